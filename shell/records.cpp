@@ -1,0 +1,4 @@
+#include "records.h"
+
+GameStatus gameStatus;
+HighScoreTable highScoreTable;
