@@ -1,0 +1,70 @@
+// Inside the device layer: what the window manager offers the backends, the
+// replay driver and the layer's own tests.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform.h"
+#include "surface.h"
+
+// ---- the run
+
+// Starts the layer without the executable's option parsing (tests use it).
+// Returns false when the backend cannot start.
+bool PlatformStart(const PlatformOptions& options);
+void PlatformStop();
+const PlatformOptions& CurrentOptions();
+bool IsHeadless();
+std::string DataFolder();   // the data folder, created when missing
+
+// The display's pixels (one surface for every window).
+Surface* DisplaySurface();
+void ResizeDisplay(int width, int height);
+
+// ---- input from the backends (display coordinates)
+
+enum class StylusEvent { Down, Move, Up };
+void InjectKey(bool down, uint32_t virtualKey);
+void InjectStylus(StylusEvent kind, int x, int y);
+void InjectFocus(bool in);       // the host gave or took the focus
+void InjectClose();              // the host closes the main window
+bool InputPending();
+
+// ---- message boxes
+
+// The open box's title and text, for the replay's state line. False when none.
+bool OpenMessageBox(std::u16string* title, std::u16string* text);
+// Closes the open box with this answer (ANSWER_OK, ANSWER_YES, ANSWER_NO).
+// Returns false when no box is open.
+bool AnswerMessageBox(int answer);
+// The box's buttons: true for Yes/No.
+bool OpenMessageBoxIsYesNo();
+
+// ---- clock
+
+uint32_t NowMs();
+// Advances the virtual clock (headless only).
+void AdvanceVirtualClock(uint32_t ms);
+// The earliest moment a timer is due, if any.
+bool NextTimerDue(uint32_t* due);
+
+// ---- state line
+
+std::string BuildStateLine();
+
+// ---- second instance
+
+// A window of another process, which can only be brought to the front.
+constexpr WindowHandle REMOTE_WINDOW = 0xFFFFFFF0u;
+void InstanceClaim(const char16_t* className, const char16_t* title);   // this process owns the name
+bool InstanceIsRunningElsewhere(const char16_t* className, const char16_t* title);
+bool InstanceRaiseOther(const char16_t* className, const char16_t* title);
+// Polls the claim's socket; returns true when another process asked us to come forward.
+bool InstancePollRaise();
+void InstanceRelease();
+
+// ---- text helpers
+
+std::string Utf16ToUtf8(const char16_t* text, int length = -1);
+std::u16string Utf8ToUtf16(const std::string& text);
