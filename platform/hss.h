@@ -73,6 +73,9 @@ public:
 // Chosen by RunProgram before WinMain: the real device (SDL2_mixer) or a
 // headless speaker that records every call and mixes only on request.
 void AudioUseHeadless(bool headless);
+// Closes the open speaker's device (RunProgram calls it before SDL_Quit); the
+// speaker then counts as closed and its destructor has nothing left to do.
+void AudioShutdown();
 
 struct AudioCall {
     const char* name;   // "open", "close", "playMusic", "playSound", "stopMusics", "pauseMusics", ...
