@@ -104,7 +104,9 @@ inline void Put16(std::vector<uint8_t>& v, uint16_t x) {
     v.push_back(uint8_t(x));
     v.push_back(uint8_t(x >> 8));
 }
-inline void PutTag(std::vector<uint8_t>& v, const char* t) { v.insert(v.end(), t, t + 4); }
+inline void PutTag(std::vector<uint8_t>& v, const char* t) {
+    for (int i = 0; i < 4; ++i) v.push_back(uint8_t(t[i]));
+}
 
 inline std::vector<uint8_t> MakeWave(const WaveSpec& s) {
     std::vector<uint8_t> body;
