@@ -136,6 +136,22 @@ TEST(ModulePlayer, EffectsShapePeriodAndVolumeTickByTick) {
     }
 }
 
+TEST(ModulePlayer, OneShotSamplesEndAndLoopedSamplesRepeat) {
+    for (bool looped : {false, true}) {
+        ModBuilder b(1, {0});
+        b.samples[0].data = SquareWave();
+        b.samples[0].loopLength = looped ? 32 : 2;
+        b.Cell(0, 0, 0, 1, kC2);
+        ModulePtr m = Parse(b.Build());
+        ASSERT_TRUE(m);
+        // C-2 plays 3546895 / 428 bytes a second: the 32 bytes last about 85 frames.
+        std::vector<int16_t> out(kTickFrames);
+        RenderModule(m.get(), kRate, out.data(), out.size());
+        EXPECT_TRUE(AnyNonZero(out, 0, 80));
+        EXPECT_EQ(AnyNonZero(out, 100, out.size()), looped) << (looped ? "looped" : "one shot");
+    }
+}
+
 TEST(ModulePlayer, FinetuneShiftsThePeriod) {
     ModBuilder b = Tune();
     b.samples[0].finetune = -8;
