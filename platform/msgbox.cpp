@@ -154,9 +154,10 @@ void MessageBoxKey(bool down, uint32_t virtualKey) {
     switch (virtualKey) {
         case VKEY_ENTER:
             box->result = AnswerOfButton(box, box->focus);
+            WakeModalLoop();
             break;
         case VKEY_ESCAPE:
-            if (!box->yesNo) box->result = ANSWER_OK;
+            if (!box->yesNo) box->result = ANSWER_OK, WakeModalLoop();
             break;
         case VKEY_LEFT:
         case VKEY_RIGHT:
@@ -177,7 +178,10 @@ void MessageBoxTap(int x, int y) {
     BoxRecord* box = openBoxes.back();
     for (int i = 0; i < box->buttonCount; ++i) {
         const Rect& b = box->buttons[i];
-        if (x >= b.left && x < b.right && y >= b.top && y < b.bottom) box->result = AnswerOfButton(box, i);
+        if (x >= b.left && x < b.right && y >= b.top && y < b.bottom) {
+            box->result = AnswerOfButton(box, i);
+            WakeModalLoop();
+        }
     }
 }
 
@@ -199,6 +203,7 @@ bool AnswerMessageBox(int answer) {
     }
     BoxRecord* box = openBoxes.back();
     box->result = box->yesNo ? answer : ANSWER_OK;
+    WakeModalLoop();
     return true;
 }
 

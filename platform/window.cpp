@@ -63,6 +63,7 @@ std::vector<TimerRecord> timers;
 bool quitPosted = false;
 int quitCode = 0;
 bool runOver = false;
+bool modalWake = false;
 WindowHandle activeWindow = 0;
 WindowHandle lastActiveWindow = 0;
 WindowHandle mainWindow = 0;     // the first top-level window
@@ -377,6 +378,7 @@ void ResetWindowManager() {
     quitPosted = false;
     quitCode = 0;
     runOver = false;
+    modalWake = false;
     activeWindow = lastActiveWindow = mainWindow = stylusTarget = 0;
     stylusDown = false;
     boxRects.clear();
@@ -384,6 +386,14 @@ void ResetWindowManager() {
 
 void EndRun() {
     runOver = true;
+}
+
+void ResumeRun() {
+    runOver = false;
+}
+
+void WakeModalLoop() {
+    modalWake = true;
 }
 
 bool RunIsOver() {
@@ -724,6 +734,12 @@ intptr_t SendAppMessage(WindowHandle window, uint32_t message, WParam wParam, LP
 
 bool GetNextMessage(Message* message) {
     for (;;) {
+        if (modalWake) {
+            // A message box got its answer: let its loop see that.
+            modalWake = false;
+            std::memset(message, 0, sizeof(*message));
+            return true;
+        }
         if (!posted.empty()) {
             *message = posted.front();
             posted.pop_front();

@@ -7,6 +7,8 @@
 void ResetWindowManager();
 void EndRun();            // GetNextMessage returns the quit message from now on
 bool RunIsOver();
+void ResumeRun();
+void WakeModalLoop();   // an open box has its answer       // a test hands the loop more to do
 WindowHandle MainAppWindow();
 
 // Message boxes cover part of the display; windows are clipped around them.
