@@ -1,0 +1,180 @@
+// Windows bitmap files and resources: 1, 4 and 8-bit palettized, 16, 24 and
+// 32-bit, bottom-up or top-down, uncompressed (bit fields allowed for 16 and
+// 32 bits), with a 40-byte info header or its longer versions. Every read is
+// checked against the data's size; anything else gives 0.
+#include <cstdio>
+#include <cstring>
+
+#include "core.h"
+#include "gdi_internal.h"
+
+namespace {
+
+constexpr size_t FILE_HEADER_SIZE = 14;
+constexpr uint32_t COMPRESSION_NONE = 0;
+constexpr uint32_t COMPRESSION_BITFIELDS = 3;
+constexpr long MAX_FILE_SIZE = 80L << 20;
+
+uint16_t Read16(const uint8_t* p) {
+    return static_cast<uint16_t>(p[0] | (p[1] << 8));
+}
+uint32_t Read32(const uint8_t* p) {
+    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) | (static_cast<uint32_t>(p[2]) << 16) |
+           (static_cast<uint32_t>(p[3]) << 24);
+}
+
+bool KnownHeaderSize(uint32_t size) {
+    static const uint32_t sizes[] = {40, 52, 56, 108, 124};   // info, its bit-field extensions, V4, V5
+    for (uint32_t s : sizes)
+        if (s == size) return true;
+    return false;
+}
+
+// One colour channel held in a bit field, widened to 8 bits.
+struct Channel {
+    uint32_t mask = 0;
+    int shift = 0;
+    int bits = 0;
+};
+
+Channel MakeChannel(uint32_t mask) {
+    Channel c;
+    c.mask = mask;
+    if (mask == 0) return c;
+    while (((mask >> c.shift) & 1) == 0) ++c.shift;
+    while (c.shift + c.bits < 32 && ((mask >> (c.shift + c.bits)) & 1) != 0) ++c.bits;
+    return c;
+}
+
+uint32_t ChannelValue(const Channel& c, uint32_t value) {
+    if (c.bits == 0) return 0;
+    uint32_t v = (value & c.mask) >> c.shift;
+    if (c.bits >= 8) return v >> (c.bits - 8);
+    return v * 255 / ((1u << c.bits) - 1);
+}
+
+// Decodes the info header at `headerAt` with the pixel rows at `bitsAt`;
+// bitsAt 0 means right after the colour table (a packed DIB).
+GdiHandle DecodeDib(const uint8_t* data, size_t size, size_t headerAt, uint64_t bitsAt) {
+    if (size < headerAt + 4) return 0;
+    const uint8_t* h = data + headerAt;
+    uint32_t headerSize = Read32(h);
+    if (!KnownHeaderSize(headerSize) || size - headerAt < headerSize) return 0;
+    int32_t width = static_cast<int32_t>(Read32(h + 4));
+    int32_t height = static_cast<int32_t>(Read32(h + 8));
+    uint16_t planes = Read16(h + 12);
+    uint16_t bpp = Read16(h + 14);
+    uint32_t compression = Read32(h + 16);
+    uint32_t coloursUsed = Read32(h + 32);
+    if (planes != 1 || width <= 0 || width > MAX_BITMAP_SIDE || height == 0 || height < -MAX_BITMAP_SIDE ||
+        height > MAX_BITMAP_SIDE)
+        return 0;
+    bool topDown = height < 0;
+    int rows = topDown ? -height : height;
+    bool palettized = bpp == 1 || bpp == 4 || bpp == 8;
+    bool fields = bpp == 16 || bpp == 32;
+    if (!palettized && !fields && bpp != 24) return 0;
+    if (compression != COMPRESSION_NONE && !(compression == COMPRESSION_BITFIELDS && fields)) return 0;
+
+    uint64_t tableAt = headerAt + headerSize;
+    Channel red, green, blue;
+    if (compression == COMPRESSION_BITFIELDS) {
+        const uint8_t* masks = h + 40;
+        if (headerSize == 40) {
+            if (size < tableAt + 12) return 0;
+            masks = data + tableAt;
+            tableAt += 12;
+        }
+        red = MakeChannel(Read32(masks));
+        green = MakeChannel(Read32(masks + 4));
+        blue = MakeChannel(Read32(masks + 8));
+    } else if (bpp == 16) {
+        red = MakeChannel(0x7C00);
+        green = MakeChannel(0x03E0);
+        blue = MakeChannel(0x001F);
+    } else {
+        red = MakeChannel(0xFF0000);
+        green = MakeChannel(0x00FF00);
+        blue = MakeChannel(0x0000FF);
+    }
+
+    uint32_t palette[256] = {};
+    uint64_t tableEntries = coloursUsed;
+    if (palettized) {
+        if (tableEntries == 0) tableEntries = 1u << bpp;
+        if (tableEntries > (1u << bpp)) return 0;
+        if (size < tableAt + tableEntries * 4) return 0;
+        for (uint32_t i = 0; i < tableEntries; ++i) {
+            const uint8_t* q = data + tableAt + i * 4;
+            palette[i] = (static_cast<uint32_t>(q[2]) << 16) | (static_cast<uint32_t>(q[1]) << 8) | q[0];
+        }
+    }
+    if (bitsAt == 0) bitsAt = tableAt + tableEntries * 4;
+    if (bitsAt < headerAt + headerSize) return 0;
+    uint64_t stride = ((static_cast<uint64_t>(width) * bpp + 31) / 32) * 4;
+    if (bitsAt > size || (size - bitsAt) / stride < static_cast<uint64_t>(rows)) return 0;
+
+    GdiObject* bitmap = nullptr;
+    GdiHandle handle = NewBitmapObject(width, rows, &bitmap);
+    if (!handle) return 0;
+    for (int r = 0; r < rows; ++r) {
+        const uint8_t* src = data + bitsAt + stride * r;
+        uint32_t* dst = bitmap->pixels.data() + static_cast<size_t>(topDown ? r : rows - 1 - r) * width;
+        for (int x = 0; x < width; ++x) {
+            uint32_t value;
+            switch (bpp) {
+                case 1: value = palette[(src[x >> 3] >> (7 - (x & 7))) & 1]; break;
+                case 4: value = palette[(src[x >> 1] >> ((x & 1) ? 0 : 4)) & 0xF]; break;
+                case 8: value = palette[src[x]]; break;
+                case 24:
+                    value = (static_cast<uint32_t>(src[x * 3 + 2]) << 16) | (static_cast<uint32_t>(src[x * 3 + 1]) << 8) |
+                            src[x * 3];
+                    break;
+                default: {
+                    uint32_t raw = bpp == 16 ? Read16(src + x * 2) : Read32(src + x * 4);
+                    value = (ChannelValue(red, raw) << 16) | (ChannelValue(green, raw) << 8) | ChannelValue(blue, raw);
+                }
+            }
+            dst[x] = value;
+        }
+    }
+    return handle;
+}
+
+bool HasFileHeader(const uint8_t* data, size_t size) {
+    return data && size >= FILE_HEADER_SIZE && data[0] == 'B' && data[1] == 'M';
+}
+
+}  // namespace
+
+GdiHandle LoadBitmapFromMemory(const uint8_t* data, size_t size) {
+    if (!HasFileHeader(data, size)) return 0;
+    uint32_t bitsAt = Read32(data + 10);
+    if (bitsAt == 0) return 0;
+    return DecodeDib(data, size, FILE_HEADER_SIZE, bitsAt);
+}
+
+GdiHandle LoadBitmapFile(const char16_t* path) {
+    if (!path) return 0;
+    FILE* file = std::fopen(Utf16ToUtf8(path).c_str(), "rb");
+    if (!file) return 0;
+    std::vector<uint8_t> bytes;
+    long length = -1;
+    if (std::fseek(file, 0, SEEK_END) == 0) length = std::ftell(file);
+    if (length > 0 && length <= MAX_FILE_SIZE && std::fseek(file, 0, SEEK_SET) == 0) {
+        bytes.resize(static_cast<size_t>(length));
+        if (std::fread(bytes.data(), 1, bytes.size(), file) != bytes.size()) bytes.clear();
+    }
+    std::fclose(file);
+    return LoadBitmapFromMemory(bytes.data(), bytes.size());
+}
+
+// A resource holds either a whole bitmap file or the bitmap without its
+// 14-byte file header (info header, colours, rows).
+GdiHandle LoadResourceBitmap(InstanceHandle instance, int id) {
+    const unsigned char* data = nullptr;
+    size_t size = 0;
+    if (!FindResourceData(instance, "BITMAP", id, &data, &size) || !data) return 0;
+    if (HasFileHeader(data, size)) return LoadBitmapFromMemory(data, size);
+    return DecodeDib(data, size, 0, 0);
+}

@@ -1,0 +1,559 @@
+// Device contexts and the drawing objects: bitmaps, pens, brushes and fonts
+// in one table of never-reused handles; shapes, block transfers and pixel
+// reads over 32-bit surfaces.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <unordered_map>
+
+#include "gdi_internal.h"
+
+namespace {
+
+struct DeviceContext {
+    bool memory = false;
+    Surface* surface = nullptr;   // surface DCs: the display
+    GdiHandle bitmap = 0;         // memory DCs only
+    GdiHandle pen = 0;
+    GdiHandle brush = 0;
+    GdiHandle font = 0;
+    Rgb textColour = MakeRgb(0, 0, 0);
+    Rgb backColour = MakeRgb(255, 255, 255);
+    int backMode = BACK_OPAQUE;
+    Point origin{0, 0};
+    std::vector<Rect> clip;       // surface coordinates
+    std::vector<Rect> scratch;    // the clip cut to the surface, for one call
+};
+
+struct StockObjects {
+    GdiHandle nullPen = 0;
+    GdiHandle blackPen = 0;
+    GdiHandle nullBrush = 0;
+    GdiHandle whiteBrush = 0;
+    GdiHandle font = 0;
+    GdiHandle bitmap = 0;   // the 1x1 bitmap of a new memory DC
+};
+
+// Handles of objects and DCs share one counter and are never given twice.
+uint32_t g_nextHandle = 1;
+std::unordered_map<uint32_t, std::unique_ptr<GdiObject>> g_objects;
+std::unordered_map<uint32_t, std::unique_ptr<DeviceContext>> g_dcs;
+StockObjects g_stock;
+
+DeviceContext* FindDcRecord(DcHandle dc) {
+    auto it = g_dcs.find(dc);
+    return it == g_dcs.end() ? nullptr : it->second.get();
+}
+
+GdiObject* FindAnyObject(GdiHandle handle) {
+    auto it = g_objects.find(handle);
+    return it == g_objects.end() ? nullptr : it->second.get();
+}
+
+GdiHandle AddStock(GdiObject* object) {
+    object->stock = true;
+    return AddGdiObject(object);
+}
+
+GdiHandle MakePen(bool isNull, int width, uint32_t pixel) {
+    auto* pen = new GdiObject;
+    pen->kind = GdiKind::Pen;
+    pen->isNull = isNull;
+    pen->penWidth = std::max(1, width);
+    pen->colour = pixel;
+    return AddGdiObject(pen);
+}
+
+GdiHandle MakeBrush(bool isNull, uint32_t pixel) {
+    auto* brush = new GdiObject;
+    brush->kind = GdiKind::Brush;
+    brush->isNull = isNull;
+    brush->colour = pixel;
+    return AddGdiObject(brush);
+}
+
+void EnsureStock() {
+    if (g_stock.nullPen != 0) return;
+    g_stock.nullPen = MakePen(true, 1, 0);
+    g_stock.blackPen = MakePen(false, 1, 0);
+    g_stock.nullBrush = MakeBrush(true, 0);
+    g_stock.whiteBrush = MakeBrush(false, 0xFFFFFF);
+    for (GdiHandle h : {g_stock.nullPen, g_stock.blackPen, g_stock.nullBrush, g_stock.whiteBrush})
+        FindAnyObject(h)->stock = true;
+    // The system font is made when text first needs it.
+    auto* font = new GdiObject;
+    font->kind = GdiKind::Font;
+    g_stock.font = AddStock(font);
+    GdiObject* bitmap = nullptr;
+    g_stock.bitmap = NewBitmapObject(1, 1, &bitmap);
+    bitmap->stock = true;
+}
+
+void Hold(GdiHandle handle, int delta) {
+    if (GdiObject* object = FindAnyObject(handle)) object->selections += delta;
+}
+
+DcHandle AddDc(DeviceContext* record) {
+    EnsureStock();
+    record->pen = g_stock.blackPen;
+    record->brush = g_stock.whiteBrush;
+    record->font = g_stock.font;
+    Hold(record->pen, 1);
+    Hold(record->brush, 1);
+    Hold(record->font, 1);
+    Hold(record->bitmap, 1);
+    DcHandle handle = g_nextHandle++;
+    g_dcs.emplace(handle, std::unique_ptr<DeviceContext>(record));
+    return handle;
+}
+
+void RemoveDc(DcHandle dc) {
+    DeviceContext* record = FindDcRecord(dc);
+    if (!record) return;
+    Hold(record->pen, -1);
+    Hold(record->brush, -1);
+    Hold(record->font, -1);
+    Hold(record->bitmap, -1);
+    g_dcs.erase(dc);
+}
+
+Surface* DcSurface(DeviceContext* record) {
+    if (!record->memory) return record->surface;
+    GdiObject* bitmap = FindGdiObject(record->bitmap, GdiKind::Bitmap);
+    return bitmap ? &bitmap->surface : nullptr;
+}
+
+// Plots one pen dot (a square of the pen's width) in surface coordinates.
+void PlotPenDot(const DrawTarget& target, int x, int y, int width, uint32_t pixel) {
+    int half = width / 2;
+    FillSurfaceRect(target, Rect{x - half, y - half, x - half + width, y - half + width}, pixel);
+}
+
+// For each row of a shape `height` rows tall with a corner ellipse of
+// ew x eh, how many pixels the corners cut from each end of the row. A pixel
+// belongs to the shape when its centre lies inside the corner ellipse.
+std::vector<int> CornerInsets(int height, int ew, int eh) {
+    std::vector<int> insets(static_cast<size_t>(std::max(0, height)), 0);
+    if (ew < 2 || eh < 2) return insets;
+    double a = ew / 2.0, b = eh / 2.0;
+    for (int i = 0; i + 0.5 < b && i < height; ++i) {
+        double dy = (b - (i + 0.5)) / b;
+        double dx = a * std::sqrt(std::max(0.0, 1.0 - dy * dy));
+        int inset = std::max(0, static_cast<int>(std::ceil(a - dx - 0.5)));
+        insets[i] = inset;
+        insets[height - 1 - i] = inset;
+    }
+    return insets;
+}
+
+// One code path for rectangles and rounded rectangles: the brush fills the
+// footprint [left, right) x [top, bottom) minus the corners, and a visible
+// pen of width w covers the outermost w pixels of it. A null pen leaves the
+// whole footprint to the brush, so a fill covers exactly the rectangle.
+bool DrawRoundedShape(DcHandle dc, int left, int top, int right, int bottom, int ew, int eh) {
+    DrawTarget target;
+    if (!GetDrawTarget(dc, &target)) return false;
+    DeviceContext* record = FindDcRecord(dc);
+    GdiObject* pen = FindGdiObject(record->pen, GdiKind::Pen);
+    GdiObject* brush = FindGdiObject(record->brush, GdiKind::Brush);
+    if (left > right) std::swap(left, right);
+    if (top > bottom) std::swap(top, bottom);
+    left += target.origin.x;
+    right += target.origin.x;
+    top += target.origin.y;
+    bottom += target.origin.y;
+    int width = right - left, height = bottom - top;
+    if (width <= 0 || height <= 0) return true;
+    int penWidth = (pen && !pen->isNull) ? pen->penWidth : 0;
+    bool fill = brush && !brush->isNull;
+    ew = std::clamp(ew, 0, width);
+    eh = std::clamp(eh, 0, height);
+    std::vector<int> outer = CornerInsets(height, ew, eh);
+    int innerHeight = height - 2 * penWidth;
+    std::vector<int> inner = CornerInsets(innerHeight, ew - 2 * penWidth, eh - 2 * penWidth);
+    auto span = [&](int y, int x0, int x1, uint32_t pixel) {
+        if (x0 < x1) FillSurfaceRect(target, Rect{x0, y, x1, y + 1}, pixel);
+    };
+    for (int row = 0; row < height; ++row) {
+        int y = top + row;
+        int x0 = left + outer[row], x1 = right - outer[row];
+        int innerRow = row - penWidth;
+        if (innerRow < 0 || innerRow >= innerHeight) {
+            if (penWidth > 0) span(y, x0, x1, pen->colour);
+            else if (fill) span(y, x0, x1, brush->colour);
+            continue;
+        }
+        int i0 = std::max(x0, left + penWidth + inner[innerRow]);
+        int i1 = std::min(x1, right - penWidth - inner[innerRow]);
+        if (i0 >= i1) {
+            if (penWidth > 0) span(y, x0, x1, pen->colour);
+            continue;
+        }
+        if (penWidth > 0) {
+            span(y, x0, i0, pen->colour);
+            span(y, i1, x1, pen->colour);
+        }
+        if (fill) span(y, i0, i1, brush->colour);
+    }
+    return true;
+}
+
+// The part of a block transfer that survives: the source rectangle kept
+// inside the source surface, with the destination moved to match.
+struct CopyBox {
+    int dx, dy, sx, sy, w, h;
+};
+
+bool ClipToSource(CopyBox* box, const Surface& src) {
+    if (box->sx < 0) {
+        box->dx -= box->sx;
+        box->w += box->sx;
+        box->sx = 0;
+    }
+    if (box->sy < 0) {
+        box->dy -= box->sy;
+        box->h += box->sy;
+        box->sy = 0;
+    }
+    box->w = std::min(box->w, src.width - box->sx);
+    box->h = std::min(box->h, src.height - box->sy);
+    return box->w > 0 && box->h > 0;
+}
+
+// Nearest-neighbour transfer from a source rectangle to a destination
+// rectangle; with `useKey`, source pixels equal to `key` are left out.
+// Destination pixels whose source would lie outside the source surface are
+// left alone.
+bool StretchTransfer(DcHandle dst, int x, int y, int width, int height, DcHandle src, int srcX, int srcY,
+                     int srcWidth, int srcHeight, bool useKey, uint32_t key) {
+    DrawTarget to, from;
+    if (!GetDrawTarget(dst, &to) || !GetDrawTarget(src, &from)) return false;
+    if (width <= 0 || height <= 0 || srcWidth <= 0 || srcHeight <= 0) return false;
+    const Surface& s = from.surface;
+    int sx0 = srcX + from.origin.x, sy0 = srcY + from.origin.y;
+    int dx0 = x + to.origin.x, dy0 = y + to.origin.y;
+    // Source column and row of every destination column and row (-1: outside).
+    std::vector<int> columns(static_cast<size_t>(width)), rows(static_cast<size_t>(height));
+    for (int i = 0; i < width; ++i) {
+        int c = sx0 + static_cast<int>(static_cast<int64_t>(i) * srcWidth / width);
+        columns[i] = (c >= 0 && c < s.width) ? c : -1;
+    }
+    for (int j = 0; j < height; ++j) {
+        int r = sy0 + static_cast<int>(static_cast<int64_t>(j) * srcHeight / height);
+        rows[j] = (r >= 0 && r < s.height) ? r : -1;
+    }
+    // A transfer within one surface reads a copy of the source.
+    std::vector<uint32_t> copy;
+    const uint32_t* srcPixels = s.pixels;
+    if (s.pixels == to.surface.pixels) {
+        copy.assign(s.pixels, s.pixels + static_cast<size_t>(s.width) * s.height);
+        srcPixels = copy.data();
+    }
+    ForEachClipPiece(to, Rect{dx0, dy0, dx0 + width, dy0 + height}, [&](const Rect& piece) {
+        for (int py = piece.top; py < piece.bottom; ++py) {
+            int r = rows[py - dy0];
+            if (r < 0) continue;
+            const uint32_t* srcRow = srcPixels + static_cast<size_t>(r) * s.width;
+            uint32_t* dstRow = to.surface.pixels + static_cast<size_t>(py) * to.surface.width;
+            for (int px = piece.left; px < piece.right; ++px) {
+                int c = columns[px - dx0];
+                if (c < 0) continue;
+                uint32_t p = srcRow[c];
+                if (useKey && p == key) continue;
+                dstRow[px] = p;
+            }
+        }
+    });
+    return true;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- shared inside the layer
+
+uint32_t RgbToPixel(Rgb colour) {
+    return (static_cast<uint32_t>(RgbRed(colour)) << 16) | (static_cast<uint32_t>(RgbGreen(colour)) << 8) |
+           static_cast<uint32_t>(RgbBlue(colour));
+}
+
+GdiObject* FindGdiObject(GdiHandle handle, GdiKind kind) {
+    GdiObject* object = FindAnyObject(handle);
+    return (object && object->kind == kind) ? object : nullptr;
+}
+
+GdiHandle AddGdiObject(GdiObject* object) {
+    GdiHandle handle = g_nextHandle++;
+    g_objects.emplace(handle, std::unique_ptr<GdiObject>(object));
+    return handle;
+}
+
+GdiHandle NewBitmapObject(int width, int height, GdiObject** object) {
+    if (width <= 0 || height <= 0 || width > MAX_BITMAP_SIDE || height > MAX_BITMAP_SIDE) return 0;
+    auto* bitmap = new GdiObject;
+    bitmap->kind = GdiKind::Bitmap;
+    bitmap->pixels.assign(static_cast<size_t>(width) * height, 0);
+    bitmap->surface = Surface{bitmap->pixels.data(), width, height};
+    if (object) *object = bitmap;
+    return AddGdiObject(bitmap);
+}
+
+bool GetDrawTarget(DcHandle dc, DrawTarget* target) {
+    DeviceContext* record = FindDcRecord(dc);
+    if (!record) return false;
+    Surface* surface = DcSurface(record);
+    if (!surface || !surface->pixels || surface->width <= 0 || surface->height <= 0) return false;
+    target->surface = *surface;
+    target->origin = record->origin;
+    target->whole = Rect{0, 0, surface->width, surface->height};
+    if (record->memory) {
+        target->clip = &target->whole;
+        target->clipCount = 1;
+        return true;
+    }
+    record->scratch.clear();
+    for (const Rect& r : record->clip) {
+        Rect piece = IntersectRects(r, target->whole);
+        if (!RectIsEmpty(piece)) record->scratch.push_back(piece);
+    }
+    target->clip = record->scratch.data();
+    target->clipCount = static_cast<int>(record->scratch.size());
+    return true;
+}
+
+GdiObject* DcSelectedFont(DcHandle dc) {
+    DeviceContext* record = FindDcRecord(dc);
+    if (!record) return nullptr;
+    GdiObject* font = FindGdiObject(record->font, GdiKind::Font);
+    if (font && !font->font && font->stock) font->font = CreateTextFontData(u"Tahoma", 16, 400);
+    return (font && font->font) ? font : nullptr;
+}
+
+Rgb* DcTextColour(DcHandle dc) {
+    DeviceContext* record = FindDcRecord(dc);
+    return record ? &record->textColour : nullptr;
+}
+
+Rgb* DcBackColour(DcHandle dc) {
+    DeviceContext* record = FindDcRecord(dc);
+    return record ? &record->backColour : nullptr;
+}
+
+int* DcBackMode(DcHandle dc) {
+    DeviceContext* record = FindDcRecord(dc);
+    return record ? &record->backMode : nullptr;
+}
+
+void FillSurfaceRect(const DrawTarget& target, const Rect& area, uint32_t pixel) {
+    ForEachClipPiece(target, area, [&](const Rect& piece) {
+        for (int y = piece.top; y < piece.bottom; ++y) {
+            uint32_t* row = target.surface.pixels + static_cast<size_t>(y) * target.surface.width;
+            std::fill(row + piece.left, row + piece.right, pixel);
+        }
+    });
+}
+
+// ---------------------------------------------------------------- surface DCs
+
+DcHandle CreateSurfaceDc(Surface* surface, Point origin, const Region& clip) {
+    auto* record = new DeviceContext;
+    record->surface = surface;
+    record->origin = origin;
+    record->clip = clip.rects;
+    return AddDc(record);
+}
+
+void SetSurfaceDcClip(DcHandle dc, Point origin, const Region& clip) {
+    DeviceContext* record = FindDcRecord(dc);
+    if (!record || record->memory) return;
+    record->origin = origin;
+    record->clip = clip.rects;
+}
+
+void DestroySurfaceDc(DcHandle dc) {
+    DeviceContext* record = FindDcRecord(dc);
+    if (record && !record->memory) RemoveDc(dc);
+}
+
+// ---------------------------------------------------------------- memory DCs and objects
+
+DcHandle CreateMemoryDc(DcHandle like) {
+    if (like != 0 && !FindDcRecord(like)) return 0;
+    EnsureStock();
+    auto* record = new DeviceContext;
+    record->memory = true;
+    record->bitmap = g_stock.bitmap;
+    return AddDc(record);
+}
+
+bool DeleteMemoryDc(DcHandle dc) {
+    DeviceContext* record = FindDcRecord(dc);
+    if (!record || !record->memory) return false;
+    RemoveDc(dc);
+    return true;
+}
+
+GdiHandle CreateCompatibleBitmapFor(DcHandle like, int width, int height) {
+    if (like != 0 && !FindDcRecord(like)) return 0;
+    return NewBitmapObject(width, height, nullptr);
+}
+
+GdiHandle SelectIntoDc(DcHandle dc, GdiHandle object) {
+    DeviceContext* record = FindDcRecord(dc);
+    GdiObject* item = FindAnyObject(object);
+    if (!record || !item) return 0;
+    GdiHandle* slot = nullptr;
+    switch (item->kind) {
+        case GdiKind::Bitmap:
+            if (!record->memory) return 0;
+            if (record->bitmap == object) return object;
+            // A bitmap lives in one DC at a time.
+            if (!item->stock && item->selections > 0) return 0;
+            slot = &record->bitmap;
+            break;
+        case GdiKind::Font: slot = &record->font; break;
+        case GdiKind::Pen: slot = &record->pen; break;
+        case GdiKind::Brush: slot = &record->brush; break;
+    }
+    GdiHandle previous = *slot;
+    Hold(previous, -1);
+    Hold(object, 1);
+    *slot = object;
+    return previous;
+}
+
+bool DeleteGdiObject(GdiHandle object) {
+    GdiObject* item = FindAnyObject(object);
+    if (!item || item->stock || item->selections > 0) return false;
+    if (item->font) DestroyTextFontData(item->font);
+    g_objects.erase(object);
+    return true;
+}
+
+GdiHandle CreateSolidPen(int width, Rgb colour) {
+    return MakePen(false, width, RgbToPixel(colour));
+}
+
+GdiHandle GetNullPen() {
+    EnsureStock();
+    return g_stock.nullPen;
+}
+
+GdiHandle CreateSolidBrush(Rgb colour) {
+    return MakeBrush(false, RgbToPixel(colour));
+}
+
+GdiHandle GetNullBrush() {
+    EnsureStock();
+    return g_stock.nullBrush;
+}
+
+bool GetBitmapSize(GdiHandle bitmap, int* width, int* height) {
+    GdiObject* item = FindGdiObject(bitmap, GdiKind::Bitmap);
+    if (!item) return false;
+    if (width) *width = item->surface.width;
+    if (height) *height = item->surface.height;
+    return true;
+}
+
+bool GetBitmapSurface(GdiHandle bitmap, Surface* surface) {
+    GdiObject* item = FindGdiObject(bitmap, GdiKind::Bitmap);
+    if (!item || !surface) return false;
+    *surface = item->surface;
+    return true;
+}
+
+void ShutdownGdi() {
+    for (auto& entry : g_objects)
+        if (entry.second->font) DestroyTextFontData(entry.second->font);
+    g_objects.clear();
+    g_dcs.clear();
+    g_stock = StockObjects{};
+    ShutdownText();
+}
+
+// ---------------------------------------------------------------- shapes
+
+bool DrawRectangleShape(DcHandle dc, int left, int top, int right, int bottom) {
+    return DrawRoundedShape(dc, left, top, right, bottom, 0, 0);
+}
+
+bool DrawRoundRectShape(DcHandle dc, int left, int top, int right, int bottom, int ellipseWidth, int ellipseHeight) {
+    return DrawRoundedShape(dc, left, top, right, bottom, ellipseWidth, ellipseHeight);
+}
+
+bool DrawPolylineShape(DcHandle dc, const Point* points, int count) {
+    DrawTarget target;
+    if (!GetDrawTarget(dc, &target) || !points || count < 2) return false;
+    GdiObject* pen = FindGdiObject(FindDcRecord(dc)->pen, GdiKind::Pen);
+    if (!pen || pen->isNull) return true;
+    for (int i = 0; i + 1 < count; ++i) {
+        // Step along the longer axis from one point towards the next, leaving
+        // out the end; the other coordinate is rounded, halves towards the
+        // start.
+        int x0 = points[i].x + target.origin.x, y0 = points[i].y + target.origin.y;
+        int dx = points[i + 1].x - points[i].x, dy = points[i + 1].y - points[i].y;
+        int64_t steps = std::max(std::abs(dx), std::abs(dy));
+        for (int64_t k = 0; k < steps; ++k) {
+            auto along = [&](int d) {
+                int64_t offset = (2 * k * std::abs(d) + steps - 1) / (2 * steps);
+                return static_cast<int>(d < 0 ? -offset : offset);
+            };
+            PlotPenDot(target, x0 + along(dx), y0 + along(dy), pen->penWidth, pen->colour);
+        }
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------- block transfers
+
+bool BlitCopy(DcHandle dst, int x, int y, int width, int height, DcHandle src, int srcX, int srcY) {
+    DrawTarget to, from;
+    if (!GetDrawTarget(dst, &to) || !GetDrawTarget(src, &from)) return false;
+    CopyBox box{x + to.origin.x, y + to.origin.y, srcX + from.origin.x, srcY + from.origin.y, width, height};
+    if (!ClipToSource(&box, from.surface)) return true;
+    const Surface& d = to.surface;
+    // Within one surface, read from a copy of the source rectangle.
+    std::vector<uint32_t> copy;
+    const uint32_t* srcPixels = from.surface.pixels;
+    int srcStride = from.surface.width;
+    if (from.surface.pixels == d.pixels) {
+        copy.resize(static_cast<size_t>(box.w) * box.h);
+        for (int k = 0; k < box.h; ++k)
+            std::memcpy(copy.data() + static_cast<size_t>(k) * box.w,
+                        srcPixels + static_cast<size_t>(box.sy + k) * srcStride + box.sx, box.w * sizeof(uint32_t));
+        srcPixels = copy.data();
+        srcStride = box.w;
+        box.sx = 0;
+        box.sy = 0;
+    }
+    ForEachClipPiece(to, Rect{box.dx, box.dy, box.dx + box.w, box.dy + box.h}, [&](const Rect& piece) {
+        size_t count = static_cast<size_t>(piece.right - piece.left);
+        int sx = box.sx + (piece.left - box.dx);
+        for (int py = piece.top; py < piece.bottom; ++py) {
+            int sy = box.sy + (py - box.dy);
+            std::memcpy(d.pixels + static_cast<size_t>(py) * d.width + piece.left,
+                        srcPixels + static_cast<size_t>(sy) * srcStride + sx, count * sizeof(uint32_t));
+        }
+    });
+    return true;
+}
+
+bool StretchBlitCopy(DcHandle dst, int x, int y, int width, int height, DcHandle src, int srcX, int srcY,
+                     int srcWidth, int srcHeight) {
+    return StretchTransfer(dst, x, y, width, height, src, srcX, srcY, srcWidth, srcHeight, false, 0);
+}
+
+bool BlitTransparent(DcHandle dst, int x, int y, int width, int height, DcHandle src, int srcX, int srcY,
+                     int srcWidth, int srcHeight, Rgb key) {
+    return StretchTransfer(dst, x, y, width, height, src, srcX, srcY, srcWidth, srcHeight, true, RgbToPixel(key));
+}
+
+uint32_t GetPixelAt(DcHandle dc, int x, int y) {
+    DrawTarget target;
+    if (!GetDrawTarget(dc, &target)) return 0xFFFFFFFF;
+    x += target.origin.x;
+    y += target.origin.y;
+    if (x < 0 || y < 0 || x >= target.surface.width || y >= target.surface.height) return 0xFFFFFFFF;
+    return target.surface.pixels[static_cast<size_t>(y) * target.surface.width + x];
+}

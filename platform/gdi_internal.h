@@ -1,0 +1,72 @@
+// Inside the drawing code: the object table shared by the shapes, blits,
+// text and bitmap loaders.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "surface.h"
+
+enum class GdiKind : uint8_t { Bitmap, Font, Pen, Brush };
+
+struct TextFont;   // text.cpp
+
+struct GdiObject {
+    GdiKind kind = GdiKind::Bitmap;
+    bool stock = false;     // never deleted
+    int selections = 0;     // how many live DCs hold it
+    // bitmap
+    std::vector<uint32_t> pixels;
+    Surface surface;
+    // pen and brush
+    bool isNull = false;
+    int penWidth = 1;
+    uint32_t colour = 0;    // 0x00RRGGBB
+    // font
+    TextFont* font = nullptr;
+};
+
+// Where a DC draws: the surface, the logical origin and the clip, all in
+// surface coordinates (every clip rectangle lies inside the surface).
+struct DrawTarget {
+    Surface surface;
+    Point origin{0, 0};
+    const Rect* clip = nullptr;
+    int clipCount = 0;
+    Rect whole{0, 0, 0, 0};   // the clip of a memory DC: its bitmap
+};
+
+uint32_t RgbToPixel(Rgb colour);   // 0x00BBGGRR to 0x00RRGGBB
+
+GdiObject* FindGdiObject(GdiHandle handle, GdiKind kind);
+GdiHandle AddGdiObject(GdiObject* object);   // takes ownership
+GdiHandle NewBitmapObject(int width, int height, GdiObject** object);   // black pixels; 0 when the size is bad
+
+bool GetDrawTarget(DcHandle dc, DrawTarget* target);
+GdiObject* DcSelectedFont(DcHandle dc);
+Rgb* DcTextColour(DcHandle dc);
+Rgb* DcBackColour(DcHandle dc);
+int* DcBackMode(DcHandle dc);
+
+// Fills `area` (surface coordinates) with one pixel value, inside the clip.
+void FillSurfaceRect(const DrawTarget& target, const Rect& area, uint32_t pixel);
+
+// Calls visit(piece) for every non-empty part of `area` (surface coordinates)
+// inside the target's clip.
+template <class Visit>
+void ForEachClipPiece(const DrawTarget& target, const Rect& area, Visit visit) {
+    for (int i = 0; i < target.clipCount; ++i) {
+        Rect piece = IntersectRects(area, target.clip[i]);
+        if (!RectIsEmpty(piece)) visit(piece);
+    }
+}
+
+// The text half keeps its own fonts and FreeType state.
+TextFont* CreateTextFontData(const char16_t* face, int height, int weight);
+void DestroyTextFontData(TextFont* font);
+void ShutdownText();
+// The font file behind a font handle (its fallback face with `fallback`).
+std::string TextFontFile(GdiHandle font, bool fallback);
+
+constexpr int MAX_BITMAP_SIDE = 4096;

@@ -1,0 +1,420 @@
+// Fonts and text: FreeType faces found through fontconfig, integer advances
+// without kerning (measuring and drawing use the same advances), grayscale
+// glyphs blended over the destination in the text colour.
+//
+// "Tahoma" is the Tahoma-metric face that fonts-wine ships; characters it
+// lacks (Greek) come from DejaVu Sans Condensed, the installed face whose
+// widths come closest to it, drawn at the same em size on the same baseline.
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_TRUETYPE_TABLES_H
+#include <fontconfig/fontconfig.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <string>
+#include <unordered_map>
+
+#include "core.h"
+#include "gdi_internal.h"
+
+namespace {
+
+const char* const WINE_FONT_DIR = "/usr/share/wine/fonts";
+const char* const FALLBACK_FAMILY = "DejaVu Sans Condensed";
+
+struct Glyph {
+    int advance = 0;
+    int left = 0, top = 0;   // bitmap offset from the pen position on the baseline
+    int width = 0, height = 0;
+    std::vector<uint8_t> coverage;
+};
+
+struct FaceRecord {
+    FT_Face face = nullptr;
+    FT_F26Dot6 size = 0;   // the size last set on it
+};
+
+struct TextState {
+    FT_Library library = nullptr;
+    bool fontconfigReady = false;
+    std::map<std::string, FaceRecord> faces;   // by file path
+};
+TextState g_text;
+
+}  // namespace
+
+struct TextFont {
+    FaceRecord* primary = nullptr;
+    FaceRecord* fallback = nullptr;
+    FT_F26Dot6 emSize = 0;   // 26.6 pixels
+    int cellHeight = 0;
+    int ascent = 0;
+    std::unordered_map<uint32_t, Glyph> glyphs;
+};
+
+namespace {
+
+bool FileExists(const std::string& path) {
+    struct stat info;
+    return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+bool SameName(const std::string& a, const char* b) {
+    std::string lowerA = a, lowerB = b;
+    for (char& c : lowerA) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : lowerB) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return lowerA == lowerB;
+}
+
+// The file fontconfig picks for a family at a weight; empty when its best
+// match is some other family.
+std::string MatchFamily(const std::string& family, bool bold) {
+    if (!g_text.fontconfigReady) {
+        if (!FcInit()) return {};
+        struct stat info;
+        if (stat(WINE_FONT_DIR, &info) == 0)
+            FcConfigAppFontAddDir(nullptr, reinterpret_cast<const FcChar8*>(WINE_FONT_DIR));
+        g_text.fontconfigReady = true;
+    }
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+    FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result;
+    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcPatternDestroy(pattern);
+    std::string path;
+    if (match) {
+        FcChar8* file = nullptr;
+        FcChar8* name = nullptr;
+        bool sameFamily = false;
+        for (int i = 0; FcPatternGetString(match, FC_FAMILY, i, &name) == FcResultMatch; ++i)
+            if (SameName(reinterpret_cast<const char*>(name), family.c_str())) sameFamily = true;
+        if (sameFamily && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch)
+            path = reinterpret_cast<const char*>(file);
+        FcPatternDestroy(match);
+    }
+    return path;
+}
+
+std::string ResolveFontFile(const std::string& family, bool bold) {
+    if (SameName(family, "Tahoma")) {
+        std::string direct = std::string(WINE_FONT_DIR) + (bold ? "/tahomabd.ttf" : "/tahoma.ttf");
+        if (FileExists(direct)) return direct;
+    }
+    std::string path = MatchFamily(family, bold);
+    if (path.empty()) path = MatchFamily("DejaVu Sans", bold);
+    return path;
+}
+
+FaceRecord* OpenFace(const std::string& path) {
+    if (path.empty()) return nullptr;
+    auto it = g_text.faces.find(path);
+    if (it != g_text.faces.end()) return &it->second;
+    if (!g_text.library && FT_Init_FreeType(&g_text.library) != 0) {
+        g_text.library = nullptr;
+        return nullptr;
+    }
+    FT_Face face = nullptr;
+    if (FT_New_Face(g_text.library, path.c_str(), 0, &face) != 0) return nullptr;
+    FaceRecord& record = g_text.faces[path];
+    record.face = face;
+    return &record;
+}
+
+// The face's cell (Windows ascent plus descent) and ascent in font units.
+void CellMetrics(FT_Face face, int* cell, int* ascent) {
+    auto* os2 = static_cast<TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
+    if (os2 && os2->usWinAscent + os2->usWinDescent > 0) {
+        *ascent = os2->usWinAscent;
+        *cell = os2->usWinAscent + os2->usWinDescent;
+    } else {
+        *ascent = face->ascender;
+        *cell = std::max(1, face->ascender - face->descender);
+    }
+}
+
+const Glyph& GlyphOf(TextFont* font, uint32_t code) {
+    auto it = font->glyphs.find(code);
+    if (it != font->glyphs.end()) return it->second;
+    Glyph& glyph = font->glyphs[code];
+    if (code < 0x20) return glyph;   // control characters take no room
+    FaceRecord* record = font->primary;
+    FT_UInt index = FT_Get_Char_Index(record->face, code);
+    if (index == 0 && font->fallback) {
+        FT_UInt other = FT_Get_Char_Index(font->fallback->face, code);
+        if (other != 0) {
+            record = font->fallback;
+            index = other;
+        }
+    }
+    if (record->size != font->emSize) {
+        if (FT_Set_Char_Size(record->face, 0, font->emSize, 72, 72) != 0) return glyph;
+        record->size = font->emSize;
+    }
+    if (FT_Load_Glyph(record->face, index, FT_LOAD_RENDER | FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_NORMAL) != 0)
+        return glyph;
+    FT_GlyphSlot slot = record->face->glyph;
+    glyph.advance = static_cast<int>((slot->advance.x + 32) >> 6);
+    const FT_Bitmap& bitmap = slot->bitmap;
+    if (bitmap.pixel_mode != FT_PIXEL_MODE_GRAY || bitmap.width == 0 || bitmap.rows == 0) return glyph;
+    glyph.left = slot->bitmap_left;
+    glyph.top = slot->bitmap_top;
+    glyph.width = static_cast<int>(bitmap.width);
+    glyph.height = static_cast<int>(bitmap.rows);
+    glyph.coverage.resize(static_cast<size_t>(glyph.width) * glyph.height);
+    for (int y = 0; y < glyph.height; ++y) {
+        const unsigned char* row = bitmap.buffer + static_cast<ptrdiff_t>(y) * bitmap.pitch;
+        std::copy(row, row + glyph.width, glyph.coverage.begin() + static_cast<ptrdiff_t>(y) * glyph.width);
+    }
+    return glyph;
+}
+
+// Next code point of UTF-16 text; a lone surrogate stands for itself.
+uint32_t NextCode(const char16_t* text, int length, int* i) {
+    uint32_t unit = text[(*i)++];
+    if (unit >= 0xD800 && unit < 0xDC00 && *i < length) {
+        uint32_t low = text[*i];
+        if (low >= 0xDC00 && low < 0xE000) {
+            ++*i;
+            return 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);
+        }
+    }
+    return unit;
+}
+
+int TextLength(const char16_t* text, int length) {
+    if (length >= 0) return length;
+    int n = 0;
+    while (text[n] != 0) ++n;
+    return n;
+}
+
+int RunWidth(TextFont* font, const char16_t* text, int from, int to) {
+    int width = 0;
+    for (int i = from; i < to;) width += GlyphOf(font, NextCode(text, to, &i)).advance;
+    return width;
+}
+
+// One drawn line: the characters [start, end) and their width. Spaces at
+// the end of a line are neither drawn nor counted (see WrapText).
+struct TextLine {
+    int start, end, width;
+};
+
+bool IsBreak(char16_t c) {
+    return c == u'\n' || c == u'\r';
+}
+
+// Splits text into lines: every "\n" (or "\r\n", or "\r") ends a line, and
+// with word breaking a line also ends before a word that would take it past
+// maxWidth. A word wider than maxWidth alone stays whole on its own line.
+//
+// Trailing spaces: the spaces at the end of any line - where the line was
+// wrapped, and before a "\n" or the end of the text - belong to that line
+// but take no room in it: they are not measured for alignment, not drawn and
+// get no opaque background. So a centred line is centred on its visible
+// characters, and the next line of a wrapped paragraph starts with its next
+// word. Leading spaces of a paragraph count.
+std::vector<TextLine> WrapText(TextFont* font, const char16_t* text, int length, int maxWidth, bool wordBreak) {
+    std::vector<TextLine> lines;
+    int pos = 0;
+    while (pos < length) {
+        int paragraphEnd = pos;
+        while (paragraphEnd < length && !IsBreak(text[paragraphEnd])) ++paragraphEnd;
+        int lineStart = pos, visibleEnd = pos, visibleWidth = 0;
+        bool hasWord = false;
+        int i = pos;
+        while (i < paragraphEnd) {
+            int spaceStart = i;
+            while (i < paragraphEnd && text[i] == u' ') ++i;
+            int spaceWidth = RunWidth(font, text, spaceStart, i);
+            int wordStart = i;
+            while (i < paragraphEnd && text[i] != u' ') ++i;
+            if (wordStart == i) break;   // only spaces remain
+            int wordWidth = RunWidth(font, text, wordStart, i);
+            if (wordBreak && hasWord && visibleWidth + spaceWidth + wordWidth > maxWidth) {
+                lines.push_back(TextLine{lineStart, visibleEnd, visibleWidth});
+                lineStart = wordStart;
+                visibleWidth = wordWidth;
+            } else {
+                visibleWidth += spaceWidth + wordWidth;
+            }
+            visibleEnd = i;
+            hasWord = true;
+        }
+        lines.push_back(TextLine{lineStart, visibleEnd, visibleWidth});
+        pos = paragraphEnd;
+        if (pos < length && text[pos] == u'\r' && pos + 1 < length && text[pos + 1] == u'\n') ++pos;
+        if (pos < length) ++pos;
+    }
+    return lines;
+}
+
+uint32_t Blend(uint32_t dst, uint32_t colour, uint32_t alpha) {
+    uint32_t out = 0;
+    for (int shift = 0; shift <= 16; shift += 8) {
+        uint32_t d = (dst >> shift) & 0xFF, c = (colour >> shift) & 0xFF;
+        out |= ((c * alpha + d * (255 - alpha) + 127) / 255) << shift;
+    }
+    return out;
+}
+
+void DrawGlyph(const DrawTarget& target, const Glyph& glyph, int x, int y, uint32_t colour) {
+    Rect area{x, y, x + glyph.width, y + glyph.height};
+    ForEachClipPiece(target, area, [&](const Rect& piece) {
+        for (int py = piece.top; py < piece.bottom; ++py) {
+            const uint8_t* src = glyph.coverage.data() + static_cast<size_t>(py - y) * glyph.width - x;
+            uint32_t* row = target.surface.pixels + static_cast<size_t>(py) * target.surface.width;
+            for (int px = piece.left; px < piece.right; ++px) {
+                uint32_t alpha = src[px];
+                if (alpha == 255) row[px] = colour;
+                else if (alpha != 0) row[px] = Blend(row[px], colour, alpha);
+            }
+        }
+    });
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- inside the layer
+
+TextFont* CreateTextFontData(const char16_t* face, int height, int weight) {
+    bool bold = weight >= 600;
+    std::string family = (face && face[0]) ? Utf16ToUtf8(face) : std::string("Tahoma");
+    FaceRecord* primary = OpenFace(ResolveFontFile(family, bold));
+    if (!primary) return nullptr;
+    int cellUnits = 0, ascentUnits = 0;
+    CellMetrics(primary->face, &cellUnits, &ascentUnits);
+    int unitsPerEm = primary->face->units_per_EM > 0 ? primary->face->units_per_EM : cellUnits;
+    auto* font = new TextFont;
+    font->primary = primary;
+    // Positive heights are cells; negative ones are em sizes (character heights).
+    if (height == 0) height = 16;
+    if (height > 0) {
+        font->cellHeight = height;
+        font->emSize = static_cast<FT_F26Dot6>(std::lround(64.0 * height * unitsPerEm / cellUnits));
+    } else {
+        font->cellHeight = std::max(1, static_cast<int>(std::lround(-1.0 * height * cellUnits / unitsPerEm)));
+        font->emSize = static_cast<FT_F26Dot6>(-64 * height);
+    }
+    font->ascent = static_cast<int>(std::lround(1.0 * font->cellHeight * ascentUnits / cellUnits));
+    std::string fallbackPath = MatchFamily(FALLBACK_FAMILY, bold);
+    if (fallbackPath.empty()) fallbackPath = MatchFamily("DejaVu Sans", bold);
+    FaceRecord* fallback = OpenFace(fallbackPath);
+    if (fallback != primary) font->fallback = fallback;
+    return font;
+}
+
+void DestroyTextFontData(TextFont* font) {
+    delete font;
+}
+
+void ShutdownText() {
+    for (auto& entry : g_text.faces) FT_Done_Face(entry.second.face);
+    g_text.faces.clear();
+    if (g_text.library) FT_Done_FreeType(g_text.library);
+    g_text.library = nullptr;
+}
+
+std::string TextFontFile(GdiHandle font, bool fallback) {
+    GdiObject* object = FindGdiObject(font, GdiKind::Font);
+    if (!object || !object->font) return {};
+    FaceRecord* record = fallback ? object->font->fallback : object->font->primary;
+    for (const auto& entry : g_text.faces)
+        if (&entry.second == record) return entry.first;
+    return {};
+}
+
+// ---------------------------------------------------------------- public calls
+
+GdiHandle CreateTextFont(const char16_t* face, int height, int weight) {
+    TextFont* data = CreateTextFontData(face, height, weight);
+    if (!data) return 0;
+    auto* object = new GdiObject;
+    object->kind = GdiKind::Font;
+    object->font = data;
+    return AddGdiObject(object);
+}
+
+Rgb SetTextColour(DcHandle dc, Rgb colour) {
+    Rgb* slot = DcTextColour(dc);
+    if (!slot) return 0;
+    Rgb previous = *slot;
+    *slot = colour;
+    return previous;
+}
+
+Rgb SetBackColour(DcHandle dc, Rgb colour) {
+    Rgb* slot = DcBackColour(dc);
+    if (!slot) return 0;
+    Rgb previous = *slot;
+    *slot = colour;
+    return previous;
+}
+
+int SetBackMode(DcHandle dc, int mode) {
+    int* slot = DcBackMode(dc);
+    if (!slot || (mode != BACK_TRANSPARENT && mode != BACK_OPAQUE)) return 0;
+    int previous = *slot;
+    *slot = mode;
+    return previous;
+}
+
+bool MeasureText(DcHandle dc, const char16_t* text, int length, Size* size) {
+    GdiObject* font = DcSelectedFont(dc);
+    if (!font || !text || !size) return false;
+    length = TextLength(text, length);
+    size->cx = RunWidth(font->font, text, 0, length);
+    size->cy = font->font->cellHeight;
+    return true;
+}
+
+int DrawTextInBox(DcHandle dc, const char16_t* text, int length, Rect* rect, uint32_t format) {
+    GdiObject* fontObject = DcSelectedFont(dc);
+    DrawTarget target;
+    if (!fontObject || !text || !rect || !GetDrawTarget(dc, &target)) return 0;
+    TextFont* font = fontObject->font;
+    length = TextLength(text, length);
+    int boxWidth = rect->right - rect->left, boxHeight = rect->bottom - rect->top;
+    std::vector<TextLine> lines = WrapText(font, text, length, boxWidth, (format & TEXT_WORDBREAK) != 0);
+    int cell = font->cellHeight;
+    int total = static_cast<int>(lines.size()) * cell;
+
+    // Output stays inside the rectangle as well as the DC's clip.
+    Rect box{rect->left + target.origin.x, rect->top + target.origin.y, rect->right + target.origin.x,
+             rect->bottom + target.origin.y};
+    std::vector<Rect> clip;
+    ForEachClipPiece(target, box, [&](const Rect& piece) { clip.push_back(piece); });
+    DrawTarget inside = target;
+    inside.clip = clip.data();
+    inside.clipCount = static_cast<int>(clip.size());
+    if (clip.empty()) return total;
+
+    int top = box.top;
+    if (format & TEXT_VCENTER) top += (boxHeight - total) / 2;
+    uint32_t colour = RgbToPixel(*DcTextColour(dc));
+    uint32_t back = RgbToPixel(*DcBackColour(dc));
+    bool opaque = *DcBackMode(dc) == BACK_OPAQUE;
+    for (size_t k = 0; k < lines.size(); ++k) {
+        const TextLine& line = lines[k];
+        int lineTop = top + static_cast<int>(k) * cell;
+        if (lineTop >= box.bottom || lineTop + cell <= box.top) continue;
+        int x = box.left;
+        if (format & TEXT_CENTER) x += (boxWidth - line.width) / 2;
+        else if (format & TEXT_RIGHT) x += boxWidth - line.width;
+        if (opaque) FillSurfaceRect(inside, Rect{x, lineTop, x + line.width, lineTop + cell}, back);
+        int baseline = lineTop + font->ascent;
+        for (int i = line.start; i < line.end;) {
+            const Glyph& glyph = GlyphOf(font, NextCode(text, line.end, &i));
+            if (!glyph.coverage.empty()) DrawGlyph(inside, glyph, x + glyph.left, baseline - glyph.top, colour);
+            x += glyph.advance;
+        }
+    }
+    return total;
+}
