@@ -87,3 +87,26 @@ static_assert(offsetof(HighScoreTable, lastInsertedRank) == 140);
 // The records live for the whole run; both start all zero.
 extern GameStatus gameStatus;
 extern HighScoreTable highScoreTable;
+
+// ---------------------------------------------------------------- high scores
+
+struct DefaultHighScore {
+    const char16_t* name;
+    int32_t score;
+};
+extern const DefaultHighScore DEFAULT_HIGH_SCORES[HIGH_SCORE_ENTRIES];
+
+// Enters a score below every equal or better one; the table is left as it is
+// when the score ranks below the fifth entry or, with checkDuplicate, when the
+// entry just above holds this very name and score. Names are cut to 10.
+void InsertHighScore(const char16_t* name, int32_t score, uint32_t checkDuplicate);
+// The five default entries, "Suzar" 62 first.
+void ResetHighScores();
+
+// ---------------------------------------------------------------- start-up
+
+// Fills a record that was never set up (`setupDone` stays 0).
+void ApplyFirstRunDefaults();
+// The first page, and a resumed game when the last run ended through the
+// abort question.
+void ChooseStartPage();

@@ -1,0 +1,184 @@
+// The replay's state line: the page, the layout, every field of the two saved
+// records, the music asked for last and the sounds played since the last line.
+#include <cstdio>
+#include <cstring>
+
+#include "shell/app_state.h"
+#include "shell/audio.h"
+#include "shell/main_window.h"
+#include "shell/records.h"
+
+namespace {
+
+// Appends to a fixed buffer; stops writing (but stays terminated) when full.
+struct Writer {
+    char* buffer;
+    size_t capacity;
+    size_t length;
+
+    void Text(const char* text) {
+        for (; *text != 0; ++text) Char(*text);
+    }
+    void Char(char c) {
+        if (length + 1 < capacity) {
+            buffer[length++] = c;
+            buffer[length] = 0;
+        }
+    }
+    void Number(long long value) {
+        char digits[24];
+        std::snprintf(digits, sizeof digits, "%lld", value);
+        Text(digits);
+    }
+    void Key(const char* name, bool first = false) {
+        if (!first) Char(',');
+        Char('"');
+        Text(name);
+        Text("\":");
+    }
+    void Field(const char* name, long long value, bool first = false) {
+        Key(name, first);
+        Number(value);
+    }
+    // A saved name as a JSON string: at most the field's 12 units, up to the
+    // first 0; anything that is no valid UTF-16 comes out as \u escapes.
+    void Name(const char16_t* name, int units) {
+        Char('"');
+        for (int i = 0; i < units && name[i] != 0; ++i) {
+            uint32_t c = name[i];
+            if (c >= 0xD800 && c <= 0xDBFF && i + 1 < units && name[i + 1] >= 0xDC00 && name[i + 1] <= 0xDFFF) {
+                c = 0x10000 + ((c - 0xD800) << 10) + (name[i + 1] - 0xDC00);
+                ++i;
+            } else if (c >= 0xD800 && c <= 0xDFFF) {
+                Escape(c);
+                continue;
+            }
+            if (c == '"' || c == '\\') {
+                Char('\\');
+                Char(static_cast<char>(c));
+            } else if (c < 0x20) {
+                Escape(c);
+            } else {
+                Utf8(c);
+            }
+        }
+        Char('"');
+    }
+    void Escape(uint32_t unit) {
+        char text[8];
+        std::snprintf(text, sizeof text, "\\u%04x", static_cast<unsigned>(unit));
+        Text(text);
+    }
+    void Utf8(uint32_t c) {
+        if (c < 0x80) {
+            Char(static_cast<char>(c));
+        } else if (c < 0x800) {
+            Char(static_cast<char>(0xC0 | (c >> 6)));
+            Char(static_cast<char>(0x80 | (c & 0x3F)));
+        } else if (c < 0x10000) {
+            Char(static_cast<char>(0xE0 | (c >> 12)));
+            Char(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+            Char(static_cast<char>(0x80 | (c & 0x3F)));
+        } else {
+            Char(static_cast<char>(0xF0 | (c >> 18)));
+            Char(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+            Char(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+            Char(static_cast<char>(0x80 | (c & 0x3F)));
+        }
+    }
+};
+
+void ReportGameStatus(Writer& out) {
+    const GameStatus& s = gameStatus;
+    out.Field("setupDone", s.setupDone);
+    out.Field("gamesPlayed", s.gamesPlayed);
+    out.Key("reservedArea");
+    out.Char('[');
+    for (size_t i = 0; i < sizeof s.reservedArea; ++i) {
+        if (i > 0) out.Char(',');
+        out.Number(s.reservedArea[i]);
+    }
+    out.Char(']');
+    out.Field("soundVolume", s.soundVolume);
+    out.Field("musicVolume", s.musicVolume);
+    out.Field("spareOption", s.spareOption);
+    out.Field("useKeys", s.useKeys);
+    out.Field("audioOn", s.audioOn);
+    out.Field("language", s.language);
+    out.Field("score", s.score);
+    out.Field("health", s.health);
+    out.Field("currentScreen", s.currentScreen);
+    out.Field("playerX", s.playerX);
+    out.Field("playerY", s.playerY);
+    out.Key("inventory");
+    out.Char('[');
+    for (int i = 0; i < INVENTORY_ENTRIES; ++i) {
+        if (i > 0) out.Char(',');
+        out.Number(s.inventory[i]);
+    }
+    out.Char(']');
+    out.Field("chapter", s.chapter);
+    out.Field("screenStep", s.screenStep);
+    out.Key("objectStates");
+    out.Char('{');
+    bool first = true;
+    for (int i = 0; i < OBJECT_STATE_COUNT; ++i) {
+        if (s.objectStates[i] == 0) continue;
+        if (!first) out.Char(',');
+        first = false;
+        out.Char('"');
+        out.Number(i);
+        out.Text("\":");
+        out.Number(s.objectStates[i]);
+    }
+    out.Char('}');
+    out.Field("resumeOnStart", s.resumeOnStart);
+    out.Field("keyPointerX", s.keyPointerX);
+    out.Field("keyPointerY", s.keyPointerY);
+    out.Field("keyPointerStep", s.keyPointerStep);
+}
+
+void ReportHighScores(Writer& out) {
+    out.Key("highScores");
+    out.Char('[');
+    for (int i = 0; i < HIGH_SCORE_ENTRIES; ++i) {
+        if (i > 0) out.Char(',');
+        out.Char('[');
+        out.Name(highScoreTable.entries[i].name, HIGH_SCORE_NAME_UNITS);
+        out.Char(',');
+        out.Number(highScoreTable.entries[i].score);
+        out.Char(']');
+    }
+    out.Char(']');
+    out.Field("lastInsertedRank", highScoreTable.lastInsertedRank);
+}
+
+void ReportSounds(Writer& out) {
+    int ids[256];
+    size_t count = TakePlayedSounds(ids, 256);
+    if (count > 256) count = 256;
+    out.Key("sounds");
+    out.Char('[');
+    for (size_t i = 0; i < count; ++i) {
+        if (i > 0) out.Char(',');
+        out.Number(ids[i]);
+    }
+    out.Char(']');
+}
+
+}  // namespace
+
+void ReportState(char* buffer, size_t capacity) {
+    if (buffer == nullptr || capacity == 0) return;
+    Writer out = {buffer, capacity, 0};
+    buffer[0] = 0;
+    out.Field("page", appState.appPage, true);
+    out.Field("overlay", appState.overlay);
+    out.Field("layout", appState.layoutMode);
+    out.Field("screenWidth", appState.screenWidth);
+    out.Field("screenHeight", appState.screenHeight);
+    ReportGameStatus(out);
+    ReportHighScores(out);
+    out.Field("currentMusic", audio.currentMusic);
+    ReportSounds(out);
+}

@@ -1,0 +1,121 @@
+// A headless device layer with a fresh data folder, and the shell's records
+// back at their start-of-process values, for each test.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/engine_state.h"
+#include "platform/core.h"
+#include "platform/hss.h"
+#include "platform/platform.h"
+#include "shell/app_state.h"
+#include "shell/audio.h"
+#include "shell/graphics.h"
+#include "shell/records.h"
+#include "shell/saved_state.h"
+
+inline void ResetShellRecords() {
+    std::memset(&appState, 0, sizeof appState);
+    std::memset(&gameStatus, 0, sizeof gameStatus);
+    std::memset(&highScoreTable, 0, sizeof highScoreTable);
+    std::memset(&graphics, 0, sizeof graphics);
+    redrawRequests = RedrawRequests{};
+    gameScreenState = GameScreenState{};
+    choiceState = ChoiceState{};
+    interactionState = InteractionState{};
+    timerState = TimerState{};
+    actionQueue = ActionQueue{};
+    audio.currentMusic = 0;
+    int ignored[1];
+    TakePlayedSounds(ignored, 0);
+    AudioClearCallLog();
+}
+
+class ShellRun : public ::testing::Test {
+protected:
+    std::string dataDir;
+
+    void TearDown() override {
+        PlatformStop();
+        if (!dataDir.empty()) std::filesystem::remove_all(dataDir);
+    }
+
+    void StartPlatform(int width = 240, int height = 320, int dpi = 96) {
+        if (dataDir.empty()) {
+            char pattern[] = "/tmp/shell_test_XXXXXX";
+            ASSERT_NE(mkdtemp(pattern), nullptr);
+            dataDir = pattern;
+        }
+        PlatformOptions options;
+        options.displayWidth = width;
+        options.displayHeight = height;
+        options.dpi = dpi;
+        options.headless = true;
+        options.dataDir = dataDir.c_str();
+        ASSERT_TRUE(PlatformStart(options));
+        ResetShellRecords();
+    }
+
+    // Writes the two values as a saved run would have left them.
+    void WriteSaved(const void* prefs, size_t prefsSize, const void* status, size_t statusSize) {
+        RegistryKey key = 0;
+        ASSERT_EQ(RegistryCreateKey(REGISTRY_CURRENT_USER, REGISTRY_KEY_PATH, REGISTRY_ALL_ACCESS, &key), REGISTRY_OK);
+        if (prefs) RegistrySetValue(key, VALUE_HIGH_SCORES, REGISTRY_BINARY, static_cast<const uint8_t*>(prefs), prefsSize);
+        if (status)
+            RegistrySetValue(key, VALUE_GAME_STATUS, REGISTRY_BINARY, static_cast<const uint8_t*>(status), statusSize);
+        RegistryCloseKey(key);
+    }
+    void WriteSaved(const HighScoreTable& prefs, const GameStatus& status) {
+        WriteSaved(&prefs, sizeof prefs, &status, sizeof status);
+    }
+
+    // The stored bytes of a value; empty when it is missing.
+    std::vector<uint8_t> ReadSaved(const char16_t* name) {
+        RegistryKey key = 0;
+        std::vector<uint8_t> bytes(4096);
+        uint32_t size = static_cast<uint32_t>(bytes.size());
+        uint32_t type = 0;
+        if (RegistryCreateKey(REGISTRY_CURRENT_USER, REGISTRY_KEY_PATH, REGISTRY_ALL_ACCESS, &key) != REGISTRY_OK)
+            return {};
+        int32_t result = RegistryQueryValue(key, name, &type, bytes.data(), &size);
+        RegistryCloseKey(key);
+        if (result != REGISTRY_OK) return {};
+        bytes.resize(size);
+        return bytes;
+    }
+
+    static std::vector<AudioCall> Calls() {
+        size_t count = 0;
+        const AudioCall* log = AudioCallLog(&count);
+        return std::vector<AudioCall>(log, log + count);
+    }
+    static int CountCalls(const char* name) {
+        int n = 0;
+        for (const AudioCall& call : Calls()) n += std::strcmp(call.name, name) == 0;
+        return n;
+    }
+    static std::vector<std::string> CallNames() {
+        std::vector<std::string> names;
+        for (const AudioCall& call : Calls()) names.push_back(call.name);
+        return names;
+    }
+};
+
+// A record that resumes the game on a location.
+inline GameStatus ResumingStatus(int32_t screen, int16_t chapter) {
+    GameStatus status = {};
+    status.setupDone = 1;
+    status.resumeOnStart = 1;
+    status.audioOn = 1;
+    status.soundVolume = 100;
+    status.musicVolume = 40;
+    status.currentScreen = screen;
+    status.chapter = chapter;
+    return status;
+}
