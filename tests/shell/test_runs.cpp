@@ -1,0 +1,154 @@
+// Whole runs of the program: the built executable on a headless display with
+// a replay, read through its exit code and its state lines.
+#include <sys/wait.h>
+
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "shell_fixture.h"
+
+#ifndef TARNHOLD_EXECUTABLE
+#error "TARNHOLD_EXECUTABLE must name the program under test"
+#endif
+
+namespace {
+
+struct RunResult {
+    int exitCode = -1;
+    std::vector<std::string> states;   // the state lines, in order
+    std::string output;
+};
+
+class ProgramRun : public ShellRun {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/shell_run_XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dataDir = pattern;
+    }
+
+    RunResult Run(const std::string& replay, const std::string& display = "240x320") {
+        const std::string replayFile = dataDir + "/replay.txt", outFile = dataDir + "/out.txt";
+        std::ofstream(replayFile) << replay;
+        const std::string command = std::string("'") + TARNHOLD_EXECUTABLE + "' --headless --data-dir '" + dataDir +
+                                    "' --display " + display + " --replay '" + replayFile + "' > '" + outFile +
+                                    "' 2>&1";
+        RunResult result;
+        int status = std::system(command.c_str());
+        result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        std::ifstream in(outFile);
+        std::stringstream all;
+        all << in.rdbuf();
+        result.output = all.str();
+        std::istringstream lines(result.output);
+        for (std::string line; std::getline(lines, line);) {
+            if (!line.empty() && line[0] == '{') result.states.push_back(line);
+        }
+        return result;
+    }
+
+    // Writes the saved values through the device layer, as a finished run would.
+    void Seed(const HighScoreTable& prefs, const GameStatus& status) {
+        StartPlatform();
+        WriteSaved(prefs, status);
+        PlatformStop();
+    }
+};
+
+bool Has(const std::string& state, const std::string& part) { return state.find(part) != std::string::npos; }
+
+TEST_F(ProgramRun, FirstRunShowsTheLanguagePageWithTheDefaults) {
+    RunResult run = Run("state\n");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    ASSERT_EQ(run.states.size(), 1u) << run.output;
+    const std::string& s = run.states[0];
+    EXPECT_TRUE(Has(s, "\"page\":9,\"overlay\":0,\"layout\":1,\"screenWidth\":240,\"screenHeight\":320")) << s;
+    EXPECT_TRUE(Has(s, "\"soundVolume\":100,\"musicVolume\":40,")) << s;
+    EXPECT_TRUE(Has(s, "\"useKeys\":1,\"audioOn\":1,\"language\":0,")) << s;
+    EXPECT_TRUE(Has(s, "\"highScores\":[[\"Suzar\",62],[\"Merrow\",54],[\"Tallis\",48],[\"Brannoc\",36],[\"Ilsa\",23]]"))
+        << s;
+    EXPECT_TRUE(Has(s, "\"lastInsertedRank\":4")) << s;
+    EXPECT_TRUE(Has(s, "\"objectStates\":{}")) << s;
+    EXPECT_TRUE(Has(s, "\"messageBox\":null")) << s;
+}
+
+TEST_F(ProgramRun, UnsupportedDisplayWarnsAndEndsWithCodeZero) {
+    RunResult run = Run("state\nanswer ok\nstate\n", "480x640");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    ASSERT_GE(run.states.size(), 1u) << run.output;
+    EXPECT_TRUE(Has(run.states[0],
+                    "\"messageBox\":{\"title\":\"Warning!\",\"text\":\"This screen is not supported. It supports only "
+                    "240x320, 320x240, 240x240, 320x320.\"}"))
+        << run.states[0];
+    EXPECT_TRUE(Has(run.states[0], "\"layout\":8")) << run.states[0];
+    EXPECT_FALSE(std::filesystem::exists(dataDir + "/registry"));
+}
+
+TEST_F(ProgramRun, KeyThatCannotBeOpenedIsReportedUnderTheProgramsPath) {
+    std::ofstream(dataDir + "/registry") << "not a folder";
+    RunResult run = Run("state\nanswer ok\nstate\n");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    ASSERT_EQ(run.states.size(), 2u) << run.output;
+    const std::string program = std::filesystem::canonical(TARNHOLD_EXECUTABLE).string();
+    EXPECT_TRUE(Has(run.states[0], "\"messageBox\":{\"title\":\"" + program + "\",\"text\":\"Cannot read values\"}"))
+        << run.states[0];
+    EXPECT_TRUE(Has(run.states[1], "\"page\":9")) << run.states[1];
+    EXPECT_TRUE(Has(run.states[1], "\"messageBox\":null")) << run.states[1];
+}
+
+TEST_F(ProgramRun, ResumedStartAndAFocusLossOnTheGamePage) {
+    HighScoreTable prefs = {};
+    Seed(prefs, ResumingStatus(5, 4));
+    RunResult run = Run("state\nfocus out\nstate\nfocus in\nstate\n");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    ASSERT_EQ(run.states.size(), 3u) << run.output;
+    EXPECT_TRUE(Has(run.states[0], "\"page\":1,")) << run.states[0];
+    EXPECT_TRUE(Has(run.states[0], "\"currentScreen\":17,")) << run.states[0];
+    EXPECT_TRUE(Has(run.states[0], "\"resumeOnStart\":0,\"keyPointerX\":120,\"keyPointerY\":120")) << run.states[0];
+    EXPECT_TRUE(Has(run.states[1], "\"audioOn\":0,")) << run.states[1];
+    EXPECT_TRUE(Has(run.states[2], "\"audioOn\":1,")) << run.states[2];
+}
+
+TEST_F(ProgramRun, ClosedBySystemSavesNothing) {
+    GameStatus status = ResumingStatus(42, 5);
+    status.resumeOnStart = 0;
+    HighScoreTable prefs = {};
+    Seed(prefs, status);
+    RunResult run = Run("state\nclose\n");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    ASSERT_EQ(run.states.size(), 1u) << run.output;
+    EXPECT_TRUE(Has(run.states[0], "\"page\":0,")) << run.states[0];
+    StartPlatform();
+    std::vector<uint8_t> stored = ReadSaved(VALUE_GAME_STATUS);
+    ASSERT_EQ(stored.size(), sizeof status);
+    EXPECT_EQ(std::memcmp(stored.data(), &status, sizeof status), 0);
+}
+
+intptr_t RunningProc(WindowHandle window, uint32_t message, WParam wParam, LParam lParam) {
+    return DefaultWindowProc(window, message, wParam, lParam);
+}
+
+TEST_F(ProgramRun, SecondStartBringsTheRunningOneForwardAndEnds) {
+    // This process plays the running game: it owns the window "Tarnhold".
+    StartPlatform();
+    WindowClass windowClass = {};
+    windowClass.proc = RunningProc;
+    windowClass.className = u"Tarnhold";
+    windowClass.background = CLASS_BRUSH_WHITE;
+    RegisterWindowClass(windowClass);
+    ASSERT_NE(CreateAppWindow(0, u"Tarnhold", u"Tarnhold", WINDOW_VISIBLE, 0, 0, 240, 320, 0, 0, 1), 0u);
+    RunResult run = Run("state\n");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(run.states.empty()) << run.output;
+    bool raised = false;
+    for (int i = 0; i < 200 && !raised; ++i) {
+        raised = InstancePollRaise();
+        if (!raised) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_TRUE(raised);
+    EXPECT_FALSE(std::filesystem::exists(dataDir + "/registry"));
+}
+
+}  // namespace
