@@ -221,6 +221,44 @@ bool ClipToSource(CopyBox* box, const Surface& src) {
     return box->w > 0 && box->h > 0;
 }
 
+// Same-size transfer; with `useKey`, source pixels equal to `key` are left out.
+bool DirectTransfer(DcHandle dst, int x, int y, int width, int height, DcHandle src, int srcX, int srcY, bool useKey,
+                    uint32_t key) {
+    DrawTarget to, from;
+    if (!GetDrawTarget(dst, &to) || !GetDrawTarget(src, &from)) return false;
+    CopyBox box{x + to.origin.x, y + to.origin.y, srcX + from.origin.x, srcY + from.origin.y, width, height};
+    if (!ClipToSource(&box, from.surface)) return true;
+    const Surface& d = to.surface;
+    // Within one surface, read from a copy of the source rectangle.
+    std::vector<uint32_t> copy;
+    const uint32_t* srcPixels = from.surface.pixels;
+    int srcStride = from.surface.width;
+    if (from.surface.pixels == d.pixels) {
+        copy.resize(static_cast<size_t>(box.w) * box.h);
+        for (int k = 0; k < box.h; ++k)
+            std::memcpy(copy.data() + static_cast<size_t>(k) * box.w,
+                        srcPixels + static_cast<size_t>(box.sy + k) * srcStride + box.sx, box.w * sizeof(uint32_t));
+        srcPixels = copy.data();
+        srcStride = box.w;
+        box.sx = 0;
+        box.sy = 0;
+    }
+    ForEachClipPiece(to, Rect{box.dx, box.dy, box.dx + box.w, box.dy + box.h}, [&](const Rect& piece) {
+        size_t count = static_cast<size_t>(piece.right - piece.left);
+        int sx = box.sx + (piece.left - box.dx);
+        for (int py = piece.top; py < piece.bottom; ++py) {
+            const uint32_t* in = srcPixels + static_cast<size_t>(box.sy + (py - box.dy)) * srcStride + sx;
+            uint32_t* out = d.pixels + static_cast<size_t>(py) * d.width + piece.left;
+            if (!useKey) {
+                std::memcpy(out, in, count * sizeof(uint32_t));
+                continue;
+            }
+            for (size_t i = 0; i < count; ++i) out[i] = in[i] == key ? out[i] : in[i];
+        }
+    });
+    return true;
+}
+
 // Nearest-neighbour transfer from a source rectangle to a destination
 // rectangle; with `useKey`, source pixels equal to `key` are left out.
 // Destination pixels whose source would lie outside the source surface are
@@ -230,6 +268,8 @@ bool StretchTransfer(DcHandle dst, int x, int y, int width, int height, DcHandle
     DrawTarget to, from;
     if (!GetDrawTarget(dst, &to) || !GetDrawTarget(src, &from)) return false;
     if (width <= 0 || height <= 0 || srcWidth <= 0 || srcHeight <= 0) return false;
+    if (width == srcWidth && height == srcHeight)
+        return DirectTransfer(dst, x, y, width, height, src, srcX, srcY, useKey, key);
     const Surface& s = from.surface;
     int sx0 = srcX + from.origin.x, sy0 = srcY + from.origin.y;
     int dx0 = x + to.origin.x, dy0 = y + to.origin.y;
@@ -508,35 +548,7 @@ bool DrawPolylineShape(DcHandle dc, const Point* points, int count) {
 // ---------------------------------------------------------------- block transfers
 
 bool BlitCopy(DcHandle dst, int x, int y, int width, int height, DcHandle src, int srcX, int srcY) {
-    DrawTarget to, from;
-    if (!GetDrawTarget(dst, &to) || !GetDrawTarget(src, &from)) return false;
-    CopyBox box{x + to.origin.x, y + to.origin.y, srcX + from.origin.x, srcY + from.origin.y, width, height};
-    if (!ClipToSource(&box, from.surface)) return true;
-    const Surface& d = to.surface;
-    // Within one surface, read from a copy of the source rectangle.
-    std::vector<uint32_t> copy;
-    const uint32_t* srcPixels = from.surface.pixels;
-    int srcStride = from.surface.width;
-    if (from.surface.pixels == d.pixels) {
-        copy.resize(static_cast<size_t>(box.w) * box.h);
-        for (int k = 0; k < box.h; ++k)
-            std::memcpy(copy.data() + static_cast<size_t>(k) * box.w,
-                        srcPixels + static_cast<size_t>(box.sy + k) * srcStride + box.sx, box.w * sizeof(uint32_t));
-        srcPixels = copy.data();
-        srcStride = box.w;
-        box.sx = 0;
-        box.sy = 0;
-    }
-    ForEachClipPiece(to, Rect{box.dx, box.dy, box.dx + box.w, box.dy + box.h}, [&](const Rect& piece) {
-        size_t count = static_cast<size_t>(piece.right - piece.left);
-        int sx = box.sx + (piece.left - box.dx);
-        for (int py = piece.top; py < piece.bottom; ++py) {
-            int sy = box.sy + (py - box.dy);
-            std::memcpy(d.pixels + static_cast<size_t>(py) * d.width + piece.left,
-                        srcPixels + static_cast<size_t>(sy) * srcStride + sx, count * sizeof(uint32_t));
-        }
-    });
-    return true;
+    return DirectTransfer(dst, x, y, width, height, src, srcX, srcY, false, 0);
 }
 
 bool StretchBlitCopy(DcHandle dst, int x, int y, int width, int height, DcHandle src, int srcX, int srcY,

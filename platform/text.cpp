@@ -39,8 +39,8 @@ struct FaceRecord {
 
 struct TextState {
     FT_Library library = nullptr;
-    bool fontconfigReady = false;
-    std::map<std::string, FaceRecord> faces;   // by file path
+    std::map<std::string, FaceRecord> faces;     // by file path
+    std::map<std::string, std::string> matches;  // "family:weight" to file path
 };
 TextState g_text;
 
@@ -49,7 +49,7 @@ TextState g_text;
 struct TextFont {
     FaceRecord* primary = nullptr;
     FaceRecord* fallback = nullptr;
-    FT_F26Dot6 emSize = 0;   // 26.6 pixels
+    FT_F26Dot6 emSize = 0;   // 26.6 pixels, always whole pixels
     int cellHeight = 0;
     int ascent = 0;
     std::unordered_map<uint32_t, Glyph> glyphs;
@@ -70,15 +70,15 @@ bool SameName(const std::string& a, const char* b) {
 }
 
 // The file fontconfig picks for a family at a weight; empty when its best
-// match is some other family.
+// match is some other family. Answers are kept, and fontconfig is shut again
+// after each question, so that it holds no memory between font creations.
 std::string MatchFamily(const std::string& family, bool bold) {
-    if (!g_text.fontconfigReady) {
-        if (!FcInit()) return {};
-        struct stat info;
-        if (stat(WINE_FONT_DIR, &info) == 0)
-            FcConfigAppFontAddDir(nullptr, reinterpret_cast<const FcChar8*>(WINE_FONT_DIR));
-        g_text.fontconfigReady = true;
-    }
+    std::string key = family + (bold ? ":bold" : ":regular");
+    auto known = g_text.matches.find(key);
+    if (known != g_text.matches.end()) return known->second;
+    if (!FcInit()) return {};
+    struct stat info;
+    if (stat(WINE_FONT_DIR, &info) == 0) FcConfigAppFontAddDir(nullptr, reinterpret_cast<const FcChar8*>(WINE_FONT_DIR));
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
     FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
@@ -99,6 +99,8 @@ std::string MatchFamily(const std::string& family, bool bold) {
             path = reinterpret_cast<const char*>(file);
         FcPatternDestroy(match);
     }
+    FcFini();
+    g_text.matches[key] = path;
     return path;
 }
 
@@ -269,10 +271,10 @@ void DrawGlyph(const DrawTarget& target, const Glyph& glyph, int x, int y, uint3
     Rect area{x, y, x + glyph.width, y + glyph.height};
     ForEachClipPiece(target, area, [&](const Rect& piece) {
         for (int py = piece.top; py < piece.bottom; ++py) {
-            const uint8_t* src = glyph.coverage.data() + static_cast<size_t>(py - y) * glyph.width - x;
+            const uint8_t* src = glyph.coverage.data() + static_cast<size_t>(py - y) * glyph.width;
             uint32_t* row = target.surface.pixels + static_cast<size_t>(py) * target.surface.width;
             for (int px = piece.left; px < piece.right; ++px) {
-                uint32_t alpha = src[px];
+                uint32_t alpha = src[px - x];
                 if (alpha == 255) row[px] = colour;
                 else if (alpha != 0) row[px] = Blend(row[px], colour, alpha);
             }
@@ -294,15 +296,19 @@ TextFont* CreateTextFontData(const char16_t* face, int height, int weight) {
     int unitsPerEm = primary->face->units_per_EM > 0 ? primary->face->units_per_EM : cellUnits;
     auto* font = new TextFont;
     font->primary = primary;
-    // Positive heights are cells; negative ones are em sizes (character heights).
+    // Positive heights are cells; negative ones are em sizes (character
+    // heights). Glyphs are scaled to whole pixels per em, the nearest to the
+    // cell's em, as the hinted widths of the face are made for.
     if (height == 0) height = 16;
+    long pixelsPerEm;
     if (height > 0) {
         font->cellHeight = height;
-        font->emSize = static_cast<FT_F26Dot6>(std::lround(64.0 * height * unitsPerEm / cellUnits));
+        pixelsPerEm = std::lround(1.0 * height * unitsPerEm / cellUnits);
     } else {
         font->cellHeight = std::max(1, static_cast<int>(std::lround(-1.0 * height * cellUnits / unitsPerEm)));
-        font->emSize = static_cast<FT_F26Dot6>(-64 * height);
+        pixelsPerEm = -height;
     }
+    font->emSize = static_cast<FT_F26Dot6>(64 * std::max(1L, pixelsPerEm));
     font->ascent = static_cast<int>(std::lround(1.0 * font->cellHeight * ascentUnits / cellUnits));
     std::string fallbackPath = MatchFamily(FALLBACK_FAMILY, bold);
     if (fallbackPath.empty()) fallbackPath = MatchFamily("DejaVu Sans", bold);

@@ -80,6 +80,20 @@ TEST_F(GdiText, MeasureGivesTheCellHeightAndAddsAdvancesWithoutKerning) {
     }
 }
 
+TEST_F(GdiText, PositiveHeightsAreCellsNotEms) {
+    // Tahoma's cell is about 1.2 ems: an 18-pixel cell draws at 15 pixels per
+    // em, the size a negative (em) height of -15 asks for.
+    Canvas& c = TextCanvas(10, 10, 18, 400);
+    int cell18 = Width(c.dc, u"Tarnhold ferry MMMM");
+    SelectIntoDc(c.dc, CreateTextFont(u"Tahoma", -15, 400));
+    EXPECT_EQ(Width(c.dc, u"Tarnhold ferry MMMM"), cell18);
+    Size size{};
+    MeasureText(c.dc, u"x", -1, &size);
+    EXPECT_EQ(size.cy, 18);
+    SelectIntoDc(c.dc, CreateTextFont(u"Tahoma", -18, 400));
+    EXPECT_GT(Width(c.dc, u"Tarnhold ferry MMMM"), cell18 * 11 / 10);
+}
+
 TEST_F(GdiText, BoldIsWiderAndLargerCellsAreWider) {
     Canvas& c = TextCanvas(10, 10, 15, 400);
     int regular = Width(c.dc, u"Hello World");
