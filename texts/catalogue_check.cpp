@@ -180,13 +180,6 @@ bool ReadLines(const std::string& path, Problems& problems, Handler handler) {
     return true;
 }
 
-const char* ShortRoleName(unsigned role) {
-    for (const RoleName& name : ROLE_NAMES)
-        if (name.role == role)
-            return name.name;
-    return "?";
-}
-
 }  // namespace
 
 std::string KeyName(const CatalogueKey& key) {
@@ -386,11 +379,16 @@ bool ReadPendingFile(const std::string& path, PendingTable& pending, Problems& p
         std::set<int>& screens = pending.screens[language];
         while (words >> item) {
             const size_t dash = item.find('-');
+            const std::string_view view(item);
             int first = 0, last = 0;
-            const bool ok = dash == std::string::npos
-                                ? ParseNumber(item, first) && ((last = first), true)
-                                : ParseNumber(std::string_view(item).substr(0, dash), first) &&
-                                      ParseNumber(std::string_view(item).substr(dash + 1), last) && first <= last;
+            bool ok;
+            if (dash == std::string::npos) {
+                ok = ParseNumber(view, first);
+                last = first;
+            } else {
+                ok = ParseNumber(view.substr(0, dash), first) && ParseNumber(view.substr(dash + 1), last) &&
+                     first <= last;
+            }
             if (!ok) {
                 problems.push_back(Where(path, number, "'" + item + "' is neither a screen nor a range of screens"));
                 continue;
@@ -433,7 +431,7 @@ void CheckCatalogue(const CatalogueFile& file, const std::string& language, cons
     for (int i = 0; i < SCREEN_SLOT_SETS; ++i) {
         const ScreenSlots& set = SCREEN_SLOTS[i];
         int missing = 0;
-        unsigned counts[16] = {};
+        int labels = 0, prompts = 0, answers = 0;
         for (int slot = 0; slot <= set.lastSlot; ++slot) {
             if (!IsScreenSlot(set, slot))
                 continue;
@@ -444,29 +442,28 @@ void CheckCatalogue(const CatalogueFile& file, const std::string& language, cons
                     problems.push_back(Where(file.path, 0, KeyName(key) + ": missing"));
             }
             const auto role = roles.roles.find(key);
-            if (role != roles.roles.end())
-                for (unsigned bit = 0; bit < 4; ++bit)
-                    counts[bit] += (role->second >> bit) & 1;
+            if (role != roles.roles.end()) {
+                labels += (role->second & ROLE_LABEL) != 0;
+                prompts += (role->second & ROLE_PROMPT) != 0;
+                answers += (role->second & ROLE_ANSWER) != 0;
+            }
         }
         missingByScreen[set.screen] += missing;
         if (isPending(set.screen))
             continue;
+        std::string screenName = "S" + std::to_string(set.screen) + ".";
+        if (set.chapter >= 0)
+            screenName += std::to_string(set.chapter) + ".";
         const struct {
-            unsigned role;
+            const char* role;
+            int found;
             int expected;
-        } expectations[] = {{ROLE_LABEL, set.labels}, {ROLE_PROMPT, set.prompts}, {ROLE_ANSWER, set.answers}};
-        for (const auto& expectation : expectations) {
-            unsigned bit = 0;
-            while ((1u << bit) != expectation.role)
-                ++bit;
-            if (static_cast<int>(counts[bit]) != expectation.expected) {
-                CatalogueKey first{'S', set.screen, set.chapter, 0};
-                problems.push_back(Where(roles.path, 0, KeyName(first).substr(0, KeyName(first).size() - 1) +
-                                                            "*: " + std::to_string(counts[bit]) + " " +
-                                                            ShortRoleName(expectation.role) + " slots, expected " +
-                                                            std::to_string(expectation.expected)));
-            }
-        }
+        } counts[] = {{"label", labels, set.labels}, {"prompt", prompts, set.prompts}, {"answer", answers, set.answers}};
+        for (const auto& count : counts)
+            if (count.found != count.expected)
+                problems.push_back(Where(roles.path, 0, screenName + "*: " + std::to_string(count.found) + " " +
+                                                            count.role + " slots, expected " +
+                                                            std::to_string(count.expected)));
     }
 
     if (pendingHere != pending.screens.end())
