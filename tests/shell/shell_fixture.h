@@ -90,6 +90,20 @@ protected:
         return bytes;
     }
 
+    // A window of class and title "Tarnhold" that is not the game's: what a
+    // second start finds.
+    static intptr_t OtherInstanceProc(WindowHandle window, uint32_t message, WParam wParam, LParam lParam) {
+        return DefaultWindowProc(window, message, wParam, lParam);
+    }
+    static WindowHandle CreateOtherInstanceWindow() {
+        WindowClass windowClass = {};
+        windowClass.proc = OtherInstanceProc;
+        windowClass.className = u"Tarnhold";
+        windowClass.background = CLASS_BRUSH_WHITE;
+        RegisterWindowClass(windowClass);
+        return CreateAppWindow(0, u"Tarnhold", u"Tarnhold", WINDOW_VISIBLE, 0, 0, 240, 320, 0, 0, 1);
+    }
+
     static std::vector<AudioCall> Calls() {
         size_t count = 0;
         const AudioCall* log = AudioCallLog(&count);

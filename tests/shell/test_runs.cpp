@@ -126,19 +126,10 @@ TEST_F(ProgramRun, ClosedBySystemSavesNothing) {
     EXPECT_EQ(std::memcmp(stored.data(), &status, sizeof status), 0);
 }
 
-intptr_t RunningProc(WindowHandle window, uint32_t message, WParam wParam, LParam lParam) {
-    return DefaultWindowProc(window, message, wParam, lParam);
-}
-
 TEST_F(ProgramRun, SecondStartBringsTheRunningOneForwardAndEnds) {
     // This process plays the running game: it owns the window "Tarnhold".
     StartPlatform();
-    WindowClass windowClass = {};
-    windowClass.proc = RunningProc;
-    windowClass.className = u"Tarnhold";
-    windowClass.background = CLASS_BRUSH_WHITE;
-    RegisterWindowClass(windowClass);
-    ASSERT_NE(CreateAppWindow(0, u"Tarnhold", u"Tarnhold", WINDOW_VISIBLE, 0, 0, 240, 320, 0, 0, 1), 0u);
+    ASSERT_NE(CreateOtherInstanceWindow(), 0u);
     RunResult run = Run("state\n");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(run.states.empty()) << run.output;

@@ -108,18 +108,9 @@ TEST_F(Startup, UnsupportedDisplayWarnsAndEndsBeforeLoadingAnything) {
     EXPECT_FALSE(std::filesystem::exists(dataDir + "/registry"));
 }
 
-intptr_t OtherInstanceProc(WindowHandle window, uint32_t message, WParam wParam, LParam lParam) {
-    return DefaultWindowProc(window, message, wParam, lParam);
-}
-
 TEST_F(Startup, RunningInstanceComesToTheFrontAndNothingIsLoaded) {
     StartPlatform();
-    WindowClass windowClass = {};
-    windowClass.proc = OtherInstanceProc;
-    windowClass.className = u"Tarnhold";
-    windowClass.background = CLASS_BRUSH_WHITE;
-    RegisterWindowClass(windowClass);
-    WindowHandle running = CreateAppWindow(0, u"Tarnhold", u"Tarnhold", WINDOW_VISIBLE, 0, 0, 240, 320, 0, 0, 1);
+    WindowHandle running = CreateOtherInstanceWindow();
     ASSERT_NE(running, 0u);
     EXPECT_EQ(InitInstance(1, SHOW_NORMAL), 0);
     EXPECT_EQ(appState.mainWindow, 0u);
