@@ -221,6 +221,12 @@ bool ClipToSource(CopyBox* box, const Surface& src) {
     return box->w > 0 && box->h > 0;
 }
 
+// One row of a keyed copy: source and destination never overlap here.
+void KeyedRow(uint32_t* __restrict out, const uint32_t* __restrict in, size_t count, uint32_t key) {
+    for (size_t i = 0; i < count; ++i)
+        if (in[i] != key) out[i] = in[i];
+}
+
 // Same-size transfer; with `useKey`, source pixels equal to `key` are left out.
 bool DirectTransfer(DcHandle dst, int x, int y, int width, int height, DcHandle src, int srcX, int srcY, bool useKey,
                     uint32_t key) {
@@ -253,7 +259,7 @@ bool DirectTransfer(DcHandle dst, int x, int y, int width, int height, DcHandle 
                 std::memcpy(out, in, count * sizeof(uint32_t));
                 continue;
             }
-            for (size_t i = 0; i < count; ++i) out[i] = in[i] == key ? out[i] : in[i];
+            KeyedRow(out, in, count, key);
         }
     });
     return true;

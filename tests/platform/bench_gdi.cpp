@@ -18,14 +18,14 @@ struct Scene {
     DcHandle picture = 0;
 };
 
-// A 320x320 display with a window DC over it and a memory DC holding a
-// width x height picture with a band of key colour.
-Scene MakeScene(int width, int height) {
+// A display (320x320 unless said) with a window DC over it and a memory DC
+// holding a width x height picture with bands of the key colour.
+Scene MakeScene(int width, int height, int displayWidth = 320) {
     Scene s;
-    s.display.assign(320 * 320, 0xFFFFFF);
-    s.surface = Surface{s.display.data(), 320, 320};
+    s.display.assign(static_cast<size_t>(displayWidth) * 320, 0xFFFFFF);
+    s.surface = Surface{s.display.data(), displayWidth, 320};
     Region all;
-    RegionAddRect(&all, Rect{0, 0, 320, 320});
+    RegionAddRect(&all, Rect{0, 0, displayWidth, 320});
     s.window = CreateSurfaceDc(&s.surface, Point{0, 0}, all);
     s.picture = CreateMemoryDc(s.window);
     GdiHandle bitmap = CreateCompatibleBitmapFor(s.window, width, height);
@@ -57,11 +57,13 @@ void BlitTransparent240(benchmark::State& state) {
 BENCHMARK(BlitTransparent240);
 
 void TextLine60(benchmark::State& state) {
-    Scene s = MakeScene(1, 1);
+    // Wide enough for the whole line, so that every glyph is drawn.
+    Scene s = MakeScene(1, 1, 640);
     SelectIntoDc(s.window, CreateTextFont(u"Tahoma", 18, 700));
     SetBackMode(s.window, BACK_TRANSPARENT);
-    const char16_t* line = u"The old ferryman looks at you and shakes his head slowly.  ";
-    Rect box{0, 100, 320, 120};
+    static constexpr char16_t line[] = u"The old ferryman looks at you and shakes his grey head, no. ";
+    static_assert(sizeof line / sizeof line[0] == 61);
+    Rect box{0, 100, 640, 120};
     for (auto _ : state) benchmark::DoNotOptimize(DrawTextInBox(s.window, line, 60, &box, TEXT_CENTER | TEXT_WORDBREAK));
     ShutdownGdi();
 }
