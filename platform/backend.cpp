@@ -65,7 +65,13 @@ void BackendSleep(uint32_t ms) {
 }
 
 void BackendPoll() {
-    if (InstancePollRaise()) BackendRaiseWindow();
+    // Another start asking us to come forward is rare: look ten times a second.
+    static uint32_t lastLook = 0;
+    uint32_t now = BackendNow();
+    if (now - lastLook >= 100) {
+        lastLook = now;
+        if (InstancePollRaise()) BackendRaiseWindow();
+    }
     if (!headless) SdlPoll();
 }
 

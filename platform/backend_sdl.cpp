@@ -20,6 +20,18 @@ bool dirty = true;
 uint32_t lastPresent = 0;
 bool mouseHeld = false;
 constexpr uint32_t kPresentSpacingMs = 15;
+// Asking the host for events costs a round trip; a few milliseconds of delay
+// on a key or a tap goes unnoticed.
+constexpr uint32_t kPumpSpacingMs = 4;
+uint32_t lastPump = 0;
+constexpr uint32_t kMinimumSleepMs = 10;
+
+bool PumpDue() {
+    uint32_t now = SDL_GetTicks();
+    if (now - lastPump < kPumpSpacingMs) return false;
+    lastPump = now;
+    return true;
+}
 
 struct KeyMap {
     SDL_Keycode sdl;
@@ -148,7 +160,8 @@ void SdlSleep(uint32_t ms) {
 
 void SdlPoll() {
     SDL_Event e;
-    while (SDL_PollEvent(&e)) Handle(e);
+    if (PumpDue())
+        while (SDL_PollEvent(&e)) Handle(e);
     if (dirty && SDL_GetTicks() - lastPresent >= kPresentSpacingMs) Present();
 }
 
@@ -170,6 +183,13 @@ bool SdlWait(bool hasDue, uint32_t due) {
     }
     int timeout = static_cast<int32_t>(deadline - now) > 0 ? static_cast<int>(deadline - now) : 0;
     SDL_Event e;
+    if (timeout <= static_cast<int>(kPumpSpacingMs)) {
+        // The next tick is close: sleep without asking the host, and long
+        // enough to take a few ticks in one wake-up (they keep their count).
+        SDL_Delay(kMinimumSleepMs);
+        return true;
+    }
+    lastPump = now;
     if (SDL_WaitEventTimeout(&e, timeout)) {
         Handle(e);
         while (SDL_PollEvent(&e)) Handle(e);

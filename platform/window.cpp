@@ -60,6 +60,7 @@ std::vector<WindowHandle> zOrder;       // top-level windows, front first
 std::deque<Message> posted;
 std::deque<InputEvent> input;
 std::vector<TimerRecord> timers;
+constexpr uint32_t kTimerCatchUpPeriods = 10;
 bool quitPosted = false;
 int quitCode = 0;
 bool runOver = false;
@@ -352,8 +353,12 @@ bool FindTimer(Message* m) {
     uint32_t now = NowMs();
     for (TimerRecord& t : timers) {
         if (static_cast<int32_t>(now - t.due) < 0) continue;
-        // One message per period at most; missed periods are not made up.
-        t.due = now + t.period;
+        // Ticks keep to their schedule, so a late wake-up delivers the few
+        // ticks it missed one after another (each after the paint the one
+        // before asked for); after a longer stall the schedule starts afresh
+        // instead of making up for it.
+        if (static_cast<int32_t>(now - t.due) < static_cast<int32_t>(kTimerCatchUpPeriods * t.period)) t.due += t.period;
+        else t.due = now + t.period;
         std::memset(m, 0, sizeof(*m));
         m->window = t.window;
         m->message = MSG_TIMER;

@@ -325,7 +325,6 @@ TEST_F(WindowTest, TheStateLineShowsTheOpenBox) {
 // ---- popup and child button
 
 int commands = 0;
-WindowHandle popupSeen = 0;
 intptr_t PopupProc(WindowHandle w, uint32_t m, WParam wp, LParam lp) {
     if (m == MSG_COMMAND && LowWord(wp) == 0xE508) {
         ++commands;
