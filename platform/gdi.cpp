@@ -51,11 +51,6 @@ GdiObject* FindAnyObject(GdiHandle handle) {
     return it == g_objects.end() ? nullptr : it->second.get();
 }
 
-GdiHandle AddStock(GdiObject* object) {
-    object->stock = true;
-    return AddGdiObject(object);
-}
-
 GdiHandle MakePen(bool isNull, int width, uint32_t pixel) {
     auto* pen = new GdiObject;
     pen->kind = GdiKind::Pen;
@@ -79,15 +74,14 @@ void EnsureStock() {
     g_stock.blackPen = MakePen(false, 1, 0);
     g_stock.nullBrush = MakeBrush(true, 0);
     g_stock.whiteBrush = MakeBrush(false, 0xFFFFFF);
-    for (GdiHandle h : {g_stock.nullPen, g_stock.blackPen, g_stock.nullBrush, g_stock.whiteBrush})
-        FindAnyObject(h)->stock = true;
-    // The system font is made when text first needs it.
+    // The system font's face is opened when text first needs it.
     auto* font = new GdiObject;
     font->kind = GdiKind::Font;
-    g_stock.font = AddStock(font);
-    GdiObject* bitmap = nullptr;
-    g_stock.bitmap = NewBitmapObject(1, 1, &bitmap);
-    bitmap->stock = true;
+    g_stock.font = AddGdiObject(font);
+    g_stock.bitmap = NewBitmapObject(1, 1, nullptr);
+    for (GdiHandle h : {g_stock.nullPen, g_stock.blackPen, g_stock.nullBrush, g_stock.whiteBrush, g_stock.font,
+                        g_stock.bitmap})
+        FindAnyObject(h)->stock = true;
 }
 
 void Hold(GdiHandle handle, int delta) {
@@ -130,21 +124,17 @@ void PlotPenDot(const DrawTarget& target, int x, int y, int width, uint32_t pixe
     FillSurfaceRect(target, Rect{x - half, y - half, x - half + width, y - half + width}, pixel);
 }
 
-// For each row of a shape `height` rows tall with a corner ellipse of
-// ew x eh, how many pixels the corners cut from each end of the row. A pixel
-// belongs to the shape when its centre lies inside the corner ellipse.
-std::vector<int> CornerInsets(int height, int ew, int eh) {
-    std::vector<int> insets(static_cast<size_t>(std::max(0, height)), 0);
-    if (ew < 2 || eh < 2) return insets;
+// How many pixels the corners cut from each end of row `row` of a shape
+// `height` rows tall with a corner ellipse of ew x eh. A pixel belongs to the
+// shape when its centre lies inside the corner ellipse.
+int CornerInset(int row, int height, int ew, int eh) {
+    if (ew < 2 || eh < 2 || row < 0 || row >= height) return 0;
+    int fromEdge = std::min(row, height - 1 - row);   // the shape is symmetric
     double a = ew / 2.0, b = eh / 2.0;
-    for (int i = 0; i + 0.5 < b && i < height; ++i) {
-        double dy = (b - (i + 0.5)) / b;
-        double dx = a * std::sqrt(std::max(0.0, 1.0 - dy * dy));
-        int inset = std::max(0, static_cast<int>(std::ceil(a - dx - 0.5)));
-        insets[i] = inset;
-        insets[height - 1 - i] = inset;
-    }
-    return insets;
+    if (fromEdge + 0.5 >= b) return 0;
+    double dy = (b - (fromEdge + 0.5)) / b;
+    double dx = a * std::sqrt(std::max(0.0, 1.0 - dy * dy));
+    return std::max(0, static_cast<int>(std::ceil(a - dx - 0.5)));
 }
 
 // One code path for rectangles and rounded rectangles: the brush fills the
@@ -169,23 +159,25 @@ bool DrawRoundedShape(DcHandle dc, int left, int top, int right, int bottom, int
     bool fill = brush && !brush->isNull;
     ew = std::clamp(ew, 0, width);
     eh = std::clamp(eh, 0, height);
-    std::vector<int> outer = CornerInsets(height, ew, eh);
     int innerHeight = height - 2 * penWidth;
-    std::vector<int> inner = CornerInsets(innerHeight, ew - 2 * penWidth, eh - 2 * penWidth);
     auto span = [&](int y, int x0, int x1, uint32_t pixel) {
         if (x0 < x1) FillSurfaceRect(target, Rect{x0, y, x1, y + 1}, pixel);
     };
-    for (int row = 0; row < height; ++row) {
+    // Only the rows that can reach the surface.
+    int firstRow = std::max(0, -top), lastRow = std::min(height, target.surface.height - top);
+    for (int row = firstRow; row < lastRow; ++row) {
         int y = top + row;
-        int x0 = left + outer[row], x1 = right - outer[row];
+        int outer = CornerInset(row, height, ew, eh);
+        int x0 = left + outer, x1 = right - outer;
         int innerRow = row - penWidth;
         if (innerRow < 0 || innerRow >= innerHeight) {
             if (penWidth > 0) span(y, x0, x1, pen->colour);
             else if (fill) span(y, x0, x1, brush->colour);
             continue;
         }
-        int i0 = std::max(x0, left + penWidth + inner[innerRow]);
-        int i1 = std::min(x1, right - penWidth - inner[innerRow]);
+        int inner = CornerInset(innerRow, innerHeight, ew - 2 * penWidth, eh - 2 * penWidth);
+        int i0 = std::max(x0, left + penWidth + inner);
+        int i1 = std::min(x1, right - penWidth - inner);
         if (i0 >= i1) {
             if (penWidth > 0) span(y, x0, x1, pen->colour);
             continue;

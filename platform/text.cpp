@@ -24,6 +24,7 @@ namespace {
 
 const char* const WINE_FONT_DIR = "/usr/share/wine/fonts";
 const char* const FALLBACK_FAMILY = "DejaVu Sans Condensed";
+constexpr int MAX_TEXT_HEIGHT = 1000;   // pixels; far above any screen's need
 
 struct Glyph {
     int advance = 0;
@@ -300,6 +301,7 @@ TextFont* CreateTextFontData(const char16_t* face, int height, int weight) {
     // heights). Glyphs are scaled to whole pixels per em, the nearest to the
     // cell's em, as the hinted widths of the face are made for.
     if (height == 0) height = 16;
+    height = std::clamp(height, -MAX_TEXT_HEIGHT, MAX_TEXT_HEIGHT);
     long pixelsPerEm;
     if (height > 0) {
         font->cellHeight = height;
