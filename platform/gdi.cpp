@@ -137,6 +137,8 @@ int CornerInset(int row, int height, int ew, int eh) {
     return std::max(0, static_cast<int>(std::ceil(a - dx - 0.5)));
 }
 
+constexpr int64_t FAR = 1 << 28;   // pixels: far beyond any surface
+
 // One code path for rectangles and rounded rectangles: the brush fills the
 // footprint [left, right) x [top, bottom) minus the corners, and a visible
 // pen of width w covers the outermost w pixels of it. A null pen leaves the
@@ -149,10 +151,12 @@ bool DrawRoundedShape(DcHandle dc, int left, int top, int right, int bottom, int
     GdiObject* brush = FindGdiObject(record->brush, GdiKind::Brush);
     if (left > right) std::swap(left, right);
     if (top > bottom) std::swap(top, bottom);
-    left += target.origin.x;
-    right += target.origin.x;
-    top += target.origin.y;
-    bottom += target.origin.y;
+    // Surface coordinates, kept where their differences cannot overflow.
+    auto place = [](int v, int origin) { return static_cast<int>(std::clamp<int64_t>(int64_t{v} + origin, -FAR, FAR)); };
+    left = place(left, target.origin.x);
+    right = place(right, target.origin.x);
+    top = place(top, target.origin.y);
+    bottom = place(bottom, target.origin.y);
     int width = right - left, height = bottom - top;
     if (width <= 0 || height <= 0) return true;
     int penWidth = (pen && !pen->isNull) ? pen->penWidth : 0;
@@ -528,16 +532,26 @@ bool DrawPolylineShape(DcHandle dc, const Point* points, int count) {
     for (int i = 0; i + 1 < count; ++i) {
         // Step along the longer axis from one point towards the next, leaving
         // out the end; the other coordinate is rounded, halves towards the
-        // start.
-        int x0 = points[i].x + target.origin.x, y0 = points[i].y + target.origin.y;
-        int dx = points[i + 1].x - points[i].x, dy = points[i + 1].y - points[i].y;
+        // start. Only the steps whose longer-axis coordinate can touch the
+        // surface are taken.
+        int64_t x0 = int64_t{points[i].x} + target.origin.x, y0 = int64_t{points[i].y} + target.origin.y;
+        int64_t dx = int64_t{points[i + 1].x} - points[i].x, dy = int64_t{points[i + 1].y} - points[i].y;
         int64_t steps = std::max(std::abs(dx), std::abs(dy));
-        for (int64_t k = 0; k < steps; ++k) {
-            auto along = [&](int d) {
-                int64_t offset = (2 * k * std::abs(d) + steps - 1) / (2 * steps);
-                return static_cast<int>(d < 0 ? -offset : offset);
-            };
-            PlotPenDot(target, x0 + along(dx), y0 + along(dy), pen->penWidth, pen->colour);
+        if (steps == 0) continue;
+        bool alongX = std::abs(dx) >= std::abs(dy);
+        int64_t start = alongX ? x0 : y0, sign = (alongX ? dx : dy) < 0 ? -1 : 1;
+        int64_t low = -pen->penWidth, high = (alongX ? target.surface.width : target.surface.height) + pen->penWidth;
+        int64_t first = std::clamp<int64_t>(sign > 0 ? low - start : start - high, 0, steps);
+        int64_t last = std::clamp<int64_t>(sign > 0 ? high - start : start - low, 0, steps);
+        auto along = [&](int64_t k, int64_t d) {
+            // Wide enough for any pair of 32-bit points.
+            auto offset = static_cast<int64_t>((__int128{2} * k * std::abs(d) + steps - 1) / (2 * steps));
+            return d < 0 ? -offset : offset;
+        };
+        for (int64_t k = first; k < last; ++k) {
+            int64_t x = x0 + along(k, dx), y = y0 + along(k, dy);
+            if (y < INT32_MIN / 2 || y > INT32_MAX / 2 || x < INT32_MIN / 2 || x > INT32_MAX / 2) continue;
+            PlotPenDot(target, static_cast<int>(x), static_cast<int>(y), pen->penWidth, pen->colour);
         }
     }
     return true;

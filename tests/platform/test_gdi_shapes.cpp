@@ -200,7 +200,13 @@ TEST_F(GdiShapes, DrawingOutsideTheSurfaceIsCut) {
     SelectIntoDc(c.dc, CreateSolidPen(1, MakeRgb(0, 0, 0)));
     Point line[] = {{-10, -10}, {10, 10}};
     DrawPolylineShape(c.dc, line, 2);
-    EXPECT_EQ(Picture(c, LEGEND), Rows({"#rrr", "r#rr", "rr#r"}));
+    // A line from far away takes only the steps that reach the surface.
+    Point far[] = {{-2000000000, 2}, {2000000000, 2}};
+    DrawPolylineShape(c.dc, far, 2);
+    EXPECT_EQ(Picture(c, LEGEND), Rows({"#rrr", "r#rr", "####"}));
+    UsePenAndBrush(c.dc, -1, 0, MakeRgb(0, 0, 255));
+    DrawRoundRectShape(c.dc, INT32_MIN, INT32_MIN, INT32_MAX, 1, INT32_MAX, 0);
+    EXPECT_EQ(Picture(c, LEGEND), Rows({"bbbb", "r#rr", "####"}));
 }
 
 }  // namespace
