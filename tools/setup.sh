@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   libsdl2-dev libsdl2-mixer-dev
-  libfreetype-dev libfontconfig-dev fonts-wine fonts-dejavu-core
+  libfreetype-dev libfontconfig-dev fonts-wine fonts-dejavu-core fonts-dejavu-extra
   libpng-dev
   googletest libgtest-dev libbenchmark-dev
 )
