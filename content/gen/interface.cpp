@@ -306,6 +306,18 @@ Image LanguagePicture() {
             else
                 FillRect(im, 164, y + 5 + s * 5, 24, 5, flags[k][s]);
         }
+        if (k == 0) {   // a red cross on white
+            FillRect(im, 164, y + 5, 24, 15, {255, 255, 255});
+            FillRect(im, 174, y + 5, 4, 15, {200, 30, 40});
+            FillRect(im, 164, y + 11, 24, 3, {200, 30, 40});
+        }
+        if (k == 1) {   // blue and white stripes with a cross in the corner
+            for (int s = 0; s < 5; ++s)
+                FillRect(im, 164, y + 5 + s * 3, 24, 3, s % 2 ? Rgb{255, 255, 255} : Rgb{20, 90, 190});
+            FillRect(im, 164, y + 5, 9, 9, {20, 90, 190});
+            FillRect(im, 167, y + 5, 3, 9, {255, 255, 255});
+            FillRect(im, 164, y + 8, 9, 3, {255, 255, 255});
+        }
         FrameRect(im, 163, y + 4, 26, 17, {90, 80, 60});
     }
     return im;

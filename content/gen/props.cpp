@@ -12,8 +12,21 @@ constexpr Rgb kIron{120, 124, 134};
 constexpr Rgb kWater{60, 120, 200};
 constexpr Rgb kLeaf{50, 130, 50};
 
+// A word standing in the name, alone or as a plural ("bottles" has "bottle",
+// "manure" has no "man").
 bool Has(const std::string& name, const char* word) {
-    return name.find(word) != std::string::npos;
+    size_t length = std::char_traits<char>::length(word);
+    auto letter = [](char c) { return c >= 'a' && c <= 'z'; };
+    for (size_t at = name.find(word); at != std::string::npos; at = name.find(word, at + 1)) {
+        char before = at == 0 ? ' ' : name[at - 1];
+        size_t end = at + length;
+        char after = end < name.size() ? name[end] : ' ';
+        if (after == 's')
+            after = end + 1 < name.size() ? name[end + 1] : ' ';
+        if (!letter(before) && !letter(after))
+            return true;
+    }
+    return false;
 }
 
 int Cx(Box b) {
@@ -213,6 +226,17 @@ void DrawProp(Image& im, Box b, const std::string& n, PropState state, uint32_t 
     bool open = state == PROP_OPEN;
     bool changed = state == PROP_CHANGED;
     Rng rng{seed};
+    // the whole room or wall behind: the setting already shows it
+    if ((Has(n, "hall") && !Has(n, "torture")) || Has(n, "palace wall")) {
+        if (Has(n, "palace wall"))
+            Bricks(im, b.x, b.y, b.w, b.h, {230, 220, 200}, {180, 170, 150}, 12, 6, seed);
+        return;
+    }
+    if (Has(n, "bucket") && !Has(n, "fish")) {
+        Rim(im, {b.x + 2, b.y + b.h / 4, b.w - 4, b.h * 3 / 4}, {150, 110, 60});
+        Ellipse(im, Cx(b), b.y + b.h / 4, b.w / 2 - 2, b.h / 4, {120, 124, 134});
+        return;
+    }
     // people first: the names say who
     struct Who {
         const char* word;
@@ -235,7 +259,8 @@ void DrawProp(Image& im, Box b, const std::string& n, PropState state, uint32_t 
         {"prisoner", {150, 140, 110}, {60, 50, 40}, 0},   {"man", {120, 90, 60}, {60, 40, 20}, 0},
     };
     if (!Has(n, "hand") && !Has(n, "hat") && !Has(n, "belt") && !Has(n, "lunch") && !Has(n, "chair") &&
-        !Has(n, "room") && !Has(n, "place"))
+        !Has(n, "room") && !Has(n, "place") && !Has(n, "bed") && !Has(n, "box") && !Has(n, "head") &&
+        !(Has(n, "house") && !Has(n, "man")))
         for (const Who& w : kWho)
             if (Has(n, w.word)) {
                 if (Has(n, "couple")) {
@@ -247,10 +272,30 @@ void DrawProp(Image& im, Box b, const std::string& n, PropState state, uint32_t 
                     Oval(im, {lying.x, lying.y + lying.h / 4, lying.w / 4, lying.h / 2}, kSkin);
                     Text(im, b.x + 2, b.y, "Z", {255, 255, 255});
                 } else if (Has(n, "stabbed")) {
-                    DrawPerson(im, b, w.clothes, w.hair, 0, false);
-                    Line(im, Cx(b) - 2, Cy(b) - 4, Cx(b) + b.w / 2, Cy(b) - 10, {200, 205, 215}, 2);
+                    Box body{Cx(b) - std::min(b.w, b.h * 2 / 5) / 2, b.y, std::min(b.w, b.h * 2 / 5), b.h};
+                    FillRect(im, body.x - 2, b.y, body.w + 4, 3, {120, 124, 134});   // the chains he hangs from
+                    DrawPerson(im, body, w.clothes, w.hair, 0, false);
+                    if (!open && !changed)
+                        Line(im, Cx(b) - 2, Cy(b) - 4, Cx(b) + body.w / 2 + 6, Cy(b) - 10, {200, 205, 215}, 2);
                 } else {
-                    DrawPerson(im, b, w.clothes, w.hair, w.hat, Cx(b) > 120);
+                    // people keep their build however wide the tap area is
+                    Box body = b;
+                    bool atTable = Has(n, "table") || Has(n, "grocery") || Has(n, "seller");
+                    int h = atTable ? b.h * 4 / 5 : b.h;
+                    body.w = std::min(b.w, std::max(12, h * 2 / 5));
+                    body.h = h;
+                    body.x = b.x + (b.w - body.w) / 2;
+                    DrawPerson(im, body, w.clothes, w.hair, w.hat, Cx(b) > 120);
+                    if (atTable) {
+                        Box table{b.x, b.y + b.h * 3 / 5, b.w, b.h * 2 / 5};
+                        Plank(im, {table.x, table.y, table.w, std::max(4, table.h / 4)}, kWood);
+                        FillRect(im, table.x + 2, table.y + 4, 3, table.h - 4, Shade(kWood, 70));
+                        FillRect(im, table.x + table.w - 5, table.y + 4, 3, table.h - 4, Shade(kWood, 70));
+                        if (Has(n, "grocery") || Has(n, "seller"))
+                            for (int k = 0; k < 4; ++k)
+                                Oval(im, {table.x + 3 + k * (table.w - 8) / 4, table.y - 6, 7, 7},
+                                     k % 2 ? Rgb{230, 60, 40} : Rgb{240, 200, 40});
+                    }
                 }
                 if (changed && Has(n, "worker"))
                     FillRect(im, b.x + 2, b.y + 2, 4, 4, {255, 240, 120});
@@ -351,6 +396,67 @@ void DrawProp(Image& im, Box b, const std::string& n, PropState state, uint32_t 
         FillRect(im, Cx(b) - b.w / 5, Cy(b) - 2, 3, 3, kInk);
         FillRect(im, Cx(b) + b.w / 5 - 2, Cy(b) - 2, 3, 3, kInk);
         FillEllipse(im, Cx(b), Cy(b) + b.h / 5, b.w / 8, b.h / 10, {60, 30, 20});
+        return;
+    }
+    // doors, gates, windows, holes
+    if (Has(n, "gate")) {
+        if (open) {
+            FillRect(im, b.x, b.y, b.w, b.h, {30, 25, 20});
+            Plank(im, {b.x, b.y + b.h - b.h / 5, b.w, b.h / 5}, kWood);
+            return;
+        }
+        Plank(im, b, kWood);
+        for (int y = b.y + b.h / 4; y < b.y + b.h; y += b.h / 3)
+            FillRect(im, b.x, y, b.w, 2, kIron);
+        if (Has(n, "pulleys")) {
+            Line(im, b.x, b.y, b.x + b.w / 4, b.y + b.h / 2, {200, 180, 120});
+            Line(im, b.x + b.w - 1, b.y, b.x + b.w * 3 / 4, b.y + b.h / 2, {200, 180, 120});
+            FillRect(im, b.x + b.w / 2, b.y + b.h / 2, b.w / 2, 4, {120, 100, 80});
+        }
+        return;
+    }
+    if (Has(n, "door") || Has(n, "hatch")) {
+        if (open) {
+            Rim(im, b, {20, 15, 12}, 2);
+            return;
+        }
+        Plank(im, b, Has(n, "shed") ? Rgb{110, 130, 80} : kWood);
+        FillRect(im, b.x + b.w - 5, Cy(b), 3, 3, {230, 190, 60});
+        if (Has(n, "barred") || changed)
+            for (int k = 1; k < 3; ++k)
+                FillRect(im, b.x, b.y + k * b.h / 3, b.w, 3, kIron);
+        if (Has(n, "circular"))
+            FillEllipse(im, Cx(b) - 4, Cy(b) - 6, 4, 4, {60, 60, 70});
+        if (Has(n, "triangular"))
+            FillPolygon(im, {{Cx(b) - 4, Cy(b) + 8}, {Cx(b) + 4, Cy(b) + 8}, {Cx(b), Cy(b) + 2}}, {60, 60, 70});
+        return;
+    }
+    if (Has(n, "window") && !Has(n, "light") && !Has(n, "below")) {
+        Rim(im, b, open ? Rgb{30, 30, 40} : Has(n, "cut-glass") ? Rgb{180, 60, 160} : Rgb{150, 200, 240}, 3);
+        if (Has(n, "cut-glass"))
+            for (int k = 0; k < 4; ++k)
+                FillRect(im, b.x + 2 + k * b.w / 4, b.y + 2, b.w / 4 - 1, b.h - 4,
+                         k % 2 ? Rgb{60, 90, 220} : Rgb{230, 190, 40});
+        if (Has(n, "barred"))
+            Bars(im, Inset(b, 1, 1), open ? 12 : 6);
+        else if (!open) {
+            FillRect(im, Cx(b), b.y, 2, b.h, kWood);
+            FillRect(im, b.x, Cy(b), b.w, 2, kWood);
+        } else {
+            for (int k = 0; k < 3; ++k)
+                FillPolygon(im, {{b.x + 2 + k * b.w / 3, b.y + 2}, {b.x + 6 + k * b.w / 3, b.y + 2},
+                                 {b.x + 3 + k * b.w / 3, b.y + b.h / 3}},
+                            {200, 230, 250});
+        }
+        return;
+    }
+    if ((Has(n, "hole") || Has(n, "pothole") || Has(n, "tunnel") || Has(n, "crack")) && !Has(n, "sunlight")) {
+        if (Has(n, "sunny")) {
+            FillEllipseRect(im, b.x, b.y, b.w, b.h, {120, 95, 60});
+            FillEllipseRect(im, b.x + 3, b.y + 3, b.w - 6, b.h - 6, {150, 120, 80});
+            return;
+        }
+        DarkHole(im, b);
         return;
     }
     // places on the maps
@@ -468,67 +574,6 @@ void DrawProp(Image& im, Box b, const std::string& n, PropState state, uint32_t 
             Rim(im, {b.x, b.y + b.h - (k + 1) * b.h / 8, b.w - k * b.w / 10, b.h / 8 + 1}, {235, 230, 225});
         return;
     }
-    // doors, gates, windows, holes
-    if (Has(n, "gate")) {
-        if (open) {
-            FillRect(im, b.x, b.y, b.w, b.h, {30, 25, 20});
-            Plank(im, {b.x, b.y + b.h - b.h / 5, b.w, b.h / 5}, kWood);
-            return;
-        }
-        Plank(im, b, kWood);
-        for (int y = b.y + b.h / 4; y < b.y + b.h; y += b.h / 3)
-            FillRect(im, b.x, y, b.w, 2, kIron);
-        if (Has(n, "pulleys")) {
-            Line(im, b.x, b.y, b.x + b.w / 4, b.y + b.h / 2, {200, 180, 120});
-            Line(im, b.x + b.w - 1, b.y, b.x + b.w * 3 / 4, b.y + b.h / 2, {200, 180, 120});
-            FillRect(im, b.x + b.w / 2, b.y + b.h / 2, b.w / 2, 4, {120, 100, 80});
-        }
-        return;
-    }
-    if (Has(n, "door") || Has(n, "hatch")) {
-        if (open) {
-            Rim(im, b, {20, 15, 12}, 2);
-            return;
-        }
-        Plank(im, b, Has(n, "shed") ? Rgb{110, 130, 80} : kWood);
-        FillRect(im, b.x + b.w - 5, Cy(b), 3, 3, {230, 190, 60});
-        if (Has(n, "barred") || changed)
-            for (int k = 1; k < 3; ++k)
-                FillRect(im, b.x, b.y + k * b.h / 3, b.w, 3, kIron);
-        if (Has(n, "circular"))
-            FillEllipse(im, Cx(b) - 4, Cy(b) - 6, 4, 4, {60, 60, 70});
-        if (Has(n, "triangular"))
-            FillPolygon(im, {{Cx(b) - 4, Cy(b) + 8}, {Cx(b) + 4, Cy(b) + 8}, {Cx(b), Cy(b) + 2}}, {60, 60, 70});
-        return;
-    }
-    if (Has(n, "window")) {
-        Rim(im, b, open ? Rgb{30, 30, 40} : Has(n, "cut-glass") ? Rgb{180, 60, 160} : Rgb{150, 200, 240}, 3);
-        if (Has(n, "cut-glass"))
-            for (int k = 0; k < 4; ++k)
-                FillRect(im, b.x + 2 + k * b.w / 4, b.y + 2, b.w / 4 - 1, b.h - 4,
-                         k % 2 ? Rgb{60, 90, 220} : Rgb{230, 190, 40});
-        if (Has(n, "barred"))
-            Bars(im, Inset(b, 1, 1), open ? 12 : 6);
-        else if (!open) {
-            FillRect(im, Cx(b), b.y, 2, b.h, kWood);
-            FillRect(im, b.x, Cy(b), b.w, 2, kWood);
-        } else {
-            for (int k = 0; k < 3; ++k)
-                FillPolygon(im, {{b.x + 2 + k * b.w / 3, b.y + 2}, {b.x + 6 + k * b.w / 3, b.y + 2},
-                                 {b.x + 3 + k * b.w / 3, b.y + b.h / 3}},
-                            {200, 230, 250});
-        }
-        return;
-    }
-    if (Has(n, "hole") || Has(n, "pothole") || Has(n, "tunnel") || Has(n, "crack")) {
-        if (Has(n, "sunny")) {
-            FillEllipseRect(im, b.x, b.y, b.w, b.h, {120, 95, 60});
-            FillEllipseRect(im, b.x + 3, b.y + 3, b.w - 6, b.h - 6, {150, 120, 80});
-            return;
-        }
-        DarkHole(im, b);
-        return;
-    }
     // furniture and things
     if (Has(n, "bed")) {
         Plank(im, {b.x, b.y + b.h / 2, b.w, b.h / 2}, kWood);
@@ -560,9 +605,16 @@ void DrawProp(Image& im, Box b, const std::string& n, PropState state, uint32_t 
         if (Has(n, "place under") && !changed)
             return;
         Plank(im, b, {100, 66, 36});
-        for (int y = b.y + 2; y + 8 < b.y + b.h; y += 12)
-            for (int x = b.x + 2; x + 3 < b.x + b.w - 2; x += 4)
-                FillRect(im, x, y, 3, 9, Shade(Rgb{180, 60, 50}, 60 + (x * 7 + y) % 50));
+        static const Rgb kSpines[5] = {{170, 40, 40}, {40, 80, 160}, {40, 130, 60}, {200, 160, 50}, {120, 50, 120}};
+        for (int y = b.y + 3; y + 13 < b.y + b.h; y += 17) {
+            FillRect(im, b.x + 1, y + 14, b.w - 2, 2, {70, 44, 24});
+            for (int x = b.x + 3; x + 4 < b.x + b.w - 2; x += 5) {
+                int tall = 10 + RandomRange(rng, 0, 3);
+                Rgb c = kSpines[RandomRange(rng, 0, 4)];
+                FillRect(im, x, y + 14 - tall, 4, tall, c);
+                FillRect(im, x, y + 16 - tall, 4, 1, {240, 220, 150});
+            }
+        }
         return;
     }
     if (Has(n, "painting") || Has(n, "picture")) {
