@@ -1,0 +1,72 @@
+// Running the game headless with a replay, and reading what it printed.
+#pragma once
+
+#include <png.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+struct RunResult {
+    int exitCode = -1;
+    std::string out;   // standard output: the state lines
+    std::string err;
+};
+
+// A fresh data folder per test, removed at the end.
+struct TempFolder {
+    std::string path;
+    TempFolder() {
+        char name[] = "/tmp/tarnhold-run-XXXXXX";
+        path = mkdtemp(name) ? name : "/tmp";
+    }
+    ~TempFolder() {
+        std::string cmd = "rm -rf '" + path + "'";
+        (void)std::system(cmd.c_str());
+    }
+};
+
+inline std::string ReadWhole(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Runs the game with the replay text and extra options.
+inline RunResult RunGame(const std::string& folder, const std::string& replay, const std::string& options = "") {
+    std::string replayFile = folder + "/replay.txt";
+    std::ofstream(replayFile) << replay;
+    std::string outFile = folder + "/out.txt", errFile = folder + "/err.txt";
+    std::string cmd = std::string("'") + TARNHOLD_EXE + "' --headless --data-dir '" + folder + "/data' " + options +
+                      " --replay '" + replayFile + "' >'" + outFile + "' 2>'" + errFile + "'";
+    int status = std::system(cmd.c_str());
+    RunResult r;
+    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    r.out = ReadWhole(outFile);
+    r.err = ReadWhole(errFile);
+    return r;
+}
+
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<uint32_t> pixels;   // 0x00RRGGBB
+    uint32_t At(int x, int y) const { return pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)]; }
+};
+
+inline bool ReadPng(const std::string& file, Picture* picture) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, file.c_str())) return false;
+    image.format = PNG_FORMAT_RGB;
+    std::vector<uint8_t> rgb(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) return false;
+    picture->width = static_cast<int>(image.width);
+    picture->height = static_cast<int>(image.height);
+    picture->pixels.resize(static_cast<size_t>(picture->width) * static_cast<size_t>(picture->height));
+    for (size_t i = 0; i < picture->pixels.size(); ++i)
+        picture->pixels[i] = (uint32_t(rgb[3 * i]) << 16) | (uint32_t(rgb[3 * i + 1]) << 8) | rgb[3 * i + 2];
+    return true;
+}

@@ -1,0 +1,59 @@
+// The executable's own options and the replay driver, seen from outside.
+#include <gtest/gtest.h>
+
+#include "run_helpers.h"
+
+namespace {
+
+TEST(ReplayRuns, AMalformedLineStopsTheRunBeforeItStartsAndNamesTheLine) {
+    TempFolder folder;
+    RunResult r = RunGame(folder.path, "wait 10\nstate\ntap 5\n");
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(r.err.find("line 3"), std::string::npos) << r.err;
+    EXPECT_EQ(r.out, "");   // nothing ran
+}
+
+TEST(ReplayRuns, BadOptionsAreRefusedWithCodeTwo) {
+    TempFolder folder;
+    for (const char* options : {"--display 240", "--dpi zero", "--bogus", "--scale 0"}) {
+        RunResult r = RunGame(folder.path, "state\n", options);
+        EXPECT_EQ(r.exitCode, 2) << options;
+        EXPECT_NE(r.err.find("usage"), std::string::npos) << options;
+    }
+}
+
+TEST(ReplayRuns, TheSameReplayGivesTheSameRunTwice) {
+    TempFolder a, b;
+    const std::string replay = "wait 500\nstate\nkey Down\nkey Enter\nwait 1500\ntap 120 160\nwait 700\nstate\n";
+    RunResult first = RunGame(a.path, replay), second = RunGame(b.path, replay);
+    EXPECT_EQ(first.exitCode, 0);
+    EXPECT_FALSE(first.out.empty());
+    EXPECT_EQ(first.out, second.out);
+}
+
+TEST(ReplayRuns, AShotIsTheDisplayOnePixelPerPixel) {
+    TempFolder folder;
+    for (const char* size : {"240x320", "320x240", "240x240", "320x320"}) {
+        std::string file = folder.path + "/shot.png";
+        RunResult r = RunGame(folder.path, "wait 100\nshot " + file + "\n", std::string("--display ") + size);
+        EXPECT_EQ(r.exitCode, 0) << size;
+        Picture p;
+        ASSERT_TRUE(ReadPng(file, &p)) << size;
+        EXPECT_EQ(std::to_string(p.width) + "x" + std::to_string(p.height), size);
+    }
+}
+
+TEST(ReplayRuns, TheStateLineIsOneJsonObjectPerCommand) {
+    TempFolder folder;
+    RunResult r = RunGame(folder.path, "state\nwait 10\nstate\n");
+    EXPECT_EQ(r.exitCode, 0);
+    size_t lines = 0;
+    for (size_t at = 0; (at = r.out.find('\n', at)) != std::string::npos; ++at) ++lines;
+    EXPECT_EQ(lines, 2u);
+    EXPECT_EQ(r.out.front(), '{');
+    EXPECT_NE(r.out.find("\"page\":"), std::string::npos);
+    EXPECT_NE(r.out.find("\"screenWidth\":240"), std::string::npos);
+    EXPECT_NE(r.out.find("\"messageBox\":null"), std::string::npos);
+}
+
+}  // namespace
