@@ -313,10 +313,10 @@ Pattern Compose(const Style& st, int track, int index, bool last) {
                 degree -= 4;
             if (r == 0)
                 degree = chord + 2 * static_cast<int>(Next(seed) % 3);
-            Put(p, base + r, 0, NoteOf(st, degree + 7, 0), st.lead, 0xC, 40);
+            Put(p, base + r, 0, NoteOf(st, degree + 7, 1), st.lead, 0xC, 40);
         }
         if (last && bar == 3)
-            Put(p, base + 12, 0, NoteOf(st, 4 + 7, 0), st.lead, 0xC, 40);
+            Put(p, base + 12, 0, NoteOf(st, 4 + 7, 1), st.lead, 0xC, 40);
         // drums on channel 4
         for (int r = 0; r < 16; ++r) {
             int row = base + r;

@@ -57,8 +57,9 @@ void Animal(Image& im, Box b, Rgb body, Rgb spots, bool legs, bool longNeck) {
     if (legs)
         for (int k = 0; k < 4; ++k) {
             int lx = torso.x + 2 + k * (torso.w - 6) / 3;
-            FillRect(im, lx - 1, torso.y + torso.h - 2, 4, b.y + b.h - (torso.y + torso.h) + 2, kInk);
-            FillRect(im, lx, torso.y + torso.h - 2, 2, b.y + b.h - (torso.y + torso.h) + 1, Shade(body, 85));
+            int lw = std::max(2, b.w / 14);
+            FillRect(im, lx - 1, torso.y + torso.h - 2, lw + 2, b.y + b.h - (torso.y + torso.h) + 2, kInk);
+            FillRect(im, lx, torso.y + torso.h - 2, lw, b.y + b.h - (torso.y + torso.h) + 1, Shade(body, 85));
         }
     Oval(im, torso, body);
     if (!(spots == body)) {
@@ -187,10 +188,19 @@ void DrawPerson(Image& im, Box b, Rgb clothes, Rgb hair, int hat, bool facingLef
                      {body[3].x - 1, body[3].y + 1}},
                 kInk);
     FillPolygon(im, body, clothes);
-    Line(im, cx - b.w / 4, bodyTop + 2, cx - b.w / 2 + 1, legTop - 2, kInk, std::max(2, b.w / 8));
-    Line(im, cx + b.w / 4, bodyTop + 2, cx + b.w / 2 - 1, legTop - 2, kInk, std::max(2, b.w / 8));
-    FillEllipse(im, cx - b.w / 2 + 2, legTop - 2, 2, 2, kSkin);
-    FillEllipse(im, cx + b.w / 2 - 2, legTop - 2, 2, 2, kSkin);
+    // arms in sleeves a shade darker than the clothes, hands at the ends
+    int arm = std::max(2, b.w / 8);
+    Rgb sleeve = Shade(clothes, 80);
+    Line(im, cx - b.w / 4, bodyTop + 2, cx - b.w / 2 + 2, legTop - 2, kInk, arm + 2);
+    Line(im, cx + b.w / 4, bodyTop + 2, cx + b.w / 2 - 2, legTop - 2, kInk, arm + 2);
+    Line(im, cx - b.w / 4, bodyTop + 2, cx - b.w / 2 + 2, legTop - 2, sleeve, arm);
+    Line(im, cx + b.w / 4, bodyTop + 2, cx + b.w / 2 - 2, legTop - 2, sleeve, arm);
+    FillEllipse(im, cx - b.w / 2 + 2, legTop - 1, std::max(1, arm / 2 + 1), std::max(1, arm / 2 + 1), kSkin);
+    FillEllipse(im, cx + b.w / 2 - 2, legTop - 1, std::max(1, arm / 2 + 1), std::max(1, arm / 2 + 1), kSkin);
+    // a belt and shoes
+    FillRect(im, cx - b.w / 3 + 1, legTop - 1, 2 * (b.w / 3) - 1, std::max(1, b.h / 40), Shade(clothes, 50));
+    FillRect(im, cx - b.w / 6 - 2, b.y + b.h - 3, b.w / 6 + 3, 3, {50, 34, 20});
+    FillRect(im, cx, b.y + b.h - 3, b.w / 6 + 3, 3, {50, 34, 20});
     // head
     FillEllipse(im, cx, headY, headR + 1, headR + 1, kInk);
     FillEllipse(im, cx, headY, headR, headR, kSkin);
@@ -222,7 +232,22 @@ void DrawPerson(Image& im, Box b, Rgb clothes, Rgb hair, int hat, bool facingLef
     }
 }
 
-void DrawProp(Image& im, Box b, const std::string& n, PropState state, uint32_t seed) {
+namespace {
+void DrawPropUnclipped(Image& im, Box b, const std::string& n, PropState state, uint32_t seed);
+}
+
+// Draws the thing and keeps it inside its rectangle.
+void DrawProp(Image& im, Box b, const std::string& name, PropState state, uint32_t seed) {
+    Image scratch = im;
+    DrawPropUnclipped(scratch, b, name, state, seed);
+    for (int y = std::max(0, b.y); y < std::min(im.height, b.y + b.h); ++y)
+        for (int x = std::max(0, b.x); x < std::min(im.width, b.x + b.w); ++x)
+            PlotRaw(im, x, y, GetPixel(scratch, x, y));
+}
+
+namespace {
+
+void DrawPropUnclipped(Image& im, Box b, const std::string& n, PropState state, uint32_t seed) {
     bool open = state == PROP_OPEN;
     bool changed = state == PROP_CHANGED;
     Rng rng{seed};
@@ -1130,3 +1155,5 @@ void DrawProp(Image& im, Box b, const std::string& n, PropState state, uint32_t 
     // anything else: a small crate with a mark, so the spot is never blank
     Rim(im, Inset(b, b.w / 6, b.h / 6), {170, 130, 80}, 2);
 }
+
+}  // namespace
