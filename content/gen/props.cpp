@@ -540,6 +540,13 @@ void DrawPropUnclipped(Image& im, Box b, const std::string& n, PropState state, 
         }
         return;
     }
+    if (Has(n, "bowl")) {
+        Box bowl{b.x + 2, b.y + b.h / 3, b.w - 4, b.h / 3};
+        FillRect(im, Cx(b) - b.w / 8, bowl.y + bowl.h, std::max(3, b.w / 4), b.y + b.h - (bowl.y + bowl.h), {200, 195, 185});
+        Oval(im, bowl, {210, 205, 195});
+        FillEllipseRect(im, bowl.x + 3, bowl.y + 2, bowl.w - 6, std::max(2, bowl.h / 3), {130, 190, 250});
+        return;
+    }
     if (Has(n, "lake") || Has(n, "pond") || Has(n, "water") || Has(n, "puddle")) {
         FillEllipseRect(im, b.x, b.y, b.w, b.h, kWater);
         FillEllipseRect(im, b.x + b.w / 5, b.y + b.h / 4, b.w / 3, std::max(1, b.h / 6), {140, 190, 240});
@@ -619,7 +626,16 @@ void DrawPropUnclipped(Image& im, Box b, const std::string& n, PropState state, 
         }
         return;
     }
-    if (Has(n, "chair") || Has(n, "seats") || Has(n, "bench")) {
+    if (Has(n, "seats")) {   // rows of pews
+        for (int y = b.y + 4; y + 8 < b.y + b.h; y += 14) {
+            Plank(im, {b.x + 2, y, b.w - 4, 5}, kWood);
+            Plank(im, {b.x + 2, y + 6, b.w - 4, 3}, Shade(kWood, 80));
+            FillRect(im, b.x + 4, y + 9, 3, 5, Shade(kWood, 60));
+            FillRect(im, b.x + b.w - 7, y + 9, 3, 5, Shade(kWood, 60));
+        }
+        return;
+    }
+    if (Has(n, "chair") || Has(n, "bench")) {
         for (int x = b.x; x < b.x + b.w - 4; x += std::max(12, b.w / 4)) {
             Plank(im, {x, b.y + b.h / 2, std::min(14, b.w), 4}, kWood);
             FillRect(im, x, b.y, 3, b.h, Shade(kWood, 80));
@@ -943,6 +959,12 @@ void DrawPropUnclipped(Image& im, Box b, const std::string& n, PropState state, 
         Rgb c = Has(n, "slimy") ? Rgb{80, 120, 70} : Has(n, "chain") ? Rgb{170, 165, 160} : kStone;
         if (count == 1) {
             Oval(im, Inset(b, 1, 1), c);
+            Box in = Inset(b, std::max(2, b.w / 6), std::max(2, b.h / 6));
+            FillEllipseRect(im, in.x, in.y, in.w / 2, in.h / 3, Mix(c, {255, 255, 255}, 1, 4));
+            for (int k = 0; k < 3; ++k) {
+                int x0 = in.x + RandomRange(rng, 0, in.w), y0 = in.y + RandomRange(rng, in.h / 3, in.h);
+                Line(im, x0, y0, x0 + RandomRange(rng, -6, 6), y0 + RandomRange(rng, 2, 7), Shade(c, 70));
+            }
             if (Has(n, "writing"))
                 TextCentred(im, b.x, b.y, b.w, b.h, "II", {60, 50, 40});
             if (Has(n, "gap"))
