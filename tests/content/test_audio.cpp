@@ -55,6 +55,17 @@ TEST(ContentAudio, TracksAndSoundsSitAtTheirResourceIds) {
     }
 }
 
+TEST(ContentAudio, TheSoundLibraryLoadsEveryTrackAndSound) {
+    for (int n = 1; n <= 39; ++n) {
+        hssMusic music;
+        EXPECT_EQ(music.load(0, ExpectedAudioId(n)), 1) << "track " << n;
+    }
+    for (int n : kSounds) {
+        hssSound sound;
+        EXPECT_EQ(sound.load(0, ExpectedAudioId(n)), 1) << "sound " << n;
+    }
+}
+
 TEST(ContentAudio, ModulesAreFourChannelProTrackerFiles) {
     for (int n = 1; n <= 39; ++n) {
         const EmbeddedResource* r = FindEmbedded("PTMOD", ExpectedAudioId(n));

@@ -74,6 +74,21 @@ TEST(ContentBitmaps, EveryIdExistsOnceAtItsSizeAndNothingElse) {
     }
 }
 
+TEST(ContentBitmaps, TheGamesBitmapLoaderReadsEveryOne) {
+    for (int id = 168; id <= 362; ++id) {
+        if (id == 350)
+            continue;
+        GdiHandle bitmap = LoadResourceBitmap(0, id);
+        ASSERT_NE(bitmap, 0u) << id;
+        int w = 0, h = 0;
+        EXPECT_TRUE(GetBitmapSize(bitmap, &w, &h));
+        DecodedBmp own = Bitmap(id);
+        EXPECT_EQ(w, own.width) << id;
+        EXPECT_EQ(h, own.height) << id;
+        DeleteGdiObject(bitmap);
+    }
+}
+
 TEST(ContentBitmaps, ProgramIconIsAnIconResource) {
     const EmbeddedResource* icon = FindEmbedded("ICON", 350);
     ASSERT_NE(icon, nullptr);

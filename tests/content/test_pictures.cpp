@@ -33,6 +33,20 @@ TEST(ContentPictures, EveryFileExistsAtItsSize) {
     }
 }
 
+TEST(ContentPictures, TheGamesFileLoaderReadsEveryOne) {
+    for (const ExpectedPicture& e : kExpectedPictures) {
+        std::string path = PicturePath(e.name);
+        std::u16string wide(path.begin(), path.end());
+        GdiHandle bitmap = LoadBitmapFile(wide.c_str());
+        ASSERT_NE(bitmap, 0u) << e.name;
+        int w = 0, h = 0;
+        EXPECT_TRUE(GetBitmapSize(bitmap, &w, &h));
+        EXPECT_EQ(w, e.width) << e.name;
+        EXPECT_EQ(h, e.height) << e.name;
+        DeleteGdiObject(bitmap);
+    }
+}
+
 TEST(ContentPictures, NoPictureIsMadeThatTheGameDoesNotName) {
     std::set<std::string> expected;
     for (const ExpectedPicture& e : kExpectedPictures)
