@@ -280,14 +280,24 @@ Pattern Compose(const Style& st, int track, int index, bool last) {
         if (last && bar == 2 && chord == 4)
             chord = 3;
         int base = bar * 16;
-        // chords: a held triad as broken chord on channel 2
-        for (int beat = 0; beat < 4; ++beat) {
-            int tone = (beat % 3) * 2;
-            int row = base + beat * 4;
-            if (st.harmony == INS_BASS)
-                Put(p, row, 1, NoteOf(st, chord + tone, 1), INS_ORGAN, 0xC, 22);
-            else
-                Put(p, row, 1, NoteOf(st, chord + tone, 1), st.harmony, 0xC, 28);
+        // chords on channel 2, in one of three rhythms by track
+        int harmonyIns = st.harmony == INS_BASS ? INS_ORGAN : st.harmony;
+        int harmonyVolume = st.harmony == INS_BASS ? 22 : 28;
+        switch (track % 3) {
+        case 0:   // broken chord on the beats
+            for (int beat = 0; beat < 4; ++beat)
+                Put(p, base + beat * 4, 1, NoteOf(st, chord + (beat % 3) * 2, 1), harmonyIns, 0xC, harmonyVolume);
+            break;
+        case 1:   // the chord held, root then third at half bar
+            Put(p, base, 1, NoteOf(st, chord, 1), harmonyIns, 0xC, harmonyVolume);
+            Put(p, base + 8, 1, NoteOf(st, chord + 2, 1), harmonyIns, 0xC, harmonyVolume);
+            break;
+        default:   // off-beat stabs
+            for (int beat = 0; beat < 4; ++beat) {
+                Put(p, base + beat * 4 + 2, 1, NoteOf(st, chord + 2 * (beat % 2), 1), harmonyIns, 0xC, harmonyVolume);
+                Put(p, base + beat * 4 + 3, 1, -1, 0, 0xC, 0);
+            }
+            break;
         }
         // bass on channel 3: root and fifth
         int bassPattern[4] = {0, 8, 4, 12};

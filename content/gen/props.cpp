@@ -424,6 +424,28 @@ void DrawPropUnclipped(Image& im, Box b, const std::string& n, PropState state, 
         return;
     }
     // doors, gates, windows, holes
+    if (Has(n, "brick")) {
+        if (open) {   // pulled out or smashed: a hole in the wall
+            DarkHole(im, Inset(b, 1, 1));
+            if (Has(n, "loose"))
+                FillEllipse(im, Cx(b), Cy(b), std::max(1, b.w / 5), std::max(1, b.h / 5), {250, 240, 190});
+            return;
+        }
+        Rim(im, Inset(b, 1, 1), {170, 90, 60});
+        FillRect(im, b.x + 2, b.y + b.h / 2, b.w - 4, 1, {120, 60, 40});
+        return;
+    }
+    if (Has(n, "tree house")) {
+        Plank(im, {b.x, b.y + b.h * 3 / 4, b.w, b.h / 4}, kWood);
+        Box hut{b.x + b.w / 8, b.y + b.h / 5, b.w * 3 / 4, b.h * 3 / 5};
+        Planks(im, hut.x, hut.y, hut.w, hut.h, {150, 100, 55}, 6, true, seed);
+        FrameRect(im, hut.x, hut.y, hut.w, hut.h, kInk);
+        FillPolygon(im, {{hut.x - 4, hut.y}, {hut.x + hut.w + 3, hut.y}, {hut.x + hut.w / 2, b.y}}, {60, 110, 50});
+        // the hatch in the floor
+        Rim(im, {b.x + b.w / 2 - 10, b.y + b.h * 3 / 4 - 1, 20, 7}, open ? Rgb{20, 15, 12} : Rgb{110, 72, 38});
+        FillRect(im, hut.x + hut.w / 4, hut.y + hut.h / 4, hut.w / 5, hut.h / 4, {250, 220, 120});
+        return;
+    }
     if (Has(n, "gate")) {
         if (open) {
             FillRect(im, b.x, b.y, b.w, b.h, {30, 25, 20});
@@ -457,13 +479,27 @@ void DrawPropUnclipped(Image& im, Box b, const std::string& n, PropState state, 
         return;
     }
     if (Has(n, "window") && !Has(n, "light") && !Has(n, "below")) {
-        Rim(im, b, open ? Rgb{30, 30, 40} : Has(n, "cut-glass") ? Rgb{180, 60, 160} : Rgb{150, 200, 240}, 3);
+        bool barred = Has(n, "barred");
+        bool dark = open && !barred;   // a broken pane shows the dark room behind; sawn bars still show the sky
+        Rim(im, b, dark ? Rgb{30, 30, 40} : Has(n, "cut-glass") ? Rgb{180, 60, 160} : Rgb{150, 200, 240}, 3);
+        if (!dark && !Has(n, "cut-glass")) {
+            VerticalGradient(im, b.x + 2, b.y + 2, b.w - 4, b.h - 4, {110, 160, 230}, {190, 220, 250});
+            FillEllipse(im, b.x + b.w / 3, b.y + b.h / 4, b.w / 6, b.h / 14 + 1, {250, 250, 250});
+        }
         if (Has(n, "cut-glass"))
             for (int k = 0; k < 4; ++k)
                 FillRect(im, b.x + 2 + k * b.w / 4, b.y + 2, b.w / 4 - 1, b.h - 4,
                          k % 2 ? Rgb{60, 90, 220} : Rgb{230, 190, 40});
-        if (Has(n, "barred"))
-            Bars(im, Inset(b, 1, 1), open ? 12 : 6);
+        if (barred) {
+            Box in = Inset(b, 2, 2);
+            for (int x = in.x + 3; x < in.x + in.w - 2; x += open ? 14 : 8) {
+                FillRect(im, x - 1, in.y, 4, in.h, {30, 30, 36});
+                FillRect(im, x, in.y, 2, in.h, {90, 92, 100});
+                if (open)   // sawn through: each bar ends in a stub
+                    FillRect(im, x - 1, in.y + in.h / 3, 4, in.h / 3, {110, 160, 230});
+            }
+            FillRect(im, b.x - 2, b.y + b.h - 3, b.w + 4, 3, {150, 146, 140});   // the sill
+        }
         else if (!open) {
             FillRect(im, Cx(b), b.y, 2, b.h, kWood);
             FillRect(im, b.x, Cy(b), b.w, 2, kWood);

@@ -200,6 +200,21 @@ void DrawSetting(Image& im, int screen) {
 
 // ---------------------------------------------------------------- locations
 
+// Where an exit leads away: a dark doorway indoors, a trodden patch outside.
+void ExitGround(Image& im, int screen, const HotspotRect& r) {
+    Setting s = LookOf(screen).setting;
+    bool indoors = s == SET_DUNGEON || s == SET_TAVERN || s == SET_MARBLE || s == SET_PURPLE_ROOM ||
+                   s == SET_BLUE_ROOM || s == SET_SHED || s == SET_CAVE;
+    if (indoors || s == SET_TUNNEL) {
+        FillRoundRect(im, r.x + 1, r.y, r.width - 2, r.height, std::min(r.width, r.height) / 3, {45, 32, 24});
+        FillRoundRect(im, r.x + 3, r.y + 2, r.width - 6, r.height - 2, std::min(r.width, r.height) / 3, {18, 12, 10});
+        return;
+    }
+    Rgb ground = GetPixel(im, r.x + r.width / 2, r.y + r.height - 1);
+    FillEllipseRect(im, r.x, r.y + r.height / 4, r.width, r.height * 3 / 4, Mix(ground, {230, 210, 160}, 1, 2));
+    Noise(im, r.x, r.y + r.height / 4, r.width, r.height * 3 / 4, 6, static_cast<uint32_t>(r.x * 13 + r.y));
+}
+
 const char* ObjectName(int screen, int index) {
     for (int i = 0; i < kHotspotNameCount; ++i)
         if (kHotspotNames[i].screen == screen && kHotspotNames[i].index == index)
@@ -243,6 +258,8 @@ Image RenderObjects(int screen, const std::map<int, int>& overrides) {
         if (IsExit(name)) {
             if (isMap || Has(name, "gate") || Has(name, "door"))
                 DrawProp(im, {r.x, r.y, r.width, r.height}, name, PROP_OPEN, static_cast<uint32_t>(screen * 31 + k));
+            else if (name.rfind("exit", 0) == 0 || name.rfind("tunnel back", 0) == 0)
+                ExitGround(im, screen, r);   // the ways that open later show up with their overlays
             continue;
         }
         DrawProp(im, {r.x, r.y, r.width, r.height}, name, static_cast<PropState>(state),
