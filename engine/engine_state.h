@@ -83,6 +83,7 @@ struct ChoiceState {
     uint32_t choiceTwoOptionLayout;
     uint32_t choiceExtraLine[5];
     uint32_t choiceAreaRight;
+    uint32_t choiceAreaHeight;
 };
 
 // ---------------------------------------------------------------- interaction

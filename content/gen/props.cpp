@@ -209,8 +209,13 @@ void DrawPerson(Image& im, Box b, Rgb clothes, Rgb hair, int hat, bool facingLef
     FillRect(im, cx + eye - 1, headY - 1, 2, 2, kInk);
     FillRect(im, cx + eye / 2 - 1, headY + headR / 2, 3, 1, {160, 60, 50});
     switch (hat) {
-    case 1:   // helmet
-        FillEllipse(im, cx, headY - headR / 2, headR + 2, headR / 2 + 1, {170, 175, 185});
+    case 1:   // helmet with a rim, a point and a nose guard
+        FillEllipse(im, cx, headY - headR / 3, headR + 2, headR * 2 / 3 + 1, kInk);
+        FillEllipse(im, cx, headY - headR / 3, headR + 1, headR * 2 / 3, {160, 165, 178});
+        FillRect(im, cx - headR - 2, headY - 1, 2 * headR + 5, 2, {110, 112, 124});
+        FillPolygon(im, {{cx - 2, headY - headR}, {cx + 2, headY - headR}, {cx, headY - headR - headR / 2 - 2}},
+                    {160, 165, 178});
+        FillRect(im, cx + (facingLeft ? -1 : 0), headY, 1, headR / 2 + 1, {110, 112, 124});
         break;
     case 2:   // crown
         FillPolygon(im, {{cx - headR, headY - headR}, {cx + headR, headY - headR}, {cx + headR, headY - headR * 2},

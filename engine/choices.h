@@ -1,0 +1,38 @@
+// Questions with two to four answers drawn over the picture: a yellow prompt,
+// white answers with a bullet before each, and a marker on the answer the
+// keys point at. The pick goes back to the script through choiceAnswer.
+// ChoiceState lives with the game page's records (engine/engine_state.h).
+#pragma once
+
+#include <string>
+
+#include "platform/platform.h"
+
+constexpr int CHOICE_PROMPT_WRAP_WIDTH = 220;
+constexpr int CHOICE_ANSWER_WRAP_WIDTH = 195;
+constexpr int CHOICE_LINE_BUDGET = 10;
+constexpr int BULLET_WIDTH = 21;
+constexpr int BULLET_HEIGHT = 19;
+
+// Each draws the question and leaves it waiting for its answer; while
+// choiceAnswer is not CHOICE_NONE they return at once and change nothing.
+void ShowChoice2(DcHandle dc, const char16_t* prompt, const char16_t* answer1, const char16_t* answer2);
+void ShowChoice3(DcHandle dc, const char16_t* prompt, const char16_t* answer1, const char16_t* answer2,
+                 const char16_t* answer3);
+void ShowChoice4(DcHandle dc, const char16_t* prompt, const char16_t* answer1, const char16_t* answer2,
+                 const char16_t* answer3, const char16_t* answer4);
+
+// Draws the open question again from its kept rows; changes nothing.
+void RedrawChoice(DcHandle dc);
+
+// An answer action: moves the marker to answer 1..4, or picks it when the
+// marker already stands there.
+void MoveChoiceMarker(WindowHandle window, int answer);
+
+// The replay's view of the texts on show, as three JSON members:
+// "text":"S12","label":"S13","choice":{"prompt":"S20","answers":["S21","S22"]}
+// with null for what is not on show and "?" for a text of no table slot.
+void AppendShownTextKeys(std::string& out);
+// The table and slot of a text ("S12", "M60", "X3"), searched in the screen's
+// table first; empty when the text stands in no slot.
+std::string TextKeyOf(const char16_t* text);
