@@ -162,7 +162,7 @@ void Person(Image& im, Rgb shirt, Rgb hat, bool sleepy) {
 void Shield(Image& im, int crystals) {
     Outline(im, {{5, 4}, {29, 4}, {29, 17}, {17, 32}, {5, 17}}, {150, 110, 60});
     FillPolygon(im, {{7, 6}, {27, 6}, {27, 16}, {17, 29}, {7, 16}}, {190, 150, 90});
-    const Pt holes[5] = {{12, 10}, {22, 10}, {12, 18}, {22, 18}, {17, 14}};
+    const Pt holes[5] = {{11, 9}, {23, 9}, {11, 20}, {23, 20}, {17, 15}};
     const Rgb gems[5] = {{40, 100, 255}, {230, 30, 40}, {255, 220, 0}, {30, 200, 70}, {20, 20, 20}};
     for (int k = 0; k < 5; ++k) {
         FillEllipse(im, holes[k].x, holes[k].y, 3, 3, {70, 50, 30});
