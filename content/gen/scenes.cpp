@@ -205,6 +205,14 @@ void ExitGround(Image& im, int screen, const HotspotRect& r) {
     Setting s = LookOf(screen).setting;
     bool indoors = s == SET_DUNGEON || s == SET_TAVERN || s == SET_MARBLE || s == SET_PURPLE_ROOM ||
                    s == SET_BLUE_ROOM || s == SET_SHED || s == SET_CAVE;
+    if (indoors && r.y + r.height / 2 >= LookOf(screen).horizon) {
+        // on the floor: a worn mat by the way out
+        FillRoundRect(im, r.x + 1, r.y + r.height / 4, r.width - 2, r.height * 3 / 4, 3, {110, 40, 40});
+        FillRoundRect(im, r.x + 3, r.y + r.height / 4 + 2, r.width - 6, r.height * 3 / 4 - 4, 2, {160, 70, 50});
+        for (int x = r.x + 2; x < r.x + r.width - 2; x += 3)
+            FillRect(im, x, r.y + r.height - 1, 1, 1, {200, 180, 120});
+        return;
+    }
     if (indoors || s == SET_TUNNEL) {
         FillRoundRect(im, r.x + 1, r.y, r.width - 2, r.height, std::min(r.width, r.height) / 3, {45, 32, 24});
         FillRoundRect(im, r.x + 3, r.y + 2, r.width - 6, r.height - 2, std::min(r.width, r.height) / 3, {18, 12, 10});
