@@ -769,7 +769,34 @@ void DrawPropUnclipped(Image& im, Box b, const std::string& n, PropState state, 
             FillRect(im, Cx(b), b.y + 4, 1, b.h / 2, {210, 190, 130});
         return;
     }
-    if (Has(n, "tub")) {
+    if (Has(n, "pickax")) {   // the head hangs on a nail
+        FillRect(im, Cx(b) - 1, b.y + 1, 2, 3, kIron);
+        FillPolygon(im, {{b.x + 2, b.y + b.h / 2}, {Cx(b) - 3, b.y + 4}, {Cx(b) + 3, b.y + 4}, {b.x + b.w - 3, b.y + b.h / 2},
+                         {Cx(b) + 2, b.y + b.h / 3}, {Cx(b) - 2, b.y + b.h / 3}},
+                    kInk);
+        FillPolygon(im, {{b.x + 4, b.y + b.h / 2 - 1}, {Cx(b) - 2, b.y + 5}, {Cx(b) + 2, b.y + 5},
+                         {b.x + b.w - 5, b.y + b.h / 2 - 1}, {Cx(b) + 1, b.y + b.h / 3 + 1}, {Cx(b) - 1, b.y + b.h / 3 + 1}},
+                    {150, 150, 160});
+        return;
+    }
+    if (Has(n, "stalagmite")) {
+        FillPolygon(im, {{b.x, b.y + b.h}, {b.x + b.w, b.y + b.h}, {Cx(b) + 2, b.y}, {Cx(b) - 2, b.y}}, {150, 130, 110});
+        FillPolygon(im, {{b.x + b.w / 4, b.y + b.h}, {Cx(b), b.y + 4}, {Cx(b), b.y + b.h}}, {175, 155, 135});
+        if (changed)
+            TextCentred(im, b.x, b.y + b.h / 2, b.w, b.h / 3, "ABC", {40, 20, 10});
+        else
+            for (int k = 0; k < 3; ++k)
+                FillRect(im, Cx(b) - 6 + k * 5, b.y + b.h * 2 / 3, 3, 4, {80, 60, 50});
+        return;
+    }
+    if (Has(n, "apple")) {
+        FillEllipse(im, Cx(b), Cy(b) + 1, std::max(2, b.w / 3), std::max(2, b.h / 3), kInk);
+        FillEllipse(im, Cx(b), Cy(b) + 1, std::max(1, b.w / 3 - 1), std::max(1, b.h / 3 - 1), {220, 30, 30});
+        FillRect(im, Cx(b), b.y + 1, 1, b.h / 4, {90, 60, 30});
+        FillEllipse(im, Cx(b) + 2, b.y + 2, 2, 1, {60, 160, 50});
+        return;
+    }
+    if (Has(n, "tub") || Has(n, "bathtub")) {
         Oval(im, {b.x, b.y + b.h / 3, b.w, b.h * 2 / 3}, {240, 240, 245});
         if (!open)
             FillEllipseRect(im, b.x + 4, b.y + b.h / 3 + 3, b.w - 8, b.h / 4, {120, 180, 240});
@@ -987,15 +1014,6 @@ void DrawPropUnclipped(Image& im, Box b, const std::string& n, PropState state, 
             FillRect(im, b.x + 1, b.y + b.h / 2, b.w - 2, 1, {120, 60, 40});
             return;
         }
-        if (Has(n, "stalagmite")) {
-            FillPolygon(im, {{b.x, b.y + b.h}, {b.x + b.w, b.y + b.h}, {Cx(b), b.y}}, {150, 130, 110});
-            if (!changed)
-                for (int k = 0; k < 3; ++k)
-                    FillRect(im, Cx(b) - 5 + k * 4, b.y + b.h * 2 / 3, 3, 4, {80, 60, 50});
-            else
-                TextCentred(im, b.x, b.y + b.h / 2, b.w, b.h / 2, "ABC", {40, 20, 10});
-            return;
-        }
         int count = (Has(n, "pile") || Has(n, "stack") || Has(n, "stones") || Has(n, "rocks")) ? 6 : 1;
         Rgb c = Has(n, "slimy") ? Rgb{80, 120, 70} : Has(n, "chain") ? Rgb{170, 165, 160} : kStone;
         if (count == 1) {
@@ -1012,8 +1030,6 @@ void DrawPropUnclipped(Image& im, Box b, const std::string& n, PropState state, 
                 FillRect(im, Cx(b) - 4, Cy(b) - 6, 8, 12, {40, 30, 25});
             if (Has(n, "chain"))
                 Line(im, Cx(b), b.y, Cx(b), b.y - 30, kIron, 2);
-            if (Has(n, "sword"))
-                return;
             return;
         }
         for (int k = 0; k < count; ++k) {
