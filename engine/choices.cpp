@@ -4,7 +4,7 @@
 
 #include "engine/engine_state.h"
 #include "engine/panel.h"
-#include "engine/screen_texts.h"
+#include "engine/shown_texts.h"
 #include "engine/text_box.h"
 #include "shell/app_state.h"
 #include "shell/graphics.h"
@@ -47,9 +47,6 @@ constexpr ChoiceSize CHOICE_SIZES[] = {
     {3, 2, 0},
     {4, 2, 0},
 };
-
-// The texts of the open question, for the replay's state line.
-const char16_t* shownChoice[BLOCKS] = {};
 
 WrapRows& BlockRows(int block) {
     ChoiceState& c = choiceState;
@@ -173,24 +170,13 @@ void ShowChoice(DcHandle dc, const ChoiceSize& size, const char16_t* const texts
                               CHOICE_KEY_B);
     c.choiceAnswer = CHOICE_WAITING;
 
-    for (int block = 0; block < BLOCKS; ++block) shownChoice[block] = block <= n ? texts[block] : nullptr;
+    for (int block = 0; block < BLOCKS; ++block) shownTexts.choice[block] = block <= n ? texts[block] : nullptr;
     SelectIntoDc(dc, oldFont);
 }
 
 void InvalidateBullet(WindowHandle window, int answer) {
     const int32_t* pos = choiceState.choiceBulletPos[answer - 1];
     InvalidateArea(window, pos[0], pos[1], pos[0] + BULLET_WIDTH, pos[1] + BULLET_HEIGHT);
-}
-
-void AppendKey(std::string& out, const char16_t* text) {
-    if (text == nullptr) {
-        out += "null";
-        return;
-    }
-    const std::string key = TextKeyOf(text);
-    out += '"';
-    out += key.empty() ? "?" : key;
-    out += '"';
 }
 
 }  // namespace
@@ -261,43 +247,4 @@ void MoveChoiceMarker(WindowHandle window, int answer) {
     interactionState.systemQuestionOpen = 0;
     if (panelState.panelLayout == PANEL_OVERLAY_SHOWN) panelState.panelLayout = PANEL_OVERLAY_HIDDEN;
     InvalidateWholeScreen(window);
-}
-
-std::string TextKeyOf(const char16_t* text) {
-    if (text == nullptr) return {};
-    struct Table {
-        char name;
-        const char16_t* const* slots;
-    };
-    const Table tables[] = {
-        {'S', localizedTexts.textTableS},
-        {'M', localizedTexts.textTableM},
-        {'X', localizedTexts.textTableX},
-    };
-    for (const Table& table : tables)
-        for (int slot = 0; slot < TEXT_TABLE_SLOTS; ++slot)
-            if (table.slots[slot] == text) return table.name + std::to_string(slot);
-    return {};
-}
-
-void AppendShownTextKeys(std::string& out) {
-    const bool textShown = textBoxState.textCountdown > 0;
-    out += "\"text\":";
-    AppendKey(out, textShown ? LastTextBoxText() : nullptr);
-    out += ",\"label\":";
-    AppendKey(out, textShown ? LastSpeakerLabel() : nullptr);
-    out += ",\"choice\":";
-    const int n = choiceState.choiceCount;
-    if (n < 1 || n > 4) {
-        out += "null";
-        return;
-    }
-    out += "{\"prompt\":";
-    AppendKey(out, shownChoice[0]);
-    out += ",\"answers\":[";
-    for (int k = 1; k <= n; ++k) {
-        if (k > 1) out += ',';
-        AppendKey(out, shownChoice[k]);
-    }
-    out += "]}";
 }

@@ -4,8 +4,6 @@
 // ChoiceState lives with the game page's records (engine/engine_state.h).
 #pragma once
 
-#include <string>
-
 #include "platform/platform.h"
 
 constexpr int CHOICE_PROMPT_WRAP_WIDTH = 220;
@@ -28,11 +26,3 @@ void RedrawChoice(DcHandle dc);
 // An answer action: moves the marker to answer 1..4, or picks it when the
 // marker already stands there.
 void MoveChoiceMarker(WindowHandle window, int answer);
-
-// The replay's view of the texts on show, as three JSON members:
-// "text":"S12","label":"S13","choice":{"prompt":"S20","answers":["S21","S22"]}
-// with null for what is not on show and "?" for a text of no table slot.
-void AppendShownTextKeys(std::string& out);
-// The table and slot of a text ("S12", "M60", "X3"), searched in the screen's
-// table first; empty when the text stands in no slot.
-std::string TextKeyOf(const char16_t* text);

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "engine/engine_state.h"
+#include "engine/shown_texts.h"
 #include "shell/app_state.h"
 #include "shell/graphics.h"
 
@@ -26,8 +27,6 @@ constexpr TextAnchorRow TEXT_ANCHORS[] = {
     {LAYOUT_320X320, {230, 30, 80}, {176, 30, 80}},
 };
 
-const char16_t* lastText = nullptr;
-const char16_t* lastLabel = nullptr;
 const char16_t* pendingLabel = nullptr;
 
 int Length(const char16_t* text, int limit) {
@@ -148,12 +147,12 @@ void ShowTextBox(DcHandle dc, const char16_t* text, int displayTime) {
         s.textRect[3] = TEXT_ROW_HEIGHT * rowsDrawn;
     }
 
-    lastText = text;
-    lastLabel = nullptr;
+    shownTexts.text = text;
+    shownTexts.label = nullptr;
     if (s.speakerLabelPending == 1) {
         DrawTextInRect(dc, s.speakerLabel, 0, 0, 0, 0, 0, 0, 0, firstTop - 19, right + 2, firstTop, 1, TEXT_CENTER);
         DrawTextInRect(dc, s.speakerLabel, 255, 255, 0, 0, 0, 0, 0, firstTop - 20, right, firstTop, 1, TEXT_CENTER);
-        lastLabel = pendingLabel;
+        shownTexts.label = pendingLabel;
     }
     s.speakerLabelPending = 0;
     s.speakerLabel[0] = 0;
@@ -170,11 +169,4 @@ void ShowSpeakerText(DcHandle dc, const char16_t* speaker, const char16_t* text,
     s.speakerLabelPending = 1;
     pendingLabel = speaker;
     ShowTextBox(dc, text, displayTime);
-}
-
-const char16_t* LastTextBoxText() {
-    return lastText;
-}
-const char16_t* LastSpeakerLabel() {
-    return lastLabel;
 }

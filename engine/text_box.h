@@ -58,8 +58,3 @@ void ShowSpeakerText(DcHandle dc, const char16_t* speaker, const char16_t* text,
 // word, each word after 127 characters; a line that would pass 255
 // characters is broken as if it were too wide.
 int WrapTextIntoRows(DcHandle dc, const char16_t* text, int width, WrapRows& rows);
-
-// The text and label last drawn by ShowTextBox (the label null when that box
-// had none). They are on show while textCountdown is above 0.
-const char16_t* LastTextBoxText();
-const char16_t* LastSpeakerLabel();

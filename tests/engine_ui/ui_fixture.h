@@ -17,6 +17,7 @@
 #include "engine/engine_state.h"
 #include "engine/panel.h"
 #include "engine/screen_texts.h"
+#include "engine/shown_texts.h"
 #include "engine/text_box.h"
 #include "platform/core.h"
 #include "platform/platform.h"
