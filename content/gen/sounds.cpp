@@ -1,6 +1,8 @@
 // The 35 sound effects as WAVE files (22050 Hz, 8-bit, mono): each is a few
 // layers of tones and noise with their own pitch sweeps and envelopes, faded
 // in and out so that no effect starts or ends with a click.
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "content/gen/content.h"
@@ -146,6 +148,15 @@ void Render(std::vector<int>& mix, const Layer& L, uint32_t seed) {
     }
 }
 
+// Scales the mix so its loudest moment peaks at `target` (never clipping).
+void Normalize(std::vector<int>& mix, int target) {
+    int peak = 1;
+    for (int v : mix)
+        peak = std::max(peak, std::abs(v));
+    for (int& v : mix)
+        v = v * target / peak;
+}
+
 std::vector<uint8_t> WaveFile(const std::vector<int>& mix) {
     std::vector<uint8_t> pcm;
     int n = static_cast<int>(mix.size());
@@ -202,6 +213,8 @@ void MakeSounds(std::vector<GeneratedResource>& out) {
             Render(mix, layer, seed++);
         // a little silence after the end so nothing is cut off
         mix.resize(mix.size() + kRate / 100, 0);
+        // the interface ticks stay soft, everything else is played full
+        Normalize(mix, e.sound >= 35 ? 56 : 112);
         out.push_back({"WAVE", AudioResourceId(e.sound), WaveFile(mix)});
     }
 }

@@ -103,6 +103,11 @@ TEST(ContentAudio, ModulesPlayLoopAndLastThirtyToNinetySeconds) {
                 peak = std::max(peak, std::abs(static_cast<int>(out[i])));
             EXPECT_GT(peak, 1500) << "track " << n << " part " << part;
         }
+        // loud enough, never clipped
+        size_t clipped = 0;
+        for (size_t i = 0; i < pass; ++i)
+            clipped += std::abs(static_cast<int>(out[i])) >= 32700;
+        EXPECT_LE(clipped, pass / 2000) << "track " << n;
         // and it comes round to its start
         EXPECT_TRUE(std::equal(out.begin(), out.begin() + kRate, out.begin() + static_cast<long>(pass)))
             << "track " << n;
