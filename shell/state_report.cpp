@@ -2,7 +2,9 @@
 // records, the music asked for last and the sounds played since the last line.
 #include <cstdio>
 #include <cstring>
+#include <string>
 
+#include "engine/shown_texts.h"
 #include "shell/app_state.h"
 #include "shell/audio.h"
 #include "shell/main_window.h"
@@ -181,4 +183,9 @@ void ReportState(char* buffer, size_t capacity) {
     ReportHighScores(out);
     out.Field("currentMusic", audio.currentMusic);
     ReportSounds(out);
+    // The texts of the game page on show: text box, speaker label, question.
+    std::string shown;
+    AppendShownTextKeys(shown);
+    out.Char(',');
+    out.Text(shown.c_str());
 }

@@ -1,3 +1,4 @@
+#include "shell/main_window.h"
 #include "ui_fixture.h"
 
 // The painter's full-screen invalidation, recorded (linked with --wrap).
@@ -397,6 +398,13 @@ TEST_F(ChoiceTest, StateLineNamesTheTextsOnShow) {
     EXPECT_EQ(line(), R"("text":null,"label":null,"choice":{"prompt":"S20","answers":["S21","S22"]})");
     Tap(1);
     EXPECT_EQ(line(), R"("text":null,"label":null,"choice":null)");
+
+    // The replay's state line carries the same members.
+    ShowSpeakerText(screen, t.textTableS[13], t.textTableS[12], 4);
+    std::vector<char> state(1 << 16);
+    ReportState(state.data(), state.size());
+    EXPECT_NE(std::string(state.data()).find(R"(,"text":"S12","label":"S13","choice":null)"), std::string::npos)
+        << state.data();
 }
 
 }  // namespace
