@@ -2,6 +2,7 @@
 // synthesized instruments and a small sequencer that writes chords, a bass,
 // a melody and drums from each track's style. Only plain notes, Cxx volume,
 // Fxx speed/tempo and a final B00 are used.
+#include <algorithm>
 #include <string>
 
 #include "content/gen/content.h"
@@ -261,6 +262,8 @@ int NoteOf(const Style& st, int degree, int octave) {
 }
 
 void Put(Pattern& p, int row, int ch, int note, int ins, int effect = 0, int param = 0) {
+    if (row < 0 || row >= 64 || ch < 0 || ch >= 4)
+        return;
     Cell& c = p.cells[row][ch];
     c.note = note;
     c.instrument = note >= 0 ? ins : 0;
@@ -268,9 +271,38 @@ void Put(Pattern& p, int row, int ch, int note, int ins, int effect = 0, int par
     c.param = param;
 }
 
+struct Motif {
+    int count = 0;
+    int rows[16] = {};
+    int moves[16] = {};
+    bool rest[16] = {};
+    int start = 0;
+};
+
+// A bar of melody: where the notes fall (denser styles use more of the
+// sixteenth rows), whether a row rests, and the step from the note before.
+Motif MakeMotif(const Style& st, uint32_t& seed) {
+    Motif m;
+    int step = std::max(1, 16 / st.density);
+    m.start = 2 * static_cast<int>(Next(seed) % 3);
+    for (int r = 0; r < 16; r += step) {
+        // now and then a note on the half step after, for a dotted feel
+        int row = r;
+        if (step >= 2 && r > 0 && r + step < 16 && Next(seed) % 5 == 0)
+            row = r + step / 2;
+        m.rows[m.count] = row;
+        m.rest[m.count] = r > 0 && Next(seed) % 7 == 0;
+        static const int kMoves[8] = {1, -1, 2, -2, 1, -1, 0, 3};
+        m.moves[m.count] = m.count == 0 ? 0 : kMoves[Next(seed) % 8];
+        ++m.count;
+    }
+    return m;
+}
+
 Pattern Compose(const Style& st, int track, int index, bool last) {
     Pattern p;
     uint32_t seed = static_cast<uint32_t>(track * 7919 + index * 104729 + 17);
+    Motif motifs[2] = {MakeMotif(st, seed), MakeMotif(st, seed)};
     const int(&prog)[4] = kProgressions[st.progression][index % 2];
     for (int bar = 0; bar < 4; ++bar) {
         int chord = prog[bar];
@@ -307,23 +339,21 @@ Pattern Compose(const Style& st, int track, int index, bool last) {
             int degree = chord + (k % 2 == 1 ? 4 : 0);
             Put(p, row, 2, NoteOf(st, degree, 0), INS_BASS, 0xC, 48);
         }
-        // melody on channel 1: chord tones and steps, rests by Cxx 0
-        int step = 16 / st.density;
-        int degree = chord + static_cast<int>(Next(seed) % 3) * 2;
-        for (int r = 0; r < 16; r += step) {
-            if (Next(seed) % 6 == 0 && r > 0) {
+        // melody on channel 1: a one-bar motif of rhythm and steps, made once
+        // per pattern and sung again over each chord, so the tune has a shape;
+        // the last bar of every pattern varies it and lands on a chord tone
+        const Motif& motif = motifs[bar == 3 ? 1 : 0];
+        int degree = chord + motif.start;
+        for (int k = 0; k < motif.count; ++k) {
+            int r = motif.rows[k];
+            if (motif.rest[k]) {
                 Put(p, base + r, 0, -1, 0, 0xC, 0);
                 continue;
             }
-            int move = static_cast<int>(Next(seed) % 5) - 2;
-            degree += move;
-            if (degree < chord - 2)
-                degree += 3;
-            if (degree > chord + 9)
-                degree -= 4;
-            if (r == 0)
-                degree = chord + 2 * static_cast<int>(Next(seed) % 3);
-            Put(p, base + r, 0, NoteOf(st, degree + 7, 1), st.lead, 0xC, 40);
+            degree += motif.moves[k];
+            if (k == motif.count - 1 && bar == 3)
+                degree = chord + (degree - chord > 3 ? 4 : 2);
+            Put(p, base + r, 0, NoteOf(st, degree + 7, 1), st.lead, 0xC, k == 0 ? 44 : 38);
         }
         if (last && bar == 3)
             Put(p, base + 12, 0, NoteOf(st, 4 + 7, 1), st.lead, 0xC, 40);
