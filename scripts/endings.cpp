@@ -63,7 +63,7 @@ static_assert(std::size(ENDING_ONE_LINES) == ENDING_SCORE_STEP && std::size(ENDI
 // The story's end: its lines, the score, two closing lines, the credits.
 // The score stays as it is; the end of the credits roll takes it away.
 void PlayEnding(const Ending& ending, const ScriptRun& run) {
-    if (PlayStoryLine(run, ending.lines, ending.lineCount)) return;
+    if (PlayLineOfTable(run, ending.lines, ending.lineCount, 0)) return;
     if (Step() == ENDING_SCORE_STEP) {
         nameEntryState.pendingScore = gameStatus.score;
         Step() = ENDING_SCORE_STEP + 1;
@@ -74,13 +74,13 @@ void PlayEnding(const Ending& ending, const ScriptRun& run) {
         }
         return;
     }
-    if (PlayStoryLine(run, ending.closing, ending.closingCount, ENDING_SCORE_STEP + 1)) return;
+    if (PlayLineOfTable(run, ending.closing, ending.closingCount, ENDING_SCORE_STEP + 1)) return;
     if (Step() == ENDING_CREDITS_STEP) QueueAction(ACTION_START_CREDITS);
 }
 
 }  // namespace
 
-bool PlayStoryLine(const ScriptRun& run, const StoryLine* lines, int count, int firstStep) {
+bool PlayLineOfTable(const ScriptRun& run, const StoryLine* lines, int count, int firstStep) {
     const int index = Step() - firstStep;
     if (index < 0 || index >= count) return false;
     const StoryLine& line = lines[index];

@@ -23,11 +23,11 @@ struct StoryLine {
 // When screenStep is firstStep + i for a line i of the table: plays its
 // sound, shows it, adds its points and moves screenStep to the next step.
 // False, doing nothing, for a step outside the table.
-bool PlayStoryLine(const ScriptRun& run, const StoryLine* lines, int count, int firstStep = 0);
+bool PlayLineOfTable(const ScriptRun& run, const StoryLine* lines, int count, int firstStep);
 
 template <int N>
 bool PlayStoryLine(const ScriptRun& run, const StoryLine (&lines)[N], int firstStep = 0) {
-    return PlayStoryLine(run, lines, N, firstStep);
+    return PlayLineOfTable(run, lines, N, firstStep);
 }
 
 // A random pick 0..choices-1, as rand() x choices / 32768.

@@ -383,7 +383,7 @@ void CrystalShieldScript(uint32_t screen, uint32_t arg, WindowHandle window, DcH
     const ScriptRun run = RunOf(screen, arg, window, dc);
     for (const ShieldChapter& chapter : SHIELD_CHAPTERS) {
         if (chapter.chapter != gameStatus.chapter) continue;
-        if (PlayStoryLine(run, chapter.lines, chapter.lineCount)) return;
+        if (PlayLineOfTable(run, chapter.lines, chapter.lineCount, 0)) return;
         if (Step() == chapter.lineCount) chapter.leave(run);
         return;
     }

@@ -1,0 +1,30 @@
+# The story screens, game over, the endings and the name entry against the
+# recorders of the scripts' tests, with a few more stand-ins of their own
+# (story_recorders.cpp): the blows on story screens, sounds, the game timer,
+# invalidation, the random pick, and the routines that leave the screen.
+set(story_recorded_routines
+  ${script_recorded_routines}
+  _Z19DamagePlayerInStoryji
+  _Z15PlaySoundEffecti
+  _Z14RemoveHeldItemv
+  _Z11QueueActiont
+  _Z12ContinueGamej
+  _Z16DrawStoryPicturej
+  _Z9StopTimerjm
+  _Z10StartTimerjmj
+  _Z21InvalidateWholeWindowj
+  _Z14InvalidateAreajiiii
+  _Z8Random15v
+)
+add_executable(story_tests
+  ${CMAKE_CURRENT_LIST_DIR}/recorders.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/story_recorders.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/test_story_screens.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/test_endings.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/test_name_entry.cpp)
+target_link_libraries(story_tests PRIVATE tarnhold_game tarnhold_platform tarnhold_resources PNG::PNG
+                      GTest::gtest_main)
+foreach(routine ${story_recorded_routines})
+  target_link_options(story_tests PRIVATE -Wl,--wrap=${routine})
+endforeach()
+gtest_discover_tests(story_tests DISCOVERY_MODE PRE_TEST TEST_PREFIX story.)
