@@ -30,14 +30,16 @@ bool GameTimerArmed() { return timerState.gameTimerState == 1 || timerState.game
 
 bool OnGamePage() { return appState.appPage == PAGE_GAME; }
 
-// Takes the display size again; a size that is none of the four keeps the
-// layout it had.
+}  // namespace
+
 void RefreshLayout() {
     appState.screenWidth = GetSystemMetric(METRIC_SCREEN_WIDTH);
     appState.screenHeight = GetSystemMetric(METRIC_SCREEN_HEIGHT);
     LayoutMode mode = LayoutForSize(appState.screenWidth, appState.screenHeight);
     if (mode != LAYOUT_UNSUPPORTED) appState.layoutMode = mode;
 }
+
+namespace {
 
 struct PagePainter {
     uint32_t page;

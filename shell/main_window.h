@@ -20,6 +20,9 @@ void InitOrRestoreMainWindow(int mode, WindowHandle window, InstanceHandle insta
 uint16_t RegisterMainWindowClass(InstanceHandle instance, const char16_t* className);
 intptr_t MainWndProc(WindowHandle window, uint32_t message, WParam wParam, LParam lParam);
 void OnPaint(WindowHandle window);
+// Takes the display size again (every paint of the main window and of the
+// popup); a size that is none of the four keeps the layout it had.
+void RefreshLayout();
 // Raises the game page's redraw requests after the window was covered, moved
 // or re-activated; the move also lays the control panel out again.
 void RequestGameRefresh(bool withPanelRelayout = false);

@@ -168,6 +168,33 @@ void ReportSounds(Writer& out) {
     out.Char(']');
 }
 
+// The popup (its kind, and where its window stands while it exists), the
+// export code last built, and the options page's own state.
+void ReportFrontEnd(Writer& out) {
+    out.Field("popupKind", appState.popupKind);
+    out.Key("popup");
+    Rect rect = {};
+    if (appState.popupWindow != 0 && IsAppWindow(appState.popupWindow) &&
+        GetAppWindowRect(appState.popupWindow, &rect)) {
+        out.Char('{');
+        out.Field("x", rect.left, true);
+        out.Field("y", rect.top);
+        out.Field("width", rect.right - rect.left);
+        out.Field("height", rect.bottom - rect.top);
+        out.Char('}');
+    } else {
+        out.Text("null");
+    }
+    out.Field("dialogHeight", appState.dialogHeight);
+    out.Key("exportCode");
+    out.Name(appState.composedText, COMPOSED_TEXT_UNITS);
+    out.Field("menuCursor", appState.menuCursor);
+    out.Field("optionsFromGame", appState.optionsFromGame);
+    out.Field("optionsOkPressed", appState.optionsOkPressed);
+    out.Field("langListOpen", appState.langListOpen);
+    out.Field("langListSelection", appState.langListSelection);
+}
+
 }  // namespace
 
 void ReportState(char* buffer, size_t capacity) {
@@ -182,6 +209,7 @@ void ReportState(char* buffer, size_t capacity) {
     ReportGameStatus(out);
     ReportHighScores(out);
     out.Field("currentMusic", audio.currentMusic);
+    ReportFrontEnd(out);
     ReportSounds(out);
     // The texts of the game page on show: text box, speaker label, question.
     std::string shown;
