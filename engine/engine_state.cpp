@@ -8,8 +8,7 @@ ActionQueue actionQueue;
 // timerState starts before the sound objects are built, so it is defined with
 // them in shell/startup_objects.cpp.
 
-// The engine's routines that the shell calls; they stay empty until the engine
-// fills them in.
-void PaintGameScreen(WindowHandle window, DcHandle dc) {}
-void OnGameTimer(WindowHandle window) {}
+// PaintGameScreen: engine/game_page.cpp; OnGameTimer: engine/game_timer.cpp.
+// The engine's other routines that the shell calls stay empty until the
+// engine fills them in.
 void ResetPlayState() {}

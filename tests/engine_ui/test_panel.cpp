@@ -137,8 +137,12 @@ TEST_F(PanelTest, EveryElementStandsAtItsPixelsOnEachLayout) {
                 }
             EXPECT_GT(ink, 10);
             EXPECT_GE(inkRight, box.right - 3) << "right-aligned";
+            // The black box covers exactly its rectangle.
             EXPECT_EQ(At(box.left, box.top), BLACK);
-            EXPECT_NE(At(box.left - 1, box.top), BLACK) << "the box ends at its rectangle";
+            EXPECT_EQ(At(box.left, box.bottom - 1), BLACK);
+            EXPECT_EQ(At(box.left - 1, box.top), BitmapPixel(p.background));
+            EXPECT_EQ(At(box.left, box.top - 1), BitmapPixel(p.background));
+            EXPECT_EQ(At(box.left, box.bottom), BitmapPixel(p.background));
         }
         TearDown();
     }

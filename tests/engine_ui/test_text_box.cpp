@@ -256,6 +256,10 @@ TEST_F(TextBoxTest, SpeakerLabelStandsOneRowAboveAndIsUsedOnce) {
     EXPECT_LE(label.bottom, 156);
     EXPECT_GE(block.top, 156);
     EXPECT_LE(block.bottom, 216);
+    Rect labelShadow;
+    ASSERT_TRUE(FindColour(BLACK, Rect{0, 136, 240, 156}, &labelShadow));
+    EXPECT_EQ(labelShadow.right, label.right + 1);
+    EXPECT_EQ(labelShadow.bottom, label.bottom + 1) << "the label's shadow stands one pixel right and below";
     const int32_t rect[4] = {0, 156, 240, 60};  // the label is not part of the box
     for (int i = 0; i < 4; ++i) EXPECT_EQ(textBoxState.textRect[i], rect[i]);
     EXPECT_EQ(textBoxState.speakerLabelPending, 0);
