@@ -243,6 +243,10 @@ void DrawPropUnclipped(Image& im, Box b, const std::string& n, PropState state, 
 
 // Draws the thing and keeps it inside its rectangle.
 void DrawProp(Image& im, Box b, const std::string& name, PropState state, uint32_t seed) {
+    if (state != PROP_NORMAL) {   // a changed thing may reach into the overlay drawn for it
+        DrawPropUnclipped(im, b, name, state, seed);
+        return;
+    }
     Image scratch = im;
     DrawPropUnclipped(scratch, b, name, state, seed);
     for (int y = std::max(0, b.y); y < std::min(im.height, b.y + b.h); ++y)
@@ -296,7 +300,7 @@ void DrawPropUnclipped(Image& im, Box b, const std::string& n, PropState state, 
                 if (Has(n, "couple")) {
                     DrawPerson(im, {b.x, b.y, b.w / 2, b.h}, {90, 90, 160}, {60, 40, 20}, 0, false);
                     DrawPerson(im, {b.x + b.w / 2, b.y, b.w / 2, b.h}, w.clothes, w.hair, w.hat, true);
-                } else if (Has(n, "asleep") || Has(n, "lying") || Has(n, "sleeping")) {
+                } else if ((Has(n, "asleep") || Has(n, "lying") || Has(n, "sleeping")) && state == PROP_NORMAL) {
                     Box lying{b.x, b.y + b.h / 3, b.w, b.h * 2 / 3};
                     Oval(im, {lying.x + lying.w / 5, lying.y + lying.h / 4, lying.w * 3 / 5, lying.h / 2}, w.clothes);
                     Oval(im, {lying.x, lying.y + lying.h / 4, lying.w / 4, lying.h / 2}, kSkin);
@@ -327,14 +331,16 @@ void DrawPropUnclipped(Image& im, Box b, const std::string& n, PropState state, 
                                      k % 2 ? Rgb{230, 60, 40} : Rgb{240, 200, 40});
                     }
                 }
-                if (changed && Has(n, "worker"))
-                    FillRect(im, b.x + 2, b.y + 2, 4, 4, {255, 240, 120});
+                if (Has(n, "fisherman") && state == PROP_NORMAL) {   // his rod over the water
+                    Line(im, Cx(b) + b.w / 6, b.y + b.h * 3 / 5, b.x + b.w - 2, b.y + 2, {120, 80, 40}, 2);
+                    Line(im, b.x + b.w - 2, b.y + 2, b.x + b.w - 2, b.y + b.h * 4 / 5, {230, 230, 230});
+                }
                 return;
             }
     // animals
     if (Has(n, "horse")) {
         if (Has(n, "shoe") || Has(n, "hoof")) {
-            Rim(im, b, open ? Rgb{120, 80, 50} : Rgb{160, 160, 170}, 2);
+            Rim(im, b, state == PROP_NORMAL ? Rgb{160, 160, 170} : Rgb{120, 80, 50}, 2);
             return;
         }
         Animal(im, b, {150, 100, 60}, {150, 100, 60}, true, true);
@@ -342,9 +348,6 @@ void DrawPropUnclipped(Image& im, Box b, const std::string& n, PropState state, 
     }
     if (Has(n, "cow")) {
         Animal(im, b, {245, 245, 240}, {40, 35, 30}, true, false);
-        if (!changed)
-            for (int k = 0; k < 5; ++k)
-                FillRect(im, b.x + RandomRange(rng, 0, b.w), b.y + RandomRange(rng, 0, b.h / 3), 2, 1, kInk);
         return;
     }
     if (Has(n, "elephant")) {
@@ -417,8 +420,9 @@ void DrawPropUnclipped(Image& im, Box b, const std::string& n, PropState state, 
             Line(im, fx, b.y + b.h, fx, b.y + b.h / 3, kLeaf, 1);
             FillEllipse(im, fx, b.y + b.h / 3, 3, 3, {60, 100, 240});
         }
-        for (int k = 0; k < 6; ++k)
-            FillRect(im, b.x + RandomRange(rng, 0, b.w - 2), b.y + b.h - RandomRange(rng, 2, 6), 2, 1, kInk);
+        if (state == PROP_NORMAL)
+            for (int k = 0; k < 6; ++k)
+                FillRect(im, b.x + RandomRange(rng, 0, b.w - 2), b.y + b.h - RandomRange(rng, 2, 6), 2, 1, kInk);
         return;
     }
     if (Has(n, "lion") || Has(n, "bear")) {
@@ -474,7 +478,7 @@ void DrawPropUnclipped(Image& im, Box b, const std::string& n, PropState state, 
         }
         Plank(im, b, Has(n, "shed") ? Rgb{110, 130, 80} : kWood);
         FillRect(im, b.x + b.w - 5, Cy(b), 3, 3, {230, 190, 60});
-        if (Has(n, "barred") || changed)
+        if (Has(n, "barred") && state == PROP_NORMAL)
             for (int k = 1; k < 3; ++k)
                 FillRect(im, b.x, b.y + k * b.h / 3, b.w, 3, kIron);
         if (Has(n, "circular"))
@@ -722,8 +726,12 @@ void DrawPropUnclipped(Image& im, Box b, const std::string& n, PropState state, 
             for (int k = 0; k < 3; ++k)
                 Bottle(im, {b.x + 3 + k * b.w / 3, b.y + b.h / 3, std::max(4, b.w / 5), b.h / 3},
                        k == 0 ? Rgb{230, 120, 30} : k == 1 ? Rgb{240, 140, 190} : Rgb{40, 80, 220});
-        if (Has(n, "weight"))
+        if (Has(n, "weight") && state == PROP_NORMAL)
             Rim(im, {b.x + b.w / 3, b.y, b.w / 3, b.h / 3}, {70, 70, 80});
+        if (Has(n, "weight") && changed) {   // a bucket of water stands on it now
+            Rim(im, {b.x + b.w / 4, b.y, b.w / 2, b.h / 3}, {150, 110, 60});
+            FillEllipse(im, Cx(b), b.y + 2, b.w / 4 - 2, 1, {80, 150, 240});
+        }
         return;
     }
     if (Has(n, "bottle")) {
@@ -765,8 +773,10 @@ void DrawPropUnclipped(Image& im, Box b, const std::string& n, PropState state, 
         FillRect(im, b.x + 2, b.y + 2, 3, b.h / 2, kWood);
         FillRect(im, b.x + b.w - 5, b.y + 2, 3, b.h / 2, kWood);
         FillPolygon(im, {{b.x - 2, b.y + 4}, {b.x + b.w + 1, b.y + 4}, {Cx(b), b.y - 4}}, {150, 60, 40});
-        if (Has(n, "rope"))
+        if (Has(n, "rope") && state == PROP_NORMAL) {
             FillRect(im, Cx(b), b.y + 4, 1, b.h / 2, {210, 190, 130});
+            FillEllipse(im, Cx(b), b.y + 6, 3, 2, {210, 190, 130});
+        }
         return;
     }
     if (Has(n, "pickax")) {   // the head hangs on a nail
@@ -961,6 +971,8 @@ void DrawPropUnclipped(Image& im, Box b, const std::string& n, PropState state, 
         return;
     }
     if (Has(n, "whip")) {
+        if (state != PROP_NORMAL)
+            return;
         for (int k = 0; k < 3; ++k) {
             int x = b.x + 6 + k * b.w / 3;
             FillRect(im, x - 1, b.y + 4, 3, 2, kIron);
@@ -994,6 +1006,12 @@ void DrawPropUnclipped(Image& im, Box b, const std::string& n, PropState state, 
         return;
     }
     if (Has(n, "roots")) {
+        if (open) {   // torn out: a hole up to the daylight
+            DarkHole(im, Inset(b, b.w / 8, b.h / 8));
+            FillPolygon(im, {{Cx(b) - 6, b.y + 2}, {Cx(b) + 6, b.y + 2}, {Cx(b) + 12, Cy(b)}, {Cx(b) - 12, Cy(b)}},
+                        {200, 190, 140});
+            return;
+        }
         for (int k = 0; k < 6; ++k)
             Line(im, b.x + RandomRange(rng, 0, b.w), b.y, b.x + RandomRange(rng, 0, b.w), b.y + b.h - 1, {120, 90, 50}, 2);
         return;
@@ -1001,11 +1019,20 @@ void DrawPropUnclipped(Image& im, Box b, const std::string& n, PropState state, 
     if (Has(n, "pole")) {
         FillRect(im, Cx(b) - b.w / 4, b.y, std::max(3, b.w / 2), b.h, kWood);
         FrameRect(im, Cx(b) - b.w / 4, b.y, std::max(3, b.w / 2), b.h, kInk);
-        if (Has(n, "rope"))
+        if (Has(n, "rope") && state == PROP_NORMAL)
             for (int y = b.y + b.h / 4; y < b.y + b.h / 2; y += 3)
                 FillRect(im, b.x, y, b.w, 2, {210, 190, 130});
         if (Has(n, "base") || Has(n, "log"))
             Plank(im, {b.x, b.y + b.h - b.h / 4, b.w, b.h / 4}, kWood);
+        return;
+    }
+    if (Has(n, "sword")) {
+        if (Has(n, "rock"))
+            Oval(im, {b.x, b.y + b.h * 2 / 3, b.w, b.h / 3}, kStone);
+        if (open)
+            return;
+        Line(im, Cx(b), b.y + 2, Cx(b), b.y + b.h * 3 / 4, {210, 215, 225}, 3);
+        FillRect(im, Cx(b) - 5, b.y + b.h / 4, 11, 2, {230, 190, 60});
         return;
     }
     if (Has(n, "stack of rocks") || Has(n, "pile") || Has(n, "rock") || Has(n, "stone") || Has(n, "brick")) {
@@ -1062,6 +1089,10 @@ void DrawPropUnclipped(Image& im, Box b, const std::string& n, PropState state, 
                 Rim(im, {x, y, 6, 5}, {180, 80, 50}, 1);
         if (Has(n, "cracked") && !open)
             Line(im, b.x + 2, b.y + 2, b.x + b.w - 3, b.y + b.h - 3, kInk);
+        if (Has(n, "shovel") && state == PROP_NORMAL) {   // the handle peeps out between the tiles
+            Line(im, b.x + b.w / 3, b.y + b.h - 2, b.x + b.w / 2, b.y + 2, {140, 92, 48}, 3);
+            FillRect(im, b.x + b.w / 2 - 3, b.y + 1, 7, 3, {120, 124, 134});
+        }
         return;
     }
     if (Has(n, "spoon")) {
@@ -1130,6 +1161,8 @@ void DrawPropUnclipped(Image& im, Box b, const std::string& n, PropState state, 
         return;
     }
     if (Has(n, "belt")) {
+        if (state != PROP_NORMAL)
+            return;
         FillRect(im, b.x, Cy(b) - 2, b.w, 5, {110, 70, 30});
         FrameRect(im, Cx(b) - 3, Cy(b) - 4, 7, 9, {230, 190, 60});
         return;
@@ -1160,8 +1193,12 @@ void DrawPropUnclipped(Image& im, Box b, const std::string& n, PropState state, 
     }
     if (Has(n, "hand")) {
         Oval(im, {b.x + b.w / 3, b.y + b.h / 3, b.w / 3, b.h / 3}, {236, 190, 150});
-        if (!open)
-            Line(im, b.x + b.w / 2, b.y + b.h / 2, b.x + b.w - 4, b.y + 3, {240, 240, 240}, 3);
+        if (!open)   // the wand held low in the fingers
+            Line(im, Cx(b), Cy(b) + b.h / 10, b.x + b.w - 6, b.y + b.h - 8, {240, 240, 240}, 3);
+        if (changed)   // frozen stiff: a frosty shimmer around it
+            for (int k = 0; k < 8; ++k)
+                FillRect(im, b.x + b.w / 4 + RandomRange(rng, 0, b.w / 2), b.y + b.h / 4 + RandomRange(rng, 0, b.h / 2), 2, 2,
+                         {170, 220, 255});
         return;
     }
     if (Has(n, "hat")) {
@@ -1175,13 +1212,6 @@ void DrawPropUnclipped(Image& im, Box b, const std::string& n, PropState state, 
             FillEllipse(im, x, b.y + b.h * 2 / 3, 4, 4, {150, 20, 70});
             FillEllipse(im, x, b.y + b.h / 3, 3, 5, {60, 160, 50});
         }
-        return;
-    }
-    if (Has(n, "sword")) {
-        if (Has(n, "rock"))
-            Oval(im, {b.x, b.y + b.h * 2 / 3, b.w, b.h / 3}, kStone);
-        Line(im, Cx(b), b.y + 2, Cx(b), b.y + b.h * 3 / 4, {210, 215, 225}, 3);
-        FillRect(im, Cx(b) - 5, b.y + b.h / 4, 11, 2, {230, 190, 60});
         return;
     }
     if (Has(n, "reeds")) {
@@ -1211,6 +1241,14 @@ void DrawPropUnclipped(Image& im, Box b, const std::string& n, PropState state, 
     if (Has(n, "sunlight") || Has(n, "light")) {
         FillPolygon(im, {{b.x + b.w / 3, b.y}, {b.x + b.w * 2 / 3, b.y}, {b.x + b.w, b.y + b.h}, {b.x, b.y + b.h}},
                     {230, 220, 150});
+        return;
+    }
+    if (Has(n, "his flower")) {   // wilted until he is helped
+        for (int k = 0; k < 4; ++k) {
+            int x = b.x + 4 + k * (b.w - 8) / 3;
+            Line(im, x, b.y + b.h, x + 2, b.y + b.h / 2, {110, 120, 60}, 1);
+            FillEllipse(im, x + 4, b.y + b.h / 2 + 3, 2, 2, {140, 100, 60});
+        }
         return;
     }
     if (Has(n, "flower")) {

@@ -237,8 +237,208 @@ bool IsExit(const std::string& name) {
 
 constexpr int kOmit = -1;
 
-// The whole picture with the given objects overridden (state or kOmit).
-Image RenderObjects(int screen, const std::map<int, int>& overrides) {
+// Small changes that an overlay shows and no object state covers: drawn in
+// the overlay's rectangle, `before` on every other picture of the place and
+// `after` on the picture the overlay is cut from.
+using TouchDraw = void (*)(Image& im, Box r);
+
+struct Touch {
+    const char* file;
+    TouchDraw before;
+    TouchDraw after;
+};
+
+void Nothing(Image&, Box) {}
+
+void Dynamite(Image& im, Box r, bool wet) {
+    for (int k = 0; k < 3; ++k) {
+        int x = r.x + r.w / 4 + k * (r.w / 6);
+        FillRect(im, x, r.y + r.h / 4, std::max(2, r.w / 8), r.h / 2, {200, 40, 40});
+        FrameRect(im, x, r.y + r.h / 4, std::max(2, r.w / 8), r.h / 2, {90, 20, 20});
+    }
+    Line(im, r.x + r.w / 2, r.y + r.h / 4, r.x + r.w / 2 + 4, r.y + 1, {220, 210, 180});
+    if (wet)
+        for (int k = 0; k < 4; ++k)
+            FillRect(im, r.x + 3 + k * r.w / 4, r.y + r.h * 3 / 4 + (k % 2), 2, 2, {90, 160, 240});
+}
+
+void Shards(Image& im, Box r) {
+    for (int k = 0; k < 6; ++k) {
+        int x = r.x + 3 + k * (r.w - 6) / 6, y = r.y + r.h / 2 + (k % 3) * 2;
+        FillPolygon(im, {{x, y}, {x + 4, y - 2}, {x + 2, y + 3}}, {200, 230, 250});
+    }
+}
+
+void Soil(Image& im, Box r) {
+    FillEllipseRect(im, r.x + 1, r.y + r.h / 3, r.w - 2, r.h * 2 / 3 - 1, {90, 60, 35});
+    FillEllipseRect(im, r.x + r.w / 4, r.y + r.h / 2, r.w / 2, r.h / 3, {50, 32, 20});
+}
+
+const Touch kTouches[] = {
+    {"Screen13item4.bmp",   // the knife stuck in him, then only the wound
+     [](Image& im, Box r) {
+         FillRect(im, r.x + 1, r.y + r.h / 2 - 1, r.w / 2, 3, {90, 50, 25});
+         Line(im, r.x + r.w / 2, r.y + r.h / 2, r.x + r.w - 1, r.y + 2, {210, 215, 225}, 2);
+     },
+     [](Image& im, Box r) { FillEllipse(im, r.x + r.w / 3, r.y + r.h / 2, 1, 1, {170, 20, 20}); }},
+    {"Screen14item6.bmp", Nothing,
+     [](Image& im, Box r) {   // the whip hanging from the ring
+         Line(im, r.x + r.w / 2, r.y + 8, r.x + r.w / 2 + 2, r.y + r.h - 10, {100, 60, 30}, 2);
+         FillRect(im, r.x + r.w / 2 - 1, r.y + r.h - 12, 4, 10, {70, 40, 20});
+     }},
+    {"Screen18item5.bmp", Nothing, Nothing},
+    {"Screen19item4.bmp", Nothing, [](Image& im, Box r) { Soil(im, r); }},
+    {"Screen21item5.bmp",   // the plate: chicken, then fish
+     [](Image& im, Box r) {
+         FillEllipseRect(im, r.x, r.y + r.h / 3, r.w, r.h * 2 / 3, {235, 235, 235});
+         FillEllipseRect(im, r.x + r.w / 4, r.y + r.h / 4, r.w / 2, r.h / 2, {190, 110, 40});
+     },
+     [](Image& im, Box r) {
+         FillEllipseRect(im, r.x, r.y + r.h / 3, r.w, r.h * 2 / 3, {235, 235, 235});
+         FillEllipseRect(im, r.x + r.w / 5, r.y + r.h / 3, r.w / 2, r.h / 3, {120, 160, 190});
+         FillPolygon(im, {{r.x + r.w * 7 / 10, r.y + r.h / 2}, {r.x + r.w - 3, r.y + r.h / 3}, {r.x + r.w - 3, r.y + r.h * 2 / 3}},
+                     {120, 160, 190});
+     }},
+    {"Screen22item7a.bmp", Nothing,
+     [](Image& im, Box r) {   // the tiles slipping
+         for (int k = 0; k < 3; ++k)
+             FillPolygon(im, {{r.x + k * 5, r.y + 4 + k * 3}, {r.x + 6 + k * 5, r.y + 2 + k * 3}, {r.x + 7 + k * 5, r.y + 7 + k * 3},
+                              {r.x + 1 + k * 5, r.y + 9 + k * 3}},
+                         {190, 80, 50});
+         Line(im, r.x + 1, r.y + 1, r.x + r.w - 2, r.y + r.h - 2, {30, 20, 15});
+     }},
+    {"Screen22item9.bmp", Nothing,
+     [](Image& im, Box r) {
+         FillPolygon(im, {{r.x + 2, r.y + r.h / 2}, {r.x + r.w - 3, r.y + r.h / 3}, {r.x + r.w - 2, r.y + r.h - 3}, {r.x + 3, r.y + r.h - 2}},
+                     {190, 80, 50});
+     }},
+    {"Screen24item3a.bmp", Nothing,
+     [](Image& im, Box r) {   // the tile lying on the sheet
+         FillRect(im, r.x + r.w / 4, r.y + 3, r.w / 2, r.h - 6, {190, 80, 50});
+         FrameRect(im, r.x + r.w / 4, r.y + 3, r.w / 2, r.h - 6, {120, 50, 30});
+     }},
+    {"Screen24item3b.bmp", Nothing,
+     [](Image& im, Box r) { FrameRect(im, r.x + r.w / 4, r.y + 3, r.w / 2, r.h - 6, {20, 20, 60}); }},
+    {"Screen26item2.bmp", Nothing,
+     [](Image& im, Box r) {   // the belt round the praying priest
+         FillRect(im, r.x + 2, r.y + r.h / 2 - 2, r.w - 4, 5, {110, 70, 30});
+         FrameRect(im, r.x + r.w / 2 - 3, r.y + r.h / 2 - 4, 7, 9, {230, 190, 60});
+     }},
+    {"Screen26item3.bmp", Nothing,
+     [](Image& im, Box r) {
+         FillPolygon(im, {{r.x + 2, r.y + r.h / 3}, {r.x + r.w - 2, r.y + r.h / 4}, {r.x + r.w - 4, r.y + r.h - 2}, {r.x + 4, r.y + r.h - 3}},
+                     {235, 235, 250});
+     }},
+    {"Screen28item2b.bmp", Nothing,
+     [](Image& im, Box r) {   // a stalk cut short
+         FillRect(im, r.x + r.w / 2, r.y + r.h * 2 / 3, 1, r.h / 3, {50, 130, 50});
+         FillRect(im, r.x + r.w / 2 - 2, r.y + r.h * 2 / 3, 5, 1, {40, 100, 40});
+     }},
+    {"Screen28item2a.bmp",   // the insects at the roots, then gone
+     [](Image& im, Box r) {
+         for (int k = 0; k < 7; ++k)
+             FillRect(im, r.x + 2 + (k * 11) % (r.w - 4), r.y + r.h - 3 - (k * 5) % 8, 2, 1, {20, 20, 20});
+     },
+     Nothing},
+    {"Screen28item7t.bmp", Nothing,
+     [](Image& im, Box r) { FillPolygon(im, {{r.x, r.y + r.h - 1}, {r.x + r.w - 1, r.y + r.h - 1}, {r.x + r.w / 2, r.y}}, {150, 145, 140}); }},
+    {"Screen28item7s.bmp", Nothing, [](Image& im, Box r) { FillEllipseRect(im, r.x, r.y, r.w, r.h, {160, 155, 150}); }},
+    {"Screen29item10a.bmp", Nothing, [](Image& im, Box r) { Soil(im, r); }},
+    {"Screen29item10b.bmp", Nothing,
+     [](Image& im, Box r) {   // the flowers in bloom again
+         for (int k = 0; k < 4; ++k) {
+             int x = r.x + 5 + k * (r.w - 10) / 3;
+             Line(im, x, r.y + r.h - 1, x, r.y + r.h / 3, {50, 150, 50}, 2);
+             FillEllipse(im, x, r.y + r.h / 3, 4, 4, k % 2 ? Rgb{240, 200, 40} : Rgb{230, 70, 110});
+         }
+     }},
+    {"Screen29item8.bmp", Nothing, [](Image& im, Box r) { Shards(im, r); }},
+    {"Screen31item4.bmp",   // flies buzzing round the cow, then gone
+     [](Image& im, Box r) {
+         for (int k = 0; k < 6; ++k)
+             FillRect(im, r.x + 3 + (k * 13) % (r.w - 6), r.y + 3 + (k * 7) % (r.h - 6), 2, 1, {20, 20, 20});
+     },
+     Nothing},
+    {"Screen32item5a.bmp", Nothing, [](Image& im, Box r) { Dynamite(im, r, false); }},
+    {"Screen32item6b.bmp", Nothing,
+     [](Image& im, Box r) {   // the bucket let down on the rope
+         FillRect(im, r.x + r.w / 2, r.y, 1, r.h - 6, {210, 190, 130});
+         FillRect(im, r.x, r.y + r.h - 6, r.w, 6, {170, 170, 180});
+     }},
+    {"Screen32item7a.bmp", Nothing, [](Image& im, Box r) { Dynamite(im, r, true); }},
+    {"Screen32item7b.bmp", Nothing,
+     [](Image& im, Box r) {
+         Dynamite(im, r, false);
+         FillRect(im, r.x + r.w / 6, r.y + 2, r.w * 2 / 3, r.h - 4, {90, 150, 240});
+         FrameRect(im, r.x + r.w / 6, r.y + 2, r.w * 2 / 3, r.h - 4, {40, 80, 200});
+         FillRect(im, r.x + r.w / 4, r.y + 4, 3, 2, {220, 240, 255});
+     }},
+    {"Screen33item3.bmp", Nothing, [](Image& im, Box r) { FillEllipseRect(im, r.x + 2, r.y + 2, r.w - 4, r.h - 4, {150, 145, 140}); }},
+    {"Screen34item6a.bmp", Nothing,
+     [](Image& im, Box r) {   // bites out of the box: the saw shows
+         for (int k = 0; k < 5; ++k)
+             FillEllipse(im, r.x + 6 + k * (r.w - 12) / 4, r.y + r.h / 2, 5, 6, {30, 20, 25});
+         Line(im, r.x + 2, r.y + r.h / 2, r.x + r.w - 3, r.y + r.h / 2, {210, 215, 225}, 3);
+     }},
+    {"Screen35item3.bmp", Nothing,
+     [](Image& im, Box r) {   // the sticks tied together lying over the stones
+         for (int k = 0; k < 4; ++k)
+             FillRect(im, r.x + 4, r.y + r.h / 4 + k * (r.h / 6), r.w - 8, 3, {140, 92, 48});
+         FillRect(im, r.x + r.w / 4, r.y + r.h / 5, 2, r.h * 3 / 4, {220, 200, 130});
+         FillRect(im, r.x + r.w * 3 / 4, r.y + r.h / 5, 2, r.h * 3 / 4, {220, 200, 130});
+     }},
+    {"Screen35item4.bmp", Nothing,
+     [](Image& im, Box r) {   // swaying in a trance, spirals for eyes
+         for (int k = 0; k < 3; ++k)
+             Ellipse(im, r.x + r.w / 2, r.y + r.h / 4, 3 + k * 4, 2 + k * 3, {250, 240, 120});
+     }},
+    {"Screen35item8a.bmp", Nothing,
+     [](Image& im, Box r) {
+         FillRect(im, r.x + 1, r.y + r.h / 3, r.w - 2, r.h * 2 / 3 - 1, {140, 140, 150});
+         FillRect(im, r.x + 3, r.y + r.h / 3 + 2, r.w - 6, r.h * 2 / 3 - 5, {40, 34, 30});
+         FillEllipse(im, r.x + r.w / 2, r.y + r.h * 2 / 3, r.w / 5, r.h / 5, {190, 100, 40});
+     }},
+    {"Screen38item5a.bmp", Nothing, Nothing},
+    {"Screen39item3.bmp", Nothing, [](Image& im, Box r) { Soil(im, r); }},
+    {"Screen39item5.bmp", Nothing, [](Image& im, Box r) { Soil(im, r); }},
+    {"Screen39item6b.bmp", Nothing,
+     [](Image& im, Box r) { FillRect(im, r.x + r.w / 2 - 2, r.y + 1, 4, r.h - 2, {30, 25, 20}); }},
+    {"Screen40item2.bmp", Nothing,
+     [](Image& im, Box r) {   // a pot of carrots in the sunbeam
+         FillPolygon(im, {{r.x + 2, r.y + r.h / 2}, {r.x + r.w - 3, r.y + r.h / 2}, {r.x + r.w - 6, r.y + r.h - 1}, {r.x + 5, r.y + r.h - 1}},
+                     {200, 110, 60});
+         for (int k = 0; k < 2; ++k) {
+             int x = r.x + r.w / 3 + k * r.w / 3;
+             FillPolygon(im, {{x - 3, r.y + r.h / 2}, {x + 3, r.y + r.h / 2}, {x, r.y + r.h / 4}}, {240, 130, 20});
+             FillRect(im, x - 1, r.y + 2, 2, r.h / 4, {60, 170, 40});
+         }
+     }},
+    {"Screen41item4.bmp", Nothing,
+     [](Image& im, Box r) {   // the shield set into the gap
+         FillPolygon(im, {{r.x + 3, r.y + 4}, {r.x + r.w - 4, r.y + 4}, {r.x + r.w - 4, r.y + r.h / 2}, {r.x + r.w / 2, r.y + r.h - 4},
+                          {r.x + 3, r.y + r.h / 2}},
+                     {190, 150, 90});
+         FillEllipse(im, r.x + r.w / 2, r.y + r.h / 3, 3, 3, {40, 100, 255});
+     }},
+    {"Screen41item6.bmp", Nothing,
+     [](Image& im, Box r) {   // red juice dripping off the seller's head
+         FillEllipse(im, r.x + r.w / 2, r.y + r.h / 3, r.w / 3, r.h / 4, {170, 20, 60});
+         for (int k = 0; k < 3; ++k)
+             FillRect(im, r.x + r.w / 3 + k * 5, r.y + r.h / 3, 2, r.h / 2, {170, 20, 60});
+     }},
+    {"Screen41item9.bmp", Nothing,
+     [](Image& im, Box r) {
+         FillEllipse(im, r.x + r.w / 2, r.y + r.h / 2, r.w / 3, r.h / 4, {170, 20, 60});
+         for (int k = 0; k < 3; ++k)
+             FillRect(im, r.x + r.w / 4 + k * 5, r.y + r.h / 2, 2, r.h / 3 + k * 2, {170, 20, 60});
+     }},
+};
+
+Box FileRect(const ScreenFile& f);
+
+// The whole picture with the given objects overridden (state or kOmit);
+// `overlay` names the overlay the picture is drawn for (or is null).
+Image RenderObjects(int screen, const std::map<int, int>& overrides, const char* overlay = nullptr) {
     Image im = MakeImage(240, 240, kBlack);
     DrawSetting(im, screen);
     const LocationHotspots* spots = FindLocationHotspots(screen);
@@ -278,6 +478,12 @@ Image RenderObjects(int screen, const std::map<int, int>& overrides) {
             (void)label;
         }
     }
+    for (const Touch& t : kTouches)
+        for (int i = 0; i < kScreenFileCount; ++i)
+            if (kScreenFiles[i].screen == screen && std::strcmp(kScreenFiles[i].name, t.file) == 0) {
+                bool mine = overlay && std::strcmp(overlay, t.file) == 0;
+                (mine ? t.after : t.before)(im, FileRect(kScreenFiles[i]));
+            }
     return im;
 }
 
@@ -295,6 +501,9 @@ int ChangeKind(const ScreenFile& f) {
         {"Screen24item8.bmp", PROP_CHANGED},    // the pile of books appears
         {"Screen22item9.bmp", PROP_CHANGED},    // a tile on the ground
         {"Screen16item3.bmp", PROP_CHANGED},    // the net tied on
+        {"Screen39item6a.bmp", PROP_NORMAL},    // the sword appears in the rock
+        {"Screen28item2a.bmp", PROP_OPEN},      // the insects go, the flowers stay
+        {"Screen18item5.bmp", PROP_OPEN},       // the fisherman puts his rod down
     };
     for (const Special& s : kSpecial)
         if (std::strcmp(s.file, f.name) == 0)
@@ -346,6 +555,8 @@ std::map<int, int> BackgroundOverrides(int screen) {
         o[2] = PROP_OPEN;
     if (screen == 10)
         o[13] = kOmit;
+    if (screen == 39)
+        o[6] = PROP_OPEN;   // the rock without the sword until it is found
     return o;
 }
 
@@ -359,7 +570,7 @@ Image LocationAfter(int screen, const ScreenFile& f) {
     int target = TargetObject(f);
     Image base = RenderObjects(screen, o);
     o[target] = ChangeKind(f);
-    Image alt = RenderObjects(screen, o);
+    Image alt = RenderObjects(screen, o, f.name);
     // only the overlay's own rectangle changes
     Box r = FileRect(f);
     for (int y = r.y; y < r.y + r.h; ++y)
