@@ -8,7 +8,5 @@ ActionQueue actionQueue;
 // timerState starts before the sound objects are built, so it is defined with
 // them in shell/startup_objects.cpp.
 
-// PaintGameScreen: engine/game_page.cpp; OnGameTimer: engine/game_timer.cpp.
-// The engine's other routines that the shell calls stay empty until the
-// engine fills them in.
-void ResetPlayState() {}
+// PaintGameScreen: engine/game_page.cpp; OnGameTimer: engine/game_timer.cpp;
+// ResetPlayState: engine/new_game.cpp.

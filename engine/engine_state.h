@@ -158,4 +158,9 @@ extern ActionQueue actionQueue;
 
 void PaintGameScreen(WindowHandle window, DcHandle dc);
 void OnGameTimer(WindowHandle window);
+// Opening the game page (engine/new_game.cpp): a new game from the intro, the
+// saved game by its chapter, and the reset of everything the game page keeps
+// outside the saved record.
+void StartNewGame(WindowHandle window);
+void ContinueGame(WindowHandle window);
 void ResetPlayState();

@@ -13,6 +13,8 @@ struct PageInput {
     void (*tap)(WindowHandle window, int x, int y);
 };
 const PageInput PAGE_INPUT[] = {
+    {PAGE_MAIN_MENU, OnMainMenuKey, OnMainMenuTap},
+    {PAGE_LANGUAGE_CHOICE, OnLanguageChoiceKey, OnLanguageChoiceTap},
     {PAGE_GAME, OnGameKeyDown, OnGameStylusDown},
     {PAGE_HIGH_SCORES, OnHighScoreKey, OnHighScoreTap},
     {PAGE_OPTIONS, OnOptionsKey, OnOptionsTap},

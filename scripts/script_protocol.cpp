@@ -1,0 +1,305 @@
+#include "scripts/script_protocol.h"
+
+#include <initializer_list>
+
+#include "engine/choices.h"
+#include "engine/engine_state.h"
+#include "engine/game_page.h"
+#include "engine/item_rules.h"
+#include "engine/location_rules.h"
+#include "engine/panel.h"
+#include "engine/screen_pictures.h"
+#include "engine/screen_texts.h"
+#include "engine/text_box.h"
+#include "scripts/story_progress.h"
+#include "shell/records.h"
+#include "texts/text_slots.h"
+
+namespace {
+
+int textsThisRun = 0;
+
+constexpr int EXIT_LOOK_TIME = 6;
+constexpr int HERO_USE_TIME = 4;
+constexpr int NOTHING_TO_USE_TIME = 3;
+
+// The slot's text; an empty line for a slot the table does not fill, so the
+// text clock still runs and the chain goes on.
+const char16_t* Slot(const char16_t* const* table, int slot) {
+    const char16_t* text = table[slot];
+    return text != nullptr ? text : u"";
+}
+
+bool InTable(int slot) { return slot >= 0 && slot < TEXT_TABLE_SLOTS; }
+
+// Takes the run's one text; false when it is already taken.
+bool TakeTextTurn() {
+    if (textsThisRun > 0) return false;
+    ++textsThisRun;
+    return true;
+}
+
+bool ShowLineFrom(const ScriptRun& run, const char16_t* const* table, int slot, int displayTime) {
+    if (!InTable(slot) || !TakeTextTurn()) return false;
+    ShowTextBox(run.dc, Slot(table, slot), displayTime);
+    return true;
+}
+
+// Hands on a picked answer once; 0 while the question waits or is refused.
+int TakeAnswer() {
+    const int answer = choiceState.choiceAnswer;
+    if (answer < 1 || answer > 4) return 0;
+    choiceState.choiceAnswer = CHOICE_NONE;
+    return answer;
+}
+
+// Draws nothing when a question already waits or has been answered; when it
+// would draw, it takes the run's one text.
+template <typename Draw>
+int Ask(Draw draw) {
+    if (choiceState.choiceAnswer == CHOICE_NONE) {
+        if (!TakeTextTurn()) return 0;
+        draw();
+        return 0;
+    }
+    return TakeAnswer();
+}
+
+bool AllInTable(std::initializer_list<int> slots) {
+    for (int slot : slots) {
+        if (!InTable(slot)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void BeginScriptRun() { textsThisRun = 0; }
+
+int TextsShownThisRun() { return textsThisRun; }
+
+bool ShowScreenLine(const ScriptRun& run, int slot, int displayTime) {
+    return ShowLineFrom(run, localizedTexts.textTableS, slot, displayTime);
+}
+
+bool ShowCommonLine(const ScriptRun& run, int slot, int displayTime) {
+    return ShowLineFrom(run, localizedTexts.textTableM, slot, displayTime);
+}
+
+bool ShowExtraLine(const ScriptRun& run, int slot, int displayTime) {
+    return ShowLineFrom(run, localizedTexts.textTableX, slot, displayTime);
+}
+
+bool ShowSpeakerLine(const ScriptRun& run, int labelSlot, int textSlot, int displayTime) {
+    if (!InTable(labelSlot) || !InTable(textSlot) || !TakeTextTurn()) return false;
+    const char16_t* const* table = localizedTexts.textTableS;
+    ShowSpeakerText(run.dc, Slot(table, labelSlot), Slot(table, textSlot), displayTime);
+    return true;
+}
+
+void ShowScreenLineAndEnd(const ScriptRun& run, int slot, int displayTime) {
+    ShowScreenLine(run, slot, displayTime);
+    EndInteraction();
+}
+
+void ShowCommonLineAndEnd(const ScriptRun& run, int slot, int displayTime) {
+    ShowCommonLine(run, slot, displayTime);
+    EndInteraction();
+}
+
+void ShowSpeakerLineAndEnd(const ScriptRun& run, int labelSlot, int textSlot, int displayTime) {
+    ShowSpeakerLine(run, labelSlot, textSlot, displayTime);
+    EndInteraction();
+}
+
+void ShowRemark(const ScriptRun& run, int kind) {
+    if (!TakeTextTurn()) return;
+    ShowRandomRemark(run.dc, kind);
+}
+
+int AskScreenQuestion(const ScriptRun& run, int prompt, int answer1, int answer2) {
+    if (!AllInTable({prompt, answer1, answer2})) return 0;
+    const char16_t* const* s = localizedTexts.textTableS;
+    return Ask([&] { ShowChoice2(run.dc, Slot(s, prompt), Slot(s, answer1), Slot(s, answer2)); });
+}
+
+int AskScreenQuestion3(const ScriptRun& run, int prompt, int answer1, int answer2, int answer3) {
+    if (!AllInTable({prompt, answer1, answer2, answer3})) return 0;
+    const char16_t* const* s = localizedTexts.textTableS;
+    return Ask(
+        [&] { ShowChoice3(run.dc, Slot(s, prompt), Slot(s, answer1), Slot(s, answer2), Slot(s, answer3)); });
+}
+
+int AskScreenQuestion4(const ScriptRun& run, int prompt, int answer1, int answer2, int answer3, int answer4) {
+    if (!AllInTable({prompt, answer1, answer2, answer3, answer4})) return 0;
+    const char16_t* const* s = localizedTexts.textTableS;
+    return Ask([&] {
+        ShowChoice4(run.dc, Slot(s, prompt), Slot(s, answer1), Slot(s, answer2), Slot(s, answer3), Slot(s, answer4));
+    });
+}
+
+void GoToScreen(const ScriptRun& run, int32_t screen) {
+    EnterScreen(run.dc, screen);
+    LoadScreenTexts(screen);
+    ComposeScreenPicture(screen);
+    DrawLocationView(run.dc);
+    // Nothing of the screen left behind may be shown after the change.
+    ++textsThisRun;
+}
+
+void StoryJump(const ScriptRun& run, int32_t screen) {
+    GoToScreen(run, screen);
+    timerState.autoRunRequest = 1;
+}
+
+void RedrawLocation(const ScriptRun& run) {
+    ComposeScreenPicture(gameStatus.currentScreen);
+    DrawLocationView(run.dc);
+}
+
+void GiveItem(uint32_t item) {
+    AddInventoryItem(item);
+    DrawInventoryPage();
+    timerState.inventoryRedrawRequest = 1;
+}
+
+void EndSilentStep() {
+    interactionState.interactionMode = INTERACTION_VERB;
+    interactionState.interactionStep = 0;
+}
+
+void DamageWithLine(const ScriptRun& run, int slot, int displayTime) {
+    const char16_t* line = InTable(slot) ? Slot(localizedTexts.textTableS, slot) : nullptr;
+    DamagePlayer(run.dc, 1);
+    if (line != nullptr && TakeTextTurn()) ShowTextBox(run.dc, line, displayTime);
+    EndInteraction();
+}
+
+bool FirstLook(const ScriptRun& run, int entry, int slot, int displayTime) {
+    const int16_t state = ObjectState(run.screen, entry);
+    if (state != 0 && state != 1) return false;
+    ShowScreenLine(run, slot, displayTime);
+    if (state == 0) {
+        AddScore(1);
+        SetObjectState(run.screen, entry, 1);
+    }
+    EndInteraction();
+    return true;
+}
+
+bool TwoLineLook(const ScriptRun& run, int entry, int firstSlot, int firstTime, int secondSlot, int secondTime,
+                 int reminderSlot, int reminderTime) {
+    switch (ObjectState(run.screen, entry)) {
+        case 0:
+            ShowScreenLine(run, firstSlot, firstTime);
+            AddScore(1);
+            SetObjectState(run.screen, entry, 1);
+            return true;
+        case 1:
+            ShowScreenLine(run, secondSlot, secondTime);
+            EndInteraction();
+            SetObjectState(run.screen, entry, 2);
+            return true;
+        case 2:
+            ShowScreenLineAndEnd(run, reminderSlot, reminderTime);
+            return true;
+        default:
+            return false;
+    }
+}
+
+void TakeObjectWithQuestion(const ScriptRun& run, const TakeWithQuestion& take) {
+    const int16_t state = ObjectState(run.screen, take.entry);
+    if (state < 2) {
+        switch (AskScreenQuestion(run, take.prompt, take.yes, take.no)) {
+            case 1:
+                ShowScreenLine(run, take.takenSlot, take.takenTime);
+                AddScore(2);
+                SetObjectState(run.screen, take.entry, 2);
+                break;
+            case 2:
+                ShowScreenLineAndEnd(run, take.refusedSlot, take.refusedTime);
+                break;
+            default:
+                break;
+        }
+    } else if (state == 2) {
+        SetObjectState(run.screen, take.entry, 3);
+        RedrawLocation(run);
+        GiveItem(take.item);
+    } else if (state == 3) {
+        ShowRemark(run, REMARK_USELESS_ACTION);
+    }
+}
+
+bool Looking() { return interactionState.verb == VERB_LOOK; }
+
+void LookOrUseHero(const ScriptRun& run, int lookSlot, int lookTime) {
+    if (Looking())
+        ShowScreenLineAndEnd(run, lookSlot, lookTime);
+    else
+        ShowCommonLineAndEnd(run, SlotOf(CommonTextSlot::TEXT_USE_ON_HERO), HERO_USE_TIME);
+}
+
+void LookAtExit(const ScriptRun& run) {
+    ShowCommonLineAndEnd(run, SlotOf(CommonTextSlot::TEXT_EXIT_HOTSPOT), EXIT_LOOK_TIME);
+}
+
+namespace {
+
+void RunVerbOnLocation(const LocationScript& location, const ScriptRun& run) {
+    if (location.hero != nullptr && HitTestHotspot(HOTSPOT_HERO)) {
+        location.hero(run, HOTSPOT_HERO);
+        return;
+    }
+    for (int i = 0; i < location.hotspotCount; ++i) {
+        const LocationHotspot& spot = location.hotspots[i];
+        if (!HitTestHotspot(spot.hotspot)) continue;
+        if (spot.act != nullptr) {
+            spot.act(run, spot.hotspot);
+        } else if (spot.exitTo > 0) {
+            if (Looking())
+                LookAtExit(run);
+            else
+                GoToScreen(run, spot.exitTo);
+        }
+        return;
+    }
+    ShowRemark(run, Looking() ? REMARK_NOTHING_THERE : REMARK_USELESS_ACTION);
+}
+
+void RunItemOnLocation(const LocationScript& location, const ScriptRun& run) {
+    const uint32_t item = run.arg;
+    for (int i = 0; i < location.itemRowCount; ++i) {
+        const LocationItemRow& row = location.itemRows[i];
+        if (row.item != ANY_ITEM && row.item != item) continue;
+        if (row.hotspot != ANY_HOTSPOT && !HitTestHotspot(row.hotspot)) continue;
+        if (row.act != nullptr) row.act(run, row.hotspot);
+        return;
+    }
+    if (location.hero != nullptr && HitTestHotspot(HOTSPOT_HERO)) {
+        UseItemOnSelf(item, run.window, run.dc);
+    } else if (item == ITEM_NONE) {
+        ShowCommonLineAndEnd(run, SlotOf(CommonTextSlot::TEXT_NOTHING_TO_USE), NOTHING_TO_USE_TIME);
+    } else {
+        ShowRemark(run, REMARK_WRONG_ITEM_USE);
+    }
+}
+
+}  // namespace
+
+void RunLocationTemplate(const LocationScript& location, const ScriptRun& run) {
+    switch (interactionState.interactionMode) {
+        case INTERACTION_VERB:
+            RunVerbOnLocation(location, run);
+            break;
+        case INTERACTION_USE_ITEM:
+            RunItemOnLocation(location, run);
+            break;
+        case INTERACTION_COMBINE:
+            CombineItems(run.arg, run.window, run.dc);
+            break;
+        default:
+            break;
+    }
+}

@@ -1,0 +1,145 @@
+// How a screen script performs one step: what a run is given, the helpers
+// that show the run's one text or question, change the screen, give items
+// and redraw, the recurring object patterns, and the location template that
+// decides what a tap on a location means.
+//
+// One text per run: the first text or question a run shows is drawn; any
+// further one in the same run is refused (nothing drawn, false returned), so
+// a faulty step cannot paint two texts over each other. The dispatcher opens
+// every run with BeginScriptRun.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/platform.h"
+
+// The four values every script is given.
+struct ScriptRun {
+    uint32_t screen;
+    uint32_t arg;   // the held item in modes 1 and 2, else 0
+    WindowHandle window;
+    DcHandle dc;
+};
+
+void BeginScriptRun();
+// Texts and questions drawn by the current run so far (0 or 1).
+int TextsShownThisRun();
+
+// ---------------------------------------------------------------- one text or question
+
+// A line of the screen's own table (S), of the common tables (M, X), or a
+// speaker line (label and text from S). A slot outside the table, or a second
+// text in the run, is refused.
+bool ShowScreenLine(const ScriptRun& run, int slot, int displayTime);
+bool ShowCommonLine(const ScriptRun& run, int slot, int displayTime);
+bool ShowExtraLine(const ScriptRun& run, int slot, int displayTime);
+bool ShowSpeakerLine(const ScriptRun& run, int labelSlot, int textSlot, int displayTime);
+// The same, then EndInteraction (the text's close runs nothing).
+void ShowScreenLineAndEnd(const ScriptRun& run, int slot, int displayTime);
+void ShowCommonLineAndEnd(const ScriptRun& run, int slot, int displayTime);
+void ShowSpeakerLineAndEnd(const ScriptRun& run, int labelSlot, int textSlot, int displayTime);
+// A stock remark of a RemarkKind; it ends the interaction itself.
+void ShowRemark(const ScriptRun& run, int kind);
+
+// A question with two to four answers from the screen's slots. It is drawn
+// on the first run that reaches it; while it waits the result is 0. When an
+// answer has been picked the result is that answer (1..4) and choiceAnswer
+// is set back to CHOICE_NONE, so the answer is acted on once.
+int AskScreenQuestion(const ScriptRun& run, int prompt, int answer1, int answer2);
+int AskScreenQuestion3(const ScriptRun& run, int prompt, int answer1, int answer2, int answer3);
+int AskScreenQuestion4(const ScriptRun& run, int prompt, int answer1, int answer2, int answer3, int answer4);
+
+// ---------------------------------------------------------------- screens, pictures, items
+
+// The change of screen: EnterScreen, LoadScreenTexts, ComposeScreenPicture,
+// DrawLocationView. No text of the old screen may follow it in the run.
+void GoToScreen(const ScriptRun& run, int32_t screen);
+// The change to a story screen, whose script then runs at once.
+void StoryJump(const ScriptRun& run, int32_t screen);
+// The current screen composed again and presented (an object appears or
+// goes).
+void RedrawLocation(const ScriptRun& run);
+// The item into the inventory, the strip redrawn and put on the display.
+void GiveItem(uint32_t item);
+// A step in mode 1 or 2 that shows nothing puts the interaction back to the
+// verb mode itself.
+void EndSilentStep();
+// One point of damage, then the row's own line, then EndInteraction. The
+// line is taken before the blow: a fatal one loads the death screen's texts.
+void DamageWithLine(const ScriptRun& run, int slot, int displayTime);
+
+// ---------------------------------------------------------------- object patterns
+
+// First look at an object (entry is an objectStates index of the screen's
+// block): 0 → the line, +1, entry := 1, End; 1 → the line, End. Returns
+// false, having done nothing, for any later value (the location decides).
+bool FirstLook(const ScriptRun& run, int entry, int slot, int displayTime);
+// Two-line look: 0 → first line, +1, entry := 1 (the close continues);
+// 1 → second line, entry := 2, End; 2 → the reminder, End. False for any
+// other value.
+bool TwoLineLook(const ScriptRun& run, int entry, int firstSlot, int firstTime, int secondSlot, int secondTime,
+                 int reminderSlot, int reminderTime);
+
+// Take with a question, by the object's entry: below 2 the question (answer 1
+// → the taking line, +2, entry := 2; answer 2 → the refusal, End); 2 → entry
+// := 3, redraw, give the item, no text; 3 → the useless-action remark.
+struct TakeWithQuestion {
+    int entry;
+    int prompt, yes, no;        // question slots
+    int takenSlot, takenTime;   // after answer 1
+    int refusedSlot, refusedTime;
+    uint32_t item;
+};
+void TakeObjectWithQuestion(const ScriptRun& run, const TakeWithQuestion& take);
+
+// ---------------------------------------------------------------- the location template
+
+// What a location does for Look or Use (read `verb`) on a hotspot, or on the
+// hero (hotspot 0).
+using HotspotAction = void (*)(const ScriptRun& run, int hotspot);
+
+// One hotspot in the location's test order. With an action, the action
+// decides; without one, a hotspot with `exitTo` is a plain exit (Look: M60
+// for 6 and End; Use: go there), and one without takes the tap and does
+// nothing.
+struct LocationHotspot {
+    int16_t hotspot;
+    HotspotAction act;
+    int32_t exitTo;
+};
+
+constexpr int16_t ANY_HOTSPOT = -1;
+constexpr uint32_t ANY_ITEM = 0xFFFFFFFFu;
+
+// One row of mode 1: the held item used on a hotspot. The first row whose
+// hotspot holds the tap point (ANY_HOTSPOT: wherever) and whose item is the
+// held one (ANY_ITEM: whichever) decides.
+struct LocationItemRow {
+    int16_t hotspot;
+    uint32_t item;
+    HotspotAction act;
+};
+
+struct LocationScript {
+    // Look and Use on the hero; nullptr on a location without a hero (the
+    // maps), where the hero is not tested.
+    HotspotAction hero;
+    const LocationHotspot* hotspots;
+    int hotspotCount;
+    const LocationItemRow* itemRows;
+    int itemRowCount;
+};
+
+// Mode 0: the hero, then the hotspots in order (the first hit decides
+// alone), else a remark by verb. Mode 1: the item rows, else the item on the
+// hero (not on the maps, which have none), else M52 for the empty hand, else the wrong-use remark. Mode 2:
+// CombineItems. Any other mode: nothing.
+void RunLocationTemplate(const LocationScript& location, const ScriptRun& run);
+
+// The usual hero row: Look shows the line and ends, Use shows M61 for 4 and
+// ends.
+void LookOrUseHero(const ScriptRun& run, int lookSlot, int lookTime);
+// Look at an exit: M60 for 6, End.
+void LookAtExit(const ScriptRun& run);
+// Whether the current verb is Look.
+bool Looking();

@@ -1,0 +1,64 @@
+// What carries the story from run to run: the chapter, and the progress value
+// of every object (`objectStates` of the game record), one block of entries
+// per location. Scripts reach the entries only through the accessors below,
+// which refuse an entry outside the calling screen's own block (or one of the
+// few entries it shares with another screen), so that no script writes into
+// another location's block by accident.
+#pragma once
+
+#include <cstdint>
+
+enum Chapter : int16_t {
+    CHAPTER_NONE = 0,             // no game yet: Continue starts a new one
+    CHAPTER_INTRO = 1,            // the intro has reset the progress
+    CHAPTER_PRISON = 2,           // in the prison cell
+    CHAPTER_ESCAPED = 3,          // out of the tunnel: castle exits lead to the castle map
+    CHAPTER_GATE_OPEN = 4,        // the gate ropes cut: exits lead to the kingdom map
+    CHAPTER_BLUE_CRYSTAL = 5,
+    CHAPTER_RED_CRYSTAL = 6,
+    CHAPTER_YELLOW_CRYSTAL = 7,
+    CHAPTER_GREEN_CRYSTAL = 8,
+    CHAPTER_BLACK_CRYSTAL = 9,    // the palace gate accepts the shield
+};
+
+// Entries of objectStates that belong to no location's numbered objects.
+constexpr int ENTRY_ARMOR_WORN = 53;         // 1: the hero wears the armour
+constexpr int ENTRY_ELEPHANT_GONE = 163;     // woods entrance
+constexpr int ENTRY_IMMOBILITY_SPELL = 191;  // kingdom map: the spell is cast
+
+// A run of consecutive entries and the screen whose script keeps them
+// (0: no location, only the scripts named in OBJECT_STATE_SHARES).
+struct ObjectStateBlock {
+    int16_t first;
+    int16_t count;
+    uint32_t owner;
+};
+constexpr int OBJECT_STATE_BLOCK_COUNT = 34;
+extern const ObjectStateBlock OBJECT_STATE_BLOCKS[OBJECT_STATE_BLOCK_COUNT];
+
+// An entry of another block that a screen's script may also read, or read
+// and write.
+struct ObjectStateShare {
+    uint32_t screen;
+    int16_t entry;
+    bool writes;
+};
+constexpr int OBJECT_STATE_SHARE_COUNT = 13;
+extern const ObjectStateShare OBJECT_STATE_SHARES[OBJECT_STATE_SHARE_COUNT];
+
+// The block that holds an entry; nullptr for one outside every block
+// (231..498 and anything outside 0..498).
+const ObjectStateBlock* BlockOfEntry(int entry);
+bool ScreenOwnsEntry(uint32_t screen, int entry);
+bool ScreenMayReadEntry(uint32_t screen, int entry);
+bool ScreenMayWriteEntry(uint32_t screen, int entry);
+
+// The entry as the script of `screen` sees it; 0 when the screen may not
+// read it.
+int16_t ObjectState(uint32_t screen, int entry);
+// Sets the entry for the script of `screen`; false, and nothing written, when
+// the screen may not write it.
+bool SetObjectState(uint32_t screen, int entry, int value);
+// Any entry 0..498 for the engine's own readers (picture layers, hotspot
+// placement, items on the hero); 0 outside the record.
+int16_t ObjectStateEntry(int entry);
