@@ -516,7 +516,8 @@ Image ListCorner(int w, int h, bool right, bool bottom) {
             int ox = right ? 14 - x : x;   // from the outer side
             int oy = bottom ? 3 - y : y;   // from the outer edge
             Rgb c = kWhite;
-            if (oy < 2 || ox < 2)
+            // the list's top edge is two black rows, its bottom edge one
+            if (oy < (bottom ? 1 : 2) || ox < 2)
                 c = kBlack;
             bool outside = (ox == 0 && oy < 3) || (ox == 1 && oy == 0) || (ox == 2 && oy == 0 && false);
             if (outside)
