@@ -331,20 +331,28 @@ Image FocusFrame() {
     return im;
 }
 
+// The parchment holds the title and the five rows wherever a layout puts
+// them (x 100..238, y 4..222 of this picture); the "Played:" line, written in
+// white, always falls on the dark stone around it.
 Image HighScoreBackground() {
     Image im = MakeImage(320, 320, {60, 40, 30});
-    Stones(im, 0, 0, 320, 320, {110, 96, 84}, {50, 40, 34}, 16, 329);
-    // the parchment in the middle (the 240-wide window always shows it)
-    FillRoundRect(im, 44, 44, 232, 232, 8, {120, 90, 50});
-    FillRoundRect(im, 48, 48, 224, 224, 6, {246, 232, 196});
-    Noise(im, 52, 52, 216, 216, 5, 77);
-    for (int y = 88; y < 260; y += 18)
-        FillRect(im, 60, y, 200, 1, {225, 205, 160});
-    // a laurel on each side of the title
+    Stones(im, 0, 0, 320, 320, {96, 84, 74}, {44, 36, 30}, 16, 329);
+    FillRoundRect(im, 96, 0, 146, 226, 8, {110, 80, 44});
+    FillRoundRect(im, 100, 4, 138, 218, 6, {246, 232, 196});
+    Noise(im, 104, 8, 130, 210, 5, 77);
+    for (int y = 60; y < 216; y += 16)
+        FillRect(im, 108, y, 122, 1, {228, 210, 168});
+    // laurels either side of the title line
     for (int i = 0; i < 5; ++i) {
-        FillEllipse(im, 70 + i * 4, 60 + i * 3, 3, 2, {90, 140, 50});
-        FillEllipse(im, 250 - i * 4, 60 + i * 3, 3, 2, {90, 140, 50});
+        FillEllipse(im, 104 + i * 3, 40 - i * 5, 3, 2, {90, 140, 50});
+        FillEllipse(im, 234 - i * 3, 40 - i * 5, 3, 2, {90, 140, 50});
     }
+    // a gold cup on the wall to the left and a banner on the right
+    FillPolygon(im, {{40, 120}, {70, 120}, {64, 142}, {46, 142}}, {220, 170, 40});
+    FillRect(im, 52, 142, 6, 10, {220, 170, 40});
+    FillRect(im, 45, 152, 20, 4, {150, 100, 20});
+    FillPolygon(im, {{262, 110}, {298, 110}, {298, 200}, {280, 186}, {262, 200}}, {150, 30, 40});
+    FillEllipse(im, 280, 140, 8, 8, {230, 190, 60});
     return im;
 }
 

@@ -52,9 +52,10 @@ Image MenuPicture(bool highlighted) {
     FillRect(im, 100, 236, 140, 8, {60, 110, 190});
     FillRect(im, 150, 236, 30, 8, {120, 80, 40});
     // title, right of the menu rows and below the 20 rows the short layouts cut off
-    FillRoundRect(im, 96, 24, 136, 30, 6, {70, 40, 20});
-    FillRoundRect(im, 98, 26, 132, 26, 5, {120, 70, 40});
-    TextCentred(im, 96, 24, 136, 30, "TARNHOLD", {255, 215, 80}, 2, true, {40, 20, 10});
+    // (clear of the close icon at the top right, which the short layouts show at row 21)
+    FillRoundRect(im, 92, 24, 122, 30, 6, {70, 40, 20});
+    FillRoundRect(im, 94, 26, 118, 26, 5, {120, 70, 40});
+    TextCentred(im, 92, 24, 122, 30, "TARNHOLD", {255, 215, 80}, 2, true, {40, 20, 10});
     // a few stars in the evening sky above
     for (int k = 0; k < 12; ++k)
         Plot(im, (k * 67 + 13) % 236 + 2, (k * 29 + 5) % 22, {255, 250, 220});
