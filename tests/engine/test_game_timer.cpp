@@ -1,7 +1,6 @@
 // The game timer and the action queue on a headless 240x320 display.
 #include <vector>
 
-#include "engine/later_stubs.h"
 #include "page_fixture.h"
 
 namespace {
