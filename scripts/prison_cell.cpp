@@ -1,9 +1,949 @@
 // The prison cell, the escape tunnel with the yard, and the castle map.
-// Each script is still to come and does nothing yet.
+//
+// The cell is a puzzle of tools and sub-positions: screenStep is where the
+// hero is (on the floor, on the ladder set against the wall, or escaping).
+// The tunnel comes out under the roots in the prison yard; the log laid on
+// the roots as a lever opens the way up and the hero is out of the prison.
+// The castle map has no hero: its places lead to the castle's rooms.
+//
+// The hotspot rectangles and the player starts are set by EnterScreen from
+// the one hotspot table the picture generator also draws from
+// (content/hotspots.h); the picture layers are in
+// engine/screen_picture_table.cpp.
+#include <iterator>
+
+#include "engine/engine_state.h"
+#include "engine/game_page.h"
+#include "engine/location_rules.h"
+#include "engine/panel.h"
+#include "engine/screen_ids.h"
 #include "scripts/screen_scripts.h"
+#include "scripts/script_protocol.h"
+#include "scripts/story_progress.h"
+#include "shell/audio.h"
+#include "shell/records.h"
 
-void PrisonCellScript(uint32_t screen, uint32_t arg, WindowHandle window, DcHandle dc) {}
+namespace {
 
-void EscapeTunnelScript(uint32_t screen, uint32_t arg, WindowHandle window, DcHandle dc) {}
+ScriptRun RunOf(uint32_t screen, uint32_t arg, WindowHandle window, DcHandle dc) { return {screen, arg, window, dc}; }
 
-void PrisonAreaMapScript(uint32_t screen, uint32_t arg, WindowHandle window, DcHandle dc) {}
+int16_t State(const ScriptRun& run, int entry) { return ObjectState(run.screen, entry); }
+void SetState(const ScriptRun& run, int entry, int value) { SetObjectState(run.screen, entry, value); }
+int16_t& Position() { return gameStatus.screenStep; }
+int16_t& ItemStep() { return interactionState.interactionStep; }
+
+// The last step of an item sequence: the held item goes, and the
+// interaction is back to the verb mode.
+void FinishItemSequence(const ScriptRun& run) {
+    RedrawLocation(run);
+    RemoveHeldItem();
+    EndSilentStep();
+}
+
+// The first-look pattern, else the nothing-there remark.
+void LookOnce(const ScriptRun& run, int entry, int slot, int time) {
+    if (!FirstLook(run, entry, slot, time)) ShowRemark(run, REMARK_NOTHING_THERE);
+}
+
+// ================================================================ screen 10: the prison cell
+
+namespace cell {
+
+// Objects of the cell: objectStates entries 0..13 (entry 6 has no object).
+enum Entry : int {
+    SPOON = 0,
+    CROWBAR = 1,
+    SMALL_BRICK = 2,    // 3: smashed and dug through; 4: crawling in
+    LOOSE_BRICK = 3,    // 2: pulled out, the light comes in
+    FLOOR_LADDER = 4,
+    WINDOW_LIGHT = 5,   // 2: moved, the bars are sawn
+    SHOVEL = 7,         // 1: seen from the ladder; 4: taken
+    SAW = 8,            // 5: taken
+    NAIL = 9,
+    MORE_NAILS = 10,
+    WINDOW = 11,        // 1: looked at closely; 2: bars sawn
+    WALL_LADDER = 12,   // 1: set up
+    TUNNEL = 13,        // 1: open; 2: crawling in
+};
+
+// Where the hero is (screenStep).
+constexpr int16_t ON_FLOOR = 0;
+constexpr int16_t ON_LADDER = 1;
+constexpr int16_t ESCAPING = 2;
+
+constexpr Point FLOOR_PLACE = {117, 197};
+constexpr Point LADDER_TOP = {166, 105};
+
+constexpr int BRICK_DUG = 3, BRICK_CRAWLING = 4;
+constexpr int TUNNEL_OPEN = 1, TUNNEL_CRAWLING = 2;
+
+// Any escape but the tunnel ends in the guard's hands.
+void Escape(const ScriptRun& run) {
+    PlaySoundEffect(SOUND_CAUGHT);
+    StoryJump(run, SCREEN_CAUGHT);
+}
+
+void MoveHero(Point place) {
+    gameStatus.playerX = place.x;
+    gameStatus.playerY = place.y;
+}
+
+// One crawling line, then into the tunnel without the tools that would
+// get in the way.
+void CrawlIntoTheTunnel(const ScriptRun& run, int entry, int open, int crawling) {
+    const int16_t state = State(run, entry);
+    if (state == open) {
+        ShowScreenLine(run, 19, 5);
+        SetState(run, entry, crawling);
+    } else if (state == crawling) {
+        SetState(run, entry, open);
+        RemoveCellTools();
+        GoToScreen(run, SCREEN_TUNNEL_YARD);
+    } else {
+        ShowRemark(run, REMARK_USELESS_ACTION);
+    }
+}
+
+// Taking an object: the question (or none), the taking line with +2 and the
+// entry at 2; when the line closes the object goes from the picture into
+// the inventory and the entry becomes `takenValue`.
+struct Take {
+    int entry;
+    int prompt, yes, no;   // prompt -1: taken without asking
+    int takenSlot, takenTime;
+    int refusedSlot, refusedTime;
+    int takenValue;
+    uint32_t item;
+};
+constexpr Take TAKE_SPOON = {SPOON, -1, 0, 0, 4, 6, 0, 0, 3, ITEM_SPOON};
+constexpr Take TAKE_CROWBAR = {CROWBAR, 6, 7, 8, 9, 3, 10, 3, 3, ITEM_CROWBAR};
+constexpr Take TAKE_LADDER = {FLOOR_LADDER, 35, 36, 37, 38, 5, 39, 3, 3, ITEM_LADDER};
+constexpr Take TAKE_SHOVEL = {SHOVEL, 54, 55, 56, 57, 6, 58, 7, 4, ITEM_SHOVEL};
+constexpr Take TAKE_SAW = {SAW, 61, 62, 63, 64, 7, 65, 4, 5, ITEM_SAW};
+
+void TakeObject(const ScriptRun& run, const Take& take) {
+    const int16_t state = State(run, take.entry);
+    if (state == 0 || state == 1) {
+        const int answer = take.prompt < 0 ? 1 : AskScreenQuestion(run, take.prompt, take.yes, take.no);
+        if (answer == 1) {
+            ShowScreenLine(run, take.takenSlot, take.takenTime);
+            AddScore(2);
+            SetState(run, take.entry, 2);
+        } else if (answer == 2) {
+            ShowScreenLineAndEnd(run, take.refusedSlot, take.refusedTime);
+        }
+    } else if (state == 2) {
+        SetState(run, take.entry, take.takenValue);
+        RedrawLocation(run);
+        GiveItem(take.item);
+    } else {
+        ShowRemark(run, REMARK_USELESS_ACTION);
+    }
+}
+
+// ---------------------------------------------------------------- mode 0
+
+void Hero(const ScriptRun& run, int) {
+    if (Position() == ON_FLOOR) {
+        LookOrUseHero(run, 0, 3);
+    } else if (Position() == ON_LADDER) {
+        LookOrUseHero(run, 1, 3);
+    }
+}
+
+// Spoon, crowbar and small brick lie on the floor: from the ladder the hero
+// is told to climb down first.
+bool OutOfReachOfTheLadder(const ScriptRun& run, int slot) {
+    if (Position() == ON_LADDER) {
+        ShowScreenLineAndEnd(run, slot, 3);
+        return true;
+    }
+    return Position() >= ESCAPING;
+}
+
+void Spoon(const ScriptRun& run, int) {
+    if (OutOfReachOfTheLadder(run, 3)) return;
+    if (Looking())
+        LookOnce(run, SPOON, 2, 3);
+    else
+        TakeObject(run, TAKE_SPOON);
+}
+
+void Crowbar(const ScriptRun& run, int) {
+    if (OutOfReachOfTheLadder(run, 3)) return;
+    if (Looking())
+        LookOnce(run, CROWBAR, 5, 4);
+    else
+        TakeObject(run, TAKE_CROWBAR);
+}
+
+void SmallBrick(const ScriptRun& run, int) {
+    if (OutOfReachOfTheLadder(run, 3)) return;
+    const int16_t state = State(run, SMALL_BRICK);
+    if (Looking()) {
+        switch (state) {
+            case 0:
+                ShowScreenLine(run, 11, 3);
+                AddScore(1);
+                SetState(run, SMALL_BRICK, 1);
+                EndInteraction();
+                break;
+            case 1:
+                ShowScreenLine(run, 12, 4);
+                AddScore(1);
+                SetState(run, SMALL_BRICK, 2);
+                EndInteraction();
+                break;
+            case 2: ShowScreenLineAndEnd(run, 12, 4); break;
+            case BRICK_DUG: ShowScreenLineAndEnd(run, 13, 3); break;
+            default: ShowRemark(run, REMARK_NOTHING_THERE); break;
+        }
+        return;
+    }
+    if (state >= 0 && state <= 2) {
+        switch (AskScreenQuestion(run, 14, 15, 16)) {
+            case 1: DamageWithLine(run, 17, 6); break;
+            case 2: ShowScreenLineAndEnd(run, 18, 4); break;
+            default: break;
+        }
+        return;
+    }
+    CrawlIntoTheTunnel(run, SMALL_BRICK, BRICK_DUG, BRICK_CRAWLING);
+}
+
+void LooseBrick(const ScriptRun& run, int) {
+    const int16_t state = State(run, LOOSE_BRICK);
+    if (Looking()) {
+        if (OutOfReachOfTheLadder(run, 3)) return;
+        if (state == 2)
+            ShowScreenLineAndEnd(run, 21, 3);
+        else
+            LookOnce(run, LOOSE_BRICK, 20, 4);
+        return;
+    }
+    if (Position() == ON_LADDER) {
+        ShowScreenLineAndEnd(run, 3, 3);
+    } else if (Position() == ESCAPING) {
+        Escape(run);
+    } else if (Position() > ESCAPING) {
+        // nothing
+    } else if (state == 0 || state == 1) {
+        switch (AskScreenQuestion(run, 22, 23, 24)) {
+            case 1: ShowScreenLineAndEnd(run, 25, 4); break;
+            case 2: ShowScreenLineAndEnd(run, 26, 5); break;
+            default: break;
+        }
+    } else if (state == 2) {
+        switch (AskScreenQuestion3(run, 27, 28, 29, 30)) {
+            case 1:
+                ShowScreenLine(run, 31, 6);
+                Position() = ESCAPING;
+                break;
+            case 2:
+                ShowScreenLine(run, 32, 7);
+                Position() = ESCAPING;
+                break;
+            case 3: ShowScreenLineAndEnd(run, 33, 4); break;
+            default: break;
+        }
+    } else {
+        ShowRemark(run, REMARK_USELESS_ACTION);
+    }
+}
+
+void FloorLadder(const ScriptRun& run, int) {
+    if (Looking())
+        LookOnce(run, FLOOR_LADDER, 34, 3);
+    else
+        TakeObject(run, TAKE_LADDER);
+}
+
+void WindowLight(const ScriptRun& run, int) {
+    const int16_t state = State(run, WINDOW_LIGHT);
+    if (Looking()) {
+        if (state == 2)
+            ShowScreenLineAndEnd(run, 41, 7);
+        else
+            LookOnce(run, WINDOW_LIGHT, 40, 3);
+    } else if (state >= 0 && state <= 2) {
+        ShowScreenLineAndEnd(run, 42, 4);
+    } else {
+        ShowRemark(run, REMARK_USELESS_ACTION);
+    }
+}
+
+void HoleInTheWall(const ScriptRun& run, int) {
+    if (Looking()) {
+        if (Position() == ON_FLOOR)
+            ShowScreenLineAndEnd(run, 43, 6);
+        else if (Position() == ON_LADDER)
+            ShowScreenLineAndEnd(run, 44, 5);
+        else
+            ShowRemark(run, REMARK_NOTHING_THERE);
+        return;
+    }
+    if (Position() == ON_FLOOR) {
+        ShowScreenLineAndEnd(run, 45, 3);
+    } else if (Position() == ON_LADDER) {
+        switch (AskScreenQuestion(run, 46, 47, 48)) {
+            case 1:
+                ShowScreenLine(run, 49, 8);
+                Position() = ESCAPING;
+                break;
+            case 2: ShowScreenLineAndEnd(run, 50, 3); break;
+            default: break;
+        }
+    } else if (Position() == ESCAPING) {
+        Escape(run);
+    } else {
+        ShowRemark(run, REMARK_USELESS_ACTION);
+    }
+}
+
+void Roof(const ScriptRun& run, int) {
+    const int16_t state = State(run, SHOVEL);
+    const bool unseenOrSeen = state == 0 || state == 1;
+    if (Position() == ON_FLOOR) {
+        if (Looking() && state == 0)
+            ShowScreenLineAndEnd(run, 51, 5);
+        else if (!Looking() && unseenOrSeen)
+            ShowScreenLineAndEnd(run, 53, 5);
+        else
+            ShowRemark(run, REMARK_NOTHING_THERE);
+    } else if (Position() == ON_LADDER) {
+        if (Looking()) {
+            if (state == 0) {
+                ShowScreenLine(run, 52, 5);
+                AddScore(2);
+                SetState(run, SHOVEL, 1);
+                EndInteraction();
+            } else if (state == 1) {
+                ShowScreenLineAndEnd(run, 52, 5);
+            } else {
+                ShowRemark(run, REMARK_NOTHING_THERE);
+            }
+        } else {
+            TakeObject(run, TAKE_SHOVEL);
+        }
+    }
+}
+
+// The saw and the nails lie behind the bars at the floor.
+bool BehindTheBarsFromTheLadder(const ScriptRun& run) { return OutOfReachOfTheLadder(run, 60); }
+
+void Saw(const ScriptRun& run, int) {
+    if (BehindTheBarsFromTheLadder(run)) return;
+    if (Looking())
+        LookOnce(run, SAW, 59, 4);
+    else
+        TakeObject(run, TAKE_SAW);
+}
+
+void Nail(const ScriptRun& run, int) {
+    if (BehindTheBarsFromTheLadder(run)) return;
+    if (Looking()) {
+        LookOnce(run, NAIL, 66, 4);
+        return;
+    }
+    const int16_t state = State(run, NAIL);
+    if (state == 0 || state == 1) {
+        switch (AskScreenQuestion(run, 67, 68, 69)) {
+            case 1: ShowScreenLineAndEnd(run, 70, 4); break;
+            case 2: ShowScreenLineAndEnd(run, 71, 3); break;
+            default: break;
+        }
+    } else {
+        ShowRemark(run, REMARK_USELESS_ACTION);
+    }
+}
+
+void MoreNails(const ScriptRun& run, int) {
+    if (BehindTheBarsFromTheLadder(run)) return;
+    const int16_t state = State(run, MORE_NAILS);
+    if (Looking())
+        LookOnce(run, MORE_NAILS, 72, 5);
+    else if (state == 0 || state == 1)
+        ShowScreenLineAndEnd(run, 73, 4);
+    else
+        ShowRemark(run, REMARK_USELESS_ACTION);
+}
+
+void Window(const ScriptRun& run, int) {
+    const int16_t state = State(run, WINDOW);
+    if (Looking()) {
+        if (Position() == ON_FLOOR) {
+            if (state == 0)
+                ShowScreenLineAndEnd(run, 74, 4);
+            else if (state == 2)
+                ShowScreenLineAndEnd(run, 75, 3);
+            else
+                ShowRemark(run, REMARK_NOTHING_THERE);
+        } else if (Position() == ON_LADDER) {
+            if (state == 0) {
+                ShowScreenLine(run, 76, 7);
+                AddScore(1);
+                SetState(run, WINDOW, 1);
+                EndInteraction();
+            } else if (state == 1) {
+                ShowScreenLineAndEnd(run, 74, 4);
+            } else if (state == 2) {
+                ShowScreenLineAndEnd(run, 75, 4);
+            } else {
+                ShowRemark(run, REMARK_NOTHING_THERE);
+            }
+        }
+        return;
+    }
+    if (Position() == ON_FLOOR) {
+        ShowScreenLineAndEnd(run, 83, 3);
+    } else if (Position() == ON_LADDER) {
+        if (state == 0 || state == 1) {
+            ShowScreenLineAndEnd(run, 77, 5);
+        } else if (state == 2) {
+            switch (AskScreenQuestion(run, 78, 79, 80)) {
+                case 1:
+                    ShowScreenLine(run, 81, 7);
+                    Position() = ESCAPING;
+                    break;
+                case 2: ShowScreenLineAndEnd(run, 82, 3); break;
+                default: break;
+            }
+        }
+    } else if (Position() == ESCAPING) {
+        Escape(run);
+    }
+}
+
+void WallLadder(const ScriptRun& run, int) {
+    if (Looking()) {
+        if (State(run, WALL_LADDER) == 1)
+            ShowScreenLineAndEnd(run, 84, 3);
+        else
+            ShowRemark(run, REMARK_NOTHING_THERE);
+        return;
+    }
+    if (State(run, WALL_LADDER) != 1) {
+        ShowRemark(run, REMARK_USELESS_ACTION);
+    } else if (Position() == ON_FLOOR) {
+        switch (AskScreenQuestion(run, 85, 86, 87)) {
+            case 1:
+                ShowScreenLine(run, 88, 7);
+                Position() = ON_LADDER;
+                MoveHero(LADDER_TOP);
+                EndInteraction();
+                break;
+            case 2: ShowScreenLineAndEnd(run, 89, 4); break;
+            default: break;
+        }
+    } else if (Position() == ON_LADDER) {
+        switch (AskScreenQuestion(run, 90, 91, 92)) {
+            case 1:
+                ShowScreenLine(run, 93, 7);
+                Position() = ON_FLOOR;
+                MoveHero(FLOOR_PLACE);
+                EndInteraction();
+                break;
+            case 2: ShowScreenLineAndEnd(run, 94, 4); break;
+            default: break;
+        }
+    }
+}
+
+void TunnelExit(const ScriptRun& run, int) {
+    if (Looking()) {
+        if (State(run, TUNNEL) == TUNNEL_OPEN)
+            LookAtExit(run);
+        else
+            ShowRemark(run, REMARK_NOTHING_THERE);
+        return;
+    }
+    CrawlIntoTheTunnel(run, TUNNEL, TUNNEL_OPEN, TUNNEL_CRAWLING);
+}
+
+// The hero first, then the hotspots in ascending order.
+constexpr LocationHotspot HOTSPOTS[] = {
+    {1, Spoon, 0},        {2, Crowbar, 0},     {3, SmallBrick, 0},  {4, LooseBrick, 0},
+    {5, FloorLadder, 0},  {6, WindowLight, 0}, {7, HoleInTheWall, 0}, {8, Roof, 0},
+    {9, Saw, 0},          {10, Nail, 0},       {11, MoreNails, 0},  {12, Window, 0},
+    {13, WallLadder, 0},  {14, TunnelExit, 0},
+};
+
+// ---------------------------------------------------------------- mode 1
+
+// A tool used on the floor while the hero stands on the ladder: get down
+// first. Escaping, nothing.
+bool NeedsTheFloor(const ScriptRun& run) {
+    if (Position() == ON_LADDER) {
+        ShowScreenLineAndEnd(run, 100, 6);
+        return true;
+    }
+    return Position() >= ESCAPING;
+}
+
+// The ladder set against the wall under the hole.
+void LadderOnTheWall(const ScriptRun& run, int) {
+    if (ItemStep() == 0) {
+        ShowScreenLine(run, 95, 4);
+        AddScore(1);
+        ItemStep() = 1;
+    } else if (ItemStep() == 1) {
+        SetState(run, WALL_LADDER, 1);
+        FinishItemSequence(run);
+    }
+}
+
+void SawOnTheBars(const ScriptRun& run, int) {
+    if (ItemStep() == 0) {
+        if (Position() == ON_FLOOR) {
+            ShowScreenLineAndEnd(run, 97, 4);
+        } else if (Position() == ON_LADDER) {
+            ShowScreenLine(run, 98, 4);
+            PlaySoundEffect(SOUND_SAWING);
+            AddScore(2);
+            ItemStep() = 1;
+        }
+    } else if (ItemStep() == 1) {
+        SetState(run, WINDOW, 2);
+        SetState(run, WINDOW_LIGHT, 2);
+        FinishItemSequence(run);
+    }
+}
+
+void CrowbarOnTheLooseBrick(const ScriptRun& run, int) {
+    if (ItemStep() == 0) {
+        if (NeedsTheFloor(run)) return;
+        ShowScreenLine(run, 99, 5);
+        PlaySoundEffect(SOUND_CROWBAR);
+        AddScore(2);
+        ItemStep() = 1;
+    } else if (ItemStep() == 1) {
+        SetState(run, LOOSE_BRICK, 2);
+        FinishItemSequence(run);
+    }
+}
+
+void SpoonOnTheSmallBrick(const ScriptRun& run, int) {
+    if (ItemStep() != 0 || NeedsTheFloor(run)) return;
+    switch (AskScreenQuestion(run, 101, 102, 103)) {
+        case 1: DamageWithLine(run, 104, 7); break;
+        case 2: ShowScreenLineAndEnd(run, 105, 4); break;
+        default: break;
+    }
+}
+
+// Smashing the brick with the shovel and digging a whole tunnel behind it.
+void ShovelOnTheSmallBrick(const ScriptRun& run, int) {
+    switch (ItemStep()) {
+        case 0:
+            if (NeedsTheFloor(run)) return;
+            switch (AskScreenQuestion(run, 106, 107, 108)) {
+                case 1:
+                    ShowScreenLine(run, 109, 6);
+                    AddScore(2);
+                    PlaySoundEffect(SOUND_SMASH);
+                    ItemStep() = 1;
+                    break;
+                case 2: ShowScreenLineAndEnd(run, 110, 6); break;
+                default: break;
+            }
+            break;
+        case 1:
+            ShowScreenLine(run, 111, 5);
+            AddScore(1);
+            ItemStep() = 2;
+            break;
+        case 2:
+            ShowScreenLine(run, 112, 5);
+            AddScore(1);
+            ItemStep() = 3;
+            break;
+        case 3:
+            SetState(run, SMALL_BRICK, BRICK_DUG);
+            SetState(run, TUNNEL, TUNNEL_OPEN);
+            FinishItemSequence(run);
+            break;
+        default: break;
+    }
+}
+
+// A tool that is of no use where it is tried: one line from the floor.
+struct WrongTool {
+    int16_t hotspot;
+    uint32_t item;
+    int slot;
+};
+constexpr WrongTool WRONG_TOOLS[] = {
+    {10, ITEM_CROWBAR, 113},   // afraid of losing it
+    {11, ITEM_CROWBAR, 114},   // it would fall and be lost
+    {10, ITEM_SHOVEL, 115},    // cannot stretch that far
+    {11, ITEM_SHOVEL, 115},
+    {3, ITEM_CROWBAR, 116},    // a different tool is needed
+    {4, ITEM_SHOVEL, 116},
+};
+
+void WrongToolLine(const ScriptRun& run, int hotspot) {
+    if (ItemStep() != 0 || NeedsTheFloor(run)) return;
+    for (const WrongTool& tool : WRONG_TOOLS) {
+        if (tool.hotspot == hotspot && tool.item == run.arg) {
+            ShowScreenLineAndEnd(run, tool.slot, 6);
+            return;
+        }
+    }
+}
+
+constexpr LocationItemRow ITEM_ROWS[] = {
+    {7, ITEM_LADDER, LadderOnTheWall},
+    {13, ITEM_LADDER, LadderOnTheWall},
+    {12, ITEM_SAW, SawOnTheBars},
+    {4, ITEM_CROWBAR, CrowbarOnTheLooseBrick},
+    {3, ITEM_SPOON, SpoonOnTheSmallBrick},
+    {3, ITEM_SHOVEL, ShovelOnTheSmallBrick},
+    {10, ITEM_CROWBAR, WrongToolLine},
+    {11, ITEM_CROWBAR, WrongToolLine},
+    {10, ITEM_SHOVEL, WrongToolLine},
+    {11, ITEM_SHOVEL, WrongToolLine},
+    {3, ITEM_CROWBAR, WrongToolLine},
+    {4, ITEM_SHOVEL, WrongToolLine},
+};
+
+constexpr LocationScript SCRIPT = {
+    Hero, HOTSPOTS, static_cast<int>(std::size(HOTSPOTS)), ITEM_ROWS, static_cast<int>(std::size(ITEM_ROWS)),
+};
+
+}  // namespace cell
+
+// ================================================================ screen 11: the tunnel and the yard
+
+namespace tunnel {
+
+enum Entry : int {
+    LOG = 14,       // 2: kicked loose; 3: taken
+    ROOTS = 15,     // 2: torn out, the way up is open
+    POLE = 16,      // 2: rope cut and taken
+    PUDDLE = 17,
+    VIEW = 18,
+    WAY_OUT = 19,   // 1: open
+};
+
+constexpr int HERO_LABEL = 10;   // the hero's speaker label
+constexpr Point IN_THE_YARD = {142, 148};
+
+void Hero(const ScriptRun& run, int) {
+    // In the tunnel, and out in the sunshine once the roots are gone.
+    LookOrUseHero(run, gameStatus.chapter >= CHAPTER_ESCAPED ? 1 : 0, 5);
+}
+
+void Log(const ScriptRun& run, int) {
+    const int16_t state = State(run, LOG);
+    if (Looking()) {
+        if (state == 3)
+            ShowScreenLineAndEnd(run, 3, 4);
+        else
+            LookOnce(run, LOG, 2, 4);
+        return;
+    }
+    if (state == 0 || state == 1) {
+        switch (AskScreenQuestion3(run, 4, 5, 6, 7)) {
+            case 1:
+                DamageWithLine(run, 8, 3);
+                PlaySoundEffect(SOUND_KICK);
+                break;
+            case 2:
+                ShowScreenLine(run, 9, 5);
+                AddScore(2);
+                SetState(run, LOG, 2);
+                break;
+            case 3: ShowSpeakerLineAndEnd(run, HERO_LABEL, 11, 3); break;
+            default: break;
+        }
+    } else if (state == 2) {
+        SetState(run, LOG, 3);
+        RedrawLocation(run);
+        GiveItem(ITEM_LOG);
+    } else if (state == 3) {
+        ShowScreenLineAndEnd(run, 12, 4);
+    } else {
+        ShowRemark(run, REMARK_USELESS_ACTION);
+    }
+}
+
+void Roots(const ScriptRun& run, int) {
+    const int16_t state = State(run, ROOTS);
+    if (Looking()) {
+        if (state == 2)
+            ShowScreenLineAndEnd(run, 14, 5);
+        else
+            LookOnce(run, ROOTS, 13, 4);
+        return;
+    }
+    if (state == 0 || state == 1) {
+        switch (AskScreenQuestion(run, 15, 16, 17)) {
+            case 1:
+                ShowScreenLineAndEnd(run, 18, 6);
+                PlaySoundEffect(SOUND_STRAIN);
+                break;
+            case 2: ShowScreenLineAndEnd(run, 19, 4); break;
+            default: break;
+        }
+    } else if (state == 2) {
+        ShowScreenLineAndEnd(run, 20, 6);
+    } else {
+        ShowRemark(run, REMARK_USELESS_ACTION);
+    }
+}
+
+// The pole, the puddle and the view are out of sight and out of reach from
+// inside the tunnel; true when that has decided the tap.
+bool SeenFromTheTunnel(const ScriptRun& run, int entry) {
+    if (gameStatus.chapter > CHAPTER_PRISON) return false;
+    if (gameStatus.chapter < CHAPTER_PRISON) return true;
+    const int16_t state = State(run, entry);
+    if (Looking()) {
+        if (state == 0)
+            ShowScreenLineAndEnd(run, 21, 5);
+        else
+            ShowRemark(run, REMARK_NOTHING_THERE);
+    } else if (state == 0 || state == 1) {
+        ShowScreenLineAndEnd(run, 31, 5);
+    } else {
+        ShowRemark(run, REMARK_USELESS_ACTION);
+    }
+    return true;
+}
+
+void Pole(const ScriptRun& run, int) {
+    if (SeenFromTheTunnel(run, POLE)) return;
+    const int16_t state = State(run, POLE);
+    if (Looking()) {
+        switch (state) {
+            case 0:
+                ShowScreenLine(run, 22, 4);
+                AddScore(1);
+                SetState(run, POLE, 1);
+                EndInteraction();
+                break;
+            case 1: ShowScreenLineAndEnd(run, 23, 4); break;
+            case 2: ShowScreenLineAndEnd(run, 24, 3); break;
+            default: ShowRemark(run, REMARK_NOTHING_THERE); break;
+        }
+        return;
+    }
+    if (state == 0 || state == 1) {
+        switch (AskScreenQuestion(run, 25, 26, 27)) {
+            case 1:
+                ShowScreenLineAndEnd(run, 28, 6);
+                PlaySoundEffect(SOUND_STRAIN);
+                break;
+            case 2: ShowSpeakerLineAndEnd(run, HERO_LABEL, 29, 4); break;
+            default: break;
+        }
+    } else if (state == 2) {
+        ShowScreenLineAndEnd(run, 30, 5);
+    } else {
+        ShowRemark(run, REMARK_USELESS_ACTION);
+    }
+}
+
+void Puddle(const ScriptRun& run, int) {
+    if (SeenFromTheTunnel(run, PUDDLE)) return;
+    if (Looking()) {
+        LookOnce(run, PUDDLE, 32, 3);
+        return;
+    }
+    const int16_t state = State(run, PUDDLE);
+    if (state == 0 || state == 1) {
+        switch (AskScreenQuestion4(run, 33, 34, 35, 36, 37)) {
+            case 1: DamageWithLine(run, 38, 5); break;
+            case 2: ShowScreenLineAndEnd(run, 39, 6); break;
+            case 3: ShowScreenLineAndEnd(run, 40, 4); break;
+            case 4: ShowSpeakerLineAndEnd(run, HERO_LABEL, 41, 4); break;
+            default: break;
+        }
+    } else {
+        ShowRemark(run, REMARK_USELESS_ACTION);
+    }
+}
+
+void WayOut(const ScriptRun& run, int) {
+    const bool open = State(run, WAY_OUT) == 1;
+    if (Looking()) {
+        if (open)
+            LookAtExit(run);
+        else
+            ShowRemark(run, REMARK_NOTHING_THERE);
+    } else if (!open) {
+        ShowRemark(run, REMARK_USELESS_ACTION);
+    } else if (gameStatus.chapter == CHAPTER_ESCAPED) {
+        GoToScreen(run, SCREEN_CASTLE_MAP);
+    } else if (gameStatus.chapter >= CHAPTER_GATE_OPEN) {
+        GoToScreen(run, SCREEN_KINGDOM_MAP);
+    }
+}
+
+void View(const ScriptRun& run, int) {
+    if (SeenFromTheTunnel(run, VIEW)) return;
+    const int16_t state = State(run, VIEW);
+    if (Looking())
+        LookOnce(run, VIEW, 42, 7);
+    else if (state == 0 || state == 1)
+        ShowScreenLineAndEnd(run, 43, 6);
+    else
+        ShowRemark(run, REMARK_USELESS_ACTION);
+}
+
+constexpr LocationHotspot HOTSPOTS[] = {
+    {1, nullptr, SCREEN_PRISON_CELL},   // the tunnel back to the cell
+    {2, Log, 0},   {3, Roots, 0}, {4, Pole, 0}, {5, Puddle, 0},
+    {6, WayOut, 0}, {7, View, 0},
+};
+
+// ---------------------------------------------------------------- mode 1
+
+// The log as a lever under the roots: out of the prison.
+void LogOnTheRoots(const ScriptRun& run, int) {
+    switch (ItemStep()) {
+        case 0:
+            switch (AskScreenQuestion3(run, 44, 45, 46, 47)) {
+                case 1: ShowScreenLineAndEnd(run, 48, 4); break;
+                case 2:
+                    ShowScreenLine(run, 49, 6);
+                    AddScore(2);
+                    ItemStep() = 1;
+                    break;
+                case 3: ShowScreenLineAndEnd(run, 50, 7); break;
+                default: break;
+            }
+            break;
+        case 1:
+            ShowScreenLine(run, 51, 7);
+            ItemStep() = 2;
+            break;
+        case 2:
+            gameStatus.chapter = CHAPTER_ESCAPED;
+            gameStatus.playerX = IN_THE_YARD.x;
+            gameStatus.playerY = IN_THE_YARD.y;
+            SetState(run, ROOTS, 2);
+            SetState(run, WAY_OUT, 1);
+            FinishItemSequence(run);
+            break;
+        default: break;
+    }
+}
+
+void BucketInThePuddle(const ScriptRun& run, int) {
+    if (ItemStep() == 0) {
+        ShowScreenLine(run, 52, 4);
+        AddScore(1);
+        ItemStep() = 1;
+    } else if (ItemStep() == 1) {
+        FinishItemSequence(run);
+        GiveItem(ITEM_BUCKET_DIRTY_WATER);
+    }
+}
+
+void FullBucketInThePuddle(const ScriptRun& run, int) {
+    if (ItemStep() == 0) ShowScreenLineAndEnd(run, 53, 3);
+}
+
+void KnifeOnTheRope(const ScriptRun& run, int) {
+    switch (ItemStep()) {
+        case 0:
+            // Once the rope is cut and taken there is nothing left to cut.
+            if (State(run, POLE) == 2) {
+                ShowRemark(run, REMARK_WRONG_ITEM_USE);
+                return;
+            }
+            switch (AskScreenQuestion3(run, 54, 55, 56, 57)) {
+                case 1: ShowScreenLineAndEnd(run, 58, 3); break;
+                case 2:
+                    ShowScreenLine(run, 59, 5);
+                    AddScore(3);
+                    ItemStep() = 1;
+                    break;
+                case 3: ShowScreenLineAndEnd(run, 60, 7); break;
+                default: break;
+            }
+            break;
+        case 1:
+            // The knife stays in the inventory.
+            SetState(run, POLE, 2);
+            EndSilentStep();
+            RedrawLocation(run);
+            GiveItem(ITEM_ROPE);
+            break;
+        default: break;
+    }
+}
+
+constexpr LocationItemRow ITEM_ROWS[] = {
+    {3, ITEM_LOG, LogOnTheRoots},
+    {5, ITEM_BUCKET, BucketInThePuddle},
+    {5, ITEM_BUCKET_DIRTY_WATER, FullBucketInThePuddle},
+    {4, ITEM_KNIFE, KnifeOnTheRope},
+};
+
+constexpr LocationScript SCRIPT = {
+    Hero, HOTSPOTS, static_cast<int>(std::size(HOTSPOTS)), ITEM_ROWS, static_cast<int>(std::size(ITEM_ROWS)),
+};
+
+}  // namespace tunnel
+
+// ================================================================ screen 12: the castle map
+
+namespace castle_map {
+
+// The places of the map: what Look says and where Use goes.
+struct Place {
+    int16_t hotspot;
+    int lookSlot, lookTime;
+    int32_t leadsTo;
+};
+constexpr Place PLACES[] = {
+    {1, 0, 4, SCREEN_TORTURE_HALL},   // the tower room on the left
+    {2, 1, 4, SCREEN_GUARD_ROOM},     // the tower room on the right
+    {3, 2, 3, SCREEN_PRISON_CELL},    // the prison
+    {4, 3, 4, SCREEN_TUNNEL_YARD},    // the prison yard
+    {5, 4, 3, SCREEN_CASTLE_EXIT},    // the castle gate
+};
+
+void AnyItem(const ScriptRun& run, int) { ShowScreenLineAndEnd(run, 7, 4); }
+
+// No hero and no places of its own for items: any item anywhere is
+// refused with one line.
+constexpr LocationItemRow ITEM_ROWS[] = {{ANY_HOTSPOT, ANY_ITEM, AnyItem}};
+constexpr LocationScript SCRIPT = {nullptr, nullptr, 0, ITEM_ROWS, 1};
+
+void OnThePlaces(const ScriptRun& run) {
+    for (const Place& place : PLACES) {
+        if (!HitTestHotspot(place.hotspot)) continue;
+        if (Looking())
+            ShowScreenLineAndEnd(run, place.lookSlot, place.lookTime);
+        else
+            GoToScreen(run, place.leadsTo);
+        return;
+    }
+    if (Looking())
+        ShowScreenLineAndEnd(run, 5, 4);   // the map of the area
+    else
+        ShowScreenLineAndEnd(run, 6, 5);   // only the named places
+}
+
+}  // namespace castle_map
+
+}  // namespace
+
+void PrisonCellScript(uint32_t screen, uint32_t arg, WindowHandle window, DcHandle dc) {
+    RunLocationTemplate(cell::SCRIPT, RunOf(screen, arg, window, dc));
+}
+
+void EscapeTunnelScript(uint32_t screen, uint32_t arg, WindowHandle window, DcHandle dc) {
+    RunLocationTemplate(tunnel::SCRIPT, RunOf(screen, arg, window, dc));
+}
+
+void PrisonAreaMapScript(uint32_t screen, uint32_t arg, WindowHandle window, DcHandle dc) {
+    const ScriptRun run = RunOf(screen, arg, window, dc);
+    if (interactionState.interactionMode == INTERACTION_VERB)
+        castle_map::OnThePlaces(run);
+    else
+        RunLocationTemplate(castle_map::SCRIPT, run);
+}
