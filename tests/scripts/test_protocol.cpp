@@ -1,10 +1,13 @@
 // The dispatcher, the system questions, the object-state blocks, the step
 // helpers and the location template, against the recorded engine calls.
+#include <filesystem>
 #include <map>
 
 #include "engine/game_page.h"
 #include "engine/location_rules.h"
 #include "engine/panel.h"
+#include "engine/text_box.h"
+#include "platform/core.h"
 #include "script_fixture.h"
 #include "scripts/screen_scripts.h"
 #include "scripts/story_progress.h"
@@ -340,6 +343,117 @@ TEST_F(ScriptTest, TheLocationTemplateDecidesWhatATapMeans) {
         RunLocationTemplate(*c.location, Run(20, c.arg));
         EXPECT_EQ(Calls(), c.expected) << c.name;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// ---------------------------------------------------------------- the play-state reset
+
+class PlayStateReset : public ScriptTest {
+protected:
+    std::string dataDir;
+    void SetUp() override {
+        ScriptTest::SetUp();
+        char pattern[] = "/tmp/scripts_reset_XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dataDir = pattern;
+        PlatformOptions options;
+        options.headless = true;
+        options.dataDir = dataDir.c_str();
+        ASSERT_TRUE(PlatformStart(options));
+    }
+    void TearDown() override {
+        PlatformStop();
+        std::filesystem::remove_all(dataDir);
+    }
+};
+
+TEST_F(PlayStateReset, ClearsWhatTheGamePageKeepsAndLeavesTheRecord) {
+    for (size_t i = 0; i < sizeof gameStatus; ++i) reinterpret_cast<uint8_t*>(&gameStatus)[i] = static_cast<uint8_t>(i * 7);
+    const GameStatus before = gameStatus;
+    gameScreenState.creditsState = CREDITS_DRAW_FRAME;
+    gameScreenState.creditsScrollY = 12;
+    gameScreenState.creditsFrame = 300;
+    gameScreenState.locationViewShown = 1;
+    interactionState.interactionStep = 3;
+    interactionState.interactionMode = INTERACTION_COMBINE;
+    interactionState.secondItem = 9;
+    interactionState.interactionEnded = 1;
+    interactionState.systemQuestionOpen = 1;
+    interactionState.runScriptRequest = 1;
+    interactionState.scriptScreen = 500;
+    interactionState.scriptArg = 2;
+    interactionState.verb = VERB_USE;
+    interactionState.tapPoint = {33, 44};
+    textBoxState.textCountdown = 5;
+    textBoxState.textRect[2] = 240;
+    textBoxState.speakerLabel[0] = u'K';
+    textBoxState.speakerLabelPending = 1;
+    choiceState.choiceAnswer = CHOICE_WAITING;
+    choiceState.choiceCount = 3;
+    choiceState.choiceMarker = 2;
+    choiceState.choiceHighlight = 2;
+    choiceState.choiceBulletPos[1][0] = 50;
+    timerState.itemsRemovedRequest = 1;
+    timerState.inventoryRedrawRequest = 1;
+    timerState.autoRunRequest = 1;
+    redrawRequests.storyEntryRequest = 1;
+    redrawRequests.resumeRequest = RESUME_KINGDOM_MAP;
+    redrawRequests.panelRedraw = 1;
+    redrawRequests.actionIconsDraw = 1;
+    redrawRequests.panelRelayout = 1;   // not one of the reset's
+    panelState.itemCount = 12;
+    panelState.inventoryPage = 3;
+    actionQueue.actions[0] = ACTION_LOOK;
+    actionQueue.actions[99] = ACTION_USE;
+    actionQueue.actionCount = 2;
+    actionQueue.actionBusy = 1;
+
+    ResetPlayState();
+
+    EXPECT_EQ(std::memcmp(&gameStatus, &before, sizeof gameStatus), 0);
+    EXPECT_EQ(gameScreenState.creditsState, CREDITS_OFF);
+    EXPECT_EQ(gameScreenState.creditsScrollY, 140);
+    EXPECT_EQ(gameScreenState.creditsFrame, 0);
+    EXPECT_EQ(gameScreenState.locationViewShown, 0);
+    EXPECT_EQ(interactionState.interactionStep, 0);
+    EXPECT_EQ(interactionState.interactionMode, INTERACTION_VERB);
+    EXPECT_EQ(interactionState.secondItem, 0u);
+    EXPECT_EQ(interactionState.interactionEnded, 0);
+    EXPECT_EQ(interactionState.systemQuestionOpen, 0u);
+    EXPECT_EQ(interactionState.runScriptRequest, 0u);
+    EXPECT_EQ(interactionState.scriptScreen, 0u);
+    EXPECT_EQ(interactionState.scriptArg, 0u);
+    EXPECT_EQ(interactionState.verb, VERB_LOOK);
+    EXPECT_EQ(textBoxState.textCountdown, 0u);
+    EXPECT_EQ(textBoxState.textRect[2], 0);
+    EXPECT_EQ(textBoxState.speakerLabel[0], 0);
+    EXPECT_EQ(textBoxState.speakerLabelPending, 0);
+    EXPECT_EQ(choiceState.choiceAnswer, CHOICE_NONE);
+    EXPECT_EQ(choiceState.choiceCount, 0);
+    EXPECT_EQ(choiceState.choiceMarker, 0);
+    EXPECT_EQ(choiceState.choiceBulletPos[1][0], 0);
+    EXPECT_EQ(timerState.itemsRemovedRequest, 0u);
+    EXPECT_EQ(timerState.inventoryRedrawRequest, 0u);
+    EXPECT_EQ(redrawRequests.storyEntryRequest, 0u);
+    EXPECT_EQ(redrawRequests.resumeRequest, 0u);
+    EXPECT_EQ(redrawRequests.panelRedraw, 0u);
+    EXPECT_EQ(redrawRequests.actionIconsDraw, 0u);
+    EXPECT_EQ(panelState.itemCount, 0u);
+    EXPECT_EQ(panelState.inventoryPage, 1);
+    EXPECT_EQ(actionQueue.actions[0], ACTION_NONE);
+    EXPECT_EQ(actionQueue.actions[99], ACTION_NONE);
+    // What the reset leaves: the queue's count and busy flag (the queued
+    // actions come later as ACTION_NONE), the tap point, the highlight, the
+    // auto-run request and the panel's relayout.
+    EXPECT_EQ(actionQueue.actionCount, 2);
+    EXPECT_EQ(actionQueue.actionBusy, 1);
+    EXPECT_EQ(interactionState.tapPoint.x, 33);
+    EXPECT_EQ(choiceState.choiceHighlight, 2);
+    EXPECT_EQ(timerState.autoRunRequest, 1u);
+    EXPECT_EQ(redrawRequests.panelRelayout, 1u);
 }
 
 }  // namespace

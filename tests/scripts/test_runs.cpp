@@ -182,18 +182,73 @@ TEST_F(ScriptRuns, TheExitQuestionAsksInItsOwnWords) {
         << states[0];
 }
 
+struct MenuKey {
+    const char* key;
+    int cursorAfter;
+    const char* sounds;
+};
+
 TEST_F(ScriptRuns, CursorKeysStopAtBothEndsAndEnterOnTheExitIconSaves) {
     Seed(SetUpStatus(0, 0));
-    RunResult run = Play(
-        "wait 40\nstate\nkey Up\nkey Left\nstate\nkey Down\nkey Down\nkey Right\nkey Down\nkey Down\nkey Down\nstate\n"
-        "key Enter\nstate\n");
+    const MenuKey keys[] = {
+        {"Up", 1, ""},      // Up on row 1 does nothing
+        {"Left", 1, ""},
+        {"Down", 2, "35"},
+        {"Right", 3, "35"},
+        {"Down", 4, "35"},
+        {"Down", 5, "35"},
+        {"Down", 6, "35"},  // from the About row to the exit icon
+        {"Down", 6, ""},    // Down on the exit icon does nothing
+        {"Left", 5, "35"},
+        {"Right", 6, "35"},
+        {"F1", 6, ""},      // other keys do nothing
+        {"7", 6, ""},
+    };
+    std::string replay = "wait 40\nstate\n";
+    for (const MenuKey& k : keys) replay += std::string("key ") + k.key + "\nstate\n";
+    replay += "key Enter\nstate\n";
+    RunResult run = Play(replay);
     EXPECT_EQ(run.exitCode, 0) << run.err;
     std::vector<std::string> states = States(run);
-    ASSERT_EQ(states.size(), 3u) << run.out;
-    EXPECT_EQ(Sounds(states[1]), "");                 // Up on row 1 does nothing
-    EXPECT_EQ(Sounds(states[2]), "35,35,35,35,35");   // rows 2..5 and the exit icon; a sixth Down does nothing
-    RunResult after = Play("state\n");
-    EXPECT_EQ(Field(FirstState(after), "keyPointerStep"), 8);   // written by the quit, as the menu left it
+    ASSERT_EQ(states.size(), std::size(keys) + 1) << run.out;   // Enter on the exit icon quit
+    EXPECT_EQ(Field(states[0], "menuCursor"), 1);
+    for (size_t i = 0; i < std::size(keys); ++i) {
+        EXPECT_EQ(Field(states[i + 1], "menuCursor"), keys[i].cursorAfter) << i << " " << keys[i].key;
+        EXPECT_EQ(Sounds(states[i + 1]), keys[i].sounds) << i << " " << keys[i].key;
+        EXPECT_EQ(Field(states[i + 1], "page"), 0) << i << " " << keys[i].key;
+    }
+    // Both records were written by the quit: the menu's key pointer step is in them.
+    EXPECT_EQ(Field(FirstState(Play("state\n")), "keyPointerStep"), 8);
+}
+
+TEST_F(ScriptRuns, TheAboutRowOpensOnTheKeysReleaseOnlyInKeyMode) {
+    Seed(SetUpStatus(0, 0));
+    RunResult keys = Play(
+        "wait 40\nkey Down\nkey Down\nkey Down\nkey Down\nstate\nkeydown Enter\nstate\nkeyup Enter\nwait 40\nstate\n");
+    std::vector<std::string> states = States(keys);
+    ASSERT_EQ(states.size(), 3u) << keys.out;
+    EXPECT_EQ(Field(states[0], "menuCursor"), 5);
+    EXPECT_EQ(Field(states[1], "popupKind"), 0);
+    EXPECT_EQ(Sounds(states[1]), "");
+    EXPECT_EQ(Field(states[2], "popupKind"), 1);
+    EXPECT_EQ(Sounds(states[2]), "36");
+
+    GameStatus tapMode = SetUpStatus(0, 0);
+    tapMode.useKeys = 0;
+    TempFolder other;
+    ::Seed(other.path, tapMode);
+    RunResult released = RunGame(other.path, "wait 40\nkey Down\nkey Down\nkey Down\nkey Down\nkey Enter\nwait 40\nstate\n",
+                                 "--display 240x320");
+    EXPECT_EQ(Field(FirstState(released), "popupKind"), 0) << released.out;
+    // A tap on row 5 opens it at once, keys or not; then the menu takes no taps.
+    RunResult tapped = RunGame(other.path, "wait 40\ntap 20 90\nwait 40\nstate\ntap 20 32\nwait 40\nstate\n",
+                               "--display 240x320");
+    states = States(tapped);
+    ASSERT_EQ(states.size(), 2u) << tapped.out;
+    EXPECT_EQ(Field(states[0], "popupKind"), 1);
+    EXPECT_EQ(Sounds(states[0]), "36");
+    EXPECT_EQ(Field(states[1], "page"), 0);   // row 1 above the box: no new game
+    EXPECT_EQ(Sounds(states[1]), "");
 }
 
 TEST_F(ScriptRuns, TapsOnTheMenu) {
@@ -311,6 +366,22 @@ TEST_F(ScriptRuns, TheMenuIsFittedToEachLayout) {
     }
 }
 
+TEST_F(ScriptRuns, WithoutKeyModeTheMenuHasNoButtonPanel) {
+    GameStatus status = SetUpStatus(0, 0);
+    status.useKeys = 0;
+    Seed(status);
+    const std::string file = folder.path + "/menu.png";
+    RunResult run = Play("wait 40\nshot " + file + "\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    Picture shot, top, main1;
+    ASSERT_TRUE(ReadPng(file, &shot));
+    ASSERT_TRUE(ReadBmp(std::string(TARNHOLD_BIN_DIR) + "/MainTop.bmp", &top));
+    ASSERT_TRUE(ReadBmp(std::string(TARNHOLD_BIN_DIR) + "/Main1.bmp", &main1));
+    // Where the panel and the lit row 1 would stand, the background shows.
+    EXPECT_EQ(shot.At(12 + 30, 30 + 5), top.At(12 + 30, 35));
+    EXPECT_EQ(shot.At(12 + 30, 60), main1.At(12 + 30, 20));
+}
+
 // ---------------------------------------------------------------- into the game and out
 
 TEST_F(ScriptRuns, NewGameOpensTheIntroWithItsMusic) {
@@ -346,6 +417,19 @@ TEST_F(ScriptRuns, ContinueResumesByChapter) {
         EXPECT_EQ(Field(states[0], "currentScreen"), c.resumedScreen) << c.chapter << "/" << c.savedScreen;
         EXPECT_EQ(Field(states[0], "gamesPlayed"), 1) << c.chapter << "/" << c.savedScreen;
     }
+}
+
+// The intro was left before it reached the cell: Continue plays it again, and
+// the intro asks before it deletes the game.
+TEST_F(ScriptRuns, ContinueInTheIntroPlaysTheIntroAgain) {
+    Seed(SetUpStatus(1, 1));
+    RunResult run = Play("wait 40\nkey Down\nkey Enter\nwait 100\nstate\n");
+    std::vector<std::string> states = States(run);
+    ASSERT_EQ(states.size(), 1u) << run.out;
+    EXPECT_EQ(Field(states[0], "page"), 1);
+    EXPECT_EQ(Field(states[0], "currentScreen"), 1);
+    EXPECT_EQ(Field(states[0], "gamesPlayed"), 1);
+    EXPECT_NE(states[0].find("\"choice\":{\"prompt\":\"S22\""), std::string::npos) << states[0];
 }
 
 TEST_F(ScriptRuns, ContinueWithoutAGameStartsANewOne) {
