@@ -227,10 +227,13 @@ TEST_F(Pages, ResetQuestionYesRestoresTheDefaultsAndNoKeepsTheTable) {
 
 TEST_F(Pages, ASavedNameWithoutTerminatorIsDrawnWithoutReadingPastIt) {
     Start();
+    // No zero unit anywhere up to the end of the table.
     for (HighScoreEntry& entry : highScoreTable.entries) {
         for (char16_t& unit : entry.name) unit = u'W';
+        entry.score = 0x41414141;
     }
-    Show(PAGE_HIGH_SCORES);   // the sanitizer builds catch a read past the field
+    highScoreTable.lastInsertedRank = 0x41414141;
+    Show(PAGE_HIGH_SCORES);   // the sanitizer builds catch a read past the table
     EXPECT_EQ(audio.currentMusic, MUSIC_MENU);
 }
 

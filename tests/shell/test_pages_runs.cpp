@@ -186,4 +186,20 @@ TEST_F(PageRun, TheLanguageChosenInTheListIsKeptAndSaved) {
     EXPECT_EQ(saved.language, 3);
 }
 
+TEST_F(PageRun, OptionsOpenedFromTheGameReturnToItWithTheNewLanguage) {
+    StartPlatform();
+    WriteSaved(TableWithBest(62), ResumingStatus(42, 5));
+    PlatformStop();
+    // The control panel's options button on 240x320 stands at (3, 271), 35x18.
+    const auto states = Run("wait 100\ntap 10 278\nstate\nkey 2\nkey Down\nkey Down\nkey Down\nkey Enter\n"
+                            "key Enter\nstate\n");
+    ASSERT_EQ(states.size(), 2u) << output;
+    EXPECT_TRUE(Has(states[0], "\"page\":10,")) << states[0];
+    EXPECT_TRUE(Has(states[0], "\"optionsFromGame\":1,")) << states[0];
+    EXPECT_TRUE(Has(states[1], "\"page\":1,")) << states[1];
+    EXPECT_TRUE(Has(states[1], "\"language\":3,")) << states[1];
+    EXPECT_TRUE(Has(states[1], "\"optionsFromGame\":0,")) << states[1];
+    EXPECT_TRUE(Has(states[1], "\"currentScreen\":42,")) << states[1];
+}
+
 }  // namespace
