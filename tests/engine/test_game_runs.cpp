@@ -35,7 +35,7 @@ protected:
 
     // A game saved through the abort question on a location: the next start
     // goes straight back in.
-    void SeedResumedGame(int32_t screen, std::vector<uint32_t> items) {
+    void SeedResumedGame(int32_t screen, std::vector<uint32_t> items, int16_t health = FULL_HEALTH) {
         PlatformOptions options;
         options.headless = true;
         options.dataDir = dataDir.c_str();
@@ -46,7 +46,7 @@ protected:
         gameStatus.soundVolume = 100;
         gameStatus.musicVolume = 40;
         gameStatus.audioOn = 1;
-        gameStatus.health = FULL_HEALTH;
+        gameStatus.health = health;
         gameStatus.currentScreen = screen;
         gameStatus.resumeOnStart = 1;
         gameStatus.keyPointerStep = 8;
@@ -101,6 +101,39 @@ TEST_F(GameRun, TheOptionsButtonOpensTheOptionsPageFromTheGame) {
     EXPECT_TRUE(Has(states[1], "\"page\":10,")) << states[1];
     EXPECT_TRUE(Has(states[1], "\"optionsFromGame\":1,")) << states[1];
     EXPECT_TRUE(Has(states[1], "\"sounds\":[36]")) << states[1];
+}
+
+// Cell keys: '3' holds the item of cell 1, '4' then combines it with cell 2.
+TEST_F(GameRun, TwoItemsCombinedOverTwoLinesMakeTheirProduct) {
+    SeedResumedGame(10, {ITEM_ROPE, ITEM_STICKS, ITEM_KNIFE});
+    const auto states = Run("wait 1500\nkey 3\nwait 300\nkey 4\nwait 300\nstate\nkey Enter\nwait 300\nstate\n"
+                            "key Enter\nwait 300\nstate\n");
+    ASSERT_EQ(states.size(), 3u);
+    EXPECT_TRUE(Has(states[0], "\"text\":\"M85\"")) << states[0];
+    EXPECT_TRUE(Has(states[0], "\"score\":1,")) << states[0];
+    EXPECT_TRUE(Has(states[1], "\"text\":\"M86\"")) << states[1];
+    EXPECT_TRUE(Has(states[1], "\"score\":2,")) << states[1];
+    EXPECT_TRUE(Has(states[2], "\"inventory\":[0,9,85,0,")) << states[2];
+    EXPECT_TRUE(Has(states[2], "\"text\":null")) << states[2];
+}
+
+// The hero stands at (117, 197) in the prison cell; his box reaches 30 up.
+TEST_F(GameRun, ThePesticideDrunkAtTheLastHealthEndsInGameOver) {
+    SeedResumedGame(10, {ITEM_PESTICIDE_POT, ITEM_KNIFE}, 1);
+    const auto states = Run("wait 1500\nkey 4\nwait 300\ntap 117 185\nwait 300\nstate\nkey Enter\nwait 300\n"
+                            "key 3\nwait 300\ntap 117 185\nwait 300\nstate\nkey Enter\nwait 300\nstate\n"
+                            "key Enter\nwait 1500\nstate\n");
+    ASSERT_EQ(states.size(), 4u);
+    EXPECT_TRUE(Has(states[0], "\"text\":\"X1\"")) << states[0];   // the knife: careful
+    EXPECT_TRUE(Has(states[1], "\"text\":\"X30\"")) << states[1];
+    EXPECT_TRUE(Has(states[2], "\"text\":\"X31\",\"label\":\"X6\"")) << states[2];
+    EXPECT_TRUE(Has(states[2], "\"health\":0,")) << states[2];
+    EXPECT_TRUE(Has(states[2], "\"currentScreen\":4,")) << states[2];
+    EXPECT_TRUE(Has(states[2], "\"sounds\":[5]")) << states[2];
+    EXPECT_TRUE(Has(states[2], "\"inventory\":[0,115,9,")) << states[2];   // the pot stays
+    // The death line closes into the game-over screen's own text.
+    EXPECT_TRUE(Has(states[3], "\"currentScreen\":4,")) << states[3];
+    EXPECT_TRUE(Has(states[3], "\"text\":\"S")) << states[3];
 }
 
 }  // namespace
