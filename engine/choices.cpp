@@ -80,10 +80,9 @@ int ShownLines(int block) {
 
 // The shown rows of a block: all shadows one pixel right and down, then the
 // rows in their colour, left-aligned, each in its own 20-pixel rectangle.
-void DrawBlock(DcHandle dc, int block, int x, int y, int r, int g, int b) {
+void DrawBlock(DcHandle dc, int block, int x, int y, int right, int r, int g, int b) {
     WrapRows& rows = BlockRows(block);
     const int shown = ShownLines(block);
-    const int right = static_cast<int>(choiceState.choiceAreaRight);
     for (int row = 1; row <= shown; ++row) {
         const int top = y + TEXT_ROW_HEIGHT * (row - 1);
         DrawTextInRect(dc, rows[row], 0, 0, 0, 0, 0, 0, x + 1, top + 1, right + 1, top + TEXT_ROW_HEIGHT, 1, TEXT_LEFT);
@@ -162,8 +161,9 @@ void ShowChoice(DcHandle dc, const ChoiceSize& size, const char16_t* const texts
     c.choiceHighlight = 1;
 
     for (int block = 0; block <= n; ++block) MarkCutBlock(block);
-    DrawBlock(dc, 0, area.baseX + 10, top, 255, 255, 0);
-    for (int k = 1; k <= n; ++k) DrawBlock(dc, k, c.optionPos[k - 1][0], c.optionPos[k - 1][1], 255, 255, 255);
+    DrawBlock(dc, 0, area.baseX + 10, top, area.right, 255, 255, 0);
+    for (int k = 1; k <= n; ++k)
+        DrawBlock(dc, k, c.optionPos[k - 1][0], c.optionPos[k - 1][1], area.right, 255, 255, 255);
     for (int k = 1; k <= n; ++k)
         DrawBitmapTransparent(dc, BitmapHandle(BMP_CHOICE_BULLET), BULLET_WIDTH, BULLET_HEIGHT,
                               c.choiceBulletPos[k - 1][0], c.choiceBulletPos[k - 1][1], CHOICE_KEY_R, CHOICE_KEY_G,
@@ -202,8 +202,10 @@ void RedrawChoice(DcHandle dc) {
     ChoiceState& c = choiceState;
     const int n = c.choiceCount < 0 ? 0 : c.choiceCount > 4 ? 4 : c.choiceCount;
     GdiHandle oldFont = SelectIntoDc(dc, graphics.fonts[TEXT_FONT_SLOT]);
-    DrawBlock(dc, 0, textBoxState.textRect[0], textBoxState.textRect[1], 255, 255, 0);
-    for (int k = 1; k <= n; ++k) DrawBlock(dc, k, c.optionPos[k - 1][0], c.optionPos[k - 1][1], 255, 255, 255);
+    const int32_t* prompt = textBoxState.textRect;  // left, top, right of the question
+    DrawBlock(dc, 0, prompt[0], prompt[1], prompt[2], 255, 255, 0);
+    const int right = static_cast<int>(c.choiceAreaRight);
+    for (int k = 1; k <= n; ++k) DrawBlock(dc, k, c.optionPos[k - 1][0], c.optionPos[k - 1][1], right, 255, 255, 255);
     for (int k = 1; k <= n; ++k)
         DrawBitmapTransparent(dc, BitmapHandle(BMP_CHOICE_BULLET), BULLET_WIDTH, BULLET_HEIGHT,
                               c.optionPos[k - 1][0] - 25, c.optionPos[k - 1][1], CHOICE_KEY_R, CHOICE_KEY_G,
