@@ -1,8 +1,6 @@
 // Game over and the two endings, and the line tables every story screen
 // plays. A score that beats the fifth high score goes to the name entry,
 // which brings the game back at the step set before it opened.
-#include <iterator>
-
 #include "engine/engine_state.h"
 #include "engine/game_page.h"
 #include "engine/location_rules.h"
@@ -56,9 +54,13 @@ struct Ending {
     const StoryLine* closing;
     int closingCount;
 };
-constexpr Ending ENDING_ONE = {ENDING_ONE_LINES, 11, 11, ENDING_ONE_CLOSE, 2};
-constexpr Ending ENDING_TWO = {ENDING_TWO_LINES, 11, 13, ENDING_TWO_CLOSE, 2};
-static_assert(std::size(ENDING_ONE_LINES) == ENDING_SCORE_STEP && std::size(ENDING_TWO_LINES) == ENDING_SCORE_STEP);
+template <int N, int M>
+constexpr Ending MakeEnding(const StoryLine (&lines)[N], int8_t poorScoreText, const StoryLine (&closing)[M]) {
+    static_assert(N == ENDING_SCORE_STEP && M == ENDING_CREDITS_STEP - ENDING_SCORE_STEP - 1);
+    return {lines, N, poorScoreText, closing, M};
+}
+constexpr Ending ENDING_ONE = MakeEnding(ENDING_ONE_LINES, 11, ENDING_ONE_CLOSE);
+constexpr Ending ENDING_TWO = MakeEnding(ENDING_TWO_LINES, 13, ENDING_TWO_CLOSE);
 
 // The story's end: its lines, the score, two closing lines, the credits.
 // The score stays as it is; the end of the credits roll takes it away.

@@ -18,19 +18,6 @@
 
 namespace {
 
-// The screens these scripts run on and lead to that the game page has no
-// name for.
-namespace screens {
-constexpr int32_t ARMOR = 6;
-constexpr int32_t VILLAGE_INN = 21;
-constexpr int32_t LIBRARY = 24;
-constexpr int32_t CEMETERY = 27;
-constexpr int32_t TOWN_CENTRE = 30;
-constexpr int32_t WOODS_MIDDLE = 37;
-constexpr int32_t REVELATION = 103;
-constexpr int32_t ENDING_ONE = 104;
-}  // namespace screens
-
 ScriptRun RunOf(uint32_t screen, uint32_t arg, WindowHandle window, DcHandle dc) { return {screen, arg, window, dc}; }
 
 int16_t& Step() { return gameStatus.screenStep; }
@@ -124,10 +111,10 @@ void ShieldGivenAtTheInn(const ScriptRun& run) {
     SetObjectState(SCREEN_SHIELD, 62, 4);
     RedrawLocation(run);
     SwapHeldItemFor(ITEM_SHIELD);
-    GoToScreen(run, screens::VILLAGE_INN);
+    GoToScreen(run, SCREEN_VILLAGE_INN);
 }
 void BackToTheKingdomMap(const ScriptRun& run) { GoToScreen(run, SCREEN_KINGDOM_MAP); }
-void BackToTheCemetery(const ScriptRun& run) { GoToScreen(run, screens::CEMETERY); }
+void BackToTheCemetery(const ScriptRun& run) { GoToScreen(run, SCREEN_CEMETERY); }
 // The last two chapters leave with the interaction that led here closed.
 void LeaveWithStepsCleared(const ScriptRun& run, int32_t screen) {
     interactionState.interactionStep = 0;
@@ -135,7 +122,7 @@ void LeaveWithStepsCleared(const ScriptRun& run, int32_t screen) {
     Step() = 0;
     GoToScreen(run, screen);
 }
-void BackToTheWoods(const ScriptRun& run) { LeaveWithStepsCleared(run, screens::WOODS_MIDDLE); }
+void BackToTheWoods(const ScriptRun& run) { LeaveWithStepsCleared(run, SCREEN_WOODS_MIDDLE); }
 void BackToTheWizard(const ScriptRun& run) { LeaveWithStepsCleared(run, SCREEN_WIZARD_HOUSE); }
 
 struct ShieldChapter {
@@ -275,7 +262,7 @@ struct EndingChoice {
     int32_t screen;
 };
 constexpr EndingChoice ENDING_CHOICES[] = {
-    {31, 33, 25, screens::ENDING_ONE},
+    {31, 33, 25, SCREEN_ENDING_ONE},
     {32, 34, 27, SCREEN_ENDING_TWO},
 };
 
@@ -375,7 +362,7 @@ void ArmorCutSceneScript(uint32_t screen, uint32_t arg, WindowHandle window, DcH
     const ScriptRun run = RunOf(screen, arg, window, dc);
     if (PlayStoryLine(run, ARMOR_LINES)) return;
     if (Step() != static_cast<int>(std::size(ARMOR_LINES))) return;
-    SetObjectState(screens::ARMOR, ENTRY_ARMOR_WORN, 1);
+    SetObjectState(SCREEN_ARMOR, ENTRY_ARMOR_WORN, 1);
     GoToScreen(run, SCREEN_KINGDOM_MAP);
 }
 
@@ -392,7 +379,7 @@ void CrystalShieldScript(uint32_t screen, uint32_t arg, WindowHandle window, DcH
 void PaintingCutSceneScript(uint32_t screen, uint32_t arg, WindowHandle window, DcHandle dc) {
     const ScriptRun run = RunOf(screen, arg, window, dc);
     if (PlayStoryLine(run, PAINTING_LINES)) return;
-    if (Step() == static_cast<int>(std::size(PAINTING_LINES))) GoToScreen(run, screens::LIBRARY);
+    if (Step() == static_cast<int>(std::size(PAINTING_LINES))) GoToScreen(run, SCREEN_LIBRARY);
 }
 
 void BrunetteCutSceneScript(uint32_t screen, uint32_t arg, WindowHandle window, DcHandle dc) {
@@ -401,7 +388,7 @@ void BrunetteCutSceneScript(uint32_t screen, uint32_t arg, WindowHandle window, 
     if (Step() != static_cast<int>(std::size(BRUNETTE_LINES))) return;
     RedrawLocation(run);
     SwapHeldItemFor(ITEM_STONE_BALL);
-    GoToScreen(run, screens::TOWN_CENTRE);
+    GoToScreen(run, SCREEN_TOWN_CENTRE);
 }
 
 void SquirrelCutSceneScript(uint32_t screen, uint32_t arg, WindowHandle window, DcHandle dc) {
@@ -417,7 +404,7 @@ void DuelScript(uint32_t screen, uint32_t arg, WindowHandle window, DcHandle dc)
     if (PlayStoryLine(run, DUEL_FIRST_HIT, 6)) return;
     if (PlayStoryLine(run, DUEL_KICK, 10)) return;
     if (PlayStoryLine(run, DUEL_VICTORY, 16)) return;
-    if (Step() == DUEL_FINISHED_STEP) StoryJump(run, screens::REVELATION);
+    if (Step() == DUEL_FINISHED_STEP) StoryJump(run, SCREEN_REVELATION);
 }
 
 void RevelationScript(uint32_t screen, uint32_t arg, WindowHandle window, DcHandle dc) {
