@@ -146,6 +146,23 @@ TEST_F(ScriptRuns, LanguageRowsByTapOnEveryLayout) {
     }
 }
 
+TEST_F(ScriptRuns, LanguageKeysDigitsAndLetters) {
+    const std::pair<const char*, int> keys[] = {
+        {"1", 0}, {"W", 0}, {"2", 1}, {"E", 1}, {"3", 2}, {"R", 2}, {"S", 3}, {"5", 4}, {"D", 4},
+    };
+    for (const auto& [key, language] : keys) {
+        TempFolder fresh;
+        // Keys that choose nothing first: the page stays.
+        RunResult run = RunGame(fresh.path, std::string("key Enter\nkey F1\nkey Down\nkey 6\nstate\nkey ") + key +
+                                                "\nstate\n", "--display 240x320");
+        std::vector<std::string> states = States(run);
+        ASSERT_EQ(states.size(), 2u) << key << run.out;
+        EXPECT_EQ(Field(states[0], "page"), 9) << key;
+        EXPECT_EQ(Field(states[1], "page"), 0) << key;
+        EXPECT_EQ(Field(states[1], "language"), language) << key;
+    }
+}
+
 TEST_F(ScriptRuns, EscapeOnTheLanguagePageEndsWithoutSaving) {
     RunResult run = Play("key Escape\nstate\n");
     EXPECT_EQ(run.exitCode, 0) << run.err;
