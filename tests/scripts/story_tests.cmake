@@ -21,9 +21,11 @@ add_executable(story_tests
   ${CMAKE_CURRENT_LIST_DIR}/story_recorders.cpp
   ${CMAKE_CURRENT_LIST_DIR}/test_story_screens.cpp
   ${CMAKE_CURRENT_LIST_DIR}/test_endings.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/test_name_entry.cpp)
-target_link_libraries(story_tests PRIVATE tarnhold_game tarnhold_platform tarnhold_resources PNG::PNG
-                      GTest::gtest_main)
+  ${CMAKE_CURRENT_LIST_DIR}/test_name_entry.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/test_story_slots.cpp)
+target_link_libraries(story_tests PRIVATE tarnhold_game tarnhold_platform tarnhold_resources tarnhold_text_checker
+                      PNG::PNG GTest::gtest_main)
+target_compile_definitions(story_tests PRIVATE TEXTS_ROLES="${TARNHOLD_TEXT_ROLES}")
 foreach(routine ${story_recorded_routines})
   target_link_options(story_tests PRIVATE -Wl,--wrap=${routine})
 endforeach()
