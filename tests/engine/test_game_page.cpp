@@ -65,6 +65,7 @@ TEST_F(PaintTest, ResumeEntersTheSavedScreenOrItsMap) {
         {RESUME_KINGDOM_MAP, 0, SCREEN_KINGDOM_MAP}, {RESUME_CASTLE_MAP, 131, 131},
         {RESUME_CASTLE_MAP, -1, 0},                  {RESUME_CURRENT, 30, 30},
         {7, 30, 0},
+        {RESUME_CURRENT, 9999, 9999},                {RESUME_KINGDOM_MAP, 9999, 9999},
     };
     for (const Case& c : cases) {
         gameScreenState.locationViewShown = 1;
