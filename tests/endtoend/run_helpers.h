@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -48,6 +49,27 @@ inline RunResult RunGame(const std::string& folder, const std::string& replay, c
     r.out = ReadWhole(outFile);
     r.err = ReadWhole(errFile);
     return r;
+}
+
+// The state lines of a run, in order.
+inline std::vector<std::string> StateLines(const RunResult& run) {
+    std::vector<std::string> states;
+    size_t from = 0;
+    while (from < run.out.size()) {
+        size_t end = run.out.find('\n', from);
+        if (end == std::string::npos) end = run.out.size();
+        if (end > from && run.out[from] == '{') states.push_back(run.out.substr(from, end - from));
+        from = end + 1;
+    }
+    return states;
+}
+
+// A whole-number member of a state line; LLONG_MIN when it is missing.
+inline long long StateField(const std::string& state, const std::string& name) {
+    const std::string key = "\"" + name + "\":";
+    const size_t at = state.find(key);
+    if (at == std::string::npos) return LLONG_MIN;
+    return std::strtoll(state.c_str() + at + key.size(), nullptr, 10);
 }
 
 struct Picture {

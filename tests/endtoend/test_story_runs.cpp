@@ -5,28 +5,11 @@
 // screen use story_start, the game with a prepared record.
 #include <gtest/gtest.h>
 
-#include <climits>
 #include <sstream>
 
 #include "run_helpers.h"
 
 namespace {
-
-std::vector<std::string> States(const RunResult& run) {
-    std::vector<std::string> states;
-    std::istringstream lines(run.out);
-    for (std::string line; std::getline(lines, line);) {
-        if (!line.empty() && line[0] == '{') states.push_back(line);
-    }
-    return states;
-}
-
-long long Field(const std::string& state, const std::string& name) {
-    const std::string key = "\"" + name + "\":";
-    const size_t at = state.find(key);
-    if (at == std::string::npos) return LLONG_MIN;
-    return std::strtoll(state.c_str() + at + key.size(), nullptr, 10);
-}
 
 // The raw JSON of a member up to the next member (good enough for short
 // strings, null and the high-score array).
@@ -92,21 +75,21 @@ TEST(StoryRun, NewGamePlaysTheIntroIntoThePrisonCell) {
                          "key Enter\nwait 100\n" + Enters(8) + "state\n";
     const RunResult run = RunGame(folder.path, replay);
     ASSERT_EQ(run.exitCode, 0) << run.out;
-    const std::vector<std::string> states = States(run);
+    const std::vector<std::string> states = StateLines(run);
     ASSERT_EQ(states.size(), 5u);
-    EXPECT_EQ(Field(states[0], "page"), 1);
-    EXPECT_EQ(Field(states[0], "currentScreen"), 1);
-    EXPECT_EQ(Field(states[0], "chapter"), 1);
+    EXPECT_EQ(StateField(states[0], "page"), 1);
+    EXPECT_EQ(StateField(states[0], "currentScreen"), 1);
+    EXPECT_EQ(StateField(states[0], "chapter"), 1);
     EXPECT_EQ(Member(states[0], "text"), "\"S0\"");
     EXPECT_EQ(Member(states[1], "choice"), R"({"prompt":"S8","answers":["S9","S10"]})");
     EXPECT_EQ(Member(states[2], "text"), "\"S12\"");   // get up, and the question again
     EXPECT_EQ(Member(states[3], "choice"), R"({"prompt":"S8","answers":["S9","S10"]})");
-    EXPECT_EQ(Field(states[3], "score"), 0);
-    EXPECT_EQ(Field(states[4], "currentScreen"), 10);
-    EXPECT_EQ(Field(states[4], "chapter"), 2);
-    EXPECT_EQ(Field(states[4], "score"), 1);
-    EXPECT_EQ(Field(states[4], "screenStep"), 0);
-    EXPECT_EQ(Field(states[4], "page"), 1);
+    EXPECT_EQ(StateField(states[3], "score"), 0);
+    EXPECT_EQ(StateField(states[4], "currentScreen"), 10);
+    EXPECT_EQ(StateField(states[4], "chapter"), 2);
+    EXPECT_EQ(StateField(states[4], "score"), 1);
+    EXPECT_EQ(StateField(states[4], "screenStep"), 0);
+    EXPECT_EQ(StateField(states[4], "page"), 1);
 }
 
 TEST(StoryRun, DeathOnTheGuardsLashingAndTheContinue) {
@@ -115,19 +98,19 @@ TEST(StoryRun, DeathOnTheGuardsLashingAndTheContinue) {
                                Enters(1) + "state\n";
     const RunResult run = RunStory(folder.path, {3, 5, 1, 2, 23}, replay);
     ASSERT_EQ(run.exitCode, 0) << run.out;
-    const std::vector<std::string> states = States(run);
+    const std::vector<std::string> states = StateLines(run);
     ASSERT_EQ(states.size(), 5u);
-    EXPECT_EQ(Field(states[0], "currentScreen"), 3);
-    EXPECT_EQ(Field(states[1], "currentScreen"), 4);   // no line of its own before game over
-    EXPECT_EQ(Field(states[1], "health"), 3);
-    EXPECT_EQ(Field(states[1], "score"), 0);
+    EXPECT_EQ(StateField(states[0], "currentScreen"), 3);
+    EXPECT_EQ(StateField(states[1], "currentScreen"), 4);   // no line of its own before game over
+    EXPECT_EQ(StateField(states[1], "health"), 3);
+    EXPECT_EQ(StateField(states[1], "score"), 0);
     EXPECT_EQ(Member(states[2], "choice"), R"({"prompt":"S7","answers":["S8","S9"]})");
-    EXPECT_EQ(Field(states[2], "overlay"), 0);          // 5 does not beat 23
+    EXPECT_EQ(StateField(states[2], "overlay"), 0);          // 5 does not beat 23
     EXPECT_EQ(Member(states[3], "text"), "\"S10\"");
-    EXPECT_EQ(Field(states[4], "page"), 1);
-    EXPECT_EQ(Field(states[4], "currentScreen"), 10);
-    EXPECT_EQ(Field(states[4], "chapter"), 2);
-    EXPECT_EQ(Field(states[4], "health"), 3);
+    EXPECT_EQ(StateField(states[4], "page"), 1);
+    EXPECT_EQ(StateField(states[4], "currentScreen"), 10);
+    EXPECT_EQ(StateField(states[4], "chapter"), 2);
+    EXPECT_EQ(StateField(states[4], "health"), 3);
     EXPECT_EQ(Member(states[4], "highScores"), DEFAULT_TABLE);
 }
 
@@ -146,19 +129,19 @@ TEST(StoryRun, FirstEndingWithAGoodScoreTakesANameTypedWithKeysThenRollsTheCredi
                                "state\n";
     const RunResult run = RunStory(folder.path, {104, 100, 3, 9, 23}, replay);
     ASSERT_EQ(run.exitCode, 0) << run.out;
-    const std::vector<std::string> states = States(run);
+    const std::vector<std::string> states = StateLines(run);
     ASSERT_EQ(states.size(), 4u);
-    EXPECT_EQ(Field(states[0], "page"), 3);
-    EXPECT_EQ(Field(states[0], "overlay"), 1);
-    EXPECT_EQ(Field(states[1], "page"), 1);
-    EXPECT_EQ(Field(states[1], "overlay"), 0);
+    EXPECT_EQ(StateField(states[0], "page"), 3);
+    EXPECT_EQ(StateField(states[0], "overlay"), 1);
+    EXPECT_EQ(StateField(states[1], "page"), 1);
+    EXPECT_EQ(StateField(states[1], "overlay"), 0);
     EXPECT_EQ(Member(states[1], "text"), "\"S12\"");
     EXPECT_EQ(Member(states[1], "highScores"),
               R"([["Hi",100],["Suzar",62],["Merrow",54],["Tallis",48],["Brannoc",36]])");
-    EXPECT_EQ(Field(states[1], "lastInsertedRank"), 0);
-    EXPECT_EQ(Field(states[2], "score"), 100);          // the ending keeps the score
-    EXPECT_EQ(Field(states[3], "page"), 2);             // the roll closed: the high scores
-    EXPECT_EQ(Field(states[3], "score"), 0);
+    EXPECT_EQ(StateField(states[1], "lastInsertedRank"), 0);
+    EXPECT_EQ(StateField(states[2], "score"), 100);          // the ending keeps the score
+    EXPECT_EQ(StateField(states[3], "page"), 2);             // the roll closed: the high scores
+    EXPECT_EQ(StateField(states[3], "score"), 0);
 
     // The keyboard as it opened: the red cursor mark on "h", the name of the
     // entry written last in red in the name field.
@@ -179,14 +162,14 @@ TEST(StoryRun, SecondEndingWithAScoreEqualToTheFifthGoesStraightToTheCredits) {
     replay += "wait 45000\nkey Escape\nwait 200\nstate\n";
     const RunResult run = RunStory(folder.path, {105, 23, 3, 9, 23}, replay);
     ASSERT_EQ(run.exitCode, 0) << run.out;
-    const std::vector<std::string> states = States(run);
+    const std::vector<std::string> states = StateLines(run);
     ASSERT_EQ(states.size(), 15u);
-    for (const std::string& state : states) EXPECT_EQ(Field(state, "overlay"), 0);
+    for (const std::string& state : states) EXPECT_EQ(StateField(state, "overlay"), 0);
     EXPECT_EQ(Member(states[9], "text"), "\"S12\"");    // now the score
     EXPECT_EQ(Member(states[10], "text"), "\"S13\"");   // a poor one
     EXPECT_EQ(Member(states[12], "text"), "\"S15\"");
     EXPECT_EQ(Member(states[13], "text"), "null");      // the credits
-    EXPECT_EQ(Field(states[14], "page"), 2);
+    EXPECT_EQ(StateField(states[14], "page"), 2);
     EXPECT_EQ(Member(states[14], "highScores"), DEFAULT_TABLE);
 }
 
@@ -199,16 +182,16 @@ TEST(StoryRun, GameOverWithAGoodScoreTakesANameTypedWithTapsThenEndsOnTheHighSco
                                Keys({"Down", "Enter"}, 100) + "state\n" + Enters(1) + "state\n";
     const RunResult run = RunStory(folder.path, {4, 50, 0, 4, 23}, replay);
     ASSERT_EQ(run.exitCode, 0) << run.out;
-    const std::vector<std::string> states = States(run);
+    const std::vector<std::string> states = StateLines(run);
     ASSERT_EQ(states.size(), 4u);
-    EXPECT_EQ(Field(states[0], "overlay"), 1);
+    EXPECT_EQ(StateField(states[0], "overlay"), 1);
     EXPECT_EQ(Member(states[0], "highScores"), DEFAULT_TABLE);
     EXPECT_EQ(Member(states[1], "highScores"),
               R"([["Suzar",62],["Merrow",54],["bob",50],["Tallis",48],["Brannoc",36]])");
     EXPECT_EQ(Member(states[1], "choice"), R"({"prompt":"S7","answers":["S8","S9"]})");
     EXPECT_EQ(Member(states[2], "text"), "\"S11\"");
-    EXPECT_EQ(Field(states[3], "page"), 2);
-    EXPECT_EQ(Field(states[3], "currentScreen"), 4);   // declining leaves the record for Continue
+    EXPECT_EQ(StateField(states[3], "page"), 2);
+    EXPECT_EQ(StateField(states[3], "currentScreen"), 4);   // declining leaves the record for Continue
 }
 
 }  // namespace
