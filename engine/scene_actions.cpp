@@ -1,5 +1,8 @@
 #include "engine/scene_actions.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "engine/engine_state.h"
 #include "engine/game_page.h"
 #include "engine/panel.h"
@@ -71,6 +74,9 @@ constexpr PointerMove POINTER_MOVES[] = {
     {POINTER_LEFT, false, -1, 0, 0},
     {POINTER_RIGHT, false, +1, 236, 316},
 };
+
+// A 64-bit result brought into the 32-bit range.
+int32_t Clamped(int64_t value) { return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX)); }
 
 }  // namespace
 
@@ -183,21 +189,24 @@ void MovePointerByKey(int direction, WindowHandle window) {
     if (layout != LAYOUT_240X320 && layout != LAYOUT_320X240) return;
     for (const PointerMove& move : POINTER_MOVES) {
         if (move.direction != direction) continue;
+        // A saved pointer or step far off the display must not overflow.
         int32_t& v = move.vertical ? gameStatus.keyPointerY : gameStatus.keyPointerX;
-        const int32_t old = v;
-        const int32_t step = gameStatus.keyPointerStep;
+        const int64_t old = v, step = gameStatus.keyPointerStep;
         if (move.sign < 0) {
-            v = v >= 1 ? v - step : 0;
+            v = Clamped(old >= 1 ? old - step : 0);
         } else {
-            const int32_t limit = layout == LAYOUT_240X320 ? move.limit240x320 : move.limit320x240;
-            v = v < limit ? v + step : limit;
+            const int64_t limit = layout == LAYOUT_240X320 ? move.limit240x320 : move.limit320x240;
+            v = Clamped(old < limit ? old + step : limit);
         }
-        const int32_t x = gameStatus.keyPointerX, y = gameStatus.keyPointerY;
+        const int64_t x = gameStatus.keyPointerX, y = gameStatus.keyPointerY, now = v;
+        auto invalidate = [window](int64_t l, int64_t t, int64_t r, int64_t b) {
+            InvalidateArea(window, Clamped(l), Clamped(t), Clamped(r), Clamped(b));
+        };
         switch (direction) {
-            case POINTER_UP: InvalidateArea(window, x, v, x + POINTER_WIDTH, old + 23); break;
-            case POINTER_DOWN: InvalidateArea(window, x, old - 2, x + POINTER_WIDTH, v + POINTER_HEIGHT); break;
-            case POINTER_LEFT: InvalidateArea(window, v, y, old + 14, y + POINTER_HEIGHT); break;
-            default: InvalidateArea(window, old - 2, y, v + POINTER_WIDTH, y + POINTER_HEIGHT); break;
+            case POINTER_UP: invalidate(x, now, x + POINTER_WIDTH, old + 23); break;
+            case POINTER_DOWN: invalidate(x, old - 2, x + POINTER_WIDTH, now + POINTER_HEIGHT); break;
+            case POINTER_LEFT: invalidate(now, y, old + 14, y + POINTER_HEIGHT); break;
+            default: invalidate(old - 2, y, now + POINTER_WIDTH, y + POINTER_HEIGHT); break;
         }
         return;
     }

@@ -36,9 +36,9 @@ void TapAtKeyPointer(WindowHandle window) {
 void PointerStep(int direction, WindowHandle window) {
     if (!LocationView() || QuestionOpen()) return;
     redrawRequests.locationPictureRefresh = 1;
-    if (appState.layoutMode == LAYOUT_320X240 && gameStatus.keyPointerX + POINTER_WIDTH > 240)
+    if (appState.layoutMode == LAYOUT_320X240 && int64_t{gameStatus.keyPointerX} + POINTER_WIDTH > 240)
         redrawRequests.panelBlit = 1;
-    if (appState.layoutMode == LAYOUT_240X320 && gameStatus.keyPointerY + POINTER_HEIGHT > 240)
+    if (appState.layoutMode == LAYOUT_240X320 && int64_t{gameStatus.keyPointerY} + POINTER_HEIGHT > 240)
         redrawRequests.panelBlit = 1;
     if (IconsShown()) redrawRequests.actionIconsDraw = 1;
     MovePointerByKey(direction, window);

@@ -206,6 +206,16 @@ TEST_F(SceneActionsTest, KeyPointerMovesByStepsUpToItsLimits) {
     EXPECT_EQ(gameStatus.keyPointerX, 316);
     EXPECT_EQ(gameStatus.keyPointerY, 234);
 
+    // A saved pointer far off the display comes back to the limits.
+    StartGame(240, 320);
+    gameStatus.keyPointerX = INT32_MAX;
+    gameStatus.keyPointerY = INT32_MIN;
+    gameStatus.keyPointerStep = INT32_MAX;
+    MovePointerByKey(POINTER_RIGHT, window);
+    MovePointerByKey(POINTER_UP, window);
+    EXPECT_EQ(gameStatus.keyPointerX, 236);
+    EXPECT_EQ(gameStatus.keyPointerY, 0);
+
     for (const DisplaySize& size : {DISPLAY_SIZES[2], DISPLAY_SIZES[3]}) {
         StartGame(size.width, size.height);
         gameStatus.keyPointerX = 50;
