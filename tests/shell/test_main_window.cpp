@@ -18,6 +18,11 @@ protected:
         ASSERT_EQ(appState.appPage, PAGE_GAME);
         ClearRequests();
     }
+    // The window stops showing, so no repaint serves the requests that the
+    // messages under test raise before the test can look at them.
+    void HoldPaints() {
+        ShowAppWindow(appState.mainWindow, SHOW_HIDE);
+    }
     void StartOnMainMenu() {
         StartPlatform();
         GameStatus status = ResumingStatus(42, 5);
@@ -44,6 +49,7 @@ protected:
 
 TEST_F(MainWindow, FocusLossOnTheGamePageSwitchesAudioOffAndStopsTheTimer) {
     StartOnGamePage();
+    HoldPaints();
     timerState.gameTimerState = 1;
     StartTimer(appState.mainWindow, GAME_TIMER_ID, GAME_TIMER_PERIOD_MS);
     ASSERT_TRUE(TimerRunning());
@@ -108,6 +114,7 @@ TEST_F(MainWindow, FocusLossOnAFrontEndPagePausesAndTheReturnDoesNot) {
 
 TEST_F(MainWindow, FocusReturnDuringTheCreditsWaitsForTheNextFrame) {
     StartOnGamePage();
+    HoldPaints();
     gameScreenState.creditsState = CREDITS_DRAW_FRAME;
     gameScreenState.locationViewShown = 1;
     timerState.gameTimerState = 1;
@@ -276,7 +283,7 @@ TEST_F(MainWindow, StateLineNamesThePageTheRecordsAndTheSoundsPlayed) {
     EXPECT_NE(state.find("\"inventory\":[0,500,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0]"), std::string::npos) << state;
     EXPECT_NE(state.find("\"highScores\":[[\"\",0],"), std::string::npos) << state;
     EXPECT_NE(state.find("\"sounds\":[36,1]"), std::string::npos) << state;
-    EXPECT_NE(state.find("\"currentMusic\":0"), std::string::npos);
+    EXPECT_NE(state.find("\"currentMusic\":1"), std::string::npos);   // the menu's first paint asked for its music
     for (const char* field : {"setupDone", "gamesPlayed", "reservedArea", "soundVolume", "musicVolume", "spareOption",
                               "useKeys", "audioOn", "language", "score", "health", "currentScreen", "playerX",
                               "playerY", "chapter", "screenStep", "resumeOnStart", "keyPointerX", "keyPointerY",

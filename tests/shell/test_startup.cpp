@@ -130,7 +130,9 @@ TEST_F(Startup, ResumedStartGoesToTheMapAndKeepsTheSavedFlag) {
     EXPECT_EQ(appState.appPage, PAGE_GAME);
     EXPECT_EQ(gameStatus.currentScreen, 12);
     EXPECT_EQ(gameStatus.resumeOnStart, 0);
-    EXPECT_EQ(redrawRequests.resumeRequest, RESUME_CURRENT);
+    // The first paint has already re-entered the saved screen.
+    EXPECT_EQ(redrawRequests.resumeRequest, RESUME_NONE);
+    EXPECT_EQ(gameScreenState.locationViewShown, 1);
     // The saved record still asks for a resume until the next save.
     std::vector<uint8_t> stored = ReadSaved(VALUE_GAME_STATUS);
     ASSERT_EQ(stored.size(), sizeof saved);
