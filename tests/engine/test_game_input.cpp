@@ -279,6 +279,16 @@ TEST_F(PanelTapTest, HiddenAndShownPanelOn240x240) {
     Tap({100, 100});
     EXPECT_EQ(Queued(), std::vector<uint16_t>{ACTION_HIDE_PANEL});
     EXPECT_EQ(textBoxState.textCountdown, 4u);
+
+    // Below the picture's top 160 rows, between the panel's elements: the
+    // text closes, and without a text nothing happens.
+    ClearQueue();
+    Tap({60, 165});
+    EXPECT_TRUE(Queued().empty());
+    EXPECT_EQ(textBoxState.textCountdown, 0u);
+    Tap({60, 165});
+    EXPECT_TRUE(Queued().empty());
+    EXPECT_EQ(panelState.panelLayout, static_cast<uint32_t>(PANEL_OVERLAY_SHOWN));
 }
 
 TEST_F(PanelTapTest, APictureTapThroughTheMainWindowOpensTheIcons) {
