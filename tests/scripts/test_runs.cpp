@@ -16,28 +16,10 @@
 
 namespace {
 
-// The state lines of a run, in order.
-std::vector<std::string> States(const RunResult& run) {
-    std::vector<std::string> states;
-    std::istringstream lines(run.out);
-    for (std::string line; std::getline(lines, line);) {
-        if (!line.empty() && line[0] == '{') states.push_back(line);
-    }
-    return states;
-}
-
 // The first state line of a run; empty when there is none.
 std::string FirstState(const RunResult& run) {
-    std::vector<std::string> states = States(run);
+    std::vector<std::string> states = StateLines(run);
     return states.empty() ? std::string() : states[0];
-}
-
-// A whole-number field of a state line; LLONG_MIN when it is missing.
-long long Field(const std::string& state, const std::string& name) {
-    const std::string key = "\"" + name + "\":";
-    const size_t at = state.find(key);
-    if (at == std::string::npos) return LLONG_MIN;
-    return std::strtoll(state.c_str() + at + key.size(), nullptr, 10);
 }
 
 std::string Sounds(const std::string& state) {
@@ -94,22 +76,22 @@ GameStatus SetUpStatus(int16_t chapter, int32_t screen) {
 TEST_F(ScriptRuns, TheFirstRunChoosesALanguageAndReachesTheMenu) {
     RunResult run = Play("state\nkey 4\nwait 40\nstate\n");
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    std::vector<std::string> states = States(run);
+    std::vector<std::string> states = StateLines(run);
     ASSERT_EQ(states.size(), 2u) << run.out;
-    EXPECT_EQ(Field(states[0], "page"), 9);
-    EXPECT_EQ(Field(states[0], "setupDone"), 0);
-    EXPECT_EQ(Field(states[1], "page"), 0);
-    EXPECT_EQ(Field(states[1], "setupDone"), 1);
-    EXPECT_EQ(Field(states[1], "language"), 3);
-    EXPECT_EQ(Field(states[1], "currentMusic"), 1);
-    EXPECT_EQ(Field(states[1], "playerX"), 100);
-    EXPECT_EQ(Field(states[1], "keyPointerStep"), 8);
+    EXPECT_EQ(StateField(states[0], "page"), 9);
+    EXPECT_EQ(StateField(states[0], "setupDone"), 0);
+    EXPECT_EQ(StateField(states[1], "page"), 0);
+    EXPECT_EQ(StateField(states[1], "setupDone"), 1);
+    EXPECT_EQ(StateField(states[1], "language"), 3);
+    EXPECT_EQ(StateField(states[1], "currentMusic"), 1);
+    EXPECT_EQ(StateField(states[1], "playerX"), 100);
+    EXPECT_EQ(StateField(states[1], "keyPointerStep"), 8);
     EXPECT_EQ(Sounds(states[1]), "36");
 
     // Nothing was saved: the next start asks again.
     RunResult again = Play("state\n");
-    ASSERT_EQ(States(again).size(), 1u) << again.out;
-    EXPECT_EQ(Field(FirstState(again), "page"), 9);
+    ASSERT_EQ(StateLines(again).size(), 1u) << again.out;
+    EXPECT_EQ(StateField(FirstState(again), "page"), 9);
 }
 
 struct LanguageTap {
@@ -135,14 +117,14 @@ TEST_F(ScriptRuns, LanguageRowsByTapOnEveryLayout) {
         RunResult run = RunGame(fresh.path, "tap " + std::to_string(tap.x) + " " + std::to_string(tap.y) + "\nstate\n",
                                 std::string("--display ") + tap.display);
         EXPECT_EQ(run.exitCode, 0) << run.err;
-        std::vector<std::string> states = States(run);
+        std::vector<std::string> states = StateLines(run);
         if (tap.language < 0) {
             EXPECT_TRUE(states.empty()) << tap.display << " " << tap.x << "," << tap.y;
             continue;
         }
         ASSERT_EQ(states.size(), 1u) << tap.display << " " << tap.x << "," << tap.y;
-        EXPECT_EQ(Field(states[0], "page"), 0) << tap.display;
-        EXPECT_EQ(Field(states[0], "language"), tap.language) << tap.display << " " << tap.x << "," << tap.y;
+        EXPECT_EQ(StateField(states[0], "page"), 0) << tap.display;
+        EXPECT_EQ(StateField(states[0], "language"), tap.language) << tap.display << " " << tap.x << "," << tap.y;
     }
 }
 
@@ -155,19 +137,19 @@ TEST_F(ScriptRuns, LanguageKeysDigitsAndLetters) {
         // Keys that choose nothing first: the page stays.
         RunResult run = RunGame(fresh.path, std::string("key Enter\nkey F1\nkey Down\nkey 6\nstate\nkey ") + key +
                                                 "\nstate\n", "--display 240x320");
-        std::vector<std::string> states = States(run);
+        std::vector<std::string> states = StateLines(run);
         ASSERT_EQ(states.size(), 2u) << key << run.out;
-        EXPECT_EQ(Field(states[0], "page"), 9) << key;
-        EXPECT_EQ(Field(states[1], "page"), 0) << key;
-        EXPECT_EQ(Field(states[1], "language"), language) << key;
+        EXPECT_EQ(StateField(states[0], "page"), 9) << key;
+        EXPECT_EQ(StateField(states[1], "page"), 0) << key;
+        EXPECT_EQ(StateField(states[1], "language"), language) << key;
     }
 }
 
 TEST_F(ScriptRuns, EscapeOnTheLanguagePageEndsWithoutSaving) {
     RunResult run = Play("key Escape\nstate\n");
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_TRUE(States(run).empty()) << run.out;
-    EXPECT_EQ(Field(FirstState(Play("state\n")), "page"), 9);
+    EXPECT_TRUE(StateLines(run).empty()) << run.out;
+    EXPECT_EQ(StateField(FirstState(Play("state\n")), "page"), 9);
 }
 
 // ---------------------------------------------------------------- quitting from the menu
@@ -175,24 +157,24 @@ TEST_F(ScriptRuns, EscapeOnTheLanguagePageEndsWithoutSaving) {
 TEST_F(ScriptRuns, EscapeAnsweredNoStaysAndYesSavesBothRecords) {
     RunResult first = Play("key 2\nwait 40\nkey Escape\nanswer no\nwait 20\nstate\nkey Escape\nanswer yes\nwait 20\nstate\n");
     EXPECT_EQ(first.exitCode, 0) << first.err;
-    std::vector<std::string> states = States(first);
+    std::vector<std::string> states = StateLines(first);
     ASSERT_EQ(states.size(), 1u) << first.out;   // the second state line never comes: the program quit
-    EXPECT_EQ(Field(states[0], "page"), 0);
+    EXPECT_EQ(StateField(states[0], "page"), 0);
     EXPECT_NE(first.out.find("\"messageBox\":null"), std::string::npos) << first.out;
 
     RunResult second = Play("state\n");
-    ASSERT_EQ(States(second).size(), 1u) << second.out;
+    ASSERT_EQ(StateLines(second).size(), 1u) << second.out;
     const std::string saved = FirstState(second);
-    EXPECT_EQ(Field(saved, "page"), 0);
-    EXPECT_EQ(Field(saved, "setupDone"), 1);
-    EXPECT_EQ(Field(saved, "language"), 1);
-    EXPECT_EQ(Field(saved, "resumeOnStart"), 0);
+    EXPECT_EQ(StateField(saved, "page"), 0);
+    EXPECT_EQ(StateField(saved, "setupDone"), 1);
+    EXPECT_EQ(StateField(saved, "language"), 1);
+    EXPECT_EQ(StateField(saved, "resumeOnStart"), 0);
     EXPECT_NE(saved.find("\"highScores\":[[\"Suzar\",62]"), std::string::npos) << saved;
 }
 
 TEST_F(ScriptRuns, TheExitQuestionAsksInItsOwnWords) {
     RunResult run = Play("key 1\nwait 40\nkey Escape\nstate\nanswer no\n");
-    std::vector<std::string> states = States(run);
+    std::vector<std::string> states = StateLines(run);
     ASSERT_EQ(states.size(), 1u) << run.out;
     EXPECT_NE(states[0].find("\"messageBox\":{\"title\":\"Exit the Game?\",\"text\":\"Do you want to exit the game?\"}"),
               std::string::npos)
@@ -226,28 +208,28 @@ TEST_F(ScriptRuns, CursorKeysStopAtBothEndsAndEnterOnTheExitIconSaves) {
     replay += "key Enter\nstate\n";
     RunResult run = Play(replay);
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    std::vector<std::string> states = States(run);
+    std::vector<std::string> states = StateLines(run);
     ASSERT_EQ(states.size(), std::size(keys) + 1) << run.out;   // Enter on the exit icon quit
-    EXPECT_EQ(Field(states[0], "menuCursor"), 1);
+    EXPECT_EQ(StateField(states[0], "menuCursor"), 1);
     for (size_t i = 0; i < std::size(keys); ++i) {
-        EXPECT_EQ(Field(states[i + 1], "menuCursor"), keys[i].cursorAfter) << i << " " << keys[i].key;
+        EXPECT_EQ(StateField(states[i + 1], "menuCursor"), keys[i].cursorAfter) << i << " " << keys[i].key;
         EXPECT_EQ(Sounds(states[i + 1]), keys[i].sounds) << i << " " << keys[i].key;
-        EXPECT_EQ(Field(states[i + 1], "page"), 0) << i << " " << keys[i].key;
+        EXPECT_EQ(StateField(states[i + 1], "page"), 0) << i << " " << keys[i].key;
     }
     // Both records were written by the quit: the menu's key pointer step is in them.
-    EXPECT_EQ(Field(FirstState(Play("state\n")), "keyPointerStep"), 8);
+    EXPECT_EQ(StateField(FirstState(Play("state\n")), "keyPointerStep"), 8);
 }
 
 TEST_F(ScriptRuns, TheAboutRowOpensOnTheKeysReleaseOnlyInKeyMode) {
     Seed(SetUpStatus(0, 0));
     RunResult keys = Play(
         "wait 40\nkey Down\nkey Down\nkey Down\nkey Down\nstate\nkeydown Enter\nstate\nkeyup Enter\nwait 40\nstate\n");
-    std::vector<std::string> states = States(keys);
+    std::vector<std::string> states = StateLines(keys);
     ASSERT_EQ(states.size(), 3u) << keys.out;
-    EXPECT_EQ(Field(states[0], "menuCursor"), 5);
-    EXPECT_EQ(Field(states[1], "popupKind"), 0);
+    EXPECT_EQ(StateField(states[0], "menuCursor"), 5);
+    EXPECT_EQ(StateField(states[1], "popupKind"), 0);
     EXPECT_EQ(Sounds(states[1]), "");
-    EXPECT_EQ(Field(states[2], "popupKind"), 1);
+    EXPECT_EQ(StateField(states[2], "popupKind"), 1);
     EXPECT_EQ(Sounds(states[2]), "36");
 
     GameStatus tapMode = SetUpStatus(0, 0);
@@ -256,15 +238,15 @@ TEST_F(ScriptRuns, TheAboutRowOpensOnTheKeysReleaseOnlyInKeyMode) {
     ::Seed(other.path, tapMode);
     RunResult released = RunGame(other.path, "wait 40\nkey Down\nkey Down\nkey Down\nkey Down\nkey Enter\nwait 40\nstate\n",
                                  "--display 240x320");
-    EXPECT_EQ(Field(FirstState(released), "popupKind"), 0) << released.out;
+    EXPECT_EQ(StateField(FirstState(released), "popupKind"), 0) << released.out;
     // A tap on row 5 opens it at once, keys or not; then the menu takes no taps.
     RunResult tapped = RunGame(other.path, "wait 40\ntap 20 90\nwait 40\nstate\ntap 20 32\nwait 40\nstate\n",
                                "--display 240x320");
-    states = States(tapped);
+    states = StateLines(tapped);
     ASSERT_EQ(states.size(), 2u) << tapped.out;
-    EXPECT_EQ(Field(states[0], "popupKind"), 1);
+    EXPECT_EQ(StateField(states[0], "popupKind"), 1);
     EXPECT_EQ(Sounds(states[0]), "36");
-    EXPECT_EQ(Field(states[1], "page"), 0);   // row 1 above the box: no new game
+    EXPECT_EQ(StateField(states[1], "page"), 0);   // row 1 above the box: no new game
     EXPECT_EQ(Sounds(states[1]), "");
 }
 
@@ -272,18 +254,18 @@ TEST_F(ScriptRuns, TapsOnTheMenu) {
     Seed(SetUpStatus(0, 0));
     // Row 4 (high scores), both ends of the rows included: (12, 30 + 42) and (12 + 73, 30 + 55).
     RunResult scores = Play("wait 40\ntap 12 72\nstate\n");
-    EXPECT_EQ(Field(FirstState(scores), "page"), 2) << scores.out;
+    EXPECT_EQ(StateField(FirstState(scores), "page"), 2) << scores.out;
     EXPECT_EQ(Sounds(FirstState(scores)), "36");
     RunResult scoresAtEdge = Play("wait 40\ntap 85 85\nstate\n");
-    EXPECT_EQ(Field(FirstState(scoresAtEdge), "page"), 2) << scoresAtEdge.out;
+    EXPECT_EQ(StateField(FirstState(scoresAtEdge), "page"), 2) << scoresAtEdge.out;
     // Beside the panel nothing happens.
     RunResult beside = Play("wait 40\ntap 86 72\nstate\n");
-    EXPECT_EQ(Field(FirstState(beside), "page"), 0) << beside.out;
+    EXPECT_EQ(StateField(FirstState(beside), "page"), 0) << beside.out;
     EXPECT_EQ(Sounds(FirstState(beside)), "");
     // The exit icon saves and quits.
     RunResult exit = Play("wait 40\ntap 238 18\nstate\n");
     EXPECT_EQ(exit.exitCode, 0);
-    EXPECT_TRUE(States(exit).empty()) << exit.out;
+    EXPECT_TRUE(StateLines(exit).empty()) << exit.out;
 }
 
 // ---------------------------------------------------------------- the menu's pictures
@@ -405,13 +387,13 @@ TEST_F(ScriptRuns, NewGameOpensTheIntroWithItsMusic) {
     Seed(SetUpStatus(4, 25));
     RunResult run = Play("wait 40\nkey Enter\nwait 100\nstate\n");
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    std::vector<std::string> states = States(run);
+    std::vector<std::string> states = StateLines(run);
     ASSERT_EQ(states.size(), 1u) << run.out;
-    EXPECT_EQ(Field(states[0], "page"), 1);
-    EXPECT_EQ(Field(states[0], "currentScreen"), 1);
-    EXPECT_EQ(Field(states[0], "currentMusic"), 39);
-    EXPECT_EQ(Field(states[0], "screenStep"), 0);
-    EXPECT_EQ(Field(states[0], "keyPointerX"), 120);
+    EXPECT_EQ(StateField(states[0], "page"), 1);
+    EXPECT_EQ(StateField(states[0], "currentScreen"), 1);
+    EXPECT_EQ(StateField(states[0], "currentMusic"), 39);
+    EXPECT_EQ(StateField(states[0], "screenStep"), 0);
+    EXPECT_EQ(StateField(states[0], "keyPointerX"), 120);
     EXPECT_EQ(Sounds(states[0]), "36");
 }
 
@@ -428,11 +410,11 @@ TEST_F(ScriptRuns, ContinueResumesByChapter) {
         TempFolder fresh;
         ::Seed(fresh.path, SetUpStatus(c.chapter, c.savedScreen));
         RunResult run = RunGame(fresh.path, "wait 40\nkey Down\nkey Enter\nwait 100\nstate\n", "--display 240x320");
-        std::vector<std::string> states = States(run);
+        std::vector<std::string> states = StateLines(run);
         ASSERT_EQ(states.size(), 1u) << run.out;
-        EXPECT_EQ(Field(states[0], "page"), 1) << c.chapter << "/" << c.savedScreen;
-        EXPECT_EQ(Field(states[0], "currentScreen"), c.resumedScreen) << c.chapter << "/" << c.savedScreen;
-        EXPECT_EQ(Field(states[0], "gamesPlayed"), 1) << c.chapter << "/" << c.savedScreen;
+        EXPECT_EQ(StateField(states[0], "page"), 1) << c.chapter << "/" << c.savedScreen;
+        EXPECT_EQ(StateField(states[0], "currentScreen"), c.resumedScreen) << c.chapter << "/" << c.savedScreen;
+        EXPECT_EQ(StateField(states[0], "gamesPlayed"), 1) << c.chapter << "/" << c.savedScreen;
     }
 }
 
@@ -441,21 +423,21 @@ TEST_F(ScriptRuns, ContinueResumesByChapter) {
 TEST_F(ScriptRuns, ContinueInTheIntroPlaysTheIntroAgain) {
     Seed(SetUpStatus(1, 1));
     RunResult run = Play("wait 40\nkey Down\nkey Enter\nwait 100\nstate\n");
-    std::vector<std::string> states = States(run);
+    std::vector<std::string> states = StateLines(run);
     ASSERT_EQ(states.size(), 1u) << run.out;
-    EXPECT_EQ(Field(states[0], "page"), 1);
-    EXPECT_EQ(Field(states[0], "currentScreen"), 1);
-    EXPECT_EQ(Field(states[0], "gamesPlayed"), 1);
+    EXPECT_EQ(StateField(states[0], "page"), 1);
+    EXPECT_EQ(StateField(states[0], "currentScreen"), 1);
+    EXPECT_EQ(StateField(states[0], "gamesPlayed"), 1);
     EXPECT_NE(states[0].find("\"choice\":{\"prompt\":\"S22\""), std::string::npos) << states[0];
 }
 
 TEST_F(ScriptRuns, ContinueWithoutAGameStartsANewOne) {
     Seed(SetUpStatus(0, 0));
     RunResult run = Play("wait 40\nkey Down\nkey Enter\nwait 100\nstate\n");
-    std::vector<std::string> states = States(run);
+    std::vector<std::string> states = StateLines(run);
     ASSERT_EQ(states.size(), 1u) << run.out;
-    EXPECT_EQ(Field(states[0], "page"), 1);
-    EXPECT_EQ(Field(states[0], "currentScreen"), 1);
+    EXPECT_EQ(StateField(states[0], "page"), 1);
+    EXPECT_EQ(StateField(states[0], "currentScreen"), 1);
 }
 
 TEST_F(ScriptRuns, BackToTheMenuAndContinueAgain) {
@@ -468,20 +450,20 @@ TEST_F(ScriptRuns, BackToTheMenuAndContinueAgain) {
         "key Escape\nwait 200\nkey Enter\nwait 200\nstate\n"
         "key Down\nkey Enter\nwait 200\nstate\n");
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    std::vector<std::string> all = States(run);
+    std::vector<std::string> all = StateLines(run);
     ASSERT_EQ(all.size(), 4u) << run.out;
-    EXPECT_EQ(Field(all[1], "page"), 1) << all[1];
-    EXPECT_EQ(Field(all[1], "currentScreen"), 25);
+    EXPECT_EQ(StateField(all[1], "page"), 1) << all[1];
+    EXPECT_EQ(StateField(all[1], "currentScreen"), 25);
     EXPECT_NE(all[1].find("\"choice\":null"), std::string::npos) << all[1];
     const std::vector<std::string> states = {all[0], all[2], all[3]};
-    EXPECT_EQ(Field(states[0], "page"), 1);
-    EXPECT_EQ(Field(states[0], "currentScreen"), 25);
-    EXPECT_EQ(Field(states[1], "page"), 0) << states[1];
-    EXPECT_EQ(Field(states[1], "currentMusic"), 1);
-    EXPECT_EQ(Field(states[1], "currentScreen"), 25);   // the game stays in memory
-    EXPECT_EQ(Field(states[2], "page"), 1) << states[2];
-    EXPECT_EQ(Field(states[2], "currentScreen"), 25);
-    EXPECT_EQ(Field(states[2], "gamesPlayed"), 2);
+    EXPECT_EQ(StateField(states[0], "page"), 1);
+    EXPECT_EQ(StateField(states[0], "currentScreen"), 25);
+    EXPECT_EQ(StateField(states[1], "page"), 0) << states[1];
+    EXPECT_EQ(StateField(states[1], "currentMusic"), 1);
+    EXPECT_EQ(StateField(states[1], "currentScreen"), 25);   // the game stays in memory
+    EXPECT_EQ(StateField(states[2], "page"), 1) << states[2];
+    EXPECT_EQ(StateField(states[2], "currentScreen"), 25);
+    EXPECT_EQ(StateField(states[2], "gamesPlayed"), 2);
 }
 
 TEST_F(ScriptRuns, AbortAnsweredYesResumesTheSameGameAtTheNextStart) {
@@ -491,18 +473,18 @@ TEST_F(ScriptRuns, AbortAnsweredYesResumesTheSameGameAtTheNextStart) {
     // The abort button of the panel on 240x320, then answer 1 (the marker starts on it).
     RunResult run = Play("wait 200\nstate\ntap 40 305\nwait 200\nstate\nkey Enter\nwait 200\nstate\n");
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    std::vector<std::string> states = States(run);
+    std::vector<std::string> states = StateLines(run);
     ASSERT_EQ(states.size(), 2u) << run.out << run.err;   // quit before the third state line
-    EXPECT_EQ(Field(states[0], "page"), 1);
-    EXPECT_EQ(Field(states[0], "resumeOnStart"), 0);
+    EXPECT_EQ(StateField(states[0], "page"), 1);
+    EXPECT_EQ(StateField(states[0], "resumeOnStart"), 0);
     EXPECT_NE(states[1].find("\"choice\":{\"prompt\":\"M57\",\"answers\":[\"M58\",\"M59\"]}"), std::string::npos)
         << states[1];
 
     RunResult again = Play("wait 200\nstate\n");
-    ASSERT_EQ(States(again).size(), 1u) << again.out;
-    EXPECT_EQ(Field(FirstState(again), "page"), 1);
-    EXPECT_EQ(Field(FirstState(again), "currentScreen"), 10);
-    EXPECT_EQ(Field(FirstState(again), "chapter"), 2);
+    ASSERT_EQ(StateLines(again).size(), 1u) << again.out;
+    EXPECT_EQ(StateField(FirstState(again), "page"), 1);
+    EXPECT_EQ(StateField(FirstState(again), "currentScreen"), 10);
+    EXPECT_EQ(StateField(FirstState(again), "chapter"), 2);
 }
 
 }  // namespace
