@@ -37,12 +37,13 @@ struct Start {
     int screen, score, health, chapter, fifth;
 };
 
-RunResult RunStory(const std::string& folder, const Start& start, const std::string& replay) {
+RunResult RunStory(const std::string& folder, const Start& start, const std::string& replay,
+                   const std::string& options = "") {
     const std::string replayFile = folder + "/replay.txt", outFile = folder + "/out.txt";
     std::ofstream(replayFile) << replay;
     std::ostringstream cmd;
     cmd << "'" << STORY_START_EXE << "' " << start.screen << ' ' << start.score << ' ' << start.health << ' '
-        << start.chapter << ' ' << start.fifth << " --headless --data-dir '" << folder << "/data' --replay '"
+        << start.chapter << ' ' << start.fifth << " --headless " << options << " --data-dir '" << folder << "/data' --replay '"
         << replayFile << "' >'" << outFile << "' 2>&1";
     const int status = std::system(cmd.str().c_str());
     RunResult r;
@@ -192,6 +193,33 @@ TEST(StoryRun, GameOverWithAGoodScoreTakesANameTypedWithTapsThenEndsOnTheHighSco
     EXPECT_EQ(Member(states[2], "text"), "\"S11\"");
     EXPECT_EQ(StateField(states[3], "page"), 2);
     EXPECT_EQ(StateField(states[3], "currentScreen"), 4);   // declining leaves the record for Continue
+}
+
+// The keyboard on every layout: at y 150 on 240x320 and at y 70 on the
+// others, with the cursor mark on "h"; the strip right of the dialog black
+// on the wide layouts.
+TEST(StoryRun, TheNameKeyboardStandsWhereTheLayoutPutsIt) {
+    const struct {
+        const char* display;
+        int keyboardTop;
+        bool blackRight;
+    } layouts[] = {{"240x320", 150, false}, {"320x240", 70, true}, {"240x240", 70, false}, {"320x320", 70, true}};
+    for (const auto& layout : layouts) {
+        TempFolder folder;
+        const std::string replay = Enters(2) + "state\nshot " + folder.path + "/keyboard.png\n";
+        const RunResult run = RunStory(folder.path, {4, 50, 0, 4, 23}, replay, std::string("--display ") + layout.display);
+        ASSERT_EQ(run.exitCode, 0) << run.out;
+        ASSERT_EQ(StateLines(run).size(), 1u);
+        EXPECT_EQ(StateField(StateLines(run)[0], "overlay"), 1) << layout.display;
+        Picture shot;
+        ASSERT_TRUE(ReadPng(folder.path + "/keyboard.png", &shot)) << layout.display;
+        const int markY = layout.keyboardTop + 56 + 37;
+        EXPECT_EQ(shot.At(128, markY + 3), 0xFF0000u) << layout.display;
+        EXPECT_EQ(shot.At(125, markY), 0x000000u) << layout.display;   // the mark's black border
+        if (layout.blackRight) {
+            EXPECT_EQ(shot.At(300, 20), 0x000000u) << layout.display;
+        }
+    }
 }
 
 }  // namespace
