@@ -92,12 +92,10 @@ bool InBox(int x, int y, int left, int top, int width, int height) {
     return x >= left && x <= left + width && y >= top && y <= top + height;
 }
 
+// The options page over the game; its OK or Back brings the game back as it was.
 void OpenOptionsFromGame(WindowHandle window) {
     PlaySoundEffect(SOUND_CLICK);
-    appState.optionsFromGame = 1;
-    appState.optionsOkPressed = 0;
-    SwitchPage(PAGE_OPTIONS);
-    InvalidateWholeWindow(window);
+    OpenOptionsPage(window, 1);
 }
 
 void TurnInventoryPage(int delta) {
