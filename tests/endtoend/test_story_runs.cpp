@@ -152,7 +152,11 @@ TEST(StoryRun, FirstEndingWithAGoodScoreTakesANameTypedWithKeysThenRollsTheCredi
     EXPECT_EQ(shot.At(128, kr + 40), 0xFF0000u);
     bool redName = false;
     for (int y = 150 + 27; y < 150 + 55; ++y)
-        for (int x = 18; x < 120; ++x) redName = redName || shot.At(x, y) == 0xFF0000u;
+        for (int x = 18; x < 120; ++x) {
+            // Red ink, however the glyph edges are smoothed.
+            const uint32_t p = shot.At(x, y);
+            redName = redName || ((p >> 16) == 0xFF && ((p >> 8) & 0xFF) < 100 && (p & 0xFF) < 100);
+        }
     EXPECT_TRUE(redName);
 }
 
