@@ -16,22 +16,6 @@ namespace {
 
 // ---------------------------------------------------------------- reading the state lines
 
-std::vector<std::string> States(const RunResult& run) {
-    std::vector<std::string> states;
-    std::istringstream lines(run.out);
-    for (std::string line; std::getline(lines, line);) {
-        if (!line.empty() && line[0] == '{') states.push_back(line);
-    }
-    return states;
-}
-
-long long Field(const std::string& state, const std::string& name) {
-    const std::string key = "\"" + name + "\":";
-    const size_t at = state.find(key);
-    if (at == std::string::npos) return LLONG_MIN;
-    return std::strtoll(state.c_str() + at + key.size(), nullptr, 10);
-}
-
 // A string member ("S17"), or "null" when nothing is shown.
 std::string Text(const std::string& state, const std::string& name = "text") {
     const std::string key = "\"" + name + "\":";
@@ -176,7 +160,7 @@ protected:
     std::vector<std::string> Play(const std::string& replay) {
         RunResult run = RunGame(folder.path, replay, "--display 240x320");
         EXPECT_EQ(run.exitCode, 0) << run.err;
-        return States(run);
+        return StateLines(run);
     }
 };
 
@@ -199,45 +183,45 @@ TEST_F(PrisonRuns, FromANewGameOutOfTheCellThroughTheTunnelToTheCastleMap) {
     ASSERT_EQ(s.size(), 15u);
 
     // The cell after the intro: on the floor, nothing held, the cell's music.
-    EXPECT_EQ(Field(s[0], "currentScreen"), 10);
-    EXPECT_EQ(Field(s[0], "chapter"), 2);
-    EXPECT_EQ(Field(s[0], "playerX"), 117);
-    EXPECT_EQ(Field(s[0], "playerY"), 197);
-    EXPECT_EQ(Field(s[0], "currentMusic"), 13);
-    const long long start = Field(s[0], "score");
+    EXPECT_EQ(StateField(s[0], "currentScreen"), 10);
+    EXPECT_EQ(StateField(s[0], "chapter"), 2);
+    EXPECT_EQ(StateField(s[0], "playerX"), 117);
+    EXPECT_EQ(StateField(s[0], "playerY"), 197);
+    EXPECT_EQ(StateField(s[0], "currentMusic"), 13);
+    const long long start = StateField(s[0], "score");
 
     // The first look at the spoon scores one point; taking it takes two runs.
     EXPECT_EQ(Text(s[1]), "S2");
-    EXPECT_EQ(Field(s[1], "score"), start + 1);
+    EXPECT_EQ(StateField(s[1], "score"), start + 1);
     EXPECT_EQ(Entry(s[1], 0), 1);
     EXPECT_EQ(Text(s[2]), "S4");
     EXPECT_EQ(Entry(s[2], 0), 2);
     EXPECT_TRUE(Items(s[2]).empty());
     EXPECT_EQ(Entry(s[3], 0), 3);
     EXPECT_EQ(Items(s[3]), (std::vector<int>{SPOON}));
-    EXPECT_EQ(Field(s[3], "score"), start + 3);
+    EXPECT_EQ(StateField(s[3], "score"), start + 3);
 
     // Crowbar taken, the ladder taken and set against the wall (and gone again).
     EXPECT_EQ(Items(s[4]), (std::vector<int>{SPOON, CROWBAR}));
     EXPECT_EQ(Entry(s[4], 1), 3);
     EXPECT_EQ(Entry(s[4], 4), 3);
     EXPECT_EQ(Entry(s[4], 12), 1);
-    EXPECT_EQ(Field(s[4], "score"), start + 8);
+    EXPECT_EQ(StateField(s[4], "score"), start + 8);
 
     // Up the ladder: the marker moves to its top.
     EXPECT_EQ(Text(s[5]), "S88");
-    EXPECT_EQ(Field(s[5], "screenStep"), 1);
-    EXPECT_EQ(Field(s[5], "playerX"), 166);
-    EXPECT_EQ(Field(s[5], "playerY"), 105);
+    EXPECT_EQ(StateField(s[5], "screenStep"), 1);
+    EXPECT_EQ(StateField(s[5], "playerX"), 166);
+    EXPECT_EQ(StateField(s[5], "playerY"), 105);
 
     // The shovel seen from the ladder (+2) and taken (+2).
     EXPECT_EQ(Entry(s[6], 7), 4);
     EXPECT_EQ(Items(s[6]), (std::vector<int>{SPOON, CROWBAR, SHOVEL}));
-    EXPECT_EQ(Field(s[6], "score"), start + 12);
+    EXPECT_EQ(StateField(s[6], "score"), start + 12);
 
     // Down again, and the saw from behind the bars.
-    EXPECT_EQ(Field(s[7], "screenStep"), 0);
-    EXPECT_EQ(Field(s[7], "playerY"), 197);
+    EXPECT_EQ(StateField(s[7], "screenStep"), 0);
+    EXPECT_EQ(StateField(s[7], "playerY"), 197);
     EXPECT_EQ(Entry(s[7], 8), 5);
     EXPECT_EQ(Items(s[7]), (std::vector<int>{SPOON, CROWBAR, SHOVEL, SAW}));
 
@@ -248,36 +232,36 @@ TEST_F(PrisonRuns, FromANewGameOutOfTheCellThroughTheTunnelToTheCastleMap) {
     EXPECT_EQ(Entry(s[9], 2), 3);
     EXPECT_EQ(Entry(s[9], 13), 1);
     EXPECT_EQ(Items(s[9]), (std::vector<int>{SPOON, CROWBAR, SAW}));
-    EXPECT_EQ(Field(s[9], "score"), start + 18);
+    EXPECT_EQ(StateField(s[9], "score"), start + 18);
 
     // One crawling line, then the tunnel without the cell's tools.
     EXPECT_EQ(Text(s[10]), "S19");
     EXPECT_EQ(Entry(s[10], 13), 2);
-    EXPECT_EQ(Field(s[11], "currentScreen"), 11);
+    EXPECT_EQ(StateField(s[11], "currentScreen"), 11);
     EXPECT_TRUE(Items(s[11]).empty());
     EXPECT_EQ(Entry(s[11], 13), 1);
-    EXPECT_EQ(Field(s[11], "playerY"), 233);
-    EXPECT_EQ(Field(s[11], "currentMusic"), 14);
+    EXPECT_EQ(StateField(s[11], "playerY"), 233);
+    EXPECT_EQ(StateField(s[11], "currentMusic"), 14);
 
     // The log kicked loose (+2) and taken.
     EXPECT_EQ(Entry(s[12], 14), 3);
     EXPECT_EQ(Items(s[12]), (std::vector<int>{LOG}));
-    EXPECT_EQ(Field(s[12], "score"), start + 20);
+    EXPECT_EQ(StateField(s[12], "score"), start + 20);
 
     // The log as a lever: out of the prison, the hero in the yard.
-    EXPECT_EQ(Field(s[13], "chapter"), 3);
-    EXPECT_EQ(Field(s[13], "playerX"), 142);
-    EXPECT_EQ(Field(s[13], "playerY"), 148);
+    EXPECT_EQ(StateField(s[13], "chapter"), 3);
+    EXPECT_EQ(StateField(s[13], "playerX"), 142);
+    EXPECT_EQ(StateField(s[13], "playerY"), 148);
     EXPECT_EQ(Entry(s[13], 15), 2);
     EXPECT_EQ(Entry(s[13], 19), 1);
     EXPECT_TRUE(Items(s[13]).empty());
-    EXPECT_EQ(Field(s[13], "score"), start + 22);
+    EXPECT_EQ(StateField(s[13], "score"), start + 22);
 
     // The way out of the yard leads to the castle map, which has no hero.
-    EXPECT_EQ(Field(s[14], "currentScreen"), 12);
-    EXPECT_EQ(Field(s[14], "playerX"), 250);
-    EXPECT_EQ(Field(s[14], "currentMusic"), 15);
-    EXPECT_EQ(Field(s[14], "health"), 3);
+    EXPECT_EQ(StateField(s[14], "currentScreen"), 12);
+    EXPECT_EQ(StateField(s[14], "playerX"), 250);
+    EXPECT_EQ(StateField(s[14], "currentMusic"), 15);
+    EXPECT_EQ(StateField(s[14], "health"), 3);
 }
 
 TEST_F(PrisonRuns, TheCastleMapLeadsToItsPlacesAndBackThroughTheTunnel) {
@@ -291,12 +275,12 @@ TEST_F(PrisonRuns, TheCastleMapLeadsToItsPlacesAndBackThroughTheTunnel) {
     EXPECT_EQ(Text(s[0]), "S2");
     EXPECT_EQ(Text(s[1]), "S5");   // nothing there: the map of the area
     EXPECT_EQ(Text(s[2]), "S6");   // only the named places
-    EXPECT_EQ(Field(s[3], "currentScreen"), 10);
-    EXPECT_EQ(Field(s[3], "playerX"), 117);
-    EXPECT_EQ(Field(s[4], "currentScreen"), 11);
-    EXPECT_EQ(Field(s[4], "playerY"), 148);   // from chapter 3 on the hero stands in the yard
-    EXPECT_EQ(Field(s[5], "currentScreen"), 12);
-    EXPECT_EQ(Field(s[6], "currentScreen"), 16);
+    EXPECT_EQ(StateField(s[3], "currentScreen"), 10);
+    EXPECT_EQ(StateField(s[3], "playerX"), 117);
+    EXPECT_EQ(StateField(s[4], "currentScreen"), 11);
+    EXPECT_EQ(StateField(s[4], "playerY"), 148);   // from chapter 3 on the hero stands in the yard
+    EXPECT_EQ(StateField(s[5], "currentScreen"), 12);
+    EXPECT_EQ(StateField(s[6], "currentScreen"), 16);
 }
 
 // ---------------------------------------------------------------- caught
@@ -326,19 +310,19 @@ TEST_F(PrisonRuns, EveryWayOutButTheTunnelEndsWithTheGuardAndBackInTheCell) {
         for (int i = 0; i < 5; ++i) replay += CLOSE;
         replay += STATE;
         RunResult run = RunGame(fresh.path, replay, "--display 240x320");
-        const std::vector<std::string> s = States(run);
+        const std::vector<std::string> s = StateLines(run);
         ASSERT_EQ(s.size(), 3u) << c.route;
         EXPECT_EQ(Text(s[0]), c.line) << c.route;
-        EXPECT_EQ(Field(s[0], "screenStep"), 2) << c.route;
+        EXPECT_EQ(StateField(s[0], "screenStep"), 2) << c.route;
         // The close runs the escape: the caught sound and the guard's story screen.
-        EXPECT_EQ(Field(s[1], "currentScreen"), 3) << c.route;
+        EXPECT_EQ(StateField(s[1], "currentScreen"), 3) << c.route;
         EXPECT_NE(Sounds(s[1]).find("6"), std::string::npos) << c.route << " " << Sounds(s[1]);
         // The lashing costs a point of health; back on the floor of the cell.
-        EXPECT_EQ(Field(s[2], "currentScreen"), 10) << c.route;
-        EXPECT_EQ(Field(s[2], "health"), 2) << c.route;
-        EXPECT_EQ(Field(s[2], "screenStep"), 0) << c.route;
-        EXPECT_EQ(Field(s[2], "playerX"), 117) << c.route;
-        EXPECT_EQ(Field(s[2], "playerY"), 197) << c.route;
+        EXPECT_EQ(StateField(s[2], "currentScreen"), 10) << c.route;
+        EXPECT_EQ(StateField(s[2], "health"), 2) << c.route;
+        EXPECT_EQ(StateField(s[2], "screenStep"), 0) << c.route;
+        EXPECT_EQ(StateField(s[2], "playerX"), 117) << c.route;
+        EXPECT_EQ(StateField(s[2], "playerY"), 197) << c.route;
         for (const auto& [entry, value] : c.kept) EXPECT_EQ(Entry(s[2], entry), value) << c.route << " entry " << entry;
     }
 }
@@ -353,15 +337,15 @@ TEST_F(PrisonRuns, TheSawnWindowCanBeEscapedAgainUntilTheLashesKill) {
         escape + caughtScene + STATE +                                                       // health 1
         escape + CLOSE + CLOSE + STATE);                                                     // the third lashing
     ASSERT_EQ(s.size(), 3u);
-    EXPECT_EQ(Field(s[0], "health"), 2);
-    EXPECT_EQ(Field(s[1], "currentScreen"), 10);
-    EXPECT_EQ(Field(s[1], "health"), 1);
+    EXPECT_EQ(StateField(s[0], "health"), 2);
+    EXPECT_EQ(StateField(s[1], "currentScreen"), 10);
+    EXPECT_EQ(StateField(s[1], "health"), 1);
     EXPECT_EQ(Entry(s[1], 11), 2);   // the window stays sawn
     // The third lashing kills: game over has begun (it takes the score for
     // the table and fills the health again for a continue).
-    EXPECT_EQ(Field(s[2], "currentScreen"), 4);
-    EXPECT_EQ(Field(s[2], "score"), 0);
-    EXPECT_GE(Field(s[2], "screenStep"), 1);
+    EXPECT_EQ(StateField(s[2], "currentScreen"), 4);
+    EXPECT_EQ(StateField(s[2], "score"), 0);
+    EXPECT_GE(StateField(s[2], "screenStep"), 1);
 }
 
 // ---------------------------------------------------------------- blows
@@ -387,18 +371,18 @@ TEST_F(PrisonRuns, EachBlowCostsAPointAndTheThirdEndsTheGame) {
         const std::string replay = NewGameToTheCell() + c.prepare + c.blow + STATE + CLOSE + c.blow + CLOSE + c.blow +
                                    STATE + CLOSE + STATE;
         RunResult run = RunGame(fresh.path, replay, "--display 240x320");
-        const std::vector<std::string> s = States(run);
+        const std::vector<std::string> s = StateLines(run);
         ASSERT_EQ(s.size(), 3u) << c.what;
         EXPECT_EQ(Text(s[0]), c.line) << c.what;
-        EXPECT_EQ(Field(s[0], "health"), 2) << c.what;
-        EXPECT_EQ(Field(s[0], "currentScreen"), c.screen) << c.what;
+        EXPECT_EQ(StateField(s[0], "health"), 2) << c.what;
+        EXPECT_EQ(StateField(s[0], "currentScreen"), c.screen) << c.what;
         // The fatal blow still shows the location's own line over the
         // location, with the death screen already entered.
-        EXPECT_EQ(Field(s[1], "health"), 0) << c.what;
-        EXPECT_EQ(Field(s[1], "currentScreen"), 4) << c.what;
+        EXPECT_EQ(StateField(s[1], "health"), 0) << c.what;
+        EXPECT_EQ(StateField(s[1], "currentScreen"), 4) << c.what;
         EXPECT_NE(Text(s[1]), "null") << c.what;
         // Its close runs the game-over script.
-        EXPECT_EQ(Field(s[2], "currentScreen"), 4) << c.what;
+        EXPECT_EQ(StateField(s[2], "currentScreen"), 4) << c.what;
         EXPECT_NE(Text(s[2]), Text(s[1])) << c.what;
     }
 }
@@ -426,21 +410,21 @@ TEST_F(PrisonRuns, BackToTheMenuInTheCellAndContinueToTheTunnel) {
         "key Down\nwait 50\nkey Enter\nwait 300\n" + STATE +                    // Continue
         DigTheTunnel(3) + CrawlIn() + STATE);
     ASSERT_EQ(s.size(), 4u);
-    EXPECT_EQ(Field(s[0], "screenStep"), 1);
-    EXPECT_EQ(Field(s[1], "page"), 0);
-    EXPECT_EQ(Field(s[1], "currentMusic"), 1);
+    EXPECT_EQ(StateField(s[0], "screenStep"), 1);
+    EXPECT_EQ(StateField(s[1], "page"), 0);
+    EXPECT_EQ(StateField(s[1], "currentMusic"), 1);
     // The game was kept in memory: the cell again, its objects as they were,
     // and the hero on the floor where the screen is entered.
-    EXPECT_EQ(Field(s[2], "page"), 1);
-    EXPECT_EQ(Field(s[2], "currentScreen"), 10);
-    EXPECT_EQ(Field(s[2], "screenStep"), 0);
-    EXPECT_EQ(Field(s[2], "playerX"), 117);
-    EXPECT_EQ(Field(s[2], "score"), Field(s[0], "score"));
+    EXPECT_EQ(StateField(s[2], "page"), 1);
+    EXPECT_EQ(StateField(s[2], "currentScreen"), 10);
+    EXPECT_EQ(StateField(s[2], "screenStep"), 0);
+    EXPECT_EQ(StateField(s[2], "playerX"), 117);
+    EXPECT_EQ(StateField(s[2], "score"), StateField(s[0], "score"));
     EXPECT_EQ(Items(s[2]), (std::vector<int>{SPOON, CROWBAR, SHOVEL}));
     EXPECT_EQ(Entries(s[2]), Entries(s[0]));
-    EXPECT_EQ(Field(s[2], "currentMusic"), 13);
+    EXPECT_EQ(StateField(s[2], "currentMusic"), 13);
     // And the escape goes on from there.
-    EXPECT_EQ(Field(s[3], "currentScreen"), 11);
+    EXPECT_EQ(StateField(s[3], "currentScreen"), 11);
     EXPECT_TRUE(Items(s[3]).empty());
 }
 
