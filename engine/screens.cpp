@@ -23,6 +23,7 @@ struct CastleExitPlace {
 };
 constexpr CastleExitPlace CASTLE_EXIT_PLACES[] = {
     {3, 1, 2, 4, {175, 122}},   // on the balcony
+    {3, 0, 2, 4, {175, 122}},   // on the balcony, the gate never looked at
     {3, 2, 2, 6, {179, 171}},   // in the net
     {3, 2, 3, 8, {56, 220}},    // back on the ground, the gate open
 };

@@ -1,11 +1,1046 @@
 // The torture hall, the guards' room, the upper room and the castle exit.
-// Each script is still to come and does nothing yet.
+//
+// The hall gives the net (the rope through the machine), a whip and, once
+// the prisoner is drugged with the strong drink, the knife. The guards' room
+// gives the bucket and the weight; the weight is what holds its door open,
+// so only the bucket filled with water may take its place, and the whip
+// caught in the ceiling ring leads up to the bottle of strong drink. At the
+// castle exit the hero ties the net, rides the seesaw onto the balcony with
+// the thrown weight, cuts the gate's ropes and falls into the net: the gate
+// is open. screenStep is where the hero stands on the castle exit (the
+// ground, the seesaw, the balcony, the net) and stays 0 in the other rooms.
+//
+// The hotspot rectangles and the player starts are set by EnterScreen from
+// the hotspot table the picture generator also draws from
+// (content/hotspots.h); the picture layers are in
+// engine/screen_picture_table.cpp.
+#include <iterator>
+
+#include "engine/engine_state.h"
+#include "engine/game_page.h"
+#include "engine/location_rules.h"
+#include "engine/panel.h"
+#include "engine/screen_ids.h"
 #include "scripts/screen_scripts.h"
+#include "scripts/script_protocol.h"
+#include "scripts/story_progress.h"
+#include "shell/audio.h"
+#include "shell/records.h"
 
-void TortureHallScript(uint32_t screen, uint32_t arg, WindowHandle window, DcHandle dc) {}
+namespace {
 
-void GuardRoomScript(uint32_t screen, uint32_t arg, WindowHandle window, DcHandle dc) {}
+ScriptRun RunOf(uint32_t screen, uint32_t arg, WindowHandle window, DcHandle dc) { return {screen, arg, window, dc}; }
 
-void UpperRoomScript(uint32_t screen, uint32_t arg, WindowHandle window, DcHandle dc) {}
+int16_t State(const ScriptRun& run, int entry) { return ObjectState(run.screen, entry); }
+void SetState(const ScriptRun& run, int entry, int value) { SetObjectState(run.screen, entry, value); }
+int16_t& Position() { return gameStatus.screenStep; }
+int16_t& ItemStep() { return interactionState.interactionStep; }
+bool OneOf(int value, int a, int b) { return value == a || value == b; }
 
-void CastleExitScript(uint32_t screen, uint32_t arg, WindowHandle window, DcHandle dc) {}
+void MoveHero(Point place) {
+    gameStatus.playerX = place.x;
+    gameStatus.playerY = place.y;
+}
+
+// The last step of an item sequence: the picture shows the change, the held
+// item goes, and the interaction is back to the verb mode.
+void FinishItemSequence(const ScriptRun& run) {
+    RedrawLocation(run);
+    RemoveHeldItem();
+    EndSilentStep();
+}
+
+// A held item that does nothing here still ends the item use, so the next
+// Look or Use is not taken for the item again.
+void NothingWithTheItem() { EndSilentStep(); }
+
+// A line in answer to a held item, unless an item sequence is running.
+void ItemReply(const ScriptRun& run, int slot, int time) {
+    if (ItemStep() == 0)
+        ShowScreenLineAndEnd(run, slot, time);
+    else
+        NothingWithTheItem();
+}
+
+void ItemSpeakerReply(const ScriptRun& run, int label, int slot, int time) {
+    if (ItemStep() == 0)
+        ShowSpeakerLineAndEnd(run, label, slot, time);
+    else
+        NothingWithTheItem();
+}
+
+// The way out of a castle room: the castle map while the gate is shut, the
+// kingdom map once it is open.
+void LeaveTheCastleRoom(const ScriptRun& run) {
+    if (gameStatus.chapter == CHAPTER_ESCAPED)
+        GoToScreen(run, SCREEN_CASTLE_MAP);
+    else if (gameStatus.chapter >= CHAPTER_GATE_OPEN)
+        GoToScreen(run, SCREEN_KINGDOM_MAP);
+}
+
+// ---------------------------------------------------------------- plain objects
+
+// An object that is looked at and tried, nothing more: the first look
+// scores, a later look may say something else, and Use answers with a line
+// while the object is untouched (or always).
+struct PlainObject {
+    uint32_t screen;
+    int16_t hotspot;
+    int entry;
+    int lookSlot, lookTime, points;
+    int againSlot, againTime;   // the look once it has been looked at
+    int useSlot, useTime;
+    bool useAlways;             // else only while the entry is 0 or 1
+};
+constexpr PlainObject PLAIN_OBJECTS[] = {
+    {SCREEN_TORTURE_HALL, 5, 23, 40, 6, 1, 40, 6, -1, 0, false},   // rack (Use asks)
+    {SCREEN_TORTURE_HALL, 6, 24, 48, 6, 1, 49, 6, 50, 4, false},   // bones
+    {SCREEN_TORTURE_HALL, 7, 25, 51, 6, 1, 52, 5, 53, 6, false},   // skull
+    {SCREEN_GUARD_ROOM, 3, 28, 5, 4, 2, 5, 6, -1, 0, false},       // bucket (Use takes)
+    {SCREEN_GUARD_ROOM, 4, 29, 11, 4, 1, 11, 4, 12, 4, false},     // firewood place
+    {SCREEN_GUARD_ROOM, 7, 32, 27, 7, 1, 27, 7, -1, 0, false},     // fireplace (Use asks)
+    {SCREEN_GUARD_ROOM, 8, 33, 33, 5, 1, 33, 5, -1, 0, false},     // bed (Use asks)
+    {SCREEN_UPPER_ROOM, 2, 35, 1, 5, 1, 1, 5, -1, 0, false},       // bottle (Use takes)
+    {SCREEN_UPPER_ROOM, 3, 36, 7, 6, 1, 7, 6, 8, 5, true},         // empty bottles
+    {SCREEN_UPPER_ROOM, 5, 38, 13, 6, 1, 13, 6, 14, 7, true},      // roof
+    {SCREEN_CASTLE_EXIT, 5, 42, 42, 4, 1, 42, 4, 43, 5, true},     // rocks
+    {SCREEN_CASTLE_EXIT, 6, 43, 44, 6, 1, 44, 6, 45, 4, true},     // sky
+};
+
+const PlainObject* PlainObjectAt(const ScriptRun& run, int hotspot) {
+    for (const PlainObject& object : PLAIN_OBJECTS) {
+        if (object.screen == run.screen && object.hotspot == hotspot) return &object;
+    }
+    return nullptr;
+}
+
+void LookAtPlainObject(const ScriptRun& run, const PlainObject& object) {
+    switch (State(run, object.entry)) {
+        case 0:
+            ShowScreenLine(run, object.lookSlot, object.lookTime);
+            AddScore(object.points);
+            SetState(run, object.entry, 1);
+            EndInteraction();
+            break;
+        case 1: ShowScreenLineAndEnd(run, object.againSlot, object.againTime); break;
+        default: ShowRemark(run, REMARK_NOTHING_THERE); break;
+    }
+}
+
+// Look at the object; Use its line. An object whose Use does more is given
+// its own action, which looks through LookAtPlainObject.
+void Plain(const ScriptRun& run, int hotspot) {
+    const PlainObject* object = PlainObjectAt(run, hotspot);
+    if (object == nullptr) return;
+    if (Looking()) {
+        LookAtPlainObject(run, *object);
+    } else if (object->useAlways || OneOf(State(run, object->entry), 0, 1)) {
+        ShowScreenLineAndEnd(run, object->useSlot, object->useTime);
+    } else {
+        ShowRemark(run, REMARK_USELESS_ACTION);
+    }
+}
+
+// ---------------------------------------------------------------- taking an object
+
+// The question, the taking line with +2 and the entry at 2; when the line
+// closes the object leaves the picture for the inventory (entry 3). Once it
+// is taken Use says `takenSlot`, or the useless-action remark.
+struct Take {
+    int entry;
+    int prompt, yes, no;
+    int takingSlot, takingTime;
+    int refusedLabel, refusedSlot, refusedTime;   // label -1: a plain line
+    int takenSlot, takenTime;                     // slot -1: the remark
+    uint32_t item;
+};
+constexpr int HALL_HERO_LABEL = 10;
+constexpr Take TAKE_WHIP = {21, 15, 16, 17, 18, 5, HALL_HERO_LABEL, 19, 4, 20, 7, ITEM_WHIP};
+constexpr Take TAKE_BUCKET = {28, 6, 7, 8, 9, 5, -1, 10, 4, -1, 0, ITEM_BUCKET};
+constexpr Take TAKE_BOTTLE = {35, 2, 3, 4, 5, 7, -1, 6, 4, -1, 0, ITEM_STRONG_DRINK};
+
+void TakeObject(const ScriptRun& run, const Take& take) {
+    const int16_t state = State(run, take.entry);
+    if (OneOf(state, 0, 1)) {
+        switch (AskScreenQuestion(run, take.prompt, take.yes, take.no)) {
+            case 1:
+                ShowScreenLine(run, take.takingSlot, take.takingTime);
+                AddScore(2);
+                SetState(run, take.entry, 2);
+                break;
+            case 2:
+                if (take.refusedLabel < 0)
+                    ShowScreenLineAndEnd(run, take.refusedSlot, take.refusedTime);
+                else
+                    ShowSpeakerLineAndEnd(run, take.refusedLabel, take.refusedSlot, take.refusedTime);
+                break;
+            default: break;
+        }
+    } else if (state == 2) {
+        SetState(run, take.entry, 3);
+        RedrawLocation(run);
+        GiveItem(take.item);
+    } else if (state == 3 && take.takenSlot >= 0) {
+        ShowScreenLineAndEnd(run, take.takenSlot, take.takenTime);
+    } else {
+        ShowRemark(run, REMARK_USELESS_ACTION);
+    }
+}
+
+// Look like a plain object, Use takes it.
+void LookOrTake(const ScriptRun& run, int hotspot, const Take& take) {
+    if (Looking()) {
+        if (const PlainObject* object = PlainObjectAt(run, hotspot)) LookAtPlainObject(run, *object);
+    } else {
+        TakeObject(run, take);
+    }
+}
+
+// ================================================================ screen 13: the torture hall
+
+namespace hall {
+
+enum Entry : int {
+    MACHINE = 20,    // 2: rope put in; 3: net made; 4: net taken
+    WHIPS = 21,      // 3: a whip taken
+    PRISONER = 22,   // 2: drugged; 3: asked how he feels; 4: knife pulled out; 5: knife taken
+    RACK = 23,
+};
+
+constexpr int HERO_LABEL = HALL_HERO_LABEL;
+constexpr int PRISONER_LABEL = 29;
+constexpr int DRUGGED_LABEL = 35;
+
+void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, 7); }
+
+void WayOut(const ScriptRun& run, int) {
+    if (Looking())
+        LookAtExit(run);
+    else
+        LeaveTheCastleRoom(run);
+}
+
+// The lever: only the right-hand turn with the rope inside makes a net.
+void Machine(const ScriptRun& run, int) {
+    const int16_t state = State(run, MACHINE);
+    if (Looking()) {
+        switch (state) {
+            case 0:
+                ShowScreenLine(run, 1, 7);
+                AddScore(1);
+                SetState(run, MACHINE, 1);
+                EndInteraction();
+                break;
+            case 1: ShowScreenLineAndEnd(run, 1, 7); break;
+            case 2: ShowScreenLineAndEnd(run, 2, 4); break;
+            case 4: ShowScreenLineAndEnd(run, 3, 6); break;
+            default: ShowRemark(run, REMARK_NOTHING_THERE); break;
+        }
+        return;
+    }
+    if (OneOf(state, 0, 1) || state == 2) {
+        const int answer = AskScreenQuestion3(run, 4, 5, 6, 7);
+        if (answer == 2 && state == 2) {
+            ShowScreenLine(run, 11, 7);
+            AddScore(2);
+            SetState(run, MACHINE, 3);
+        } else if (answer == 1 || answer == 2) {
+            ShowScreenLineAndEnd(run, 8, 3);
+        } else if (answer == 3) {
+            ShowSpeakerLineAndEnd(run, HERO_LABEL, 9, 4);
+        }
+    } else if (state == 3) {
+        SetState(run, MACHINE, 4);
+        RedrawLocation(run);
+        GiveItem(ITEM_NET);
+    } else if (state == 4) {
+        ShowScreenLineAndEnd(run, 12, 4);
+    } else {
+        ShowRemark(run, REMARK_USELESS_ACTION);
+    }
+}
+
+void Whips(const ScriptRun& run, int) {
+    if (Looking()) {
+        if (State(run, WHIPS) == 3)
+            ShowScreenLineAndEnd(run, 14, 5);
+        else if (!FirstLook(run, WHIPS, 13, 6))
+            ShowRemark(run, REMARK_NOTHING_THERE);
+    } else {
+        TakeObject(run, TAKE_WHIP);
+    }
+}
+
+// His replies to the four things the hero may say to him.
+constexpr int PRISONER_REPLIES[4][2] = {{30, 6}, {31, 4}, {32, 4}, {33, 7}};
+
+void Prisoner(const ScriptRun& run, int) {
+    const int16_t state = State(run, PRISONER);
+    if (Looking()) {
+        switch (state) {
+            case 0:
+                ShowScreenLine(run, 21, 5);
+                AddScore(1);
+                SetState(run, PRISONER, 1);
+                EndInteraction();
+                break;
+            case 1: ShowScreenLineAndEnd(run, 22, 4); break;
+            case 2:
+            case 5: ShowScreenLineAndEnd(run, 23, 6); break;
+            default: break;
+        }
+        return;
+    }
+    switch (state) {
+        case 0:
+        case 1: {
+            const int answer = AskScreenQuestion4(run, 24, 25, 26, 27, 28);
+            if (answer >= 1 && answer <= 4) {
+                const int* reply = PRISONER_REPLIES[answer - 1];
+                ShowSpeakerLineAndEnd(run, PRISONER_LABEL, reply[0], reply[1]);
+            }
+            break;
+        }
+        case 2:
+            switch (AskScreenQuestion(run, 24, 34, 27)) {
+                case 1:
+                    ShowSpeakerLine(run, DRUGGED_LABEL, 36, 6);
+                    SetState(run, PRISONER, 3);
+                    break;
+                case 2:
+                    ShowSpeakerLine(run, DRUGGED_LABEL, 37, 5);
+                    AddScore(4);
+                    SetState(run, PRISONER, 4);
+                    break;
+                default: break;
+            }
+            break;
+        case 3:
+            ShowSpeakerLine(run, HERO_LABEL, 38, 4);
+            SetState(run, PRISONER, 2);
+            EndInteraction();
+            break;
+        case 4:
+            SetState(run, PRISONER, 5);
+            RedrawLocation(run);
+            GiveItem(ITEM_KNIFE);
+            break;
+        case 5: ShowSpeakerLineAndEnd(run, HERO_LABEL, 39, 4); break;
+        default: ShowRemark(run, REMARK_USELESS_ACTION); break;
+    }
+}
+
+// Lie down, destroy it, or leave it.
+constexpr int RACK_ANSWERS[3][2] = {{45, 3}, {46, 4}, {47, 4}};
+
+void Rack(const ScriptRun& run, int hotspot) {
+    if (Looking() || !OneOf(State(run, RACK), 0, 1)) {
+        Plain(run, hotspot);
+        return;
+    }
+    const int answer = AskScreenQuestion3(run, 41, 42, 43, 44);
+    if (answer >= 1 && answer <= 3) ShowScreenLineAndEnd(run, RACK_ANSWERS[answer - 1][0], RACK_ANSWERS[answer - 1][1]);
+}
+
+// The hero first, then the hotspots in ascending order.
+constexpr LocationHotspot HOTSPOTS[] = {
+    {1, WayOut, 0}, {2, Machine, 0}, {3, Whips, 0}, {4, Prisoner, 0},
+    {5, Rack, 0},   {6, Plain, 0},   {7, Plain, 0},
+};
+
+// ---------------------------------------------------------------- mode 1
+
+void WhipOnThePrisoner(const ScriptRun& run, int) { ItemReply(run, 54, 6); }
+void BucketOnThePrisoner(const ScriptRun& run, int) { ItemReply(run, 55, 7); }
+void DirtyWaterOnThePrisoner(const ScriptRun& run, int) { ItemSpeakerReply(run, 56, 57, 4); }
+void KnifeOnThePrisoner(const ScriptRun& run, int) { ItemReply(run, 62, 6); }
+
+// The strong drink takes his pain away.
+void DrinkForThePrisoner(const ScriptRun& run, int) {
+    switch (ItemStep()) {
+        case 0:
+            ShowScreenLine(run, 58, 6);
+            AddScore(4);
+            ItemStep() = 1;
+            break;
+        case 1:
+            ShowScreenLine(run, 59, 4);
+            ItemStep() = 2;
+            break;
+        case 2:
+            ShowSpeakerLine(run, 60, 61, 5);
+            ItemStep() = 3;
+            break;
+        case 3:
+            SetState(run, PRISONER, 2);
+            FinishItemSequence(run);
+            break;
+        default: NothingWithTheItem(); break;
+    }
+}
+
+void RopeIntoTheMachine(const ScriptRun& run, int) {
+    switch (ItemStep()) {
+        case 0:
+            ShowScreenLine(run, 63, 5);
+            AddScore(2);
+            ItemStep() = 1;
+            break;
+        case 1:
+            ShowScreenLine(run, 64, 5);
+            PlaySoundEffect(SOUND_MACHINE);
+            ItemStep() = 2;
+            break;
+        case 2:
+            SetState(run, MACHINE, 2);
+            FinishItemSequence(run);
+            break;
+        default: NothingWithTheItem(); break;
+    }
+}
+
+constexpr LocationItemRow ITEM_ROWS[] = {
+    {4, ITEM_WHIP, WhipOnThePrisoner},
+    {4, ITEM_BUCKET, BucketOnThePrisoner},
+    {4, ITEM_BUCKET_DIRTY_WATER, DirtyWaterOnThePrisoner},
+    {4, ITEM_STRONG_DRINK, DrinkForThePrisoner},
+    {4, ITEM_KNIFE, KnifeOnThePrisoner},
+    {2, ITEM_ROPE, RopeIntoTheMachine},
+};
+
+constexpr LocationScript SCRIPT = {
+    Hero, HOTSPOTS, static_cast<int>(std::size(HOTSPOTS)), ITEM_ROWS, static_cast<int>(std::size(ITEM_ROWS)),
+};
+
+}  // namespace hall
+
+// ================================================================ screen 14: the guards' room
+
+namespace guards {
+
+enum Entry : int {
+    WAY_OUT = 26,   // 1: shut
+    DOOR = 27,      // 1: shut
+    WEIGHT = 30,    // 2: taking; 3: taken, door shut; 4: the bucket of water in its place
+    RING = 31,      // 2: the whip caught in it
+    WAY_UP = 34,    // 1: open
+};
+
+constexpr int HERO_LABEL = 20;
+constexpr int WEIGHT_TAKEN = 3, BUCKET_IN_PLACE = 4;
+
+void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, 4); }
+
+void WayOut(const ScriptRun& run, int) {
+    const bool open = State(run, WAY_OUT) == 0;
+    if (Looking()) {
+        if (open)
+            LookAtExit(run);
+        else
+            ShowRemark(run, REMARK_NOTHING_THERE);
+    } else if (!open) {
+        ShowRemark(run, REMARK_USELESS_ACTION);
+    } else {
+        LeaveTheCastleRoom(run);
+    }
+}
+
+void Door(const ScriptRun& run, int) {
+    const int16_t state = State(run, DOOR);
+    if (state != 0 && state != 1)
+        ShowRemark(run, Looking() ? REMARK_NOTHING_THERE : REMARK_USELESS_ACTION);
+    else if (Looking())
+        ShowScreenLineAndEnd(run, state == 0 ? 1 : 2, state == 0 ? 5 : 6);
+    else
+        ShowScreenLineAndEnd(run, state == 0 ? 3 : 4, state == 0 ? 5 : 6);
+}
+
+void Bucket(const ScriptRun& run, int hotspot) { LookOrTake(run, hotspot, TAKE_BUCKET); }
+
+// The weight holds the door open: taking it shuts the hero in.
+void Weight(const ScriptRun& run, int) {
+    const int16_t state = State(run, WEIGHT);
+    if (Looking()) {
+        if (state == WEIGHT_TAKEN)
+            ShowScreenLineAndEnd(run, 14, 4);
+        else if (state == BUCKET_IN_PLACE)
+            ShowScreenLineAndEnd(run, 15, 5);
+        else if (!FirstLook(run, WEIGHT, 13, 5))
+            ShowRemark(run, REMARK_NOTHING_THERE);
+        return;
+    }
+    if (OneOf(state, 0, 1)) {
+        switch (AskScreenQuestion(run, 16, 17, 18)) {
+            case 1:
+                ShowSpeakerLine(run, HERO_LABEL, 19, 6);
+                SetState(run, WEIGHT, 2);
+                break;
+            case 2: ShowSpeakerLineAndEnd(run, HERO_LABEL, 21, 4); break;
+            default: break;
+        }
+    } else if (state == 2) {
+        SetState(run, WAY_OUT, 1);
+        SetState(run, DOOR, 1);
+        SetState(run, WEIGHT, WEIGHT_TAKEN);
+        RedrawLocation(run);
+        GiveItem(ITEM_WEIGHT);
+    } else if (state == WEIGHT_TAKEN) {
+        ShowScreenLineAndEnd(run, 22, 4);
+    } else if (state == BUCKET_IN_PLACE) {
+        ShowScreenLineAndEnd(run, 23, 6);
+    } else {
+        ShowRemark(run, REMARK_USELESS_ACTION);
+    }
+}
+
+void Ring(const ScriptRun& run, int) {
+    const int16_t state = State(run, RING);
+    if (Looking()) {
+        switch (state) {
+            case 0:
+                ShowScreenLine(run, 24, 5);
+                AddScore(2);
+                SetState(run, RING, 1);
+                EndInteraction();
+                break;
+            case 1: ShowScreenLineAndEnd(run, 24, 5); break;
+            case 2: ShowScreenLineAndEnd(run, 25, 4); break;
+            default: ShowRemark(run, REMARK_NOTHING_THERE); break;
+        }
+    } else if (OneOf(state, 0, 1)) {
+        ShowScreenLineAndEnd(run, 26, 4);
+    } else {
+        ShowRemark(run, REMARK_USELESS_ACTION);
+    }
+}
+
+// A question whose first answer hurts: the fire and the nap.
+struct Temptation {
+    int16_t hotspot;
+    int entry;
+    int prompt, yes, no;
+    int hurtLabel, hurtSlot, hurtTime;   // label -1: a plain line
+    bool painSound;
+    int refusedLabel, refusedSlot, refusedTime;
+};
+constexpr Temptation TEMPTATIONS[] = {
+    {7, 32, 28, 29, 30, HERO_LABEL, 31, 4, true, HERO_LABEL, 32, 5},   // jump into the fire
+    {8, 33, 34, 35, 36, -1, 37, 7, false, -1, 38, 6},                  // a nap in the guard's bed
+};
+
+void Tempting(const ScriptRun& run, int hotspot) {
+    const Temptation* temptation = nullptr;
+    for (const Temptation& t : TEMPTATIONS) {
+        if (t.hotspot == hotspot) temptation = &t;
+    }
+    if (temptation == nullptr) return;
+    const Temptation& t = *temptation;
+    if (Looking() || !OneOf(State(run, t.entry), 0, 1)) {
+        Plain(run, hotspot);
+        return;
+    }
+    switch (AskScreenQuestion(run, t.prompt, t.yes, t.no)) {
+        case 1:
+            if (t.hurtLabel < 0)
+                DamageWithLine(run, t.hurtSlot, t.hurtTime);
+            else
+                DamageWithSpeakerLine(run, t.hurtLabel, t.hurtSlot, t.hurtTime);
+            if (t.painSound) PlaySoundEffect(SOUND_PAIN);
+            break;
+        case 2:
+            if (t.refusedLabel < 0)
+                ShowScreenLineAndEnd(run, t.refusedSlot, t.refusedTime);
+            else
+                ShowSpeakerLineAndEnd(run, t.refusedLabel, t.refusedSlot, t.refusedTime);
+            break;
+        default: break;
+    }
+}
+
+void WayUp(const ScriptRun& run, int) {
+    const bool open = State(run, WAY_UP) == 1;
+    if (Looking()) {
+        if (open)
+            LookAtExit(run);
+        else
+            ShowRemark(run, REMARK_NOTHING_THERE);
+    } else if (open) {
+        GoToScreen(run, SCREEN_UPPER_ROOM);
+    } else {
+        ShowRemark(run, REMARK_USELESS_ACTION);
+    }
+}
+
+constexpr LocationHotspot HOTSPOTS[] = {
+    {1, WayOut, 0}, {2, Door, 0},     {3, Bucket, 0},   {4, Plain, 0}, {5, Weight, 0},
+    {6, Ring, 0},   {7, Tempting, 0}, {8, Tempting, 0}, {9, WayUp, 0},
+};
+
+// ---------------------------------------------------------------- mode 1
+
+// The door opens again: the weight back on its box, or the bucket of water
+// in its place for good.
+void DoorOpens(const ScriptRun& run, int weightState) {
+    SetState(run, WEIGHT, weightState);
+    SetState(run, WAY_OUT, 0);
+    SetState(run, DOOR, 0);
+    FinishItemSequence(run);
+}
+
+void WeightOnTheBox(const ScriptRun& run, int) {
+    const int16_t state = State(run, WEIGHT);
+    if (ItemStep() == 0 && state <= WEIGHT_TAKEN) {
+        ShowScreenLine(run, 39, 4);
+        ItemStep() = 1;
+    } else if (ItemStep() == 0 && state == BUCKET_IN_PLACE) {
+        ShowScreenLineAndEnd(run, 40, 6);
+    } else if (ItemStep() == 1) {
+        DoorOpens(run, 1);
+    } else {
+        NothingWithTheItem();
+    }
+}
+
+void BucketOnTheBox(const ScriptRun& run, int) {
+    const int16_t state = State(run, WEIGHT);
+    if (ItemStep() == 0 && OneOf(state, 0, 1))
+        ShowScreenLineAndEnd(run, 41, 4);
+    else if (ItemStep() == 0 && state == WEIGHT_TAKEN)
+        ShowScreenLineAndEnd(run, 42, 3);
+    else
+        NothingWithTheItem();
+}
+
+void WaterOnTheBox(const ScriptRun& run, int) {
+    const int16_t state = State(run, WEIGHT);
+    if (ItemStep() == 0 && OneOf(state, 0, 1)) {
+        ShowScreenLineAndEnd(run, 43, 4);
+    } else if (ItemStep() == 0 && state == WEIGHT_TAKEN) {
+        ShowScreenLine(run, 44, 7);
+        AddScore(3);
+        ItemStep() = 1;
+    } else if (ItemStep() == 1) {
+        DoorOpens(run, BUCKET_IN_PLACE);
+    } else {
+        NothingWithTheItem();
+    }
+}
+
+void WhipOnTheRing(const ScriptRun& run, int) {
+    switch (ItemStep()) {
+        case 0:
+            ShowScreenLine(run, 45, 6);
+            AddScore(4);
+            ItemStep() = 1;
+            break;
+        case 1:
+            ShowScreenLine(run, 46, 4);
+            ItemStep() = 2;
+            break;
+        case 2:
+            SetState(run, RING, 2);
+            SetState(run, WAY_UP, 1);
+            FinishItemSequence(run);
+            break;
+        default: NothingWithTheItem(); break;
+    }
+}
+
+constexpr LocationItemRow ITEM_ROWS[] = {
+    {5, ITEM_WEIGHT, WeightOnTheBox},
+    {5, ITEM_BUCKET, BucketOnTheBox},
+    {5, ITEM_BUCKET_DIRTY_WATER, WaterOnTheBox},
+    {6, ITEM_WHIP, WhipOnTheRing},
+};
+
+constexpr LocationScript SCRIPT = {
+    Hero, HOTSPOTS, static_cast<int>(std::size(HOTSPOTS)), ITEM_ROWS, static_cast<int>(std::size(ITEM_ROWS)),
+};
+
+}  // namespace guards
+
+// ================================================================ screen 15: the upper room
+
+namespace upper {
+
+constexpr int PICTURE = 37;
+
+void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, 3); }
+
+void Bottle(const ScriptRun& run, int hotspot) { LookOrTake(run, hotspot, TAKE_BOTTLE); }
+
+// The guard's framed picture: two lines at the first look, one after.
+void Picture(const ScriptRun& run, int) {
+    if (!Looking())
+        ShowScreenLineAndEnd(run, 12, 5);
+    else if (!TwoLineLook(run, PICTURE, 9, 7, 10, 5, 11, 6))
+        ShowRemark(run, REMARK_NOTHING_THERE);
+}
+
+constexpr LocationHotspot HOTSPOTS[] = {
+    {1, nullptr, SCREEN_GUARD_ROOM},   // the way down
+    {2, Bottle, 0}, {3, Plain, 0}, {4, Picture, 0}, {5, Plain, 0},
+};
+
+// No item is of use up here.
+constexpr LocationScript SCRIPT = {Hero, HOTSPOTS, static_cast<int>(std::size(HOTSPOTS)), nullptr, 0};
+
+}  // namespace upper
+
+// ================================================================ screen 16: the castle exit
+
+namespace castle_exit {
+
+enum Entry : int {
+    SEESAW = 39,    // 1: looked at (one run); 2: looked at; 3: the weight thrown, broken
+    NET = 40,       // 2: tied up; 3: the hero jumped out of it
+    GATE = 41,      // 2: ropes cut, gate fallen
+    WAY_OUT = 44,   // 1: open, the palace not yet seen; 2: seen
+};
+
+// Where the hero is (screenStep).
+constexpr int16_t ON_GROUND = 0;
+constexpr int16_t GETTING_ON = 1;
+constexpr int16_t ON_SEESAW = 2;
+constexpr int16_t GETTING_OFF = 3;
+constexpr int16_t ON_BALCONY = 4;
+constexpr int16_t IN_NET = 6;
+constexpr int16_t JUMPING_OUT = 7;
+constexpr int16_t GATE_OPEN_GROUND = 8;
+
+constexpr Point GROUND = {56, 220};
+constexpr Point SEESAW_END = {18, 177};
+constexpr Point BALCONY = {175, 122};
+constexpr Point NET_PLACE = {179, 171};
+
+constexpr int HERO_LABEL = 7;
+constexpr int KNIFE_SEARCH_SLOTS = 8;   // the knife must be among the first eight
+
+// On the ground, on the seesaw, or on the ground with the gate open: where
+// the hero can walk and look.
+bool Standing() { return Position() == ON_GROUND || Position() == ON_SEESAW || Position() == GATE_OPEN_GROUND; }
+
+// The hero's line for each sub-position that has one.
+constexpr int HERO_LINES[][3] = {{ON_GROUND, 0, 5}, {ON_SEESAW, 1, 3}, {ON_BALCONY, 2, 6}, {IN_NET, 3, 3}};
+
+void Hero(const ScriptRun& run, int) {
+    if (!Looking()) {
+        if (Position() == ON_GROUND || Position() == GETTING_ON)
+            LookOrUseHero(run, 0, 5);
+        else
+            ShowRemark(run, REMARK_USELESS_ACTION);
+        return;
+    }
+    for (const auto& line : HERO_LINES) {
+        if (line[0] == Position()) {
+            ShowScreenLineAndEnd(run, line[1], line[2]);
+            return;
+        }
+    }
+    ShowRemark(run, REMARK_NOTHING_THERE);
+}
+
+// The first passage through the open gate shows what goes on at the palace.
+void ThroughTheOpenGate(const ScriptRun& run) {
+    SetState(run, NET, 3);
+    SetState(run, WAY_OUT, 2);
+    StoryJump(run, SCREEN_PALACE_MEANWHILE);
+}
+
+void WayBack(const ScriptRun& run, int) {
+    if (Looking()) {
+        LookAtExit(run);
+    } else if (!Standing()) {
+        ShowScreenLineAndEnd(run, 4, 6);
+    } else if (gameStatus.chapter == CHAPTER_ESCAPED) {
+        GoToScreen(run, SCREEN_CASTLE_MAP);
+    } else if (gameStatus.chapter >= CHAPTER_GATE_OPEN && State(run, WAY_OUT) == 1) {
+        ThroughTheOpenGate(run);
+    } else if (gameStatus.chapter >= CHAPTER_GATE_OPEN && State(run, WAY_OUT) == 2) {
+        GoToScreen(run, SCREEN_KINGDOM_MAP);
+    }
+}
+
+// Inside the gate: nothing at all while the gate is shut.
+void OpenGate(const ScriptRun& run, int) {
+    const int16_t state = State(run, WAY_OUT);
+    if (Looking()) {
+        if (OneOf(state, 1, 2)) LookAtExit(run);
+    } else if (state == 1) {
+        ThroughTheOpenGate(run);
+    } else if (state == 2) {
+        GoToScreen(run, SCREEN_GATE_BRIDGE);
+    }
+}
+
+void Seesaw(const ScriptRun& run, int) {
+    const int16_t state = State(run, SEESAW);
+    if (Looking()) {
+        if (!Standing()) {
+            ShowSpeakerLineAndEnd(run, HERO_LABEL, 10, 4);
+        } else if (state == 0) {
+            ShowScreenLine(run, 5, 7);
+            AddScore(1);
+            SetState(run, SEESAW, 1);
+        } else if (state == 1) {
+            ShowScreenLine(run, 6, 5);
+            AddScore(1);
+            SetState(run, SEESAW, 2);
+        } else if (state == 2) {
+            ShowSpeakerLineAndEnd(run, HERO_LABEL, 8, 4);
+        } else if (state == 3) {
+            ShowScreenLineAndEnd(run, 9, 4);
+        }
+        return;
+    }
+    const bool whole = OneOf(state, 0, 2);
+    switch (Position()) {
+        case ON_GROUND:
+            if (!whole) {
+                ShowRemark(run, REMARK_USELESS_ACTION);
+                break;
+            }
+            switch (AskScreenQuestion(run, 11, 12, 13)) {
+                case 1:
+                    ShowScreenLine(run, 14, 4);
+                    Position() = GETTING_ON;
+                    break;
+                case 2: ShowScreenLineAndEnd(run, 15, 3); break;
+                default: break;
+            }
+            break;
+        case GETTING_ON:
+            Position() = ON_SEESAW;
+            MoveHero(SEESAW_END);
+            RedrawLocation(run);
+            break;
+        case ON_SEESAW:
+            if (!whole) break;
+            switch (AskScreenQuestion(run, 16, 17, 18)) {
+                case 1:
+                    ShowScreenLine(run, 19, 4);
+                    Position() = GETTING_OFF;
+                    break;
+                case 2: ShowScreenLineAndEnd(run, 20, 3); break;
+                default: break;
+            }
+            break;
+        case GETTING_OFF:
+            Position() = ON_GROUND;
+            MoveHero(GROUND);
+            RedrawLocation(run);
+            break;
+        case GATE_OPEN_GROUND: ShowScreenLineAndEnd(run, 21, 3); break;
+        default: ShowSpeakerLineAndEnd(run, HERO_LABEL, 22, 4); break;
+    }
+}
+
+// The ring, the log and the tree, where the net is tied.
+void NetPlace(const ScriptRun& run, int) {
+    const int16_t state = State(run, NET);
+    if (Looking()) {
+        if (OneOf(state, 2, 3))
+            ShowScreenLineAndEnd(run, 24, 6);
+        else
+            FirstLook(run, NET, 23, 7);
+        return;
+    }
+    switch (Position()) {
+        case ON_BALCONY: ShowScreenLineAndEnd(run, 27, 7); break;
+        case IN_NET:
+            ShowScreenLine(run, 28, 6);
+            AddScore(2);
+            Position() = JUMPING_OUT;
+            break;
+        case JUMPING_OUT:
+            Position() = GATE_OPEN_GROUND;
+            SetState(run, NET, 3);
+            MoveHero(GROUND);
+            RedrawLocation(run);
+            break;
+        case GATE_OPEN_GROUND: ShowScreenLineAndEnd(run, 29, 5); break;
+        case ON_GROUND:
+        case ON_SEESAW:
+            if (OneOf(state, 0, 1))
+                ShowScreenLineAndEnd(run, 25, 7);
+            else if (state == 2)
+                ShowScreenLineAndEnd(run, 26, 6);
+            else
+                ShowRemark(run, REMARK_USELESS_ACTION);
+            break;
+        default: break;
+    }
+}
+
+// Punch the gate, climb to the balcony, climb the ropes.
+constexpr int GATE_TRIES[3][2] = {{37, 6}, {38, 5}, {39, 3}};
+
+void Gate(const ScriptRun& run, int) {
+    const int16_t state = State(run, GATE);
+    const bool walking = Standing();
+    if (Looking()) {
+        if (Position() == ON_BALCONY)
+            ShowScreenLineAndEnd(run, 32, 5);
+        else if (!walking)
+            ShowSpeakerLineAndEnd(run, HERO_LABEL, 10, 4);
+        else if (OneOf(state, 0, 1))
+            FirstLook(run, GATE, 30, 7);
+        else if (state == 2)
+            ShowScreenLineAndEnd(run, 31, 6);
+        return;
+    }
+    if (Position() == ON_BALCONY) {
+        ShowScreenLineAndEnd(run, 40, 5);
+    } else if (Position() == GATE_OPEN_GROUND) {
+        ShowScreenLineAndEnd(run, 41, 8);
+    } else if (!walking) {
+        ShowSpeakerLineAndEnd(run, HERO_LABEL, 22, 4);
+    } else if (OneOf(state, 0, 1)) {
+        const int answer = AskScreenQuestion3(run, 33, 34, 35, 36);
+        if (answer == 1) {
+            DamageWithLine(run, GATE_TRIES[0][0], GATE_TRIES[0][1]);
+            PlaySoundEffect(SOUND_PAIN);
+        } else if (answer == 2 || answer == 3) {
+            ShowScreenLineAndEnd(run, GATE_TRIES[answer - 1][0], GATE_TRIES[answer - 1][1]);
+        }
+    }
+}
+
+constexpr LocationHotspot HOTSPOTS[] = {
+    {1, WayBack, 0}, {7, OpenGate, 0}, {2, Seesaw, 0}, {3, NetPlace, 0},
+    {4, Gate, 0},    {5, Plain, 0},    {6, Plain, 0},
+};
+
+// ---------------------------------------------------------------- mode 1
+
+void BucketOnTheSeesaw(const ScriptRun& run, int) { ItemReply(run, 46, 4); }
+void WaterOnTheSeesaw(const ScriptRun& run, int) { ItemReply(run, 47, 6); }
+
+bool KnifeAtHand() {
+    for (int slot = 1; slot <= KNIFE_SEARCH_SLOTS; ++slot) {
+        if (gameStatus.inventory[slot] == ITEM_KNIFE) return true;
+    }
+    return false;
+}
+
+// The weight thrown onto the seesaw's other end tosses the hero onto the
+// balcony; only with the net below and the knife at hand.
+void WeightOnTheSeesaw(const ScriptRun& run, int) {
+    switch (ItemStep()) {
+        case 0:
+            if (Position() == ON_GROUND) {
+                ShowScreenLineAndEnd(run, 48, 6);
+            } else if (Position() != ON_SEESAW) {
+                NothingWithTheItem();
+            } else if (State(run, NET) != 2) {
+                ShowSpeakerLineAndEnd(run, HERO_LABEL, 49, 7);
+            } else if (!KnifeAtHand()) {
+                ShowSpeakerLineAndEnd(run, HERO_LABEL, 50, 6);
+            } else {
+                ShowScreenLine(run, 51, 7);
+                AddScore(1);
+                ItemStep() = 1;
+            }
+            break;
+        case 1:
+            ShowScreenLine(run, 52, 5);
+            AddScore(1);
+            ItemStep() = 2;
+            break;
+        case 2:
+            Position() = ON_BALCONY;
+            SetState(run, SEESAW, 3);
+            MoveHero(BALCONY);
+            FinishItemSequence(run);
+            break;
+        default: NothingWithTheItem(); break;
+    }
+}
+
+void NetOnTheRing(const ScriptRun& run, int) {
+    switch (ItemStep()) {
+        case 0:
+            ShowScreenLine(run, 53, 5);
+            AddScore(2);
+            ItemStep() = 1;
+            break;
+        case 1:
+            ShowScreenLine(run, 54, 6);
+            AddScore(1);
+            ItemStep() = 2;
+            break;
+        case 2:
+            SetState(run, NET, 2);
+            FinishItemSequence(run);
+            break;
+        default: NothingWithTheItem(); break;
+    }
+}
+
+// Cutting the ropes from the balcony: the gate falls open and the hero
+// lands in the net.
+void KnifeOnTheRopes(const ScriptRun& run, int) {
+    if (Position() != ON_BALCONY) {
+        ItemReply(run, 58, 5);
+        return;
+    }
+    switch (ItemStep()) {
+        case 0:
+            ShowSpeakerLine(run, HERO_LABEL, 55, 4);
+            AddScore(2);
+            ItemStep() = 1;
+            break;
+        case 1:
+            ShowScreenLine(run, 56, 6);
+            AddScore(1);
+            ItemStep() = 2;
+            break;
+        case 2:
+            ShowScreenLine(run, 57, 6);
+            AddScore(5);
+            ItemStep() = 3;
+            break;
+        case 3:
+            gameStatus.chapter = CHAPTER_GATE_OPEN;
+            PlaySoundEffect(SOUND_GATE);
+            SetState(run, GATE, 2);
+            SetState(run, WAY_OUT, 1);
+            Position() = IN_NET;
+            MoveHero(NET_PLACE);
+            FinishItemSequence(run);
+            break;
+        default: NothingWithTheItem(); break;
+    }
+}
+
+constexpr LocationItemRow ITEM_ROWS[] = {
+    {2, ITEM_BUCKET, BucketOnTheSeesaw},
+    {2, ITEM_BUCKET_DIRTY_WATER, WaterOnTheSeesaw},
+    {2, ITEM_WEIGHT, WeightOnTheSeesaw},
+    {3, ITEM_NET, NetOnTheRing},
+    {4, ITEM_KNIFE, KnifeOnTheRopes},
+};
+
+constexpr LocationScript SCRIPT = {
+    Hero, HOTSPOTS, static_cast<int>(std::size(HOTSPOTS)), ITEM_ROWS, static_cast<int>(std::size(ITEM_ROWS)),
+};
+
+}  // namespace castle_exit
+
+}  // namespace
+
+void TortureHallScript(uint32_t screen, uint32_t arg, WindowHandle window, DcHandle dc) {
+    RunLocationTemplate(hall::SCRIPT, RunOf(screen, arg, window, dc));
+}
+
+void GuardRoomScript(uint32_t screen, uint32_t arg, WindowHandle window, DcHandle dc) {
+    RunLocationTemplate(guards::SCRIPT, RunOf(screen, arg, window, dc));
+}
+
+void UpperRoomScript(uint32_t screen, uint32_t arg, WindowHandle window, DcHandle dc) {
+    RunLocationTemplate(upper::SCRIPT, RunOf(screen, arg, window, dc));
+}
+
+void CastleExitScript(uint32_t screen, uint32_t arg, WindowHandle window, DcHandle dc) {
+    RunLocationTemplate(castle_exit::SCRIPT, RunOf(screen, arg, window, dc));
+}

@@ -175,6 +175,15 @@ void DamageWithLine(const ScriptRun& run, int slot, int displayTime) {
     EndInteraction();
 }
 
+void DamageWithSpeakerLine(const ScriptRun& run, int labelSlot, int textSlot, int displayTime) {
+    const bool inTable = InTable(labelSlot) && InTable(textSlot);
+    const char16_t* label = inTable ? Slot(localizedTexts.textTableS, labelSlot) : nullptr;
+    const char16_t* line = inTable ? Slot(localizedTexts.textTableS, textSlot) : nullptr;
+    DamagePlayer(run.dc, 1);
+    if (line != nullptr && TakeTextTurn()) ShowSpeakerText(run.dc, label, line, displayTime);
+    EndInteraction();
+}
+
 bool FirstLook(const ScriptRun& run, int entry, int slot, int displayTime) {
     const int16_t state = ObjectState(run.screen, entry);
     if (state != 0 && state != 1) return false;

@@ -67,6 +67,8 @@ void EndSilentStep();
 // One point of damage, then the row's own line, then EndInteraction. The
 // line is taken before the blow: a fatal one loads the death screen's texts.
 void DamageWithLine(const ScriptRun& run, int slot, int displayTime);
+// The same with a speaker line (label and text from S).
+void DamageWithSpeakerLine(const ScriptRun& run, int labelSlot, int textSlot, int displayTime);
 
 // ---------------------------------------------------------------- object patterns
 
