@@ -209,6 +209,7 @@ TEST_F(CastleRuns, ThroughTheFourRoomsToTheOpenGateAndTheKingdomMap) {
     EXPECT_EQ(StateField(s[1], "currentScreen"), 13);
     EXPECT_EQ(StateField(s[1], "playerX"), 210);
     EXPECT_EQ(StateField(s[1], "playerY"), 202);
+    EXPECT_EQ(StateField(s[1], "currentMusic"), 16);
 
     // The whip: +2, gone from the wall.
     EXPECT_EQ(Items(s[2]), (std::vector<int>{WHIP}));
@@ -218,6 +219,7 @@ TEST_F(CastleRuns, ThroughTheFourRoomsToTheOpenGateAndTheKingdomMap) {
     // Out of the hall onto the map (chapter 3), into the guards' room.
     EXPECT_EQ(StateField(s[3], "currentScreen"), 14);
     EXPECT_EQ(StateField(s[3], "playerX"), 216);
+    EXPECT_EQ(StateField(s[3], "currentMusic"), 17);
     // The bucket (+2) and the ring's first look (+2).
     EXPECT_EQ(Items(s[4]), (std::vector<int>{WHIP, BUCKET}));
     EXPECT_EQ(Entry(s[4], 28), 3);
@@ -230,6 +232,7 @@ TEST_F(CastleRuns, ThroughTheFourRoomsToTheOpenGateAndTheKingdomMap) {
     EXPECT_EQ(StateField(s[5], "score"), startScore + 10);
     EXPECT_EQ(StateField(s[6], "currentScreen"), 15);
     EXPECT_EQ(StateField(s[6], "playerX"), 26);
+    EXPECT_EQ(StateField(s[6], "currentMusic"), 17);
     EXPECT_EQ(Items(s[7]), (std::vector<int>{BUCKET, DRINK}));
     EXPECT_EQ(Entry(s[7], 35), 3);
     EXPECT_EQ(StateField(s[8], "currentScreen"), 14);
@@ -277,6 +280,7 @@ TEST_F(CastleRuns, ThroughTheFourRoomsToTheOpenGateAndTheKingdomMap) {
     EXPECT_EQ(StateField(s[20], "currentScreen"), 16);
     EXPECT_EQ(StateField(s[20], "screenStep"), 0);
     EXPECT_EQ(StateField(s[20], "playerX"), 56);
+    EXPECT_EQ(StateField(s[20], "currentMusic"), 18);
     EXPECT_EQ(Text(s[21]), "null");
     EXPECT_EQ(StateField(s[21], "score"), beforeTheExit);
     // The net tied (+3), onto the seesaw, the weight thrown (+2).
