@@ -183,4 +183,127 @@ TEST_P(FrameTest, TheStoryFrameIsBlackAroundThePicture) {
 
 INSTANTIATE_TEST_SUITE_P(Layouts, FrameTest, ::testing::ValuesIn(DISPLAY_SIZES), LayoutName);
 
+// The panel's own requests on 320x320: each draws its element into the panel
+// picture and copies the panel (or just the element) 40 pixels right.
+TEST_F(PaintTest, PanelRequestsDrawTheirElementsWherePanelRectsPutThem) {
+    gameScreenState.locationViewShown = 1;
+    LayoutControlPanel(screen);
+    struct Case {
+        uint32_t focus;
+        int16_t audioOn;
+        int button, music;
+    };
+    for (const Case& c : {Case{5, 0, BMP_PANEL_LOOK_USE_HELD, BMP_PANEL_MUSIC_OFF},
+                          Case{PANEL_FOCUS_LOOK_USE, 1, BMP_PANEL_LOOK_USE_FOCUS, BMP_PANEL_MUSIC_ON}}) {
+        panelState.panelFocus = c.focus;
+        gameStatus.audioOn = c.audioOn;
+        FillRectRgb(screen, 60, 60, 60, 0, 0, 320, 320);
+        redrawRequests.panelButtonRedraw = 1;
+        redrawRequests.musicIconRedraw = 1;
+        Paint();
+        EXPECT_EQ(redrawRequests.panelButtonRedraw, 0u);
+        EXPECT_EQ(redrawRequests.musicIconRedraw, 0u);
+        EXPECT_EQ(At(40 + 43, 271), BitmapPixel(c.button)) << c.focus;
+        EXPECT_EQ(At(40 + 43 + 34, 271 + 17), BitmapPixel(c.button)) << c.focus;
+        EXPECT_EQ(At(40 + 58, 297), BitmapPixel(c.music)) << c.audioOn;
+        EXPECT_EQ(At(40 + 58 + 19, 297 + 17), BitmapPixel(c.music)) << c.audioOn;
+        EXPECT_EQ(At(39, 300), UNTOUCHED);   // nothing left of the panel
+    }
+
+    // A changed number: only its box is copied, on black.
+    FillRectRgb(screen, 60, 60, 60, 0, 0, 320, 320);
+    timerState.healthChanged = 2;
+    Paint();
+    EXPECT_EQ(timerState.healthChanged, 0);
+    EXPECT_EQ(At(40 + 17, 248), BLACK);
+    EXPECT_EQ(At(40 + 16, 248), UNTOUCHED);
+    EXPECT_EQ(At(40 + 24, 248), UNTOUCHED);
+    EXPECT_EQ(At(40 + 36, 248), UNTOUCHED);   // the score box is not copied
+    timerState.scoreChanged = 2;
+    Paint();
+    EXPECT_EQ(timerState.scoreChanged, 0);
+    EXPECT_EQ(At(40 + 36, 248), BLACK);
+    EXPECT_EQ(At(40 + 36, 262), UNTOUCHED);
+
+    // A relayout releases the held item.
+    panelState.panelFocus = 9;
+    redrawRequests.panelRelayout = 1;
+    Paint();
+    EXPECT_EQ(redrawRequests.panelRelayout, 0u);
+    EXPECT_EQ(panelState.panelFocus, PANEL_FOCUS_LOOK_USE);
+}
+
+// The delayed recomposition composes the current screen again and presents it.
+TEST_F(PaintTest, DelayedRecomposeShowsTheCurrentScreenComposedAgain) {
+    gameScreenState.locationViewShown = 1;
+    EnterScreen(screen, SCREEN_PRISON_CELL);
+    FillRectRgb(graphics.locationDC, 1, 2, 3, 0, 0, 240, 240);
+    timerState.delayedRecompose = 1;
+    Paint();
+    EXPECT_EQ(timerState.delayedRecompose, 0u);
+    EXPECT_EQ(LocationAt(5, 5), FilePixel(SlotOf(u"Screen10.bmp")));
+    EXPECT_EQ(At(40 + 5, 5), FilePixel(SlotOf(u"Screen10.bmp")));
+    EXPECT_EQ(At(5, 100), BitmapPixel(BMP_SIDE_BORDER));
+}
+
+// The story view's requests: the frame alone, the picture with its frame,
+// and the run after the name entry, which shows the picture again first.
+TEST_F(PaintTest, StoryRequestsDrawTheFrameAndThePicture) {
+    FillRectRgb(graphics.storyDC, 1, 2, 3, 0, 0, 240, 140);
+    redrawRequests.borderRedraw = 1;
+    Paint();
+    EXPECT_EQ(redrawRequests.borderRedraw, 0);
+    EXPECT_EQ(At(10, 10), BLACK);
+    EXPECT_EQ(At(40 + 10, 90 + 10), UNTOUCHED);
+
+    FillRectRgb(screen, 60, 60, 60, 0, 0, 320, 320);
+    redrawRequests.storyPictureRefresh = 1;
+    Paint();
+    EXPECT_EQ(redrawRequests.storyPictureRefresh, 0u);
+    EXPECT_EQ(At(10, 10), BLACK);
+    EXPECT_EQ(At(40 + 10, 90 + 10), Pixel(1, 2, 3));
+
+    FillRectRgb(screen, 60, 60, 60, 0, 0, 320, 320);
+    interactionState.scriptScreen = 0;   // no script: nothing drawn over the picture
+    redrawRequests.continueAfterNameEntry = 1;
+    Paint();
+    EXPECT_EQ(redrawRequests.continueAfterNameEntry, 0);
+    EXPECT_EQ(redrawRequests.storyPictureRedraw, 0u);
+    EXPECT_EQ(interactionState.runScriptRequest, 0u);
+    EXPECT_EQ(At(40 + 10, 90 + 10), Pixel(1, 2, 3));
+}
+
+// On 240x240 the panel over the picture: a number changed while the panel is
+// hidden stays off the display; the toggle copies the shown panel, or shows
+// the picture again when the panel goes.
+class OverlayPanelPaintTest : public PageTest {
+protected:
+    void SetUp() override { Start(240, 240); }
+};
+
+TEST_F(OverlayPanelPaintTest, TheHiddenPanelStaysOffTheDisplay) {
+    EnterScreen(screen, SCREEN_PRISON_CELL);   // from the story view: the panel is laid out
+    ComposeScreenPicture(SCREEN_PRISON_CELL);
+    ASSERT_EQ(panelState.panelLayout, static_cast<uint32_t>(PANEL_OVERLAY_HIDDEN));
+    FillRectRgb(screen, 60, 60, 60, 0, 0, 240, 240);
+    timerState.healthChanged = 2;
+    Paint();
+    EXPECT_EQ(timerState.healthChanged, 0);
+    EXPECT_EQ(At(17, 168), UNTOUCHED);
+
+    panelState.panelLayout = PANEL_OVERLAY_SHOWN;
+    redrawRequests.panelToggleRedraw = 1;
+    Paint();
+    EXPECT_EQ(redrawRequests.panelToggleRedraw, 0u);
+    EXPECT_EQ(At(17, 168), BLACK);   // the health box, drawn in the panel picture before
+    EXPECT_EQ(At(43, 191), BitmapPixel(BMP_PANEL_LOOK_USE_FOCUS));
+
+    panelState.panelLayout = PANEL_OVERLAY_HIDDEN;
+    redrawRequests.panelToggleRedraw = 2;
+    Paint();
+    EXPECT_EQ(redrawRequests.panelToggleRedraw, 0u);
+    EXPECT_EQ(At(43, 191), LocationAt(43, 191));
+    EXPECT_NE(At(43, 191), BitmapPixel(BMP_PANEL_LOOK_USE_FOCUS));
+}
+
 }  // namespace

@@ -223,4 +223,120 @@ TEST_F(TimerTest, AFullQueueDropsFurtherCodesAndAnUnknownCodeDoesNothing) {
     EXPECT_FALSE(PaintPending());
 }
 
+// Every action of the table on 320x320, where the panel elements, the strip,
+// the icons and the picture stand 40 pixels right of their 240-wide places:
+// the requests it raises and the one rectangle it invalidates.
+class ActionTableTest : public PageTest {
+protected:
+    void SetUp() override {
+        Start(320, 320, false);
+        timerState.gameTimerState = 1;
+        gameScreenState.locationViewShown = 1;
+        LayoutControlPanel(screen);
+        ValidateWindowRect(window, nullptr);
+    }
+};
+
+TEST_F(ActionTableTest, EachCodeRaisesItsRequestsAndInvalidatesItsRectangle) {
+    struct Case {
+        uint16_t code;
+        Rect invalid;
+        void (*setup)();
+        bool (*done)();
+    };
+    const Case cases[] = {
+        {ACTION_NONE, {0, 0, 1, 1}, [] {}, [] { return true; }},
+        {ACTION_TEXT_EXPIRED, {40, 0, 280, 240},
+         [] {
+             textBoxState.textRect[1] = 99;
+             timerState.textTickCountdown = 5;
+         },
+         [] {
+             return redrawRequests.locationPictureRedraw == 1 && interactionState.runScriptRequest == 1 &&
+                    textBoxState.textRect[1] == 0 && timerState.textTickCountdown == TEXT_TICK_RELOAD;
+         }},
+        {ACTION_TEXT_EXPIRED, {40, 0, 280, 240}, [] { interactionState.interactionEnded = 1; },
+         [] { return interactionState.runScriptRequest == 0 && interactionState.interactionEnded == 0; }},
+        {ACTION_AUTO_RUN, {0, 0, 320, 320}, [] {},
+         [] { return redrawRequests.storyPictureRedraw == 1 && interactionState.runScriptRequest == 1; }},
+        {ACTION_ITEMS_REMOVED, {0, 0, 320, 320}, [] {},
+         [] { return redrawRequests.locationPictureRedraw == 1 && redrawRequests.panelRedraw == 1; }},
+        {ACTION_ITEM_ADDED, {121, 244, 279, 316}, [] {}, [] { return redrawRequests.panelRedraw == 1; }},
+        {ACTION_HEALTH_CHANGED, {57, 248, 64, 262}, [] {}, [] { return timerState.healthChanged == 2; }},
+        {ACTION_SCORE_CHANGED, {76, 248, 118, 262}, [] {}, [] { return timerState.scoreChanged == 2; }},
+        {ACTION_SELECT_LOOK_USE, {40, 240, 280, 320}, [] { panelState.panelFocus = 5; },
+         [] { return panelState.panelFocus == PANEL_FOCUS_LOOK_USE && redrawRequests.panelRedraw == 1; }},
+        {ACTION_TOGGLE_MUSIC, {98, 297, 118, 315}, [] {}, [] { return redrawRequests.musicIconRedraw == 1; }},
+        {ACTION_SELECT_CELL_8, {40, 240, 280, 320}, [] {},
+         [] { return panelState.panelFocus == 4u * (2 - 1) + 8 + 1 && redrawRequests.panelRedraw == 1; }},
+        {ACTION_HIDE_PANEL, {0, 160, 240, 240}, [] { panelState.panelLayout = PANEL_OVERLAY_SHOWN; },
+         [] { return redrawRequests.panelToggleRedraw == 2 && panelState.panelLayout == PANEL_OVERLAY_HIDDEN; }},
+        {ACTION_SHOW_PANEL, {0, 160, 240, 240}, [] { panelState.panelLayout = PANEL_OVERLAY_HIDDEN; },
+         [] { return redrawRequests.panelToggleRedraw == 1 && panelState.panelLayout == PANEL_OVERLAY_SHOWN; }},
+        {ACTION_SHOW_ICONS, {100, 62, 135, 97}, [] { interactionState.actionIconQuadrant = 1; },
+         [] { return redrawRequests.actionIconsDraw == 1; }},
+        {ACTION_SHOW_ICONS, {65, 62, 100, 97}, [] { interactionState.actionIconQuadrant = 2; },
+         [] { return redrawRequests.actionIconsDraw == 1; }},
+        {ACTION_SHOW_ICONS, {100, 27, 135, 62}, [] { interactionState.actionIconQuadrant = 3; },
+         [] { return redrawRequests.actionIconsDraw == 1; }},
+        {ACTION_SHOW_ICONS, {65, 27, 100, 62}, [] { interactionState.actionIconQuadrant = 4; },
+         [] { return redrawRequests.actionIconsDraw == 1; }},
+        {ACTION_START_CREDITS, {0, 0, 320, 320}, [] {},
+         [] { return gameScreenState.creditsState == CREDITS_START; }},
+        {ACTION_REPAINT_STORY_PICTURE, {40, 90, 280, 230}, [] {}, [] { return true; }},
+        {ACTION_REDRAW_LOCATION, {40, 0, 280, 240}, [] {},
+         [] { return redrawRequests.locationPictureRefresh == 1; }},
+    };
+    for (const Case& c : cases) {
+        redrawRequests = RedrawRequests{};
+        interactionState = InteractionState{};
+        interactionState.tapPoint = {60, 60};
+        panelState.panelFocus = PANEL_FOCUS_LOOK_USE;
+        panelState.inventoryPage = 2;
+        actionQueue = ActionQueue{};
+        ValidateWindowRect(window, nullptr);
+        c.setup();
+        QueueAction(c.code);
+        OnGameTimer(window);
+        EXPECT_EQ(actionQueue.actionBusy, 1) << c.code;
+        EXPECT_TRUE(c.done()) << c.code;
+        Rect r{};
+        ASSERT_TRUE(TakeInvalid(&r)) << c.code;
+        EXPECT_EQ(r.left, c.invalid.left) << c.code;
+        EXPECT_EQ(r.top, c.invalid.top) << c.code;
+        EXPECT_EQ(r.right, c.invalid.right) << c.code;
+        EXPECT_EQ(r.bottom, c.invalid.bottom) << c.code;
+    }
+}
+
+// A held item used on the picture or combined with the item of a cell hands
+// the script the inventory entries of the held slot and of the cell's slot.
+TEST_F(ActionTableTest, ItemActionsHandTheScriptTheSlotsItems) {
+    gameStatus.currentScreen = SCREEN_PRISON_CELL;
+    for (int s = 1; s <= 12; ++s) gameStatus.inventory[s] = static_cast<uint32_t>(100 + s);
+    panelState.inventoryPage = 2;
+    panelState.panelFocus = 3 + 1;   // slot 3 held
+    QueueAction(ACTION_COMBINE_CELL_1 + 2 * (4 - 1));   // cell 4 of page 2: slot 8
+    OnGameTimer(window);
+    EXPECT_EQ(interactionState.tapPoint.x, 300);
+    EXPECT_EQ(interactionState.tapPoint.y, 300);
+    EXPECT_EQ(interactionState.heldItemSlot, 3u);
+    EXPECT_EQ(interactionState.secondItemSlot, 8u);
+    EXPECT_EQ(interactionState.interactionMode, static_cast<uint32_t>(INTERACTION_COMBINE));
+    EXPECT_EQ(interactionState.scriptArg, 103u);
+    EXPECT_EQ(interactionState.secondItem, 108u);
+    EXPECT_EQ(interactionState.runScriptRequest, 1u);
+
+    actionQueue = ActionQueue{};
+    interactionState = InteractionState{};
+    panelState.panelFocus = 6 + 1;   // slot 6 held
+    QueueAction(ACTION_USE_ITEM_ON_SCENE);
+    OnGameTimer(window);
+    EXPECT_EQ(interactionState.heldItemSlot, 6u);
+    EXPECT_EQ(interactionState.secondItemSlot, 0u);
+    EXPECT_EQ(interactionState.interactionMode, static_cast<uint32_t>(INTERACTION_USE_ITEM));
+    EXPECT_EQ(interactionState.scriptArg, 106u);
+    EXPECT_EQ(interactionState.runScriptRequest, 1u);
+}
+
 }  // namespace
