@@ -152,6 +152,7 @@ Surface* DisplaySurface() {
 }
 
 void ResizeDisplay(int width, int height) {
+    int oldWidth = display.width, oldHeight = display.height;
     displayPixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0xFFFFFF);
     display.pixels = displayPixels.data();
     display.width = width;
@@ -159,7 +160,14 @@ void ResizeDisplay(int width, int height) {
     if (!started) return;
     InvalidateWindowRect(0, nullptr, true);
     WindowHandle main = MainAppWindow();
-    if (IsAppWindow(main)) SendAppMessage(main, MSG_SETTING_CHANGE, 0, 0);
+    if (!IsAppWindow(main)) return;
+    SendAppMessage(main, MSG_SETTING_CHANGE, 0, 0);
+    // A window that covered the whole display is stretched over the new one,
+    // as the system does with full-screen windows when the screen turns.
+    Rect r;
+    if (IsAppWindow(main) && GetAppWindowRect(main, &r) && r.left == 0 && r.top == 0 && r.right == oldWidth &&
+        r.bottom == oldHeight)
+        MoveAppWindow(main, 0, 0, width, height, true);
 }
 
 uint32_t NowMs() {
