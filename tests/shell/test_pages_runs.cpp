@@ -110,6 +110,23 @@ TEST_F(PageRun, ResetButtonAsksAndTheAnswerYesRestoresTheDefaults) {
     EXPECT_TRUE(Has(states[2], "\"messageBox\":null")) << states[2];
 }
 
+TEST_F(PageRun, AResetTableReachesTheRegistryOnlyWithTheNextSaveAndQuit) {
+    SeedMenuStart(90);
+    // Reset, back to the menu, then quit through Escape and Yes.
+    Run(std::string(TO_HIGH_SCORES) + "tap 50 10\nanswer yes\nanswer ok\nkey Enter\nkey Escape\nanswer yes\n");
+    EXPECT_EQ(exitCode, 0) << output;
+    StartPlatform();
+    const std::vector<uint8_t> stored = ReadSaved(VALUE_HIGH_SCORES);
+    ASSERT_EQ(stored.size(), sizeof(HighScoreTable)) << output;
+    HighScoreTable saved = {};
+    std::memcpy(&saved, stored.data(), sizeof saved);
+    for (int i = 0; i < HIGH_SCORE_ENTRIES; ++i) {
+        EXPECT_EQ(std::u16string(saved.entries[i].name), std::u16string(DEFAULT_HIGH_SCORES[i].name)) << i;
+        EXPECT_EQ(saved.entries[i].score, DEFAULT_HIGH_SCORES[i].score) << i;
+    }
+    EXPECT_EQ(saved.lastInsertedRank, 4);
+}
+
 TEST_F(PageRun, ATapBesideTheButtonsGoesBackToTheMenu) {
     SeedMenuStart();
     const auto states = Run(std::string(TO_HIGH_SCORES) + "tap 200 200\nstate\n");

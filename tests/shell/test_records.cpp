@@ -280,6 +280,15 @@ TEST(Density, DotsPerInchOver96WithTheTwoExactValues) {
     EXPECT_EQ(DensityFactor(130), 130 * (1.0 / 96));
 }
 
+// Members are built in the order they stand and torn down the other way, so
+// the sounds must come first and the speaker last: at exit the speaker goes
+// first, then the tracks and the sounds, each from its last element.
+TEST(AudioObjectsOrder, SoundsThenTracksThenTheSpeaker) {
+    const auto at = [](const void* p) { return reinterpret_cast<uintptr_t>(p); };
+    EXPECT_LT(at(&audio.sounds[SOUND_SLOTS - 1]), at(&audio.musics[0]));
+    EXPECT_LT(at(&audio.musics[MUSIC_SLOTS - 1]), at(&audio.speaker));
+}
+
 TEST(AudioIds, TracksFollowTheTextOrderOfTheirNumbers) {
     EXPECT_EQ(AudioResourceId(1), 129);
     for (int n = 10; n <= 19; ++n) EXPECT_EQ(AudioResourceId(n), 130 + n - 10);
