@@ -45,6 +45,13 @@ bool ShowLineFrom(const ScriptRun& run, const char16_t* const* table, int slot, 
     return true;
 }
 
+bool ShowSpeakerFrom(const ScriptRun& run, const char16_t* const* table, int labelSlot, int textSlot,
+                     int displayTime) {
+    if (!InTable(labelSlot) || !InTable(textSlot) || !TakeTextTurn()) return false;
+    ShowSpeakerText(run.dc, Slot(table, labelSlot), Slot(table, textSlot), displayTime);
+    return true;
+}
+
 // Hands on a picked answer once; 0 while the question waits or is refused.
 int TakeAnswer() {
     const int answer = choiceState.choiceAnswer;
@@ -91,10 +98,11 @@ bool ShowExtraLine(const ScriptRun& run, int slot, int displayTime) {
 }
 
 bool ShowSpeakerLine(const ScriptRun& run, int labelSlot, int textSlot, int displayTime) {
-    if (!InTable(labelSlot) || !InTable(textSlot) || !TakeTextTurn()) return false;
-    const char16_t* const* table = localizedTexts.textTableS;
-    ShowSpeakerText(run.dc, Slot(table, labelSlot), Slot(table, textSlot), displayTime);
-    return true;
+    return ShowSpeakerFrom(run, localizedTexts.textTableS, labelSlot, textSlot, displayTime);
+}
+
+bool ShowCommonSpeakerLine(const ScriptRun& run, int labelSlot, int textSlot, int displayTime) {
+    return ShowSpeakerFrom(run, localizedTexts.textTableM, labelSlot, textSlot, displayTime);
 }
 
 void ShowScreenLineAndEnd(const ScriptRun& run, int slot, int displayTime) {
@@ -166,6 +174,39 @@ void GiveItem(uint32_t item) {
 void EndSilentStep() {
     interactionState.interactionMode = INTERACTION_VERB;
     interactionState.interactionStep = 0;
+}
+
+bool NextItemLine(const ScriptRun& run, const SequenceLine* lines, int count) {
+    const int step = interactionState.interactionStep;
+    if (step < 0 || step >= count) return false;
+    const SequenceLine& line = lines[step];
+    if (line.label < 0)
+        ShowScreenLine(run, line.slot, line.displayTime);
+    else
+        ShowSpeakerLine(run, line.label, line.slot, line.displayTime);
+    if (line.points > 0) AddScore(line.points);
+    interactionState.interactionStep = static_cast<int16_t>(step + 1);
+    return true;
+}
+
+void EndItemSequence(const ScriptRun& run) {
+    RedrawLocation(run);
+    RemoveHeldItem();
+    EndSilentStep();
+}
+
+void AnswerTheItem(const ScriptRun& run, int slot, int displayTime) {
+    if (interactionState.interactionStep == 0)
+        ShowScreenLineAndEnd(run, slot, displayTime);
+    else
+        EndSilentStep();
+}
+
+void AnswerTheItemBySpeaker(const ScriptRun& run, int labelSlot, int textSlot, int displayTime) {
+    if (interactionState.interactionStep == 0)
+        ShowSpeakerLineAndEnd(run, labelSlot, textSlot, displayTime);
+    else
+        EndSilentStep();
 }
 
 void DamageWithLine(const ScriptRun& run, int slot, int displayTime) {

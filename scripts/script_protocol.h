@@ -34,6 +34,8 @@ bool ShowScreenLine(const ScriptRun& run, int slot, int displayTime);
 bool ShowCommonLine(const ScriptRun& run, int slot, int displayTime);
 bool ShowExtraLine(const ScriptRun& run, int slot, int displayTime);
 bool ShowSpeakerLine(const ScriptRun& run, int labelSlot, int textSlot, int displayTime);
+// A speaker line whose label and text are common lines (M).
+bool ShowCommonSpeakerLine(const ScriptRun& run, int labelSlot, int textSlot, int displayTime);
 // The same, then EndInteraction (the text's close runs nothing).
 void ShowScreenLineAndEnd(const ScriptRun& run, int slot, int displayTime);
 void ShowCommonLineAndEnd(const ScriptRun& run, int slot, int displayTime);
@@ -69,6 +71,29 @@ void EndSilentStep();
 void DamageWithLine(const ScriptRun& run, int slot, int displayTime);
 // The same with a speaker line (label and text from S).
 void DamageWithSpeakerLine(const ScriptRun& run, int labelSlot, int textSlot, int displayTime);
+
+// ---------------------------------------------------------------- item sequences
+
+// The step of an item sequence is interactionStep: each run of mode 1 shows
+// the next line, and the run after the last line makes the change.
+
+// One line of an item sequence: a screen line (label -1) or a speaker line,
+// and the points it brings.
+struct SequenceLine {
+    int label;
+    int slot, displayTime;
+    int points;
+};
+// Shows the line of the current step, scores it and moves on to the next
+// step; false, having done nothing, once the step is past the lines.
+bool NextItemLine(const ScriptRun& run, const SequenceLine* lines, int count);
+// The last step: the location composed again, the held item gone, the
+// interaction back to the verb mode.
+void EndItemSequence(const ScriptRun& run);
+// A held item answered with one line that ends the interaction, unless an
+// item sequence is running: then only the item use ends.
+void AnswerTheItem(const ScriptRun& run, int slot, int displayTime);
+void AnswerTheItemBySpeaker(const ScriptRun& run, int labelSlot, int textSlot, int displayTime);
 
 // ---------------------------------------------------------------- object patterns
 
