@@ -149,6 +149,11 @@ const Glyph& GlyphOf(TextFont* font, uint32_t code) {
     if (code < 0x20) return glyph;   // control characters take no room
     FaceRecord* record = font->primary;
     FT_UInt index = FT_Get_Char_Index(record->face, code);
+    // A face without Greek letters may still carry a stray one (pi, mu for
+    // the maths signs); a word is drawn from one face, so all Greek comes
+    // from the fallback then.
+    bool greek = code >= 0x0370 && code <= 0x03FF;
+    if (greek && index != 0 && FT_Get_Char_Index(record->face, 0x03B1) == 0) index = 0;
     if (index == 0 && font->fallback) {
         FT_UInt other = FT_Get_Char_Index(font->fallback->face, code);
         if (other != 0) {
