@@ -72,6 +72,46 @@ inline long long StateField(const std::string& state, const std::string& name) {
     return std::strtoll(state.c_str() + at + key.size(), nullptr, 10);
 }
 
+// A string member of a state line ("S17"); "null" when it is null, "missing"
+// when it is not there.
+inline std::string StateString(const std::string& state, const std::string& name) {
+    const std::string key = "\"" + name + "\":";
+    const size_t at = state.find(key);
+    if (at == std::string::npos) return "missing";
+    const size_t from = at + key.size();
+    if (state.compare(from, 4, "null") == 0) return "null";
+    const size_t end = state.find('"', from + 1);
+    return state.substr(from + 1, end - from - 1);
+}
+
+// The items held, in slot order, without the empty slots.
+inline std::vector<int> StateItems(const std::string& state) {
+    std::vector<int> items;
+    const std::string key = "\"inventory\":[";
+    const size_t at = state.find(key);
+    if (at == std::string::npos) return {-1};
+    const size_t end = state.find(']', at);
+    for (size_t from = at + key.size(); from < end;) {
+        const long item = std::strtol(state.c_str() + from, nullptr, 10);
+        if (item != 0) items.push_back(static_cast<int>(item));
+        const size_t comma = state.find(',', from);
+        if (comma == std::string::npos || comma > end) break;
+        from = comma + 1;
+    }
+    return items;
+}
+
+// An entry of objectStates (the line lists the entries that are not 0).
+inline int StateEntry(const std::string& state, int entry) {
+    const size_t at = state.find("\"objectStates\":{");
+    if (at == std::string::npos) return -1;
+    const std::string key = "\"" + std::to_string(entry) + "\":";
+    const size_t end = state.find('}', at);
+    const size_t found = state.find(key, at);
+    if (found == std::string::npos || found > end) return 0;
+    return static_cast<int>(std::strtol(state.c_str() + found + key.size(), nullptr, 10));
+}
+
 struct Picture {
     int width = 0, height = 0;
     std::vector<uint32_t> pixels;   // 0x00RRGGBB

@@ -1,0 +1,209 @@
+// Whole runs of the kingdom map, the gate bridge and the worksite, by taps
+// and keys on 240x320, from a game saved on the kingdom map in chapter 4
+// (played there from a new game through the prison and the castle): the
+// places the chapter still keeps shut, the red X and a fish from the bridge,
+// the lazy worker's hint heard in full, the fisherman who keeps his rod while
+// the fish bite, the X laid on the worksite's ground and taken back, and the
+// kick at the rock that costs a point of health.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "run_helpers.h"
+
+namespace {
+
+// ---------------------------------------------------------------- reading the state lines
+
+std::string Text(const std::string& state) { return StateString(state, "text"); }
+std::string Label(const std::string& state) { return StateString(state, "label"); }
+std::vector<int> Items(const std::string& state) { return StateItems(state); }
+int Entry(const std::string& state, int entry) { return StateEntry(state, entry); }
+
+// ---------------------------------------------------------------- playing by taps and keys
+
+constexpr int X_MARK = 15, FISH = 21;
+
+const std::string STATE = "state\n";
+const std::string CLOSE = "key Enter\nwait 300\n";
+
+// The tap on the picture, then the Look or Use icon drawn beside it.
+std::string Verb(int x, int y, bool look) {
+    const bool right = x > 120, lower = y >= 121;
+    const int ix = right ? x - 10 : x + 10;
+    const int iy = lower ? (look ? y - 30 : y - 15) : (look ? y + 10 : y + 25);
+    return "tap " + std::to_string(x) + " " + std::to_string(y) + "\nwait 100\ntap " + std::to_string(ix) + " " +
+           std::to_string(iy) + "\nwait 300\n";
+}
+std::string Look(const int* p) { return Verb(p[0], p[1], true); }
+std::string Use(const int* p) { return Verb(p[0], p[1], false); }
+std::string Use(int x, int y) { return Verb(x, y, false); }
+
+// The item in inventory cell 1..8 used at a picture point.
+std::string UseItem(int cell, const int* p) {
+    const int cx = 96 + 37 * ((cell - 1) % 4), cy = cell <= 4 ? 259 : 296;
+    return "tap " + std::to_string(cx) + " " + std::to_string(cy) + "\nwait 100\ntap " + std::to_string(p[0]) + " " +
+           std::to_string(p[1]) + "\nwait 300\n";
+}
+
+std::string Answer(int n) {
+    std::string r;
+    for (int i = 1; i < n; ++i) r += "key Down\nwait 50\n";
+    return r + "key Enter\nwait 300\n";
+}
+
+std::string Closes(int n) {
+    std::string r;
+    for (int i = 0; i < n; ++i) r += CLOSE;
+    return r;
+}
+
+// From a new game out of the prison, through the castle's rooms and the open
+// gate, to the kingdom map with nothing held.
+std::string NewGameToTheKingdomMap() {
+    std::string r = "key 1\nwait 40\nkey Enter\nwait 300\n" + Closes(17);
+    // The cell and the tunnel.
+    r += Use(159, 172) + CLOSE + Use(209, 215) + Answer(1) + CLOSE + Use(50, 220) + Answer(1) + CLOSE +
+         "tap 170 259\nwait 100\ntap 160 130\nwait 300\n" + CLOSE + Use(160, 130) + Answer(1) + CLOSE +
+         Use(125, 8) + Answer(1) + CLOSE + Use(160, 150) + Answer(1) + CLOSE +
+         "tap 170 259\nwait 100\ntap 213 184\nwait 300\n" + Answer(1) + Closes(3) + Use(217, 160) + CLOSE;
+    r += Use(108, 200) + Answer(2) + CLOSE + "tap 96 259\nwait 100\ntap 200 180\nwait 300\n" + Answer(2) +
+         Closes(2) + Use(215, 125);
+    // The castle: the whip, the bucket and the ring, the strong drink, the
+    // knife, the rope and the water, the net, the weight; the exit.
+    constexpr int MAP_HALL[] = {90, 85}, MAP_GUARDS[] = {160, 85}, MAP_YARD[] = {145, 140}, MAP_GATE[] = {120, 200};
+    constexpr int HALL_OUT[] = {20, 163}, MACHINE[] = {60, 100}, WHIPS[] = {120, 80}, PRISONER[] = {190, 70};
+    constexpr int GUARDS_OUT[] = {25, 146}, BUCKET[] = {128, 145}, WEIGHT[] = {20, 205}, RING[] = {100, 19};
+    constexpr int WAY_UP[] = {77, 25}, WAY_DOWN[] = {215, 215}, BOTTLE[] = {147, 175};
+    constexpr int POLE[] = {110, 100}, PUDDLE[] = {40, 130}, YARD_OUT[] = {215, 125};
+    constexpr int SEESAW[] = {80, 185}, NET_PLACE[] = {130, 200}, GATE[] = {70, 100}, OPEN_GATE[] = {115, 110};
+    r += Use(MAP_HALL) + Use(WHIPS) + Answer(1) + CLOSE + Use(HALL_OUT) + Use(MAP_GUARDS) + Use(BUCKET) + Answer(1) +
+         CLOSE + Look(RING) + CLOSE + UseItem(1, RING) + Closes(2) + Use(WAY_UP) + Use(BOTTLE) + Answer(1) + CLOSE +
+         Use(WAY_DOWN) + Use(GUARDS_OUT) + Use(MAP_HALL) + UseItem(2, PRISONER) + Closes(3) + Use(PRISONER) +
+         Answer(1) + Closes(2) + Use(PRISONER) + Answer(2) + CLOSE;
+    r += Use(HALL_OUT) + Use(MAP_YARD) + UseItem(2, POLE) + Answer(2) + CLOSE + UseItem(1, PUDDLE) + CLOSE +
+         Use(YARD_OUT) + Use(MAP_HALL) + UseItem(2, MACHINE) + Closes(2) + Use(MACHINE) + Answer(1) + CLOSE +
+         Use(MACHINE) + Answer(2) + CLOSE + Use(HALL_OUT) + Use(MAP_GUARDS) + Use(WEIGHT) + Answer(1) + CLOSE +
+         Use(GUARDS_OUT) + CLOSE + UseItem(2, WEIGHT) + CLOSE + Use(GUARDS_OUT) + Use(MAP_GATE);
+    r += UseItem(2, NET_PLACE) + Closes(2) + Use(SEESAW) + Answer(1) + CLOSE + UseItem(2, SEESAW) + Closes(2) +
+         UseItem(1, GATE) + Closes(3) + Use(NET_PLACE) + CLOSE + Use(OPEN_GATE) + Closes(10);
+    return r;
+}
+
+// Points of the three screens (picture = display on 240x320).
+namespace at {
+constexpr int MAP_BRIDGE[] = {144, 79}, MAP_WORKSITE[] = {204, 159}, MAP_TEMPLE[] = {100, 115};
+constexpr int MAP_WIZARD[] = {175, 46}, MAP_NOWHERE[] = {225, 110};
+constexpr int BRIDGE_DOWN[] = {123, 219}, RED_X[] = {139, 87}, BUCKET[] = {157, 160}, FISHERMAN[] = {185, 110};
+constexpr int WORKER[] = {75, 130};
+constexpr int TO_THE_MAP[] = {20, 111}, DIG_SPOT[] = {110, 90}, MARKER[] = {110, 92}, ROCK[] = {50, 150};
+}  // namespace at
+
+class KingdomRuns : public ::testing::Test {
+protected:
+    TempFolder folder;
+
+    // The game saved through the abort question on the kingdom map; every
+    // run of the test resumes from there.
+    void SetUp() override {
+        RunResult run = RunGame(folder.path, NewGameToTheKingdomMap() + STATE + "tap 41 306\nwait 300\n" + Answer(1),
+                                "--display 240x320");
+        const std::vector<std::string> s = StateLines(run);
+        ASSERT_EQ(s.size(), 1u) << run.err;
+        ASSERT_EQ(StateField(s[0], "currentScreen"), 17);
+        ASSERT_EQ(StateField(s[0], "chapter"), 4);
+        ASSERT_TRUE(Items(s[0]).empty());
+        startScore = StateField(s[0], "score");
+    }
+
+    std::vector<std::string> Play(const std::string& replay) {
+        RunResult run = RunGame(folder.path, "wait 1500\n" + replay, "--display 240x320");
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        return StateLines(run);
+    }
+
+    long long startScore = 0;
+};
+
+// The map in chapter 4: the temple and the wizard refuse with their own
+// lines, a tap beside the places with the map's; the bridge is open.
+TEST_F(KingdomRuns, TheMapKeepsTheLaterPlacesShutInChapterFour) {
+    const std::vector<std::string> s = Play(Use(at::MAP_TEMPLE) + STATE + CLOSE + Use(at::MAP_WIZARD) + STATE +
+                                            CLOSE + Use(at::MAP_NOWHERE) + STATE + CLOSE + Use(at::MAP_BRIDGE) +
+                                            STATE);
+    ASSERT_EQ(s.size(), 4u);
+    EXPECT_EQ(Text(s[0]), "S8");
+    EXPECT_EQ(StateField(s[0], "currentScreen"), 17);
+    EXPECT_EQ(Text(s[1]), "S26");
+    EXPECT_EQ(Text(s[2]), "S32");
+    EXPECT_EQ(StateField(s[3], "currentScreen"), 18);
+    EXPECT_EQ(StateField(s[3], "playerX"), 120);
+    EXPECT_EQ(StateField(s[3], "playerY"), 152);
+    EXPECT_EQ(StateField(s[3], "score"), startScore);
+}
+
+// On the bridge: the X and a fish taken (+2 each), the worker's hint in
+// three lines, the rod refused while the fish bite, the fish offered to the
+// worker; then down to the map and on to the worksite.
+TEST_F(KingdomRuns, TheBridgeGivesTheXAndAFishAndTheWorkersHint) {
+    const std::vector<std::string> s = Play(
+        Use(at::MAP_BRIDGE) + Use(at::RED_X) + Answer(1) + STATE + CLOSE + STATE + Use(at::BUCKET) + Answer(1) +
+        CLOSE + STATE + Use(at::WORKER) + Answer(3) + STATE + CLOSE + STATE + CLOSE + STATE + CLOSE + STATE +
+        Use(at::FISHERMAN) + Answer(2) + STATE + CLOSE + UseItem(2, at::WORKER) + STATE + CLOSE +
+        Use(at::BRIDGE_DOWN) + Use(at::MAP_WORKSITE) + STATE);
+    ASSERT_EQ(s.size(), 10u);
+    EXPECT_EQ(Text(s[0]), "S5");
+    EXPECT_EQ(Entry(s[0], 69), 2);
+    EXPECT_EQ(Items(s[1]), (std::vector<int>{X_MARK}));
+    EXPECT_EQ(Entry(s[1], 69), 3);
+    EXPECT_EQ(StateField(s[1], "score"), startScore + 2);
+    EXPECT_EQ(Items(s[2]), (std::vector<int>{X_MARK, FISH}));
+    EXPECT_EQ(Entry(s[2], 70), 3);
+    EXPECT_EQ(StateField(s[2], "score"), startScore + 4);
+    // The hint: three speaker lines, and the worker back at 1.
+    EXPECT_EQ(Label(s[3]), "S49");
+    EXPECT_EQ(Text(s[3]), "S52");
+    EXPECT_EQ(Text(s[4]), "S53");
+    EXPECT_EQ(Entry(s[4], 74), 3);
+    EXPECT_EQ(Text(s[5]), "S54");
+    EXPECT_EQ(Entry(s[5], 74), 1);
+    EXPECT_EQ(Text(s[6]), "null");
+    EXPECT_EQ(Entry(s[6], 74), 1);
+    // No rod while they bite.
+    EXPECT_EQ(Label(s[7]), "S21");
+    EXPECT_EQ(Text(s[7]), "S23");
+    EXPECT_EQ(Entry(s[7], 71), 0);
+    EXPECT_EQ(Text(s[8]), "S58");
+    EXPECT_EQ(Items(s[8]), (std::vector<int>{X_MARK, FISH}));
+    EXPECT_EQ(StateField(s[9], "currentScreen"), 19);
+    EXPECT_EQ(StateField(s[9], "playerX"), 208);
+    EXPECT_EQ(StateField(s[9], "playerY"), 180);
+    EXPECT_EQ(StateField(s[9], "score"), startScore + 4);
+}
+
+// At the worksite: the X laid where the ground is tapped, looked at and taken
+// back after the question; the kick at the rock costs a point of health; the
+// way back leads to the map.
+TEST_F(KingdomRuns, TheWorksiteTakesTheXAndGivesItBack) {
+    const std::vector<std::string> s = Play(
+        Use(at::MAP_BRIDGE) + Use(at::RED_X) + Answer(1) + CLOSE + Use(at::BRIDGE_DOWN) + Use(at::MAP_WORKSITE) +
+        UseItem(1, at::DIG_SPOT) + STATE + CLOSE + STATE + Look(at::MARKER) + STATE + CLOSE + Use(at::MARKER) +
+        Answer(1) + STATE + CLOSE + STATE + Use(at::ROCK) + Answer(2) + STATE + CLOSE + Use(at::TO_THE_MAP) + STATE);
+    ASSERT_EQ(s.size(), 7u);
+    EXPECT_EQ(Text(s[0]), "S37");
+    // The marker's corner is 13 left of and 7 above the tap.
+    EXPECT_EQ(Entry(s[1], 51), 97);
+    EXPECT_EQ(Entry(s[1], 52), 83);
+    EXPECT_EQ(Entry(s[1], 46), 2);
+    EXPECT_TRUE(Items(s[1]).empty());
+    EXPECT_EQ(Text(s[2]), "S1");
+    EXPECT_EQ(Text(s[3]), "S5");
+    EXPECT_EQ(Entry(s[3], 52), 0);
+    EXPECT_EQ(Items(s[4]), (std::vector<int>{X_MARK}));
+    EXPECT_EQ(Entry(s[4], 51), 0);
+    EXPECT_EQ(Text(s[5]), "S34");
+    EXPECT_EQ(StateField(s[5], "health"), 2);
+    EXPECT_EQ(StateField(s[6], "currentScreen"), 17);
+}
+
+}  // namespace
