@@ -200,11 +200,17 @@ void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, 5); }
 constexpr TakeWithQuestion TAKE_RED_X = {RED_X, 2, 3, 4, 5, 3, 6, 4, ITEM_X_MARK};
 constexpr TakeWithQuestion TAKE_FISH = {BUCKET, 9, 10, 11, 12, 4, 13, 3, ITEM_FISH};
 
+// Taking with the question while the entry is 0 to 3; a value the story
+// never writes gets the useless-action remark.
+bool TakeableState(int state) { return state >= 0 && state <= 3; }
+
 void RedX(const ScriptRun& run, int) {
     if (Looking())
         LookOnce(run, RED_X, 1, 4);
-    else
+    else if (TakeableState(State(run, RED_X)))
         TakeObjectWithQuestion(run, TAKE_RED_X);
+    else
+        ShowRemark(run, REMARK_USELESS_ACTION);
 }
 
 void Bucket(const ScriptRun& run, int) {
@@ -216,8 +222,10 @@ void Bucket(const ScriptRun& run, int) {
             LookOnce(run, BUCKET, 7, 6);
     } else if (state == 3) {
         ShowScreenLineAndEnd(run, 14, 4);   // one fish is enough
-    } else {
+    } else if (TakeableState(state)) {
         TakeObjectWithQuestion(run, TAKE_FISH);
+    } else {
+        ShowRemark(run, REMARK_USELESS_ACTION);
     }
 }
 
