@@ -13,7 +13,7 @@ protected:
     uint32_t IconOfSlot(int slot) { return BitmapPixel(ItemIconBitmap(gameStatus.inventory[slot], 0)); }
 };
 
-// Where the Part puts each element on the display (the 320x320 panel stands
+// Where each element stands on the display (the 320x320 panel stands
 // 40 pixels right of its 240x320 coordinates).
 struct PanelPixels {
     int width, height;
