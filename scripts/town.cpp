@@ -1,7 +1,820 @@
 // The town entrance and the town centre.
-// Each script is still to come and does nothing yet.
+//
+// At the entrance the blacksmith trades his pickax head for the steel screw,
+// bends the iron bar into a crank and sharpens the sword (which the palace
+// garden's entry 207 remembers); the torch comes loose after two kicks; a
+// stone through the window leaves blue glass below it; and the lazy man's
+// dying flowers, dug with the pickax head and watered with the cow's bucket,
+// earn his rope, by talking to him or to the flowers, whichever ends first.
+// In the town centre the brunette takes the gold into the back room (story
+// screen 9), the blond girl gives away a client's flints, the grocer trades
+// a contraption (the iron bar) for the apple, the rubbish bin holds a wooden
+// wedge, and the fountain fills the bucket while the flowers still need it.
+// screenStep stays 0 on both screens.
+//
+// The hotspot rectangles and the player starts are set by EnterScreen from
+// the hotspot table the picture generator also draws from
+// (content/hotspots.h); the picture layers are in
+// engine/screen_picture_table.cpp.
+#include <iterator>
+#include <span>
+
+#include "engine/engine_state.h"
+#include "engine/game_page.h"
+#include "engine/location_rules.h"
+#include "engine/panel.h"
+#include "engine/screen_ids.h"
 #include "scripts/screen_scripts.h"
+#include "scripts/script_protocol.h"
+#include "scripts/story_progress.h"
+#include "shell/audio.h"
+#include "shell/records.h"
 
-void TownEntranceScript(uint32_t screen, uint32_t arg, WindowHandle window, DcHandle dc) {}
+namespace {
 
-void TownCentreScript(uint32_t screen, uint32_t arg, WindowHandle window, DcHandle dc) {}
+ScriptRun RunOf(uint32_t screen, uint32_t arg, WindowHandle window, DcHandle dc) { return {screen, arg, window, dc}; }
+
+int16_t State(const ScriptRun& run, int entry) { return ObjectState(run.screen, entry); }
+void SetState(const ScriptRun& run, int entry, int value) { SetObjectState(run.screen, entry, value); }
+int16_t& ItemStep() { return interactionState.interactionStep; }
+bool OneOf(int value, int a, int b) { return value == a || value == b; }
+
+// A line as a row says it: a screen line (label -1) or a speaker line.
+struct Line {
+    int label;
+    int slot, time;
+};
+
+void Say(const ScriptRun& run, const Line& line) {
+    if (line.label < 0)
+        ShowScreenLine(run, line.slot, line.time);
+    else
+        ShowSpeakerLine(run, line.label, line.slot, line.time);
+}
+
+void SayAndEnd(const ScriptRun& run, const Line& line) {
+    Say(run, line);
+    EndInteraction();
+}
+
+// A question whose every answer is one line that ends the interaction.
+// Answers are 1-based; the table has one line per answer.
+void AnswerWith(const ScriptRun& run, int answer, std::span<const Line> lines) {
+    if (answer >= 1 && static_cast<size_t>(answer) <= lines.size()) SayAndEnd(run, lines[answer - 1]);
+}
+
+// The first-look pattern, else the nothing-there remark.
+void LookOnce(const ScriptRun& run, int entry, int slot, int time) {
+    if (!FirstLook(run, entry, slot, time)) ShowRemark(run, REMARK_NOTHING_THERE);
+}
+
+// The item sequence's lines, one a run; then its last step, or nothing once
+// past it.
+template <int N>
+void ItemSequence(const ScriptRun& run, const SequenceLine (&lines)[N], void (*lastStep)(const ScriptRun&)) {
+    if (NextItemLine(run, lines, N)) return;
+    if (ItemStep() == N)
+        lastStep(run);
+    else
+        EndSilentStep();
+}
+
+// An object that is only looked at and tried: the first look scores, and Use
+// answers with one line while the object is untouched or looked at.
+struct PlainObject {
+    uint32_t screen;
+    int16_t hotspot;
+    int entry;
+    int lookSlot, lookTime;
+    int useSlot, useTime;
+};
+constexpr PlainObject PLAIN_OBJECTS[] = {
+    {SCREEN_TOWN_ENTRANCE, 11, 120, 79, 4, 80, 4},   // running water
+    {SCREEN_TOWN_CENTRE, 8, 126, 57, 4, 58, 6},      // fountain
+    {SCREEN_TOWN_CENTRE, 9, 127, 59, 5, 60, 6},      // the town ahead
+};
+
+void Plain(const ScriptRun& run, int hotspot) {
+    for (const PlainObject& object : PLAIN_OBJECTS) {
+        if (object.screen != run.screen || object.hotspot != hotspot) continue;
+        if (Looking())
+            LookOnce(run, object.entry, object.lookSlot, object.lookTime);
+        else if (OneOf(State(run, object.entry), 0, 1))
+            ShowScreenLineAndEnd(run, object.useSlot, object.useTime);
+        else
+            ShowRemark(run, REMARK_USELESS_ACTION);
+        return;
+    }
+}
+
+// A held item answered with one line, by screen, hotspot and item.
+struct ItemReply {
+    uint32_t screen;
+    int16_t hotspot;
+    uint32_t item;
+    Line line;
+};
+
+constexpr int NO_LABEL = -1;
+constexpr int SMITH = 8, ENTRANCE_HERO = 7, LAZY_MAN = 56;   // screen 29's speaker labels
+constexpr int BRUNETTE = 8, BLONDE = 20, CENTRE_HERO = 21, GROCER = 35;   // screen 30's
+
+constexpr ItemReply ITEM_REPLIES[] = {
+    {SCREEN_TOWN_ENTRANCE, 4, ITEM_CRANK, {SMITH, 87, 4}},
+    {SCREEN_TOWN_ENTRANCE, 11, ITEM_BUCKET_OF_WATER, {NO_LABEL, 92, 4}},
+    {SCREEN_TOWN_ENTRANCE, 5, ITEM_BUCKET_OF_WATER, {NO_LABEL, 93, 5}},
+    {SCREEN_TOWN_ENTRANCE, 4, ITEM_BUCKET_OF_WATER, {NO_LABEL, 94, 4}},
+    {SCREEN_TOWN_ENTRANCE, 11, ITEM_BUCKET_ON_ROPE, {NO_LABEL, 95, 4}},
+    {SCREEN_TOWN_ENTRANCE, 4, ITEM_DUNG_WEDGE, {SMITH, 102, 5}},
+    {SCREEN_TOWN_ENTRANCE, 9, ITEM_DUNG_WEDGE, {LAZY_MAN, 103, 4}},
+    {SCREEN_TOWN_ENTRANCE, 4, ITEM_GOLD, {SMITH, 104, 6}},
+    {SCREEN_TOWN_ENTRANCE, 9, ITEM_GOLD, {LAZY_MAN, 105, 5}},
+    {SCREEN_TOWN_CENTRE, 8, ITEM_BUCKET_OF_WATER, {NO_LABEL, 63, 4}},
+    {SCREEN_TOWN_CENTRE, 3, ITEM_TORCH, {BRUNETTE, 64, 5}},
+    {SCREEN_TOWN_CENTRE, 3, ITEM_TORCH_WITH_CLOTH, {BRUNETTE, 64, 5}},
+    {SCREEN_TOWN_CENTRE, 3, ITEM_OILED_TORCH, {BRUNETTE, 64, 5}},
+    {SCREEN_TOWN_CENTRE, 4, ITEM_TORCH, {BLONDE, 65, 5}},
+    {SCREEN_TOWN_CENTRE, 4, ITEM_TORCH_WITH_CLOTH, {BLONDE, 65, 5}},
+    {SCREEN_TOWN_CENTRE, 4, ITEM_OILED_TORCH, {BLONDE, 65, 5}},
+    {SCREEN_TOWN_CENTRE, 5, ITEM_TORCH, {GROCER, 66, 5}},
+    {SCREEN_TOWN_CENTRE, 5, ITEM_TORCH_WITH_CLOTH, {GROCER, 66, 5}},
+    {SCREEN_TOWN_CENTRE, 5, ITEM_OILED_TORCH, {GROCER, 66, 5}},
+    {SCREEN_TOWN_CENTRE, 6, ITEM_FLINTS, {NO_LABEL, 67, 5}},
+    {SCREEN_TOWN_CENTRE, 5, ITEM_FLINTS, {GROCER, 68, 6}},
+    {SCREEN_TOWN_CENTRE, 4, ITEM_GOLD, {BLONDE, 69, 6}},
+    {SCREEN_TOWN_CENTRE, 4, ITEM_RED_APPLE, {BLONDE, 70, 4}},
+    {SCREEN_TOWN_CENTRE, 3, ITEM_RED_APPLE, {BRUNETTE, 71, 5}},
+    {SCREEN_TOWN_CENTRE, 5, ITEM_GOLD, {GROCER, 72, 5}},
+    {SCREEN_TOWN_CENTRE, 5, ITEM_CRANK, {GROCER, 76, 5}},
+    {SCREEN_TOWN_CENTRE, 5, ITEM_STONE_BALL, {GROCER, 78, 4}},
+    {SCREEN_TOWN_CENTRE, 4, ITEM_STONE_BALL, {BLONDE, 79, 5}},
+    {SCREEN_TOWN_CENTRE, 3, ITEM_STONE_BALL, {BRUNETTE, 80, 4}},
+    {SCREEN_TOWN_CENTRE, 3, ITEM_BUCKET_OF_WATER, {BRUNETTE, 81, 5}},
+    {SCREEN_TOWN_CENTRE, 4, ITEM_BUCKET_OF_WATER, {BLONDE, 82, 4}},
+    {SCREEN_TOWN_CENTRE, 4, ITEM_DUNG_WEDGE, {BLONDE, 83, 5}},
+    {SCREEN_TOWN_CENTRE, 3, ITEM_DUNG_WEDGE, {BRUNETTE, 84, 5}},
+    {SCREEN_TOWN_CENTRE, 5, ITEM_DUNG_WEDGE, {GROCER, 85, 4}},
+};
+
+// The one-line answer to the held item; while an item sequence is running
+// only the item use ends.
+void Reply(const ScriptRun& run, int hotspot) {
+    for (const ItemReply& reply : ITEM_REPLIES) {
+        if (reply.screen != run.screen || reply.hotspot != hotspot || reply.item != run.arg) continue;
+        if (reply.line.label < 0)
+            AnswerTheItem(run, reply.line.slot, reply.line.time);
+        else
+            AnswerTheItemBySpeaker(run, reply.line.label, reply.line.slot, reply.line.time);
+        return;
+    }
+    EndSilentStep();
+}
+
+// ================================================================ screen 29: the town entrance
+
+namespace entrance {
+
+enum Entry : int {
+    PICKAX_HEAD = 112,   // 2, 3: the polite request; 4: traded for the screw
+    BLACKSMITH = 113,    // 2: the head traded
+    ANVIL = 114,
+    TORCH = 115,         // 2: kicked once; 3: loose; 4: pulled out; 5: taken
+    WINDOW = 116,        // 2: broken
+    GLASS = 117,         // 1: fallen; 2: looked at; 3: picked; 4: taken
+    LAZY_MAN_STATE = 118,   // 2: the flowers watered; 3..5: his thanks; 6: the rope given
+    FLOWERS = 119,       // 2: talked to; 3: dug; 4: watered; 5..8: thanks; 9: the rope given
+    SWORD_SHARPENED = 207,   // the palace garden's entry: 2 = sharpened
+};
+
+constexpr int SWORD_IS_SHARP = 2;
+
+void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, 4); }
+
+// Ask politely, snatch it, grab it unseen, give up.
+constexpr Line HEAD_REFUSALS[] = {{SMITH, 12, 6}, {SMITH, 13, 6}, {ENTRANCE_HERO, 14, 4}};
+
+void PickaxHead(const ScriptRun& run, int) {
+    if (Looking()) {
+        LookOnce(run, PICKAX_HEAD, 1, 6);
+        return;
+    }
+    switch (State(run, PICKAX_HEAD)) {
+        case 0:
+        case 1: {
+            const int answer = AskScreenQuestion4(run, 2, 3, 4, 5, 6);
+            if (answer == 1) {
+                Say(run, {ENTRANCE_HERO, 9, 6});
+                SetState(run, PICKAX_HEAD, 2);
+            } else if (answer >= 2 && answer <= 4) {
+                SayAndEnd(run, HEAD_REFUSALS[answer - 2]);
+            }
+            break;
+        }
+        case 2:
+            Say(run, {ENTRANCE_HERO, 10, 6});
+            SetState(run, PICKAX_HEAD, 3);
+            break;
+        case 3:
+            SayAndEnd(run, {SMITH, 11, 6});
+            SetState(run, PICKAX_HEAD, 1);
+            break;
+        default: ShowRemark(run, REMARK_USELESS_ACTION); break;
+    }
+}
+
+// Tired? The horseshoe? The hammer? Your pickax? (the last only while he
+// still has it).
+constexpr Line SMITH_ANSWERS[] = {{SMITH, 21, 8}, {SMITH, 22, 6}, {SMITH, 23, 5}, {SMITH, 24, 5}};
+
+void Blacksmith(const ScriptRun& run, int) {
+    const int16_t state = State(run, BLACKSMITH);
+    if (Looking()) {
+        if (state == 2)
+            ShowScreenLineAndEnd(run, 15, 4);
+        else
+            LookOnce(run, BLACKSMITH, 15, 4);
+    } else if (OneOf(state, 0, 1)) {
+        AnswerWith(run, AskScreenQuestion4(run, 16, 17, 18, 19, 20), SMITH_ANSWERS);
+    } else if (state == 2) {
+        const int answer = AskScreenQuestion3(run, 16, 17, 18, 19);
+        if (answer >= 1 && answer <= 3) SayAndEnd(run, SMITH_ANSWERS[answer - 1]);
+    } else {
+        ShowRemark(run, REMARK_USELESS_ACTION);
+    }
+}
+
+// Take the anvil, grab the hot shoe, blow on it.
+void Anvil(const ScriptRun& run, int) {
+    if (Looking()) {
+        LookOnce(run, ANVIL, 25, 6);
+    } else if (OneOf(State(run, ANVIL), 0, 1)) {
+        switch (AskScreenQuestion3(run, 26, 27, 28, 29)) {
+            case 1: ShowScreenLineAndEnd(run, 30, 5); break;
+            case 2:
+                PlaySoundEffect(SOUND_PAIN);
+                DamageWithSpeakerLine(run, ENTRANCE_HERO, 31, 4);
+                break;
+            case 3: ShowScreenLineAndEnd(run, 32, 4); break;
+            default: break;
+        }
+    } else {
+        ShowRemark(run, REMARK_USELESS_ACTION);
+    }
+}
+
+// Pull or kick, by how loose the torch is (states 0 and 1, 2, 3): the line,
+// the next state (-1: unchanged, no point) and whether the interaction ends.
+struct TorchTry {
+    int slot, time;
+    int next;
+    bool ends;
+};
+constexpr TorchTry TORCH_TRIES[3][2] = {
+    {{37, 5, -1, true}, {38, 5, 2, true}},
+    {{37, 5, -1, true}, {39, 5, 3, true}},
+    {{40, 6, 4, false}, {41, 5, -1, true}},
+};
+
+void Torch(const ScriptRun& run, int) {
+    const int16_t state = State(run, TORCH);
+    if (Looking()) {
+        if (state >= 1 && state <= 3)
+            ShowScreenLineAndEnd(run, 33, 5);
+        else
+            LookOnce(run, TORCH, 33, 5);
+        return;
+    }
+    if (state >= 0 && state <= 3) {
+        const int answer = AskScreenQuestion(run, 34, 35, 36);
+        if (answer != 1 && answer != 2) return;
+        const TorchTry& tried = TORCH_TRIES[state <= 1 ? 0 : state - 1][answer - 1];
+        ShowScreenLine(run, tried.slot, tried.time);
+        if (tried.next >= 0) {
+            AddScore(1);
+            SetState(run, TORCH, tried.next);
+        }
+        if (tried.ends) EndInteraction();
+    } else if (state == 4) {
+        SetState(run, TORCH, 5);
+        RedrawLocation(run);
+        GiveItem(ITEM_TORCH);
+    } else {
+        ShowRemark(run, REMARK_USELESS_ACTION);
+    }
+}
+
+void Window(const ScriptRun& run, int) {
+    const int16_t state = State(run, WINDOW);
+    if (Looking())
+        LookOnce(run, WINDOW, 42, 5);   // the broken window gets the stock remark
+    else if (OneOf(state, 0, 1))
+        ShowScreenLineAndEnd(run, 44, 5);
+    else if (state == 2)
+        ShowScreenLineAndEnd(run, 45, 4);
+    else
+        ShowRemark(run, REMARK_USELESS_ACTION);
+}
+
+void Glass(const ScriptRun& run, int) {
+    const int16_t state = State(run, GLASS);
+    if (Looking()) {
+        if (OneOf(state, 1, 2)) {
+            ShowScreenLine(run, 46, 5);
+            if (state == 1) {
+                AddScore(1);
+                SetState(run, GLASS, 2);
+            }
+            EndInteraction();
+        } else {
+            ShowRemark(run, REMARK_NOTHING_THERE);
+        }
+        return;
+    }
+    switch (state) {
+        case 1:
+        case 2:
+            ShowScreenLine(run, 47, 4);
+            AddScore(1);
+            SetState(run, GLASS, 3);
+            break;
+        case 3:
+            SetState(run, GLASS, 4);
+            RedrawLocation(run);
+            GiveItem(ITEM_BLUE_GLASS);
+            break;
+        case 4: ShowScreenLineAndEnd(run, 48, 4); break;
+        default: ShowRemark(run, REMARK_USELESS_ACTION); break;
+    }
+}
+
+// The rope is earned once: whichever of the two thanks ends first sets both
+// entries to their last values.
+void RopeGiven(const ScriptRun& run) {
+    SetState(run, LAZY_MAN_STATE, 6);
+    SetState(run, FLOWERS, 9);
+    RedrawLocation(run);
+    GiveItem(ITEM_ROPE);
+}
+
+// His answers about the flowers, the windows, being tired, and anything for
+// the hero; once the flowers bloom the first is about them.
+constexpr Line LAZY_ANSWERS[] = {{LAZY_MAN, 57, 6}, {LAZY_MAN, 61, 8}, {LAZY_MAN, 62, 4}, {LAZY_MAN, 63, 5}};
+
+void LazyMan(const ScriptRun& run, int) {
+    const int16_t state = State(run, LAZY_MAN_STATE);
+    if (Looking()) {
+        if (state == 1 || state == 2 || state == 6)
+            ShowScreenLineAndEnd(run, 49, 5);
+        else
+            LookOnce(run, LAZY_MAN_STATE, 49, 5);
+        return;
+    }
+    switch (state) {
+        case 0:
+        case 1: AnswerWith(run, AskScreenQuestion4(run, 50, 51, 53, 54, 55), LAZY_ANSWERS); break;
+        case 2: {
+            const int answer = AskScreenQuestion4(run, 50, 52, 53, 54, 55);
+            if (answer == 1) {
+                Say(run, {LAZY_MAN, 58, 6});
+                AddScore(1);
+                SetState(run, LAZY_MAN_STATE, 3);
+            } else if (answer >= 2 && answer <= 4) {
+                SayAndEnd(run, LAZY_ANSWERS[answer - 1]);
+            }
+            break;
+        }
+        case 3:
+            Say(run, {ENTRANCE_HERO, 59, 4});
+            AddScore(1);
+            SetState(run, LAZY_MAN_STATE, 4);
+            break;
+        case 4:
+            Say(run, {LAZY_MAN, 60, 5});
+            AddScore(1);
+            SetState(run, LAZY_MAN_STATE, 5);
+            break;
+        case 5: RopeGiven(run); break;
+        case 6: {
+            const int answer = AskScreenQuestion(run, 50, 53, 54);
+            if (answer == 1 || answer == 2) SayAndEnd(run, LAZY_ANSWERS[answer]);
+            break;
+        }
+        default: ShowRemark(run, REMARK_USELESS_ACTION); break;
+    }
+}
+
+// Cut one, talk to them, spit, step on them.
+constexpr Line FLOWER_TRIES[] = {{LAZY_MAN, 72, 6}, {ENTRANCE_HERO, 73, 6}, {ENTRANCE_HERO, 75, 4}, {NO_LABEL, 76, 4}};
+// The thanks once they are watered (states 4 to 7), the same as the lazy
+// man's, each a point.
+constexpr Line FLOWER_THANKS[] = {{ENTRANCE_HERO, 52, 4}, {LAZY_MAN, 58, 5}, {ENTRANCE_HERO, 59, 4}, {LAZY_MAN, 60, 5}};
+
+void Flowers(const ScriptRun& run, int) {
+    const int16_t state = State(run, FLOWERS);
+    if (Looking()) {
+        if (state == 1)
+            ShowScreenLineAndEnd(run, 64, 5);
+        else if (state == 0)
+            LookOnce(run, FLOWERS, 64, 5);
+        else if (state == 3)
+            ShowScreenLineAndEnd(run, 65, 6);
+        else if (OneOf(state, 4, 9))
+            ShowScreenLineAndEnd(run, 66, 5);
+        else
+            ShowRemark(run, REMARK_NOTHING_THERE);
+        return;
+    }
+    if (OneOf(state, 0, 1)) {
+        const int answer = AskScreenQuestion4(run, 67, 68, 69, 70, 71);
+        if (answer == 2) {
+            Say(run, FLOWER_TRIES[1]);
+            SetState(run, FLOWERS, 2);
+        } else if (answer >= 1 && answer <= 4) {
+            SayAndEnd(run, FLOWER_TRIES[answer - 1]);
+        }
+    } else if (state == 2) {
+        SayAndEnd(run, {ENTRANCE_HERO, 74, 5});
+        SetState(run, FLOWERS, 1);
+    } else if (state == 3) {
+        ShowScreenLineAndEnd(run, 77, 4);
+    } else if (state >= 4 && state <= 7) {
+        Say(run, FLOWER_THANKS[state - 4]);
+        AddScore(1);
+        SetState(run, FLOWERS, state + 1);
+    } else if (state == 8) {
+        RopeGiven(run);
+    } else if (state == 9) {
+        SayAndEnd(run, {LAZY_MAN, 78, 6});
+    } else {
+        ShowRemark(run, REMARK_USELESS_ACTION);
+    }
+}
+
+// The hero first, then the hotspots in ascending order.
+constexpr LocationHotspot HOTSPOTS[] = {
+    {1, nullptr, SCREEN_KINGDOM_MAP}, {2, nullptr, SCREEN_TOWN_CENTRE},
+    {3, PickaxHead, 0}, {4, Blacksmith, 0}, {5, Anvil, 0},   {6, Torch, 0},
+    {7, Window, 0},     {8, Glass, 0},      {9, LazyMan, 0}, {10, Flowers, 0}, {11, Plain, 0},
+};
+
+// ---------------------------------------------------------------- mode 1
+
+// The screw for the pickax head, in four lines.
+constexpr SequenceLine SCREW_LINES[] = {
+    {ENTRANCE_HERO, 81, 6, 1}, {SMITH, 82, 6, 1}, {ENTRANCE_HERO, 83, 8, 1}, {SMITH, 84, 6, 1}};
+constexpr SequenceLine BAR_LINES[] = {{ENTRANCE_HERO, 85, 4, 1}, {SMITH, 86, 4, 1}};
+constexpr SequenceLine DIG_LINES[] = {{NO_LABEL, 88, 6, 2}};
+constexpr SequenceLine FILL_LINES[] = {{NO_LABEL, 90, 5, 1}};
+constexpr SequenceLine WATERING_LINES[] = {{NO_LABEL, 98, 4, 1}, {NO_LABEL, 99, 5, 1}};
+constexpr SequenceLine SWORD_LINES[] = {{SMITH, 106, 6, 1}, {SMITH, 107, 6, 1}, {SMITH, 108, 6, 2}};
+
+void HeadTraded(const ScriptRun& run) {
+    SetState(run, PICKAX_HEAD, 4);
+    SetState(run, BLACKSMITH, 2);
+    EndItemSequence(run);
+    GiveItem(ITEM_PICKAX_HEAD);
+}
+
+void CrankMade(const ScriptRun& run) {
+    EndItemSequence(run);
+    GiveItem(ITEM_CRANK);
+}
+
+// The pickax head stays held.
+void SoilDug(const ScriptRun& run) {
+    SetState(run, FLOWERS, 3);
+    RedrawLocation(run);
+    EndSilentStep();
+}
+
+void BucketFilled(const ScriptRun& run) {
+    EndItemSequence(run);
+    GiveItem(ITEM_BUCKET_OF_WATER);
+}
+
+// The empty bucket comes back.
+void FlowersWatered(const ScriptRun& run) {
+    SetState(run, LAZY_MAN_STATE, 2);
+    SetState(run, FLOWERS, 4);
+    EndItemSequence(run);
+    GiveItem(ITEM_COW_BUCKET);
+}
+
+void SwordSharpened(const ScriptRun& run) {
+    SetState(run, SWORD_SHARPENED, SWORD_IS_SHARP);
+    EndItemSequence(run);
+    GiveItem(ITEM_SHARP_SWORD);
+}
+
+void ScrewForTheHead(const ScriptRun& run, int) { ItemSequence(run, SCREW_LINES, HeadTraded); }
+void BarForACrank(const ScriptRun& run, int) { ItemSequence(run, BAR_LINES, CrankMade); }
+void SwordToTheSmith(const ScriptRun& run, int) { ItemSequence(run, SWORD_LINES, SwordSharpened); }
+
+void HeadOnTheFlowers(const ScriptRun& run, int) {
+    if (ItemStep() == 0 && State(run, FLOWERS) >= 3)
+        ShowScreenLineAndEnd(run, 89, 4);   // no more digging needed
+    else
+        ItemSequence(run, DIG_LINES, SoilDug);
+}
+
+// Once the flowers are watered the bucket is not filled again.
+void CowBucketInTheWater(const ScriptRun& run, int) {
+    if (ItemStep() == 0 && State(run, FLOWERS) > 3)
+        ShowScreenLineAndEnd(run, 91, 5);
+    else
+        ItemSequence(run, FILL_LINES, BucketFilled);
+}
+
+void WaterOnTheFlowers(const ScriptRun& run, int) {
+    if (ItemStep() == 0 && State(run, FLOWERS) < 3)
+        ShowScreenLineAndEnd(run, 97, 5);   // dig first
+    else
+        ItemSequence(run, WATERING_LINES, FlowersWatered);
+}
+
+// The window breaks once; the stones are thrown.
+void StonesAtTheWindow(const ScriptRun& run, int) {
+    if (ItemStep() == 0) {
+        if (State(run, GLASS) == 0) {
+            ShowScreenLine(run, 100, 6);
+            PlaySoundEffect(SOUND_GLASS);
+            AddScore(1);
+            ItemStep() = 1;
+        } else {
+            ShowScreenLineAndEnd(run, 101, 4);
+        }
+    } else if (ItemStep() == 1) {
+        SetState(run, WINDOW, 2);
+        SetState(run, GLASS, 1);
+        EndItemSequence(run);
+    } else {
+        EndSilentStep();
+    }
+}
+
+constexpr LocationItemRow ITEM_ROWS[] = {
+    {4, ITEM_STEEL_SCREW, ScrewForTheHead},
+    {4, ITEM_IRON_BAR, BarForACrank},
+    {4, ITEM_CRANK, Reply},
+    {10, ITEM_PICKAX_HEAD, HeadOnTheFlowers},
+    {11, ITEM_COW_BUCKET, CowBucketInTheWater},
+    {11, ITEM_BUCKET_OF_WATER, Reply},
+    {5, ITEM_BUCKET_OF_WATER, Reply},
+    {4, ITEM_BUCKET_OF_WATER, Reply},
+    {11, ITEM_BUCKET_ON_ROPE, Reply},
+    {10, ITEM_BUCKET_OF_WATER, WaterOnTheFlowers},
+    {7, ITEM_STONES, StonesAtTheWindow},
+    {4, ITEM_DUNG_WEDGE, Reply},
+    {9, ITEM_DUNG_WEDGE, Reply},
+    {4, ITEM_GOLD, Reply},
+    {9, ITEM_GOLD, Reply},
+    {4, ITEM_SWORD, SwordToTheSmith},
+};
+
+constexpr LocationScript SCRIPT = {
+    Hero, HOTSPOTS, static_cast<int>(std::size(HOTSPOTS)), ITEM_ROWS, static_cast<int>(std::size(ITEM_ROWS)),
+};
+
+}  // namespace entrance
+
+// ================================================================ screen 30: the town centre
+
+namespace centre {
+
+enum Entry : int {
+    BRUNETTE_STATE = 121,   // 2: she has had the gold
+    BLONDE_STATE = 122,     // 2, 3: the flints being given; 4: given
+    GROCERY = 123,          // 2: the hero's answer pending
+    BIN = 124,              // 2: the wedge taken; 3: given
+    SACK = 125,
+    ENTRANCE_FLOWERS = 119,   // the town entrance's flowers: above 3 once watered
+};
+
+void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, 4); }
+
+// A compliment, business, her price, a free one.
+constexpr Line BRUNETTE_ANSWERS[] = {{BRUNETTE, 9, 5}, {BRUNETTE, 10, 6}, {BRUNETTE, 11, 4}, {BRUNETTE, 12, 6}};
+
+void Brunette(const ScriptRun& run, int) {
+    const int16_t state = State(run, BRUNETTE_STATE);
+    if (Looking()) {
+        if (state == 2)
+            ShowScreenLineAndEnd(run, 2, 6);
+        else
+            LookOnce(run, BRUNETTE_STATE, 1, 6);
+    } else if (OneOf(state, 0, 1)) {
+        AnswerWith(run, AskScreenQuestion4(run, 3, 4, 5, 6, 7), BRUNETTE_ANSWERS);
+    } else if (state == 2) {
+        SayAndEnd(run, {BRUNETTE, 13, 6});
+    } else {
+        ShowRemark(run, REMARK_USELESS_ACTION);
+    }
+}
+
+// Natural blond? Who am I? Clientele? Then a light, or, once the flints are
+// given, anything else for free.
+constexpr Line BLONDE_ANSWERS[] = {{BLONDE, 22, 6}, {BLONDE, 23, 6}, {BLONDE, 24, 6}};
+
+void BlondGirl(const ScriptRun& run, int) {
+    const int16_t state = State(run, BLONDE_STATE);
+    if (Looking()) {
+        if (state == 4)
+            ShowScreenLineAndEnd(run, 14, 4);
+        else
+            LookOnce(run, BLONDE_STATE, 14, 4);
+        return;
+    }
+    switch (state) {
+        case 0:
+        case 1: {
+            const int answer = AskScreenQuestion4(run, 15, 16, 17, 18, 19);
+            if (answer == 4) {
+                Say(run, {BLONDE, 25, 6});
+                AddScore(1);
+                SetState(run, BLONDE_STATE, 2);
+            } else {
+                AnswerWith(run, answer, BLONDE_ANSWERS);
+            }
+            break;
+        }
+        case 2:
+            Say(run, {CENTRE_HERO, 26, 4});
+            AddScore(1);
+            SetState(run, BLONDE_STATE, 3);
+            break;
+        case 3:
+            SetState(run, BLONDE_STATE, 4);
+            RedrawLocation(run);
+            GiveItem(ITEM_FLINTS);
+            break;
+        case 4: {
+            const int answer = AskScreenQuestion4(run, 15, 16, 17, 18, 27);
+            if (answer == 4)
+                SayAndEnd(run, {BLONDE, 28, 4});
+            else
+                AnswerWith(run, answer, BLONDE_ANSWERS);
+            break;
+        }
+        default: ShowRemark(run, REMARK_USELESS_ACTION); break;
+    }
+}
+
+// Looking good, your goods, closing time, can I fetch you anything.
+constexpr Line GROCER_ANSWERS[] = {{GROCER, 36, 5}, {GROCER, 37, 5}, {GROCER, 39, 5}, {GROCER, 40, 5}};
+
+void Grocery(const ScriptRun& run, int) {
+    const int16_t state = State(run, GROCERY);
+    if (Looking()) {
+        LookOnce(run, GROCERY, 29, 6);
+    } else if (OneOf(state, 0, 1)) {
+        const int answer = AskScreenQuestion4(run, 30, 31, 32, 33, 34);
+        if (answer == 2) {
+            Say(run, GROCER_ANSWERS[1]);   // want some? the hero answers next
+            SetState(run, GROCERY, 2);
+        } else {
+            AnswerWith(run, answer, GROCER_ANSWERS);
+        }
+    } else if (state == 2) {
+        SayAndEnd(run, {CENTRE_HERO, 38, 4});
+        SetState(run, GROCERY, 1);
+    } else {
+        ShowRemark(run, REMARK_USELESS_ACTION);
+    }
+}
+
+// A rotten tomato, a wooden wedge, a bag of yellow liquid, curly hairs; the
+// wedge is left out once taken.
+constexpr Line BIN_FINDS[] = {{NO_LABEL, 47, 4}, {NO_LABEL, 48, 7}, {NO_LABEL, 49, 6}, {NO_LABEL, 50, 4}};
+constexpr Line BIN_FINDS_WITHOUT_WEDGE[] = {BIN_FINDS[0], BIN_FINDS[2], BIN_FINDS[3]};
+
+void RubbishBin(const ScriptRun& run, int) {
+    const int16_t state = State(run, BIN);
+    if (Looking()) {
+        if (state == 3)
+            ShowScreenLineAndEnd(run, 41, 4);
+        else
+            LookOnce(run, BIN, 41, 4);
+        return;
+    }
+    switch (state) {
+        case 0:
+        case 1: {
+            const int answer = AskScreenQuestion4(run, 42, 43, 44, 45, 46);
+            if (answer == 2) {
+                Say(run, BIN_FINDS[1]);
+                AddScore(2);
+                SetState(run, BIN, 2);
+            } else {
+                AnswerWith(run, answer, BIN_FINDS);
+            }
+            break;
+        }
+        case 2:
+            SetState(run, BIN, 3);
+            RedrawLocation(run);
+            GiveItem(ITEM_WOODEN_WEDGE);
+            break;
+        case 3: AnswerWith(run, AskScreenQuestion3(run, 42, 43, 45, 46), BIN_FINDS_WITHOUT_WEDGE); break;
+        default: ShowRemark(run, REMARK_USELESS_ACTION); break;
+    }
+}
+
+constexpr Line SACK_ANSWERS[] = {{NO_LABEL, 55, 5}, {CENTRE_HERO, 56, 4}};
+
+void SackOfSand(const ScriptRun& run, int) {
+    if (Looking())
+        LookOnce(run, SACK, 51, 6);
+    else if (OneOf(State(run, SACK), 0, 1))
+        AnswerWith(run, AskScreenQuestion(run, 52, 53, 54), SACK_ANSWERS);
+    else
+        ShowRemark(run, REMARK_USELESS_ACTION);
+}
+
+// The hero first, then the hotspots in ascending order.
+constexpr LocationHotspot HOTSPOTS[] = {
+    {1, nullptr, SCREEN_TOWN_ENTRANCE}, {2, nullptr, SCREEN_TOWN_END},
+    {3, Brunette, 0},   {4, BlondGirl, 0},  {5, Grocery, 0}, {6, RubbishBin, 0},
+    {7, SackOfSand, 0}, {8, Plain, 0},      {9, Plain, 0},
+};
+
+// ---------------------------------------------------------------- mode 1
+
+constexpr SequenceLine FILL_LINES[] = {{NO_LABEL, 61, 5, 1}};
+// Food at last; fresh, and a contraption in return; thanks, more junk.
+constexpr SequenceLine APPLE_LINES[] = {{GROCER, 73, 6, 1}, {GROCER, 74, 7, 1}, {CENTRE_HERO, 75, 5, 1}};
+constexpr SequenceLine GOLD_LINES[] = {{BRUNETTE, 77, 4, 5}};
+
+void BucketFilled(const ScriptRun& run) {
+    EndItemSequence(run);
+    GiveItem(ITEM_BUCKET_OF_WATER);
+}
+
+void AppleTraded(const ScriptRun& run) {
+    EndItemSequence(run);
+    GiveItem(ITEM_IRON_BAR);
+}
+
+// The gold stays held: the brunette's screen takes it.
+void IntoTheBackRoom(const ScriptRun& run) {
+    SetState(run, BRUNETTE_STATE, 2);
+    EndSilentStep();
+    StoryJump(run, SCREEN_BRUNETTE);
+}
+
+// The flowers at the town entrance decide: once watered, no more filling.
+void CowBucketInTheFountain(const ScriptRun& run, int) {
+    if (ItemStep() == 0 && State(run, ENTRANCE_FLOWERS) > 3)
+        ShowScreenLineAndEnd(run, 62, 5);
+    else
+        ItemSequence(run, FILL_LINES, BucketFilled);
+}
+
+void AppleForTheGrocer(const ScriptRun& run, int) { ItemSequence(run, APPLE_LINES, AppleTraded); }
+void GoldForTheBrunette(const ScriptRun& run, int) { ItemSequence(run, GOLD_LINES, IntoTheBackRoom); }
+
+constexpr LocationItemRow ITEM_ROWS[] = {
+    {8, ITEM_COW_BUCKET, CowBucketInTheFountain},
+    {8, ITEM_BUCKET_OF_WATER, Reply},
+    {3, ITEM_TORCH, Reply},
+    {3, ITEM_TORCH_WITH_CLOTH, Reply},
+    {3, ITEM_OILED_TORCH, Reply},
+    {4, ITEM_TORCH, Reply},
+    {4, ITEM_TORCH_WITH_CLOTH, Reply},
+    {4, ITEM_OILED_TORCH, Reply},
+    {5, ITEM_TORCH, Reply},
+    {5, ITEM_TORCH_WITH_CLOTH, Reply},
+    {5, ITEM_OILED_TORCH, Reply},
+    {6, ITEM_FLINTS, Reply},
+    {5, ITEM_FLINTS, Reply},
+    {4, ITEM_GOLD, Reply},
+    {4, ITEM_RED_APPLE, Reply},
+    {3, ITEM_RED_APPLE, Reply},
+    {5, ITEM_GOLD, Reply},
+    {5, ITEM_RED_APPLE, AppleForTheGrocer},
+    {5, ITEM_CRANK, Reply},
+    {3, ITEM_GOLD, GoldForTheBrunette},
+    {5, ITEM_STONE_BALL, Reply},
+    {4, ITEM_STONE_BALL, Reply},
+    {3, ITEM_STONE_BALL, Reply},
+    {3, ITEM_BUCKET_OF_WATER, Reply},
+    {4, ITEM_BUCKET_OF_WATER, Reply},
+    {4, ITEM_DUNG_WEDGE, Reply},
+    {3, ITEM_DUNG_WEDGE, Reply},
+    {5, ITEM_DUNG_WEDGE, Reply},
+};
+
+constexpr LocationScript SCRIPT = {
+    Hero, HOTSPOTS, static_cast<int>(std::size(HOTSPOTS)), ITEM_ROWS, static_cast<int>(std::size(ITEM_ROWS)),
+};
+
+}  // namespace centre
+
+}  // namespace
+
+void TownEntranceScript(uint32_t screen, uint32_t arg, WindowHandle window, DcHandle dc) {
+    RunLocationTemplate(entrance::SCRIPT, RunOf(screen, arg, window, dc));
+}
+
+void TownCentreScript(uint32_t screen, uint32_t arg, WindowHandle window, DcHandle dc) {
+    RunLocationTemplate(centre::SCRIPT, RunOf(screen, arg, window, dc));
+}
