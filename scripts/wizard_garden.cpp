@@ -1,9 +1,870 @@
 // The wizard's house, the palace garden and the tool shed.
-// Each script is still to come and does nothing yet.
+//
+// The wizard's house: four bottles from the case, mixed by the scroll's
+// recipe into the purple liquid, blended into the potion that paralyses the
+// wizard's hand, so that his wand can be taken; the sword lifts his hat from
+// the last, black crystal (chapter 9 and the shield screen). There is no hero
+// on this screen: the player start lies outside the picture. The palace
+// garden: the rabbit's talk sends the hero to the souvenir seller for the
+// maze map and to the tourist about carrot seeds; the map opens the way
+// through the maze, the wand turns the frog on the rock into a sword stuck
+// in it, and the oilcan of suntan lotion loosens it. The tool shed: the
+// flower pot, the pesticide, the seeds, the oilcan, the carrots grown in the
+// sunny spot, and the immobility potion behind the hatch the rabbit's can
+// opener opens. screenStep stays 0 on all three screens.
+//
+// Most rows are one line and a change of the object's entry; they are kept
+// as tables of replies by the entry's value. The hotspot rectangles and the
+// player starts come from content/hotspots.h through EnterScreen; the
+// picture layers are in engine/screen_picture_table.cpp.
+#include <initializer_list>
+#include <iterator>
+
+#include "engine/engine_state.h"
+#include "engine/game_page.h"
+#include "engine/location_rules.h"
+#include "engine/panel.h"
+#include "engine/screen_ids.h"
 #include "scripts/screen_scripts.h"
+#include "scripts/script_protocol.h"
+#include "scripts/story_progress.h"
+#include "shell/audio.h"
+#include "shell/records.h"
 
-void WizardHouseScript(uint32_t screen, uint32_t arg, WindowHandle window, DcHandle dc) {}
+namespace {
 
-void PalaceGardenScript(uint32_t screen, uint32_t arg, WindowHandle window, DcHandle dc) {}
+ScriptRun RunOf(uint32_t screen, uint32_t arg, WindowHandle window, DcHandle dc) { return {screen, arg, window, dc}; }
 
-void ToolShedScript(uint32_t screen, uint32_t arg, WindowHandle window, DcHandle dc) {}
+int16_t State(const ScriptRun& run, int entry) { return ObjectState(run.screen, entry); }
+void SetState(const ScriptRun& run, int entry, int value) { SetObjectState(run.screen, entry, value); }
+int16_t& ItemStep() { return interactionState.interactionStep; }
+bool UpToOne(int value) { return value == 0 || value == 1; }
+
+// ---------------------------------------------------------------- replies
+
+constexpr int16_t PLAIN = -1;   // no speaker label: a plain line
+constexpr int16_t KEEP = -1;    // the entry stays as it is
+
+// One line (a plain one or under a speaker label), the sound before it, its
+// points, the entry's next value, one more entry set with it (another
+// object's, or one of another screen's block this screen may write), and
+// whether the interaction ends with it (else the line's close runs the
+// script again).
+struct Reply {
+    int16_t label, slot, time;
+    int16_t points;
+    int16_t next;
+    bool end;
+    int16_t sound = 0;
+    int16_t otherEntry = 0, otherValue = 0;
+};
+
+constexpr Reply Line(int slot, int time) { return {PLAIN, int16_t(slot), int16_t(time), 0, KEEP, true}; }
+constexpr Reply Speak(int label, int slot, int time) {
+    return {int16_t(label), int16_t(slot), int16_t(time), 0, KEEP, true};
+}
+// A line that moves the entry on and leaves the interaction open.
+constexpr Reply LineThen(int slot, int time, int next, int points = 0) {
+    return {PLAIN, int16_t(slot), int16_t(time), int16_t(points), int16_t(next), false};
+}
+constexpr Reply SpeakThen(int label, int slot, int time, int next, int points = 0) {
+    return {int16_t(label), int16_t(slot), int16_t(time), int16_t(points), int16_t(next), false};
+}
+// A line that sets the entry and ends.
+constexpr Reply LineBack(int slot, int time, int next, int points = 0) {
+    return {PLAIN, int16_t(slot), int16_t(time), int16_t(points), int16_t(next), true};
+}
+constexpr Reply SpeakBack(int label, int slot, int time, int next, int points = 0) {
+    return {int16_t(label), int16_t(slot), int16_t(time), int16_t(points), int16_t(next), true};
+}
+constexpr Reply WithSound(Reply reply, int sound) {
+    reply.sound = int16_t(sound);
+    return reply;
+}
+constexpr Reply AlsoSetting(Reply reply, int entry, int value) {
+    reply.otherEntry = int16_t(entry);
+    reply.otherValue = int16_t(value);
+    return reply;
+}
+
+void Say(const ScriptRun& run, int entry, const Reply& reply) {
+    if (reply.sound != 0) PlaySoundEffect(reply.sound);
+    if (reply.label == PLAIN)
+        ShowScreenLine(run, reply.slot, reply.time);
+    else
+        ShowSpeakerLine(run, reply.label, reply.slot, reply.time);
+    if (reply.points > 0) AddScore(reply.points);
+    if (reply.otherEntry != 0) SetState(run, reply.otherEntry, reply.otherValue);
+    if (reply.next != KEEP) SetState(run, entry, reply.next);
+    if (reply.end) EndInteraction();
+}
+
+// A reply chosen by the entry's value.
+struct StateReply {
+    int16_t state;
+    Reply reply;
+};
+
+template <int N>
+bool ReplyByState(const ScriptRun& run, int entry, const StateReply (&rows)[N]) {
+    const int16_t state = State(run, entry);
+    for (const StateReply& row : rows) {
+        if (row.state == state) {
+            Say(run, entry, row.reply);
+            return true;
+        }
+    }
+    return false;
+}
+
+// A question with two to four answers and one reply to each.
+struct Question {
+    int16_t prompt;
+    int16_t answers[4];
+    int count;
+    Reply replies[4];
+};
+
+int Ask(const ScriptRun& run, const Question& q) {
+    switch (q.count) {
+        case 2: return AskScreenQuestion(run, q.prompt, q.answers[0], q.answers[1]);
+        case 3: return AskScreenQuestion3(run, q.prompt, q.answers[0], q.answers[1], q.answers[2]);
+        case 4: return AskScreenQuestion4(run, q.prompt, q.answers[0], q.answers[1], q.answers[2], q.answers[3]);
+        default: return 0;
+    }
+}
+
+void AskAndReply(const ScriptRun& run, int entry, const Question& q) {
+    const int answer = Ask(run, q);
+    if (answer >= 1 && answer <= q.count) Say(run, entry, q.replies[answer - 1]);
+}
+
+// A question asked while the entry has a given value.
+struct StateQuestion {
+    int16_t state;
+    Question question;
+};
+
+template <int N>
+bool AskByState(const ScriptRun& run, int entry, const StateQuestion (&rows)[N]) {
+    const int16_t state = State(run, entry);
+    for (const StateQuestion& row : rows) {
+        if (row.state == state) {
+            AskAndReply(run, entry, row.question);
+            return true;
+        }
+    }
+    return false;
+}
+
+// For an object without replies or without a question: no entry holds -1.
+constexpr StateReply NO_REPLIES[] = {{KEEP, Line(0, 0)}};
+constexpr StateQuestion NO_QUESTIONS[] = {{KEEP, {0, {0, 0}, 2, {Line(0, 0), Line(0, 0)}}}};
+
+// The first-look pattern, else a reply by the entry's value, else the
+// nothing-there remark.
+template <int N>
+void LookAt(const ScriptRun& run, int entry, int slot, int time, const StateReply (&looks)[N]) {
+    if (!FirstLook(run, entry, slot, time) && !ReplyByState(run, entry, looks)) ShowRemark(run, REMARK_NOTHING_THERE);
+}
+void LookOnce(const ScriptRun& run, int entry, int slot, int time) {
+    if (!FirstLook(run, entry, slot, time)) ShowRemark(run, REMARK_NOTHING_THERE);
+}
+
+// The object leaves the picture for the inventory.
+void HandOver(const ScriptRun& run, int entry, int next, uint32_t item) {
+    SetState(run, entry, next);
+    RedrawLocation(run);
+    GiveItem(item);
+}
+
+// A held item that does nothing here still ends the item use.
+void NothingWithTheItem() { EndSilentStep(); }
+
+// The item sequence's lines, one a run; then its last step, or nothing once
+// past it.
+template <int N>
+void ItemSequence(const ScriptRun& run, const SequenceLine (&lines)[N], void (*lastStep)(const ScriptRun&)) {
+    if (NextItemLine(run, lines, N)) return;
+    if (ItemStep() == N)
+        lastStep(run);
+    else
+        NothingWithTheItem();
+}
+
+// An object that is only looked at and tried: the first look scores, and Use
+// answers with one line while the object is untouched.
+struct PlainObject {
+    uint32_t screen;
+    int16_t hotspot;
+    int entry;
+    int lookSlot, lookTime;
+    int useSlot, useTime;
+};
+constexpr PlainObject PLAIN_OBJECTS[] = {
+    {SCREEN_WIZARD_HOUSE, 8, 198, 66, 6, 67, 6},    // desk in the background
+    {SCREEN_PALACE_GARDEN, 2, 208, 1, 6, 2, 4},     // shady tree
+    {SCREEN_PALACE_GARDEN, 9, 215, 48, 6, 49, 6},   // house beyond the maze
+    {SCREEN_PALACE_GARDEN, 10, 216, 50, 5, 51, 6},  // maze
+    {SCREEN_TOOL_SHED, 8, 224, 48, 6, 49, 5},       // bear's head
+    {SCREEN_TOOL_SHED, 9, 225, 50, 7, 51, 6},       // tools on the wall
+    {SCREEN_TOOL_SHED, 10, 226, 52, 7, 53, 6},      // rake and strange tools
+};
+
+void Plain(const ScriptRun& run, int hotspot) {
+    for (const PlainObject& object : PLAIN_OBJECTS) {
+        if (object.screen != run.screen || object.hotspot != hotspot) continue;
+        if (Looking())
+            LookOnce(run, object.entry, object.lookSlot, object.lookTime);
+        else if (UpToOne(State(run, object.entry)))
+            ShowScreenLineAndEnd(run, object.useSlot, object.useTime);
+        else
+            ShowRemark(run, REMARK_USELESS_ACTION);
+        return;
+    }
+}
+
+// An object looked at with the first-look pattern and replies by state, and
+// used with a question while untouched (when it has one) and replies by
+// state; any other value gets the stock remarks.
+template <int L, int Q, int U>
+void Object(const ScriptRun& run, int entry, int lookSlot, int lookTime, const StateReply (&looks)[L],
+            const StateQuestion (&questions)[Q], const StateReply (&uses)[U]) {
+    if (Looking())
+        LookAt(run, entry, lookSlot, lookTime, looks);
+    else if (!AskByState(run, entry, questions) && !ReplyByState(run, entry, uses))
+        ShowRemark(run, REMARK_USELESS_ACTION);
+}
+
+// The hotspots of a location with some of them tested only while a gate
+// holds: the open ones make the location's script of the run.
+struct GatedHotspot {
+    LocationHotspot spot;
+    bool (*open)(const ScriptRun& run);   // nullptr: always tested
+};
+struct GatedItemRow {
+    LocationItemRow row;
+    bool (*open)(const ScriptRun& run);
+};
+
+constexpr int MAX_ROWS = 24;
+
+template <int H, int R>
+void RunGatedLocation(const ScriptRun& run, HotspotAction hero, const GatedHotspot (&spots)[H],
+                      const GatedItemRow (&rows)[R]) {
+    static_assert(H <= MAX_ROWS && R <= MAX_ROWS);
+    LocationHotspot openSpots[MAX_ROWS];
+    LocationItemRow openRows[MAX_ROWS];
+    int spotCount = 0, rowCount = 0;
+    for (const GatedHotspot& spot : spots)
+        if (spot.open == nullptr || spot.open(run)) openSpots[spotCount++] = spot.spot;
+    for (const GatedItemRow& row : rows)
+        if (row.open == nullptr || row.open(run)) openRows[rowCount++] = row.row;
+    const LocationScript location = {hero, openSpots, spotCount, openRows, rowCount};
+    RunLocationTemplate(location, run);
+}
+
+// ================================================================ screen 38: the wizard's house
+
+namespace wizard {
+
+enum Entry : int {
+    BOTTLES = 192,   // 2, 3: the first set being taken; 4: taken; 5, 6: a fresh set; 7: no more
+    SCROLL = 193,    // 2: being taken; 3: taken; 4: read (on the hero)
+    BLENDER = 194,   // 2: the button pressed; 3: purple liquid in it; 4: blending; 5: blended; 6, 7: taken
+    HAND = 195,      // 2: bitten; 3: paralysed; 4, 5: the wand being taken; 6: taken
+    HAT = 196,       // 2, 3: warned of the spell; 4: the crystal taken
+    WIZARD = 197,    // 2, 3: the talk about the brother
+};
+
+constexpr int WIZARD_LABEL = 44, HERO_LABEL = 51;
+constexpr int SCROLL_READ = 4;
+
+void AddBottles(std::initializer_list<uint32_t> first, uint32_t last) {
+    for (uint32_t bottle : first) AddInventoryItem(bottle);
+    GiveItem(last);
+}
+
+// The first set: orange, pink, blue, grey; a fresh set takes every bottle
+// and mixture out first and comes grey, orange, pink, blue.
+void FirstSet(const ScriptRun& run) {
+    SetState(run, BOTTLES, 4);
+    RedrawLocation(run);
+    AddBottles({ITEM_ORANGE_BOTTLE, ITEM_PINK_BOTTLE, ITEM_BLUE_BOTTLE}, ITEM_GREY_BOTTLE);
+}
+
+void FreshSet(const ScriptRun& run) {
+    RemoveBottles();
+    SetState(run, BOTTLES, 4);
+    RedrawLocation(run);
+    AddBottles({ITEM_GREY_BOTTLE, ITEM_ORANGE_BOTTLE, ITEM_PINK_BOTTLE}, ITEM_BLUE_BOTTLE);
+}
+
+constexpr StateReply BOTTLE_LOOKS[] = {{4, Line(0, 7)}, {7, Line(0, 7)}};
+constexpr StateQuestion BOTTLE_QUESTIONS[] = {
+    {0, {1, {2, 3}, 2, {LineThen(4, 6, 2), Line(5, 4)}}},
+    {1, {1, {2, 3}, 2, {LineThen(4, 6, 2), Line(5, 4)}}},
+    {4, {7, {8, 3}, 2, {LineThen(9, 6, 5), Line(5, 4)}}},
+};
+constexpr StateReply BOTTLE_USES[] = {{2, LineThen(6, 6, 3)}, {5, LineThen(6, 6, 6)}, {7, Line(10, 5)}};
+
+void Bottles(const ScriptRun& run, int) {
+    const int16_t state = State(run, BOTTLES);
+    if (!Looking() && state == 3)
+        FirstSet(run);
+    else if (!Looking() && state == 6)
+        FreshSet(run);
+    else
+        Object(run, BOTTLES, 0, 7, BOTTLE_LOOKS, BOTTLE_QUESTIONS, BOTTLE_USES);
+}
+
+constexpr StateQuestion SCROLL_QUESTIONS[] = {
+    {0, {12, {13, 14}, 2, {LineThen(15, 6, 2), Line(16, 5)}}},
+    {1, {12, {13, 14}, 2, {LineThen(15, 6, 2), Line(16, 5)}}},
+};
+
+void Scroll(const ScriptRun& run, int) {
+    if (!Looking() && State(run, SCROLL) == 2)
+        HandOver(run, SCROLL, 3, ITEM_SCROLL);
+    else
+        Object(run, SCROLL, 11, 4, NO_REPLIES, SCROLL_QUESTIONS, NO_REPLIES);
+}
+
+constexpr StateReply BLENDER_LOOKS[] = {{3, Line(18, 6)}, {5, Line(19, 5)}, {7, Line(20, 5)}};
+constexpr StateQuestion BLENDER_QUESTIONS[] = {
+    {0, {21, {22, 23}, 2, {WithSound(LineThen(24, 6, 2), SOUND_BLENDER), Line(25, 5)}}},
+    {1, {21, {22, 23}, 2, {WithSound(LineThen(24, 6, 2), SOUND_BLENDER), Line(25, 5)}}},
+    {3, {27, {22, 23}, 2, {WithSound(LineThen(24, 6, 4, 2), SOUND_BLENDER), Line(28, 5)}}},
+    {5, {27, {22, 23}, 2, {Line(30, 5), LineThen(31, 5, 6, 2)}}},
+};
+constexpr StateReply BLENDER_USES[] = {{2, LineBack(26, 4, 1)}, {4, LineBack(29, 4, 5)}, {7, Line(32, 4)}};
+
+void Blender(const ScriptRun& run, int) {
+    if (!Looking() && State(run, BLENDER) == 6)
+        HandOver(run, BLENDER, 7, ITEM_PARALYSIS_POTION);
+    else
+        Object(run, BLENDER, 17, 6, BLENDER_LOOKS, BLENDER_QUESTIONS, BLENDER_USES);
+}
+
+constexpr StateReply HAND_LOOKS[] = {{3, Line(34, 6)}, {6, Line(34, 6)}};
+constexpr StateQuestion HAND_QUESTIONS[] = {
+    {0, {35, {36, 37, 38}, 3, {Line(39, 5), Line(40, 6), LineThen(41, 6, 2)}}},
+    {1, {35, {36, 37, 38}, 3, {Line(39, 5), Line(40, 6), LineThen(41, 6, 2)}}},
+};
+constexpr StateReply HAND_USES[] = {
+    {3, LineThen(43, 6, 4, 1)}, {4, SpeakThen(WIZARD_LABEL, 45, 6, 5, 1)}, {6, Line(46, 6)}};
+
+// The bite is answered by the other hand's slap.
+void Hand(const ScriptRun& run, int) {
+    const int16_t state = State(run, HAND);
+    if (!Looking() && state == 2) {
+        SetState(run, HAND, 1);
+        DamageWithLine(run, 42, 4);
+    } else if (!Looking() && state == 5) {
+        HandOver(run, HAND, 6, ITEM_WIZARD_WAND);
+    } else {
+        Object(run, HAND, 33, 6, HAND_LOOKS, HAND_QUESTIONS, HAND_USES);
+    }
+}
+
+constexpr StateReply HAT_LOOKS[] = {{4, Line(48, 5)}};
+constexpr StateReply HAT_USES[] = {
+    {0, LineThen(49, 6, 2)},
+    {1, LineThen(49, 6, 2)},
+    {2, SpeakThen(WIZARD_LABEL, 50, 6, 3)},
+    {3, SpeakBack(HERO_LABEL, 52, 6, 1)},
+    {4, Line(53, 5)},
+};
+
+void Hat(const ScriptRun& run, int) { Object(run, HAT, 47, 6, HAT_LOOKS, NO_QUESTIONS, HAT_USES); }
+
+constexpr Question WIZARD_QUESTION = {
+    55,
+    {56, 57, 58, 59},
+    4,
+    {SpeakThen(WIZARD_LABEL, 60, 5, 2), Speak(WIZARD_LABEL, 63, 5), Speak(WIZARD_LABEL, 64, 5),
+     Speak(WIZARD_LABEL, 65, 6)},
+};
+constexpr StateQuestion WIZARD_QUESTIONS[] = {{0, WIZARD_QUESTION}, {1, WIZARD_QUESTION}};
+constexpr StateReply WIZARD_USES[] = {{2, SpeakThen(HERO_LABEL, 61, 5, 3)}, {3, LineBack(62, 4, 1)}};
+
+void Wizard(const ScriptRun& run, int) { Object(run, WIZARD, 54, 5, NO_REPLIES, WIZARD_QUESTIONS, WIZARD_USES); }
+
+// No hero on this screen; the hotspots in ascending order.
+constexpr LocationHotspot HOTSPOTS[] = {
+    {1, nullptr, SCREEN_KINGDOM_MAP}, {2, Bottles, 0}, {3, Scroll, 0}, {4, Blender, 0},
+    {5, Hand, 0},  {6, Hat, 0},  {7, Wizard, 0},  {8, Plain, 0},
+};
+
+// ---------------------------------------------------------------- mode 1
+
+void ShieldForTheWizard(const ScriptRun& run, int) { AnswerTheItemBySpeaker(run, WIZARD_LABEL, 68, 6); }
+void BottleOnTheWizard(const ScriptRun& run, int) { AnswerTheItemBySpeaker(run, WIZARD_LABEL, 69, 6); }
+void ScrollForTheWizard(const ScriptRun& run, int) { AnswerTheItemBySpeaker(run, WIZARD_LABEL, 70, 6); }
+void PotionOnTheWizard(const ScriptRun& run, int) { AnswerTheItem(run, 75, 6); }
+void PotionOnTheHat(const ScriptRun& run, int) { AnswerTheItem(run, 76, 5); }
+void WandBackToTheHand(const ScriptRun& run, int) { AnswerTheItem(run, 80, 5); }
+void WandOnTheWizard(const ScriptRun& run, int) { AnswerTheItemBySpeaker(run, WIZARD_LABEL, 81, 6); }
+void SwordOnTheWizard(const ScriptRun& run, int) { AnswerTheItemBySpeaker(run, WIZARD_LABEL, 82, 6); }
+
+// Any other bottle or mixture: no potion without the recipe, and not the one
+// the recipe wants.
+void OtherBottleInTheBlender(const ScriptRun& run, int) {
+    AnswerTheItem(run, State(run, SCROLL) < SCROLL_READ ? 71 : 72, 6);
+}
+
+constexpr SequenceLine PURPLE_LINES[] = {{HERO_LABEL, 73, 6, 2}, {HERO_LABEL, 74, 6, 2}};
+constexpr SequenceLine POTION_LINES[] = {{-1, 77, 6, 1}, {-1, 78, 6, 1}, {WIZARD_LABEL, 79, 6, 1}};
+// After the question's second answer: the hat lifted, the crystal found and
+// snatched.
+constexpr SequenceLine HAT_LINES[] = {{-1, 88, 7, 1}, {HERO_LABEL, 91, 4, 1}, {-1, 92, 6, 1}};
+
+// The purple liquid stays in the blender, and the case gives no more bottles.
+void PurpleInTheBlender(const ScriptRun& run) {
+    SetState(run, BLENDER, 3);
+    SetState(run, BOTTLES, 7);
+    EndItemSequence(run);
+}
+
+void HandParalysed(const ScriptRun& run) {
+    SetState(run, HAND, 3);
+    EndItemSequence(run);
+}
+
+// The sword stays with the hero; the shield screen's scene of chapter 9 puts
+// the interaction back when it returns here.
+void BlackCrystal(const ScriptRun& run) {
+    SetState(run, HAT, 4);
+    gameStatus.chapter = CHAPTER_BLACK_CRYSTAL;
+    StoryJump(run, SCREEN_SHIELD);
+}
+
+void PurpleMixtureInTheBlender(const ScriptRun& run, int) { ItemSequence(run, PURPLE_LINES, PurpleInTheBlender); }
+void PotionOnTheHand(const ScriptRun& run, int) { ItemSequence(run, POTION_LINES, HandParalysed); }
+
+void SwordOnTheHat(const ScriptRun& run, int) {
+    if (ItemStep() != 0) {
+        ItemSequence(run, HAT_LINES, BlackCrystal);
+    } else if (State(run, HAT) >= 4) {
+        AnswerTheItem(run, 90, 5);
+    } else {
+        switch (AskScreenQuestion3(run, 83, 84, 85, 86)) {
+            case 1: ShowSpeakerLineAndEnd(run, HERO_LABEL, 87, 6); break;
+            case 2: NextItemLine(run, HAT_LINES, static_cast<int>(std::size(HAT_LINES))); break;
+            case 3: ShowScreenLineAndEnd(run, 89, 6); break;
+            default: break;
+        }
+    }
+}
+
+#define WIZARD_BOTTLE_ROWS(hotspot, act)                                                          \
+    {hotspot, ITEM_ORANGE_BOTTLE, act}, {hotspot, ITEM_PINK_BOTTLE, act}, {hotspot, ITEM_BLUE_BOTTLE, act}, \
+        {hotspot, ITEM_GREY_BOTTLE, act}, {hotspot, ITEM_RED_MIXTURE, act}, {hotspot, ITEM_BLUE_MIXTURE, act}
+
+constexpr LocationItemRow ITEM_ROWS[] = {
+    {7, ITEM_SHIELD, ShieldForTheWizard},
+    // Any bottle or mixture on the wizard, his hand or his hat.
+    WIZARD_BOTTLE_ROWS(7, BottleOnTheWizard),
+    {7, ITEM_PURPLE_MIXTURE, BottleOnTheWizard},
+    {7, ITEM_BLACK_MIXTURE, BottleOnTheWizard},
+    WIZARD_BOTTLE_ROWS(5, BottleOnTheWizard),
+    {5, ITEM_PURPLE_MIXTURE, BottleOnTheWizard},
+    {5, ITEM_BLACK_MIXTURE, BottleOnTheWizard},
+    WIZARD_BOTTLE_ROWS(6, BottleOnTheWizard),
+    {6, ITEM_PURPLE_MIXTURE, BottleOnTheWizard},
+    {6, ITEM_BLACK_MIXTURE, BottleOnTheWizard},
+    {7, ITEM_SCROLL, ScrollForTheWizard},
+    // Every bottle but the purple mixture in the blender.
+    WIZARD_BOTTLE_ROWS(4, OtherBottleInTheBlender),
+    {4, ITEM_BLACK_MIXTURE, OtherBottleInTheBlender},
+    {4, ITEM_PURPLE_MIXTURE, PurpleMixtureInTheBlender},
+    {7, ITEM_PARALYSIS_POTION, PotionOnTheWizard},
+    {6, ITEM_PARALYSIS_POTION, PotionOnTheHat},
+    {5, ITEM_PARALYSIS_POTION, PotionOnTheHand},
+    {5, ITEM_WIZARD_WAND, WandBackToTheHand},
+    {5, ITEM_WIZARD_WAND, WandOnTheWizard},
+    {7, ITEM_WIZARD_WAND, WandOnTheWizard},
+    {5, ITEM_SWORD, SwordOnTheWizard},
+    {5, ITEM_SHARP_SWORD, SwordOnTheWizard},
+    {7, ITEM_SWORD, SwordOnTheWizard},
+    {7, ITEM_SHARP_SWORD, SwordOnTheWizard},
+    {6, ITEM_SWORD, SwordOnTheHat},
+    {6, ITEM_SHARP_SWORD, SwordOnTheHat},
+};
+
+#undef WIZARD_BOTTLE_ROWS
+
+// No hero: the item-on-the-hero step is never reached here.
+constexpr LocationScript SCRIPT = {
+    nullptr, HOTSPOTS, static_cast<int>(std::size(HOTSPOTS)), ITEM_ROWS, static_cast<int>(std::size(ITEM_ROWS)),
+};
+
+}  // namespace wizard
+
+// ================================================================ screen 39: the palace garden
+
+namespace garden {
+
+enum Entry : int {
+    SWORD_HELD = 207,     // 1: pulled from the rock; 2: sharpened (town entrance)
+    BEETROOTS = 209,      // 2: the ripe one pulled; 3: taken
+    RABBIT = 210,         // 3: asked for a carrot; 4: told of the map; 6: both
+    SOIL = 211,           // 2: the flower pot filled
+    SWORD = 212,          // 0: the frog; 1: the sword; 2: looked at; 3: greased; 4: moved; 5, 6: pulled; 7: taken
+    ROCK = 213,           // 2: the sword's hole is left
+    PATCH = 214,
+    MAZE_KNOWN = 217,     // 1: the maze map read
+    SELLER_OFFER = 203,   // palace outside: 4, the rabbit sent the hero for the map
+    TOURIST_SEEDS = 204,  // palace outside: 2, the rabbit wants a carrot
+};
+
+constexpr int RABBIT_LABEL = 14, HERO_LABEL = 43;
+
+void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, 4); }
+
+bool MazeKnown(const ScriptRun& run) { return State(run, MAZE_KNOWN) > 0; }
+bool SwordInTheRock(const ScriptRun& run) { return State(run, SWORD) >= 1 && State(run, SWORD) <= 6; }
+bool SwordAppeared(const ScriptRun& run) { return State(run, SWORD) > 0; }
+
+constexpr StateReply BEETROOT_LOOKS[] = {{3, Line(3, 5)}};
+constexpr StateQuestion BEETROOT_QUESTIONS[] = {
+    {0, {4, {5, 6, 7}, 3, {Line(8, 5), LineThen(9, 5, 2, 1), Line(10, 6)}}},
+    {1, {4, {5, 6, 7}, 3, {Line(8, 5), LineThen(9, 5, 2, 1), Line(10, 6)}}},
+    {3, {4, {5, 7}, 2, {Line(8, 5), Line(10, 6)}}},
+};
+
+void Beetroots(const ScriptRun& run, int) {
+    if (!Looking() && State(run, BEETROOTS) == 2)
+        HandOver(run, BEETROOTS, 3, ITEM_BEETROOT);
+    else
+        Object(run, BEETROOTS, 3, 5, BEETROOT_LOOKS, BEETROOT_QUESTIONS, NO_REPLIES);
+}
+
+// The rabbit's answers: why no carrots (then: plant one), his house, the map
+// of the maze, his famous cousin.
+constexpr Reply NoCarrots(int next) { return SpeakThen(RABBIT_LABEL, 15, 6, next, 1); }
+constexpr Reply HIS_HOUSE = Speak(RABBIT_LABEL, 18, 6);
+constexpr Reply TheMap(int next) {
+    return AlsoSetting(SpeakBack(RABBIT_LABEL, 20, 7, next, 1), SELLER_OFFER, 4);
+}
+constexpr Reply HIS_COUSIN = Speak(RABBIT_LABEL, 22, 6);
+constexpr Reply PlantOne(int next) { return AlsoSetting(SpeakBack(RABBIT_LABEL, 16, 5, next), TOURIST_SEEDS, 2); }
+
+constexpr StateQuestion RABBIT_QUESTIONS[] = {
+    {0, {12, {13, 17, 19, 21}, 4, {NoCarrots(2), HIS_HOUSE, TheMap(4), HIS_COUSIN}}},
+    {1, {12, {13, 17, 19, 21}, 4, {NoCarrots(2), HIS_HOUSE, TheMap(4), HIS_COUSIN}}},
+    {3, {12, {17, 19, 21}, 3, {HIS_HOUSE, TheMap(6), HIS_COUSIN}}},
+    {4, {12, {13, 17, 21}, 3, {NoCarrots(5), HIS_HOUSE, HIS_COUSIN}}},
+    {6, {12, {17, 21}, 2, {HIS_HOUSE, HIS_COUSIN}}},
+};
+constexpr StateReply RABBIT_LOOKS[] = {{3, Line(11, 5)}, {4, Line(11, 5)}, {6, Line(11, 5)}};
+constexpr StateReply RABBIT_USES[] = {{2, PlantOne(3)}, {5, PlantOne(6)}};
+
+void Rabbit(const ScriptRun& run, int) {
+    Object(run, RABBIT, 11, 5, RABBIT_LOOKS, RABBIT_QUESTIONS, RABBIT_USES);
+}
+
+constexpr StateReply SOIL_LOOKS[] = {{2, Line(24, 4)}};
+constexpr StateReply SOIL_USES[] = {{0, Line(25, 5)}, {1, Line(25, 5)}, {2, Line(26, 4)}};
+
+void Soil(const ScriptRun& run, int) { Object(run, SOIL, 23, 4, SOIL_LOOKS, NO_QUESTIONS, SOIL_USES); }
+
+constexpr StateReply SWORD_LOOKS[] = {
+    {1, LineBack(27, 5, 2, 1)}, {2, Line(27, 5)}, {3, Line(28, 6)}, {4, Line(28, 6)}};
+constexpr StateReply SWORD_USES[] = {
+    {1, WithSound(Line(29, 6), SOUND_STRAIN)},
+    {2, WithSound(Line(29, 6), SOUND_STRAIN)},
+    {3, WithSound(LineBack(30, 6, 4, 1), SOUND_STRAIN)},
+    {4, WithSound(LineThen(31, 5, 5, 1), SOUND_STRAIN)},
+    {5, LineThen(32, 6, 6, 1)},
+};
+
+// Taken: the sword leaves a hole in the rock.
+void SwordTaken(const ScriptRun& run) {
+    SetState(run, ROCK, 2);
+    SetState(run, SWORD_HELD, 1);
+    HandOver(run, SWORD, 7, ITEM_SWORD);
+}
+
+void Sword(const ScriptRun& run, int) {
+    if (Looking()) {
+        if (!ReplyByState(run, SWORD, SWORD_LOOKS)) ShowRemark(run, REMARK_NOTHING_THERE);
+    } else if (State(run, SWORD) == 6) {
+        SwordTaken(run);
+    } else if (!ReplyByState(run, SWORD, SWORD_USES)) {
+        ShowRemark(run, REMARK_USELESS_ACTION);
+    }
+}
+
+constexpr StateReply ROCK_LOOKS[] = {{2, Line(34, 6)}};
+constexpr StateReply ROCK_USES[] = {{0, Line(35, 6)}, {1, Line(35, 6)}, {2, Line(36, 5)}};
+
+void Rock(const ScriptRun& run, int) { Object(run, ROCK, 33, 5, ROCK_LOOKS, NO_QUESTIONS, ROCK_USES); }
+
+constexpr Question PATCH_QUESTION = {
+    38, {39, 40, 41, 42}, 4, {Speak(HERO_LABEL, 44, 6), Line(45, 6), Line(46, 6), Line(47, 6)}};
+constexpr StateQuestion PATCH_QUESTIONS[] = {{0, PATCH_QUESTION}, {1, PATCH_QUESTION}};
+
+void Patch(const ScriptRun& run, int) { Object(run, PATCH, 37, 6, NO_REPLIES, PATCH_QUESTIONS, NO_REPLIES); }
+
+// The hero, then 1, the way through the maze once it is known, 2 to 10 (the
+// sword only while it is in the rock).
+constexpr GatedHotspot HOTSPOTS[] = {
+    {{1, nullptr, SCREEN_KINGDOM_MAP}, nullptr},
+    {{11, nullptr, SCREEN_TOOL_SHED}, MazeKnown},
+    {{2, Plain, 0}, nullptr},
+    {{3, Beetroots, 0}, nullptr},
+    {{4, Rabbit, 0}, nullptr},
+    {{5, Soil, 0}, nullptr},
+    {{6, Sword, 0}, SwordInTheRock},
+    {{7, Rock, 0}, nullptr},
+    {{8, Patch, 0}, nullptr},
+    {{9, Plain, 0}, nullptr},
+    {{10, Plain, 0}, nullptr},
+};
+
+// ---------------------------------------------------------------- mode 1
+
+void BeetrootForTheRabbit(const ScriptRun& run, int) { AnswerTheItemBySpeaker(run, RABBIT_LABEL, 52, 5); }
+void PotForTheRabbit(const ScriptRun& run, int) { AnswerTheItemBySpeaker(run, RABBIT_LABEL, 53, 5); }
+void CanInTheSoil(const ScriptRun& run, int) { AnswerTheItem(run, 54, 5); }
+void FullPotInTheSoil(const ScriptRun& run, int) { AnswerTheItem(run, 56, 4); }
+void WandOnTheRabbit(const ScriptRun& run, int) { AnswerTheItemBySpeaker(run, RABBIT_LABEL, 57, 6); }
+void WandOnThePatch(const ScriptRun& run, int) { AnswerTheItem(run, 58, 5); }
+void EmptyOilcanOnTheSword(const ScriptRun& run, int) { AnswerTheItem(run, 64, 5); }
+void SeedsInTheSoil(const ScriptRun& run, int) { AnswerTheItem(run, 67, 6); }
+void PesticideInTheSoil(const ScriptRun& run, int) { AnswerTheItem(run, 68, 5); }
+
+constexpr SequenceLine SOIL_LINES[] = {{-1, 55, 5, 1}};
+constexpr SequenceLine MAP_LINES[] = {{-1, 59, 5, 1}, {-1, 60, 7, 1}};
+constexpr SequenceLine FROG_LINES[] = {{-1, 61, 6, 1}, {-1, 62, 4, 1}, {-1, 63, 5, 1}};
+constexpr SequenceLine GREASE_LINES[] = {{-1, 65, 6, 1}, {-1, 66, 6, 1}};
+constexpr SequenceLine CARROT_LINES[] = {{RABBIT_LABEL, 69, 6, 1}, {HERO_LABEL, 70, 6, 1}, {RABBIT_LABEL, 71, 8, 1}};
+
+void PotFilled(const ScriptRun& run) {
+    SetState(run, SOIL, 2);
+    EndItemSequence(run);
+    GiveItem(ITEM_POT_WITH_SOIL);
+}
+
+void MapMemorised(const ScriptRun& run) {
+    SetState(run, MAZE_KNOWN, 1);
+    EndItemSequence(run);
+}
+
+void SwordAppears(const ScriptRun& run) {
+    SetState(run, SWORD, 1);
+    EndItemSequence(run);
+}
+
+void SwordGreased(const ScriptRun& run) {
+    SetState(run, SWORD, 3);
+    EndItemSequence(run);
+}
+
+void CanOpenerGiven(const ScriptRun& run) {
+    EndItemSequence(run);
+    GiveItem(ITEM_CAN_OPENER);
+}
+
+void FlowerPotInTheSoil(const ScriptRun& run, int) { ItemSequence(run, SOIL_LINES, PotFilled); }
+void MapOnTheMaze(const ScriptRun& run, int) { ItemSequence(run, MAP_LINES, MapMemorised); }
+void OilcanOnTheSword(const ScriptRun& run, int) { ItemSequence(run, GREASE_LINES, SwordGreased); }
+void CarrotsForTheRabbit(const ScriptRun& run, int) { ItemSequence(run, CARROT_LINES, CanOpenerGiven); }
+
+// The magic words come with the frog's spell.
+void WandOnTheFrog(const ScriptRun& run, int) {
+    if (ItemStep() == 1) PlaySoundEffect(SOUND_SPELL_FROG);
+    ItemSequence(run, FROG_LINES, SwordAppears);
+}
+
+constexpr GatedItemRow ITEM_ROWS[] = {
+    {{4, ITEM_BEETROOT, BeetrootForTheRabbit}, nullptr},
+    {{4, ITEM_FLOWER_POT, PotForTheRabbit}, nullptr},
+    {{4, ITEM_POT_WITH_SOIL, PotForTheRabbit}, nullptr},
+    {{4, ITEM_POT_WITH_PESTICIDE, PotForTheRabbit}, nullptr},
+    {{4, ITEM_POT_WITH_SEEDS, PotForTheRabbit}, nullptr},
+    {{5, ITEM_EMPTY_CAN, CanInTheSoil}, nullptr},
+    {{5, ITEM_FLOWER_POT, FlowerPotInTheSoil}, nullptr},
+    {{5, ITEM_POT_WITH_SOIL, FullPotInTheSoil}, nullptr},
+    {{4, ITEM_WIZARD_WAND, WandOnTheRabbit}, nullptr},
+    {{8, ITEM_WIZARD_WAND, WandOnThePatch}, nullptr},
+    {{10, ITEM_MAZE_MAP, MapOnTheMaze}, nullptr},
+    {{7, ITEM_WIZARD_WAND, WandOnTheFrog}, nullptr},
+    {{6, ITEM_EMPTY_OILCAN, EmptyOilcanOnTheSword}, SwordAppeared},
+    {{6, ITEM_FULL_OILCAN, OilcanOnTheSword}, SwordAppeared},
+    {{5, ITEM_CARROT_SEEDS, SeedsInTheSoil}, nullptr},
+    {{5, ITEM_PESTICIDE_POT, PesticideInTheSoil}, nullptr},
+    {{4, ITEM_POT_OF_CARROTS, CarrotsForTheRabbit}, nullptr},
+};
+
+}  // namespace garden
+
+// ================================================================ screen 40: the tool shed
+
+namespace shed {
+
+enum Entry : int {
+    SUNNY_SPOT = 218,   // 1: looked at, or the carrots taken; 2: carrots growing; 3: ready
+    OILCAN = 219,       // 2: being taken; 3: taken
+    FLOWER_POTS = 220,  // 2: the front pot being taken; 3: taken
+    HATCH = 221,        // 2: opened; 3, 4: the potion being taken; 5: taken
+    CERAMIC_POTS = 222, // 2: the hero drank; 3: the blue pot being taken; 4: taken
+    SEEDS = 223,        // 2, 3: the carrot seeds being found; 4: taken
+    RABBIT = 210,       // garden: 3 or 6, he wants a carrot
+    TOURIST_SEEDS = 204, // palace outside: 4, the tourist told what carrot seeds look like
+};
+
+constexpr int HERO_LABEL = 35;
+
+void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, 5); }
+
+constexpr StateReply SUN_LOOKS[] = {{2, Line(2, 5)}};
+constexpr StateReply SUN_USES[] = {{0, Line(3, 5)}, {1, Line(3, 5)}, {2, LineThen(4, 6, 3, 1)}};
+
+// Taking the grown carrots leaves the spot as looked at.
+void SunlightFromTheCrack(const ScriptRun& run, int) {
+    if (!Looking() && State(run, SUNNY_SPOT) == 3)
+        HandOver(run, SUNNY_SPOT, 1, ITEM_POT_OF_CARROTS);
+    else
+        Object(run, SUNNY_SPOT, 1, 5, SUN_LOOKS, NO_QUESTIONS, SUN_USES);
+}
+
+constexpr StateReply OILCAN_USES[] = {{0, LineThen(6, 5, 2, 2)}, {1, LineThen(6, 5, 2, 2)}};
+
+void Oilcan(const ScriptRun& run, int) {
+    if (!Looking() && State(run, OILCAN) == 2)
+        HandOver(run, OILCAN, 3, ITEM_EMPTY_OILCAN);
+    else
+        Object(run, OILCAN, 5, 4, NO_REPLIES, NO_QUESTIONS, OILCAN_USES);
+}
+
+constexpr StateReply FLOWER_POT_LOOKS[] = {{3, Line(7, 4)}};
+constexpr StateQuestion FLOWER_POT_QUESTIONS[] = {
+    {0, {8, {9, 10, 11}, 3, {Line(12, 5), Line(13, 6), LineThen(14, 6, 2, 2)}}},
+    {1, {8, {9, 10, 11}, 3, {Line(12, 5), Line(13, 6), LineThen(14, 6, 2, 2)}}},
+    {3, {8, {9, 10}, 2, {Line(12, 5), Line(13, 6)}}},
+};
+
+void FlowerPots(const ScriptRun& run, int) {
+    if (!Looking() && State(run, FLOWER_POTS) == 2)
+        HandOver(run, FLOWER_POTS, 3, ITEM_FLOWER_POT);
+    else
+        Object(run, FLOWER_POTS, 7, 4, FLOWER_POT_LOOKS, FLOWER_POT_QUESTIONS, NO_REPLIES);
+}
+
+constexpr StateReply HATCH_LOOKS[] = {{2, Line(16, 6)}, {5, Line(17, 5)}};
+constexpr Question HATCH_QUESTION = {18, {19, 20, 21}, 3, {Line(22, 6), Line(23, 6), Line(24, 6)}};
+constexpr StateQuestion HATCH_QUESTIONS[] = {{0, HATCH_QUESTION}, {1, HATCH_QUESTION}};
+constexpr StateReply HATCH_USES[] = {{2, LineThen(25, 6, 3, 1)}, {3, LineThen(26, 6, 4, 1)}, {5, Line(27, 5)}};
+
+void Hatch(const ScriptRun& run, int) {
+    if (Looking()) {
+        LookAt(run, HATCH, 15, 6, HATCH_LOOKS);
+    } else if (State(run, HATCH) == 4) {
+        HandOver(run, HATCH, 5, ITEM_IMMOBILITY_POTION);
+    } else if (!AskByState(run, HATCH, HATCH_QUESTIONS)) {
+        ReplyByState(run, HATCH, HATCH_USES);   // no other value is ever written
+    }
+}
+
+constexpr StateReply CERAMIC_LOOKS[] = {{4, Line(29, 5)}};
+constexpr Question CERAMIC_QUESTION = {
+    30, {31, 32, 33, 34}, 4, {Speak(HERO_LABEL, 36, 7), LineThen(37, 4, 2), LineThen(39, 6, 3, 2), Line(40, 6)}};
+constexpr StateQuestion CERAMIC_QUESTIONS[] = {{0, CERAMIC_QUESTION}, {1, CERAMIC_QUESTION}};
+constexpr StateReply CERAMIC_USES[] = {{4, Line(41, 4)}};
+
+// A sip of the blue liquid: it is poison.
+void CeramicPots(const ScriptRun& run, int) {
+    const int16_t state = State(run, CERAMIC_POTS);
+    if (!Looking() && state == 2) {
+        SetState(run, CERAMIC_POTS, 1);
+        DamageWithSpeakerLine(run, HERO_LABEL, 38, 7);
+    } else if (!Looking() && state == 3) {
+        HandOver(run, CERAMIC_POTS, 4, ITEM_PESTICIDE_POT);
+    } else {
+        Object(run, CERAMIC_POTS, 28, 7, CERAMIC_LOOKS, CERAMIC_QUESTIONS, CERAMIC_USES);
+    }
+}
+
+constexpr StateReply SEED_LOOKS[] = {{4, Line(42, 6)}};
+constexpr StateReply SEED_USES[] = {{2, LineThen(46, 6, 3, 1)}, {4, Line(47, 4)}};
+
+// The seeds answer by what the hero has learnt: which seed the rabbit wants,
+// then what it looks like.
+void Seeds(const ScriptRun& run, int) {
+    const int16_t state = State(run, SEEDS);
+    if (Looking()) {
+        LookAt(run, SEEDS, 42, 6, SEED_LOOKS);
+    } else if (UpToOne(state)) {
+        const int16_t rabbit = State(run, RABBIT);
+        if (rabbit != 3 && rabbit != 6)
+            ShowScreenLineAndEnd(run, 45, 6);
+        else if (State(run, TOURIST_SEEDS) != 4)
+            ShowScreenLineAndEnd(run, 44, 7);
+        else
+            Say(run, SEEDS, LineThen(43, 6, 2, 1));
+    } else if (state == 3) {
+        HandOver(run, SEEDS, 4, ITEM_CARROT_SEEDS);
+    } else if (!ReplyByState(run, SEEDS, SEED_USES)) {
+        ShowRemark(run, REMARK_USELESS_ACTION);
+    }
+}
+
+// The hero, then the hotspots in ascending order.
+constexpr LocationHotspot HOTSPOTS[] = {
+    {1, nullptr, SCREEN_PALACE_GARDEN}, {2, SunlightFromTheCrack, 0}, {3, Oilcan, 0}, {4, FlowerPots, 0},
+    {5, Hatch, 0}, {6, CeramicPots, 0}, {7, Seeds, 0}, {8, Plain, 0}, {9, Plain, 0}, {10, Plain, 0},
+};
+
+// ---------------------------------------------------------------- mode 1
+
+void EmptyPotInTheSun(const ScriptRun& run, int) { AnswerTheItem(run, 54, 5); }
+void SeedsInTheSun(const ScriptRun& run, int) { AnswerTheItem(run, 55, 4); }
+void SoilInTheSun(const ScriptRun& run, int) { AnswerTheItem(run, 56, 6); }
+void SeedsPotInTheSun(const ScriptRun& run, int) { AnswerTheItem(run, 57, 7); }
+
+constexpr SequenceLine GROWING_LINES[] = {{-1, 58, 6, 1}, {-1, 59, 6, 1}};
+constexpr SequenceLine OPENER_LINES[] = {{-1, 60, 6, 1}, {-1, 61, 6, 1}};
+
+void CarrotsGrowing(const ScriptRun& run) {
+    SetState(run, SUNNY_SPOT, 2);
+    EndItemSequence(run);
+}
+
+void HatchOpened(const ScriptRun& run) {
+    SetState(run, HATCH, 2);
+    EndItemSequence(run);
+}
+
+void PesticidePotInTheSun(const ScriptRun& run, int) { ItemSequence(run, GROWING_LINES, CarrotsGrowing); }
+void CanOpenerOnTheHatch(const ScriptRun& run, int) { ItemSequence(run, OPENER_LINES, HatchOpened); }
+
+constexpr LocationItemRow ITEM_ROWS[] = {
+    {2, ITEM_FLOWER_POT, EmptyPotInTheSun},
+    {2, ITEM_CARROT_SEEDS, SeedsInTheSun},
+    {2, ITEM_POT_WITH_SOIL, SoilInTheSun},
+    {2, ITEM_POT_WITH_SEEDS, SeedsPotInTheSun},
+    {2, ITEM_POT_WITH_PESTICIDE, PesticidePotInTheSun},
+    {5, ITEM_CAN_OPENER, CanOpenerOnTheHatch},
+};
+
+constexpr LocationScript SCRIPT = {
+    Hero, HOTSPOTS, static_cast<int>(std::size(HOTSPOTS)), ITEM_ROWS, static_cast<int>(std::size(ITEM_ROWS)),
+};
+
+}  // namespace shed
+
+}  // namespace
+
+void WizardHouseScript(uint32_t screen, uint32_t arg, WindowHandle window, DcHandle dc) {
+    RunLocationTemplate(wizard::SCRIPT, RunOf(screen, arg, window, dc));
+}
+
+void PalaceGardenScript(uint32_t screen, uint32_t arg, WindowHandle window, DcHandle dc) {
+    RunGatedLocation(RunOf(screen, arg, window, dc), garden::Hero, garden::HOTSPOTS, garden::ITEM_ROWS);
+}
+
+void ToolShedScript(uint32_t screen, uint32_t arg, WindowHandle window, DcHandle dc) {
+    RunLocationTemplate(shed::SCRIPT, RunOf(screen, arg, window, dc));
+}
