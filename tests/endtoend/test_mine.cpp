@@ -1,12 +1,13 @@
-// Whole runs of the mine entrance and the mine cave, by taps and keys on
-// 240x320. The game is saved from the prison cell through the abort
-// question, and the saved record is then moved to the mine in chapter 6 with
-// the things the mine asks for; every run resumes from there. Played at the
-// entrance: the screw greased and taken, the dynamite fished out of the well,
-// dried in the pothole under the glass, placed and blown, and the burning
-// torch that lights the way in. In the cave: the writing cleaned and read,
-// the cart levered up on a stone for the triangular stone, the stick freed
-// from the rocks and the gold broken off.
+// Whole runs of the town end, the mine entrance and the mine cave, by taps
+// and keys on 240x320. The game is saved from the prison cell through the
+// abort question, and the saved record is then moved to the place in chapter
+// 6 with the things the place asks for; every run resumes from there. Played
+// at the town end: the cow's bucket, the oiled torch, the dung wedge and the
+// hen. At the entrance: the screw greased and taken, the dynamite fished out
+// of the well, dried in the pothole under the glass, placed and blown, and
+// the burning torch that lights the way in. In the cave: the writing cleaned
+// and read, the cart levered up on a stone for the triangular stone, the
+// stick freed from the rocks and the gold broken off.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -28,6 +29,8 @@ int Entry(const std::string& state, int entry) { return StateEntry(state, entry)
 constexpr int STICK = 43, MENDED_PICKAX = 44, LIT_TORCH = 47, OILED_TORCH = 49, BLUE_GLASS = 50, CRANK = 52;
 constexpr int STEEL_SCREW = 53, BUCKET_ON_ROPE = 58, STONES = 59, TRIANGULAR_STONE = 61, FLINTS = 62, GOLD = 63;
 constexpr int WET_DYNAMITE = 68, DRY_DYNAMITE = 69, HAMMER_CHISEL = 70;
+constexpr int TORCH_WITH_CLOTH = 46, WOODEN_WEDGE = 54, DUNG_WEDGE = 55, COW_BUCKET = 56, WHITE_HEN = 65;
+constexpr int BLUE_FLOWER = 66, FROG = 67;
 
 const std::string STATE = "state\n";
 const std::string CLOSE = "key Enter\nwait 300\n";
@@ -65,6 +68,7 @@ std::string Closes(int n) {
 // Points of the two screens (picture = display on 240x320), clear of the
 // hero at the screens' starts.
 namespace at {
+constexpr int COW[] = {100, 60}, BUCKET[] = {128, 105}, MILL[] = {15, 100}, DUNG[] = {210, 75}, HEN[] = {130, 150};
 constexpr int SCREW[] = {40, 178}, WELL[] = {200, 200}, POTHOLE[] = {75, 215}, ROCKS[] = {90, 100};
 constexpr int WAY_IN[] = {122, 120};
 constexpr int STALAGMITE[] = {117, 110}, SMALL_POTHOLE[] = {179, 190}, CART[] = {170, 150}, WOOD[] = {50, 190};
@@ -94,7 +98,7 @@ struct Place {
     int32_t screen, x, y;
 };
 
-// Moves the saved game to a place of the mine with the given items; false
+// Moves the saved game to a place of the town end or the mine with the given items; false
 // when the saved value is not found.
 bool MoveTheSavedGame(const std::string& dataFolder, Place place, const std::vector<uint32_t>& items) {
     std::string file;
@@ -149,6 +153,37 @@ protected:
         return StateLines(run);
     }
 };
+
+// At the town end: the frog rids the cow of its flies, so that she lets the
+// bucket go; the flower ground into oil for the torch's cloth; the wedge
+// dipped in the dung; the hen won over in three talks.
+TEST_F(MineRuns, TheTownEndGivesTheBucketTheOiledTorchTheWedgeAndTheHen) {
+    SaveInTheCell();
+    ASSERT_TRUE(MoveTheSavedGame(folder.path + "/data", {31, 68, 230}, {FROG, BLUE_FLOWER, TORCH_WITH_CLOTH, WOODEN_WEDGE}));
+    const std::vector<std::string> s = Play(
+        UseItem(1, at::COW) + Closes(2) + Use(at::BUCKET) + Answer(1) + CLOSE + STATE +
+        UseItem(1, at::MILL) + CLOSE + Use(at::MILL) + Answer(1) + CLOSE + STATE +
+        UseItem(1, at::MILL) + CLOSE + UseItem(1, at::DUNG) + CLOSE + STATE +
+        Use(at::HEN) + Answer(2) + CLOSE + Use(at::HEN) + Answer(2) + Closes(2) + STATE);
+    ASSERT_EQ(s.size(), 5u);
+    EXPECT_EQ(StateField(s[0], "currentScreen"), 31);
+    const long long start = StateField(s[0], "score");
+
+    EXPECT_EQ(Entry(s[1], 129), 2);
+    EXPECT_EQ(Entry(s[1], 128), 3);
+    EXPECT_EQ(Items(s[1]), (std::vector<int>{BLUE_FLOWER, TORCH_WITH_CLOTH, WOODEN_WEDGE, COW_BUCKET}));
+    EXPECT_EQ(StateField(s[1], "score"), start + 4);
+
+    EXPECT_EQ(Entry(s[2], 131), 4);
+    EXPECT_EQ(StateField(s[2], "score"), start + 7);
+
+    EXPECT_EQ(Items(s[3]), (std::vector<int>{COW_BUCKET, OILED_TORCH, DUNG_WEDGE}));
+    EXPECT_EQ(StateField(s[3], "score"), start + 11);
+
+    EXPECT_EQ(Entry(s[4], 132), 5);
+    EXPECT_EQ(Items(s[4]), (std::vector<int>{COW_BUCKET, OILED_TORCH, DUNG_WEDGE, WHITE_HEN}));
+    EXPECT_EQ(StateField(s[4], "score"), start + 14);
+}
 
 // From the rusty screw to the lit way into the mine, each step's points on
 // the way; the flints that light the fuse stay held, the burning torch stays
