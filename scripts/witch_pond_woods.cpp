@@ -1,11 +1,1263 @@
 // The witch's house, the pond dock and the woods.
-// Each script is still to come and does nothing yet.
+//
+// One chain of trades runs through the four places: the duck, knocked out
+// with a reed, buys the witch's wand; the wand turns the man of the woods'
+// knife into a lollipop, which he hands over; the knife (turned back by
+// combining) cuts the bow off the elephant's trunk, the elephant hails the
+// man as king and he gives his comb; the comb combs a mouse out of the
+// witch's carpet and the mouse chases the elephant away, which opens the way
+// into the woods. The knife, broken on the rock, unscrews the squirrel's
+// trap; the flute charms the cobra, the cobra buys the crystal ball, the
+// ball catches a piranha and the piranha eats the saw out of the magic box.
+// The saw cuts the sticks, and the squirrel gnaws open the tree-house hatch:
+// the green crystal.
+//
+// screenStep is where the hero stands on the pond dock (the dock, the
+// wooden contraption, the left shore) and in the middle of the woods (the
+// ground, the rope ladder); it is 0 on the witch's house and the woods
+// entrance. The hotspot rectangles and the player starts are set by
+// EnterScreen from content/hotspots.h; the picture layers are in
+// engine/screen_picture_table.cpp.
+#include <iterator>
+
+#include "engine/engine_state.h"
+#include "engine/game_page.h"
+#include "engine/location_rules.h"
+#include "engine/panel.h"
+#include "engine/screen_ids.h"
 #include "scripts/screen_scripts.h"
+#include "scripts/script_protocol.h"
+#include "scripts/story_progress.h"
+#include "shell/audio.h"
+#include "shell/records.h"
 
-void WitchHouseScript(uint32_t screen, uint32_t arg, WindowHandle window, DcHandle dc) {}
+namespace {
 
-void PondDockScript(uint32_t screen, uint32_t arg, WindowHandle window, DcHandle dc) {}
+ScriptRun RunOf(uint32_t screen, uint32_t arg, WindowHandle window, DcHandle dc) { return {screen, arg, window, dc}; }
 
-void WoodsEntranceScript(uint32_t screen, uint32_t arg, WindowHandle window, DcHandle dc) {}
+int16_t State(const ScriptRun& run, int entry) { return ObjectState(run.screen, entry); }
+void SetState(const ScriptRun& run, int entry, int value) { SetObjectState(run.screen, entry, value); }
+int16_t& Position() { return gameStatus.screenStep; }
+int16_t& ItemStep() { return interactionState.interactionStep; }
+// Not yet touched beyond a look (the entry is 0 or 1).
+bool Untouched(int state) { return state == 0 || state == 1; }
 
-void WoodsMiddleScript(uint32_t screen, uint32_t arg, WindowHandle window, DcHandle dc) {}
+void MoveHero(int16_t position, int x, int y) {
+    Position() = position;
+    gameStatus.playerX = static_cast<int16_t>(x);
+    gameStatus.playerY = static_cast<int16_t>(y);
+}
+
+// A held item that does nothing here still ends the item use.
+void NothingWithTheItem() { EndSilentStep(); }
+
+template <int N>
+void ItemSequence(const ScriptRun& run, const SequenceLine (&lines)[N], void (*lastStep)(const ScriptRun&)) {
+    if (NextItemLine(run, lines, N)) return;
+    if (ItemStep() == N)
+        lastStep(run);
+    else
+        NothingWithTheItem();
+}
+
+// The first-look pattern, else the nothing-there remark.
+void LookOnce(const ScriptRun& run, int entry, int slot, int time) {
+    if (!FirstLook(run, entry, slot, time)) ShowRemark(run, REMARK_NOTHING_THERE);
+}
+
+// One line of a talk, by the object's entry: while the entry lies in
+// [from, to] the line (a speaker line when label is not -1) is shown, the
+// points scored and the entry set to `next` (-1: left alone); `ends` ends the
+// interaction, else the line's close runs the next step.
+struct TalkStep {
+    int16_t from, to;
+    int label, slot, time;
+    int points;
+    int16_t next;
+    bool ends;
+};
+
+template <int N>
+bool Talk(const ScriptRun& run, int entry, const TalkStep (&steps)[N]) {
+    const int16_t state = State(run, entry);
+    for (const TalkStep& step : steps) {
+        if (state < step.from || state > step.to) continue;
+        if (step.label < 0)
+            ShowScreenLine(run, step.slot, step.time);
+        else
+            ShowSpeakerLine(run, step.label, step.slot, step.time);
+        if (step.points != 0) AddScore(step.points);
+        if (step.next >= 0) SetState(run, entry, step.next);
+        if (step.ends) EndInteraction();
+        return true;
+    }
+    return false;
+}
+
+// The object handed over after its last line: no text of its own.
+void TakeObject(const ScriptRun& run, int entry, int taken, uint32_t item) {
+    SetState(run, entry, taken);
+    RedrawLocation(run);
+    GiveItem(item);
+}
+
+// A speaker line that ends the interaction, or a screen line when label is -1.
+void SayAndEnd(const ScriptRun& run, int label, int slot, int time) {
+    if (label < 0)
+        ShowScreenLineAndEnd(run, slot, time);
+    else
+        ShowSpeakerLineAndEnd(run, label, slot, time);
+}
+
+// An object that is only looked at and tried: the first look scores, and Use
+// answers with one line while the object is untouched.
+struct PlainObject {
+    uint32_t screen;
+    int16_t hotspot;
+    int entry;
+    int lookSlot, lookTime;
+    int useLabel, useSlot, useTime;
+};
+constexpr PlainObject PLAIN_OBJECTS[] = {
+    {SCREEN_WITCH_HOUSE, 3, 165, 14, 5, 7, 15, 6},       // tarot cards
+    {SCREEN_WITCH_HOUSE, 4, 166, 16, 5, 7, 17, 7},       // lucky charms
+    {SCREEN_WITCH_HOUSE, 10, 172, 69, 6, -1, 70, 5},     // carpet
+    {SCREEN_WOODS_ENTRANCE, 6, 176, 45, 4, -1, 46, 5},   // huge rock
+    {SCREEN_WOODS_ENTRANCE, 7, 177, 47, 4, -1, 48, 5},   // trees
+    {SCREEN_WOODS_MIDDLE, 6, 189, 45, 6, -1, 46, 5},     // plane tree
+    {SCREEN_WOODS_MIDDLE, 7, 190, 47, 4, -1, 48, 5},     // thick woods
+};
+
+void Plain(const ScriptRun& run, int hotspot) {
+    for (const PlainObject& object : PLAIN_OBJECTS) {
+        if (object.screen != run.screen || object.hotspot != hotspot) continue;
+        if (Looking())
+            LookOnce(run, object.entry, object.lookSlot, object.lookTime);
+        else if (Untouched(State(run, object.entry)))
+            SayAndEnd(run, object.useLabel, object.useSlot, object.useTime);
+        else
+            ShowRemark(run, REMARK_USELESS_ACTION);
+        return;
+    }
+}
+
+// ================================================================ screen 34: the witch's house
+
+namespace witch {
+
+enum Entry : int {
+    BALL = 164,        // 2: caught reaching; 3: the snake back; 4, 5: granted; 6: taken
+    WITCH = 167,       // 2..4: the fortune
+    MAGIC_BOX = 168,   // 2: the wood eaten away; 3: the saw comes out; 4: taken
+    WANDS = 169,       // 3: a wand given
+    ASSISTANT = 170,   // 2: looked at twice; 3, 4: a reply under way
+    PAINTING = 171,    // 2, 3: the talk
+};
+
+constexpr int WITCH_LABEL = 7, HERO_LABEL = 20, ASSISTANT_LABEL = 39, DUCK_LABEL = 90;
+
+void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, 4); }
+
+void Ball(const ScriptRun& run, int) {
+    const int16_t state = State(run, BALL);
+    if (Looking()) {
+        if (Untouched(state))
+            LookOnce(run, BALL, 1, 4);
+        else if (state == 3)
+            ShowScreenLineAndEnd(run, 1, 4);
+        else
+            ShowRemark(run, REMARK_NOTHING_THERE);
+        return;
+    }
+    switch (state) {
+        case 0:
+        case 1:
+        case 3:
+            switch (AskScreenQuestion4(run, 2, 3, 4, 5, 6)) {
+                case 1: ShowScreenLineAndEnd(run, 8, 6); break;
+                case 2:
+                    // Before the snake is back she catches him; after it, she lets him.
+                    ShowScreenLine(run, 9, 6);
+                    if (state == 3) AddScore(1);
+                    SetState(run, BALL, state == 3 ? 4 : 2);
+                    break;
+                case 3: ShowScreenLineAndEnd(run, 10, 5); break;
+                case 4: ShowScreenLineAndEnd(run, 11, 6); break;
+                default: break;
+            }
+            break;
+        case 2:
+            ShowSpeakerLine(run, WITCH_LABEL, 12, 5);
+            SetState(run, BALL, 1);
+            EndInteraction();
+            break;
+        case 4:
+            ShowSpeakerLine(run, WITCH_LABEL, 13, 6);
+            AddScore(1);
+            SetState(run, BALL, 5);
+            break;
+        case 5: TakeObject(run, BALL, 6, ITEM_GLASS_BOWL); break;
+        default: ShowRemark(run, REMARK_USELESS_ACTION); break;
+    }
+}
+
+// The free fortune, in three lines.
+constexpr TalkStep FORTUNE[] = {
+    {2, 2, WITCH_LABEL, 29, 6, 0, 3, false},
+    {3, 3, WITCH_LABEL, 30, 5, 0, 4, false},
+    {4, 4, HERO_LABEL, 31, 4, 0, 1, true},
+};
+// The witch's answers to the four things the hero may say.
+constexpr int WITCH_ANSWERS[4][2] = {{25, 6}, {26, 6}, {27, 6}, {28, 6}};
+
+void Witch(const ScriptRun& run, int) {
+    if (Looking()) {
+        LookOnce(run, WITCH, 18, 6);
+    } else if (Untouched(State(run, WITCH))) {
+        const int answer = AskScreenQuestion4(run, 19, 21, 22, 23, 24);
+        if (answer < 1 || answer > 4) return;
+        if (answer == 1) {
+            ShowSpeakerLine(run, WITCH_LABEL, WITCH_ANSWERS[0][0], WITCH_ANSWERS[0][1]);
+            SetState(run, WITCH, 2);
+        } else {
+            ShowSpeakerLineAndEnd(run, WITCH_LABEL, WITCH_ANSWERS[answer - 1][0], WITCH_ANSWERS[answer - 1][1]);
+        }
+    } else if (!Talk(run, WITCH, FORTUNE)) {
+        ShowRemark(run, REMARK_USELESS_ACTION);
+    }
+}
+
+void MagicBox(const ScriptRun& run, int) {
+    const int16_t state = State(run, MAGIC_BOX);
+    if (Looking()) {
+        if (Untouched(state))
+            LookOnce(run, MAGIC_BOX, 32, 6);
+        else if (state == 2)
+            ShowScreenLineAndEnd(run, 33, 5);
+        else if (state == 4)
+            ShowScreenLineAndEnd(run, 34, 7);
+        else
+            ShowRemark(run, REMARK_NOTHING_THERE);
+        return;
+    }
+    switch (state) {
+        case 0:
+        case 1:
+            switch (AskScreenQuestion3(run, 35, 36, 37, 38)) {
+                case 1: ShowScreenLineAndEnd(run, 40, 6); break;
+                case 2: ShowSpeakerLineAndEnd(run, ASSISTANT_LABEL, 41, 6); break;
+                case 3: ShowSpeakerLineAndEnd(run, ASSISTANT_LABEL, 42, 6); break;
+                default: break;
+            }
+            break;
+        case 2:
+            ShowScreenLine(run, 43, 6);
+            AddScore(2);
+            SetState(run, MAGIC_BOX, 3);
+            break;
+        case 3: TakeObject(run, MAGIC_BOX, 4, ITEM_MAGIC_BOX_SAW); break;
+        case 4: ShowScreenLineAndEnd(run, 44, 5); break;
+        default: ShowRemark(run, REMARK_USELESS_ACTION); break;
+    }
+}
+
+void Wands(const ScriptRun& run, int) {
+    const int16_t state = State(run, WANDS);
+    if (Looking()) {
+        if (state == 3)
+            ShowScreenLineAndEnd(run, 45, 5);
+        else
+            LookOnce(run, WANDS, 45, 5);
+    } else if (Untouched(state)) {
+        switch (AskScreenQuestion(run, 46, 47, 48)) {
+            case 1: ShowSpeakerLineAndEnd(run, WITCH_LABEL, 49, 5); break;
+            case 2: ShowScreenLineAndEnd(run, 50, 4); break;
+            default: break;
+        }
+    } else if (state == 3) {
+        ShowScreenLineAndEnd(run, 51, 6);
+    } else {
+        ShowRemark(run, REMARK_USELESS_ACTION);
+    }
+}
+
+// The two looks at the assistant: 0 → the first line, 1 → the second, both
+// scoring; 2 → the second again.
+constexpr TalkStep ASSISTANT_LOOKS[] = {
+    {0, 0, -1, 52, 5, 1, 1, true},
+    {1, 1, -1, 53, 6, 1, 2, true},
+    {2, 2, -1, 53, 6, 0, -1, true},
+};
+constexpr TalkStep ASSISTANT_REPLIES[] = {
+    {3, 3, WITCH_LABEL, 60, 4, 0, 2, true},
+    {4, 4, ASSISTANT_LABEL, 64, 6, 0, 2, true},
+};
+
+void Assistant(const ScriptRun& run, int) {
+    const int16_t state = State(run, ASSISTANT);
+    if (Looking()) {
+        if (!Talk(run, ASSISTANT, ASSISTANT_LOOKS)) ShowRemark(run, REMARK_NOTHING_THERE);
+    } else if (state >= 0 && state <= 2) {
+        switch (AskScreenQuestion4(run, 54, 55, 56, 57, 58)) {
+            case 1:
+                ShowSpeakerLine(run, ASSISTANT_LABEL, 59, 6);
+                SetState(run, ASSISTANT, 3);
+                break;
+            case 2: ShowSpeakerLineAndEnd(run, ASSISTANT_LABEL, 61, 7); break;
+            case 3:
+                ShowSpeakerLine(run, ASSISTANT_LABEL, 62, 6);
+                SetState(run, ASSISTANT, 4);
+                break;
+            case 4: ShowSpeakerLineAndEnd(run, ASSISTANT_LABEL, 63, 6); break;
+            default: break;
+        }
+    } else if (!Talk(run, ASSISTANT, ASSISTANT_REPLIES)) {
+        ShowRemark(run, REMARK_USELESS_ACTION);
+    }
+}
+
+constexpr TalkStep PAINTING_TALK[] = {
+    {0, 1, WITCH_LABEL, 66, 4, 0, 2, false},
+    {2, 2, HERO_LABEL, 67, 6, 0, 3, false},
+    {3, 3, WITCH_LABEL, 68, 6, 0, 1, true},
+};
+
+void Painting(const ScriptRun& run, int) {
+    if (Looking())
+        LookOnce(run, PAINTING, 65, 5);
+    else if (!Talk(run, PAINTING, PAINTING_TALK))
+        ShowRemark(run, REMARK_USELESS_ACTION);
+}
+
+constexpr LocationHotspot HOTSPOTS[] = {
+    {1, nullptr, SCREEN_KINGDOM_MAP}, {2, Ball, 0},      {3, Plain, 0},     {4, Plain, 0},
+    {5, Witch, 0},                    {6, MagicBox, 0},  {7, Wands, 0},     {8, Assistant, 0},
+    {9, Painting, 0},                 {10, Plain, 0},
+};
+
+// ---------------------------------------------------------------- mode 1
+
+void WandOnTheBall(const ScriptRun& run, int) { AnswerTheItemBySpeaker(run, WITCH_LABEL, 71, 5); }
+void WandOnTheWitch(const ScriptRun& run, int) { AnswerTheItemBySpeaker(run, WITCH_LABEL, 72, 4); }
+void WandOnTheBox(const ScriptRun& run, int) { AnswerTheItem(run, 73, 5); }
+void WandOnTheAssistant(const ScriptRun& run, int) { AnswerTheItem(run, 74, 7); }
+void WandOnTheCarpet(const ScriptRun& run, int) { AnswerTheItem(run, 75, 4); }
+void CombOnTheWitch(const ScriptRun& run, int) { AnswerTheItemBySpeaker(run, WITCH_LABEL, 76, 6); }
+void CombOnTheAssistant(const ScriptRun& run, int) { AnswerTheItemBySpeaker(run, ASSISTANT_LABEL, 77, 4); }
+void MouseOnTheWitch(const ScriptRun& run, int) { AnswerTheItemBySpeaker(run, WITCH_LABEL, 80, 4); }
+void MouseOnTheAssistant(const ScriptRun& run, int) { AnswerTheItemBySpeaker(run, ASSISTANT_LABEL, 81, 5); }
+void CobraOnTheAssistant(const ScriptRun& run, int) { AnswerTheItemBySpeaker(run, ASSISTANT_LABEL, 82, 4); }
+void PiranhaOnTheWitch(const ScriptRun& run, int) { AnswerTheItemBySpeaker(run, WITCH_LABEL, 85, 4); }
+
+constexpr SequenceLine COMB_LINES[] = {{-1, 78, 4, 1}, {-1, 79, 6, 1}};
+constexpr SequenceLine COBRA_LINES[] = {{WITCH_LABEL, 83, 6, 1}, {WITCH_LABEL, 84, 6, 1}};
+constexpr SequenceLine PIRANHA_LINES[] = {{-1, 86, 6, 1}, {-1, 87, 6, 1}, {WITCH_LABEL, 88, 6, 1}};
+constexpr SequenceLine DUCK_LINES[] = {
+    {WITCH_LABEL, 89, 7, 1}, {DUCK_LABEL, 91, 5, 1}, {HERO_LABEL, 92, 6, 1}, {WITCH_LABEL, 93, 5, 1}};
+
+// The carpet keeps no state: the comb goes, the mouse comes.
+void MouseCombedOut(const ScriptRun& run) {
+    EndItemSequence(run);
+    GiveItem(ITEM_MOUSE);
+}
+void SnakeReturned(const ScriptRun& run) {
+    SetState(run, BALL, 3);
+    EndItemSequence(run);
+}
+void SawFreed(const ScriptRun& run) {
+    SetState(run, MAGIC_BOX, 2);
+    EndItemSequence(run);
+}
+void WandForTheDuck(const ScriptRun& run) {
+    SetState(run, WANDS, 3);
+    EndItemSequence(run);
+    GiveItem(ITEM_WITCH_WAND);
+}
+
+void CombOnTheCarpet(const ScriptRun& run, int) { ItemSequence(run, COMB_LINES, MouseCombedOut); }
+void CobraForTheWitch(const ScriptRun& run, int) { ItemSequence(run, COBRA_LINES, SnakeReturned); }
+void PiranhaOnTheBox(const ScriptRun& run, int) { ItemSequence(run, PIRANHA_LINES, SawFreed); }
+void DuckForTheWitch(const ScriptRun& run, int) { ItemSequence(run, DUCK_LINES, WandForTheDuck); }
+
+constexpr LocationItemRow ITEM_ROWS[] = {
+    {2, ITEM_WITCH_WAND, WandOnTheBall},
+    {5, ITEM_WITCH_WAND, WandOnTheWitch},
+    {6, ITEM_WITCH_WAND, WandOnTheBox},
+    {8, ITEM_WITCH_WAND, WandOnTheAssistant},
+    {10, ITEM_WITCH_WAND, WandOnTheCarpet},
+    {5, ITEM_COMB, CombOnTheWitch},
+    {8, ITEM_COMB, CombOnTheAssistant},
+    {10, ITEM_COMB, CombOnTheCarpet},
+    {5, ITEM_MOUSE, MouseOnTheWitch},
+    {8, ITEM_MOUSE, MouseOnTheAssistant},
+    {8, ITEM_COBRA, CobraOnTheAssistant},
+    {5, ITEM_COBRA, CobraForTheWitch},
+    {5, ITEM_PIRANHA, PiranhaOnTheWitch},
+    {8, ITEM_PIRANHA, PiranhaOnTheBox},
+    {6, ITEM_PIRANHA, PiranhaOnTheBox},
+    {5, ITEM_DUCK, DuckForTheWitch},
+};
+
+constexpr LocationScript SCRIPT = {
+    Hero, HOTSPOTS, static_cast<int>(std::size(HOTSPOTS)), ITEM_ROWS, static_cast<int>(std::size(ITEM_ROWS)),
+};
+
+}  // namespace witch
+
+// ================================================================ screen 35: the pond dock
+
+namespace pond {
+
+enum Entry : int {
+    DUCK = 178,       // 2: the cartoon-duck talk; 3: taken
+    STONES = 179,     // 2: the contraption on them; 3: jumping onto it
+    COBRA = 180,      // 2, 3: the talk; 4: in a trance; 5, 6: being caught; 7: taken
+    PLATFORM = 181,   // 2: jumping back onto it
+    PIRANHAS = 182,   // 2: one caught
+    REEDS = 183,      // 2: one cut; 3: taken
+    TRAP = 184,       // 3: unscrewed; 5: the squirrel agreed; 6: taken; 2, 4, 7: jumping to the shore
+};
+
+// Where the hero is (screenStep).
+constexpr int16_t ON_THE_DOCK = 0, ON_THE_CONTRAPTION = 1, ON_THE_SHORE = 2;
+constexpr int DUCK_LABEL = 8, HERO_LABEL = 9, COBRA_LABEL = 22, SQUIRREL_LABEL = 51, PIRANHA_LABEL = 68;
+
+bool Near() { return Position() == ON_THE_CONTRAPTION || Position() == ON_THE_SHORE; }
+
+// The hero's look, by where he stands.
+constexpr int HERO_LOOKS[3][2] = {{0, 5}, {1, 6}, {2, 4}};
+
+void Hero(const ScriptRun& run, int) {
+    const int16_t position = Position();
+    if (position < ON_THE_DOCK || position > ON_THE_SHORE) {
+        if (Looking())
+            EndInteraction();
+        else
+            LookOrUseHero(run, 0, 5);
+        return;
+    }
+    LookOrUseHero(run, HERO_LOOKS[position][0], HERO_LOOKS[position][1]);
+}
+
+void Duck(const ScriptRun& run, int) {
+    const int16_t state = State(run, DUCK);
+    if (Looking()) {
+        LookOnce(run, DUCK, 3, 5);
+    } else if (Untouched(state)) {
+        switch (AskScreenQuestion3(run, 4, 5, 6, 7)) {
+            case 1: ShowSpeakerLineAndEnd(run, DUCK_LABEL, 10, 6); break;
+            case 2: ShowSpeakerLineAndEnd(run, DUCK_LABEL, 11, 5); break;
+            case 3:
+                ShowSpeakerLine(run, DUCK_LABEL, 12, 6);
+                SetState(run, DUCK, 2);
+                break;
+            default: break;
+        }
+    } else if (state == 2) {
+        ShowSpeakerLine(run, HERO_LABEL, 13, 4);
+        SetState(run, DUCK, 1);
+        EndInteraction();
+    } else {
+        ShowRemark(run, REMARK_USELESS_ACTION);
+    }
+}
+
+void Stones(const ScriptRun& run, int) {
+    const int16_t state = State(run, STONES);
+    if (Looking()) {
+        if (Untouched(state))
+            LookOnce(run, STONES, 14, 5);
+        else if (state == 2)
+            ShowScreenLineAndEnd(run, 15, 6);
+        else
+            ShowRemark(run, REMARK_NOTHING_THERE);
+    } else if (Untouched(state)) {
+        ShowSpeakerLineAndEnd(run, HERO_LABEL, 16, 6);
+    } else if (state == 2 && Position() == ON_THE_CONTRAPTION) {
+        ShowScreenLineAndEnd(run, 18, 6);
+    } else if (state == 2 && (Position() == ON_THE_DOCK || Position() == ON_THE_SHORE)) {
+        ShowScreenLine(run, 17, 6);
+        SetState(run, STONES, 3);
+    } else if (state == 3) {
+        MoveHero(ON_THE_CONTRAPTION, 80, 112);
+        SetState(run, STONES, 2);
+        RedrawLocation(run);
+    } else {
+        ShowRemark(run, REMARK_USELESS_ACTION);
+    }
+}
+
+constexpr TalkStep COBRA_TALK[] = {
+    {0, 1, HERO_LABEL, 23, 4, 0, 2, false},
+    {2, 2, COBRA_LABEL, 24, 6, 0, 3, false},
+    {3, 3, HERO_LABEL, 25, 5, 0, 1, true},
+    {4, 4, -1, 26, 6, 1, 5, false},   // seized by the head
+    {5, 5, -1, 27, 6, 1, 6, false},   // knocked out and pocketed
+    {7, 7, -1, 28, 6, 0, -1, true},
+};
+
+void Cobra(const ScriptRun& run, int) {
+    const int16_t state = State(run, COBRA);
+    if (Looking()) {
+        if (Untouched(state))
+            LookOnce(run, COBRA, 19, 5);
+        else if (state == 4)
+            ShowScreenLineAndEnd(run, 20, 4);
+        else if (state == 7)
+            ShowScreenLineAndEnd(run, 21, 4);
+        else
+            ShowRemark(run, REMARK_NOTHING_THERE);
+    } else if (state == 6) {
+        TakeObject(run, COBRA, 7, ITEM_COBRA);
+    } else if (!Talk(run, COBRA, COBRA_TALK)) {
+        ShowRemark(run, REMARK_USELESS_ACTION);
+    }
+}
+
+// Looked at from the dock, or from across the pond; the first look scores.
+void LookFromWhereHeStands(const ScriptRun& run, int entry, int lastSeen, int dockSlot, int dockTime, int nearSlot,
+                           int nearTime) {
+    const int16_t state = State(run, entry);
+    const bool onTheDock = Position() == ON_THE_DOCK;
+    if (state < 0 || state > lastSeen) {
+        ShowRemark(run, REMARK_NOTHING_THERE);
+        return;
+    }
+    if (!onTheDock && !Near()) {
+        EndInteraction();
+        return;
+    }
+    ShowScreenLine(run, onTheDock ? dockSlot : nearSlot, onTheDock ? dockTime : nearTime);
+    if (state == 0) {
+        AddScore(1);
+        SetState(run, entry, 1);
+    }
+    EndInteraction();
+}
+
+void Platform(const ScriptRun& run, int) {
+    const int16_t state = State(run, PLATFORM);
+    if (Looking()) {
+        LookFromWhereHeStands(run, PLATFORM, 1, 29, 5, 30, 6);
+    } else if (Untouched(state)) {
+        switch (Position()) {
+            case ON_THE_DOCK: ShowScreenLineAndEnd(run, 31, 4); break;
+            case ON_THE_CONTRAPTION:
+                ShowScreenLine(run, 32, 5);
+                SetState(run, PLATFORM, 2);
+                break;
+            case ON_THE_SHORE: ShowScreenLineAndEnd(run, 33, 6); break;
+            default: EndInteraction(); break;
+        }
+    } else if (state == 2) {
+        MoveHero(ON_THE_DOCK, 160, 60);
+        SetState(run, PLATFORM, 1);
+        RedrawLocation(run);
+    } else {
+        ShowRemark(run, REMARK_USELESS_ACTION);
+    }
+}
+
+void Piranhas(const ScriptRun& run, int) {
+    const int16_t state = State(run, PIRANHAS);
+    if (Looking())
+        LookFromWhereHeStands(run, PIRANHAS, 2, 34, 5, 35, 6);
+    else if (Untouched(state))
+        ShowScreenLineAndEnd(run, 36, 6);
+    else if (state == 2)
+        ShowScreenLineAndEnd(run, 37, 5);
+    else
+        ShowRemark(run, REMARK_USELESS_ACTION);
+}
+
+void Reeds(const ScriptRun& run, int) {
+    const int16_t state = State(run, REEDS);
+    if (Looking()) {
+        if (state == 3)
+            ShowScreenLineAndEnd(run, 38, 4);
+        else
+            LookOnce(run, REEDS, 38, 4);
+    } else if (Untouched(state)) {
+        ShowScreenLine(run, 39, 5);
+        AddScore(2);
+        SetState(run, REEDS, 2);
+    } else if (state == 2) {
+        TakeObject(run, REEDS, 3, ITEM_REED);
+    } else if (state == 3) {
+        ShowScreenLineAndEnd(run, 40, 4);
+    } else {
+        ShowRemark(run, REMARK_USELESS_ACTION);
+    }
+}
+
+// The jump from the contraption to the shore keeps the trap's progress: the
+// trap's value while the jump is on, and the value it goes back to.
+struct TrapJump {
+    int16_t resting, jumping;
+};
+constexpr TrapJump TRAP_JUMPS[] = {{1, 2}, {3, 4}, {6, 7}};
+
+void LookAtTheTrap(const ScriptRun& run, int16_t state) {
+    const bool onTheShore = Position() == ON_THE_SHORE;
+    const bool farAway = Position() == ON_THE_DOCK || Position() == ON_THE_CONTRAPTION;
+    if ((farAway || onTheShore) && Untouched(state)) {
+        const int slot = onTheShore ? 44 : 41, time = onTheShore ? 7 : 6;
+        ShowScreenLine(run, slot, time);
+        if (state == 0) {
+            AddScore(1);
+            SetState(run, TRAP, 1);
+        }
+        EndInteraction();
+    } else if (state == 3) {
+        ShowScreenLineAndEnd(run, 42, 4);
+    } else if (state == 6) {
+        ShowScreenLineAndEnd(run, 43, 4);
+    } else {
+        ShowRemark(run, REMARK_NOTHING_THERE);
+    }
+}
+
+void JumpToTheShore(const ScriptRun& run, int16_t state) {
+    for (const TrapJump& jump : TRAP_JUMPS) {
+        if (Position() == ON_THE_CONTRAPTION && (state == jump.resting || (jump.resting == 1 && state == 0))) {
+            ShowScreenLine(run, 46, 5);
+            SetState(run, TRAP, jump.jumping);
+            return;
+        }
+        if (state == jump.jumping) {
+            MoveHero(ON_THE_SHORE, 66, 230);
+            SetState(run, TRAP, jump.resting);
+            RedrawLocation(run);
+            return;
+        }
+    }
+    if (Position() == ON_THE_DOCK && (Untouched(state) || state == 3 || state == 6))
+        ShowScreenLineAndEnd(run, 45, 6);   // the stones first
+    else
+        ShowRemark(run, REMARK_USELESS_ACTION);
+}
+
+void TalkToTheSquirrel(const ScriptRun& run, int16_t state) {
+    if (state >= 0 && state <= 2) {
+        switch (AskScreenQuestion3(run, 47, 48, 49, 50)) {
+            case 1: ShowSpeakerLineAndEnd(run, SQUIRREL_LABEL, 52, 6); break;
+            case 2: ShowSpeakerLineAndEnd(run, SQUIRREL_LABEL, 53, 5); break;
+            case 3: ShowSpeakerLineAndEnd(run, SQUIRREL_LABEL, 54, 4); break;
+            default: break;
+        }
+    } else if (state == 3) {
+        switch (AskScreenQuestion(run, 47, 49, 50)) {
+            case 1:
+                ShowSpeakerLine(run, SQUIRREL_LABEL, 55, 5);
+                AddScore(2);
+                SetState(run, TRAP, 5);
+                break;
+            case 2: ShowSpeakerLineAndEnd(run, SQUIRREL_LABEL, 54, 4); break;
+            default: break;
+        }
+    } else if (state == 5) {
+        TakeObject(run, TRAP, 6, ITEM_SQUIRREL);
+    } else if (state == 6) {
+        ShowScreenLineAndEnd(run, 56, 4);
+    } else {
+        ShowRemark(run, REMARK_USELESS_ACTION);
+    }
+}
+
+void Trap(const ScriptRun& run, int) {
+    const int16_t state = State(run, TRAP);
+    if (Looking())
+        LookAtTheTrap(run, state);
+    else if (Position() == ON_THE_SHORE)
+        TalkToTheSquirrel(run, state);
+    else if (Position() == ON_THE_DOCK || Position() == ON_THE_CONTRAPTION)
+        JumpToTheShore(run, state);
+    else
+        EndInteraction();
+}
+
+constexpr LocationHotspot HOTSPOTS[] = {
+    {1, nullptr, SCREEN_KINGDOM_MAP}, {2, Duck, 0},     {3, Stones, 0}, {4, Cobra, 0},
+    {5, Platform, 0},                 {6, Piranhas, 0}, {7, Reeds, 0},  {8, Trap, 0},
+};
+
+// ---------------------------------------------------------------- mode 1
+
+void KnifeOnTheCobra(const ScriptRun& run, int) {
+    if (ItemStep() == 0 && State(run, COBRA) >= 7)
+        ShowRemark(run, REMARK_WRONG_ITEM_USE);
+    else
+        AnswerTheItem(run, 57, 5);
+}
+void KnifeOnThePiranhas(const ScriptRun& run, int) { AnswerTheItem(run, 58, 6); }
+void ReedOnTheCobra(const ScriptRun& run, int) { AnswerTheItem(run, 59, 6); }
+void JungleKnifeOnTheTrap(const ScriptRun& run, int) { AnswerTheItem(run, 63, 6); }
+void FluteForThePiranhas(const ScriptRun& run, int) {
+    if (ItemStep() == 0) PlaySoundEffect(SOUND_FLUTE);
+    AnswerTheItemBySpeaker(run, PIRANHA_LABEL, 69, 6);
+}
+
+constexpr SequenceLine DUCK_LINES[] = {{-1, 60, 6, 1}, {-1, 61, 6, 1}};
+constexpr SequenceLine CONTRAPTION_LINES[] = {{-1, 62, 7, 2}};
+constexpr SequenceLine UNSCREW_LINES[] = {{-1, 65, 6, 1}, {-1, 66, 6, 1}};
+constexpr SequenceLine FLUTE_LINES[] = {{-1, 67, 6, 2}};
+constexpr SequenceLine BOWL_LINES[] = {{-1, 70, 6, 2}};
+
+// The reed stays with the hero.
+void DuckKnockedOut(const ScriptRun& run) {
+    SetState(run, DUCK, 3);
+    RedrawLocation(run);
+    EndSilentStep();
+    GiveItem(ITEM_DUCK);
+}
+void ContraptionLaid(const ScriptRun& run) {
+    SetState(run, STONES, 2);
+    EndItemSequence(run);
+}
+void TrapUnscrewed(const ScriptRun& run) {
+    SetState(run, TRAP, 3);
+    EndItemSequence(run);
+}
+void CobraInATrance(const ScriptRun& run) {
+    SetState(run, COBRA, 4);
+    EndItemSequence(run);
+}
+void PiranhaCaught(const ScriptRun& run) {
+    SetState(run, PIRANHAS, 2);
+    EndItemSequence(run);
+    GiveItem(ITEM_PIRANHA);
+}
+
+// Only while the duck is there.
+void ReedOnTheDuck(const ScriptRun& run, int) {
+    if (ItemStep() == 0 && State(run, DUCK) >= 3)
+        ShowRemark(run, REMARK_WRONG_ITEM_USE);
+    else
+        ItemSequence(run, DUCK_LINES, DuckKnockedOut);
+}
+void ContraptionOnTheStones(const ScriptRun& run, int) { ItemSequence(run, CONTRAPTION_LINES, ContraptionLaid); }
+// Only from the left shore.
+void BrokenKnifeOnTheTrap(const ScriptRun& run, int) {
+    if (ItemStep() == 0 && Position() != ON_THE_SHORE)
+        AnswerTheItem(run, 64, 4);
+    else
+        ItemSequence(run, UNSCREW_LINES, TrapUnscrewed);
+}
+void FluteForTheCobra(const ScriptRun& run, int) {
+    if (ItemStep() == 0) PlaySoundEffect(SOUND_FLUTE);
+    ItemSequence(run, FLUTE_LINES, CobraInATrance);
+}
+void BowlInThePond(const ScriptRun& run, int) { ItemSequence(run, BOWL_LINES, PiranhaCaught); }
+
+constexpr LocationItemRow ITEM_ROWS[] = {
+    {4, ITEM_JUNGLE_KNIFE, KnifeOnTheCobra},
+    {4, ITEM_BROKEN_KNIFE, KnifeOnTheCobra},
+    {6, ITEM_JUNGLE_KNIFE, KnifeOnThePiranhas},
+    {6, ITEM_BROKEN_KNIFE, KnifeOnThePiranhas},
+    {4, ITEM_REED, ReedOnTheCobra},
+    {2, ITEM_REED, ReedOnTheDuck},
+    {3, ITEM_WOODEN_CONTRAPTION, ContraptionOnTheStones},
+    {8, ITEM_JUNGLE_KNIFE, JungleKnifeOnTheTrap},
+    {8, ITEM_BROKEN_KNIFE, BrokenKnifeOnTheTrap},
+    {4, ITEM_FLUTE, FluteForTheCobra},
+    {6, ITEM_FLUTE, FluteForThePiranhas},
+    {6, ITEM_GLASS_BOWL, BowlInThePond},
+};
+
+constexpr LocationScript SCRIPT = {
+    Hero, HOTSPOTS, static_cast<int>(std::size(HOTSPOTS)), ITEM_ROWS, static_cast<int>(std::size(ITEM_ROWS)),
+};
+
+}  // namespace pond
+
+// ================================================================ screen 36: the woods entrance
+
+namespace entrance {
+
+enum Entry : int {
+    SHEATH = 173,     // 2: caught reaching; 3: a lollipop; 4, 5: handed over; 6: taken
+    MAN = 174,        // 2, 3 and 5, 6: showing off; 4: the lollipop; 7: hailed king; 8, 9: the gift; 10: given
+    ELEPHANT = 175,   // 4: the bow cut; 6: refused; 10: granted; 11: fled
+};
+
+constexpr int MAN_LABEL = 5, HERO_LABEL = 6, ELEPHANT_LABEL = 20;
+constexpr int ELEPHANT_FLED = 11;
+
+void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, 4); }
+
+constexpr TalkStep SHEATH_TALK[] = {
+    {0, 1, -1, 4, 6, 0, 2, false},
+    {2, 2, MAN_LABEL, 7, 6, 0, 1, true},
+    {3, 3, HERO_LABEL, 8, 6, 1, 4, false},
+    {4, 4, MAN_LABEL, 9, 6, 1, 5, false},
+    {6, 6, -1, 10, 4, 0, -1, true},
+};
+
+void Sheath(const ScriptRun& run, int) {
+    const int16_t state = State(run, SHEATH);
+    if (Looking()) {
+        if (Untouched(state))
+            LookOnce(run, SHEATH, 1, 6);
+        else if (state == 3)
+            ShowScreenLineAndEnd(run, 2, 5);
+        else if (state == 6)
+            ShowScreenLineAndEnd(run, 3, 4);
+        else
+            ShowRemark(run, REMARK_NOTHING_THERE);
+    } else if (state == 5) {
+        TakeObject(run, SHEATH, 6, ITEM_LOLLIPOP);
+    } else if (!Talk(run, SHEATH, SHEATH_TALK)) {
+        ShowRemark(run, REMARK_USELESS_ACTION);
+    }
+}
+
+// The man's boast, and what the elephant answers when he asks who is king.
+constexpr TalkStep MAN_TALK[] = {
+    {2, 2, MAN_LABEL, 19, 5, 0, 3, false},
+    {3, 3, ELEPHANT_LABEL, 21, 4, 0, 1, true},
+    {5, 5, MAN_LABEL, 19, 5, 0, 6, false},
+    {7, 7, HERO_LABEL, 24, 7, 1, 8, false},
+    {8, 8, MAN_LABEL, 25, 5, 1, 9, false},
+    {10, 10, MAN_LABEL, 26, 6, 0, -1, true},
+};
+
+void WhoIsKing(const ScriptRun& run) {
+    const int16_t elephant = State(run, ELEPHANT);
+    if (elephant >= 10) {
+        ShowSpeakerLine(run, ELEPHANT_LABEL, 23, 5);
+        AddScore(1);
+        SetState(run, MAN, 7);
+    } else {
+        ShowSpeakerLine(run, ELEPHANT_LABEL, elephant < 2 ? 21 : 22, elephant < 2 ? 4 : 5);
+        SetState(run, MAN, 4);
+    }
+    EndInteraction();
+}
+
+void AskTheMan(const ScriptRun& run, int16_t state) {
+    if (Untouched(state)) {
+        switch (AskScreenQuestion4(run, 13, 14, 15, 16, 17)) {
+            case 1:
+                ShowSpeakerLine(run, MAN_LABEL, 18, 6);
+                SetState(run, MAN, 2);
+                break;
+            case 2: ShowSpeakerLineAndEnd(run, MAN_LABEL, 27, 5); break;
+            case 3: ShowSpeakerLineAndEnd(run, MAN_LABEL, 28, 5); break;
+            case 4: ShowSpeakerLineAndEnd(run, MAN_LABEL, 29, 5); break;
+            default: break;
+        }
+    } else {   // the knife is a lollipop: no more asking about his weapon
+        switch (AskScreenQuestion3(run, 13, 14, 16, 17)) {
+            case 1:
+                ShowSpeakerLine(run, MAN_LABEL, 18, 6);
+                SetState(run, MAN, 5);
+                break;
+            case 2: ShowSpeakerLineAndEnd(run, MAN_LABEL, 28, 5); break;
+            case 3: ShowSpeakerLineAndEnd(run, MAN_LABEL, 29, 5); break;
+            default: break;
+        }
+    }
+}
+
+void Man(const ScriptRun& run, int) {
+    const int16_t state = State(run, MAN);
+    if (Looking()) {
+        if (Untouched(state))
+            LookOnce(run, MAN, 11, 6);
+        else if (state == 4)
+            ShowScreenLineAndEnd(run, 11, 6);
+        else if (state == 7 || state == 10)
+            ShowScreenLineAndEnd(run, 12, 5);
+        else
+            ShowRemark(run, REMARK_NOTHING_THERE);
+    } else if (Untouched(state) || state == 4) {
+        AskTheMan(run, state);
+    } else if (state == 6) {
+        WhoIsKing(run);
+    } else if (state == 9) {
+        TakeObject(run, MAN, 10, ITEM_COMB);
+    } else if (!Talk(run, MAN, MAN_TALK)) {
+        ShowRemark(run, REMARK_USELESS_ACTION);
+    }
+}
+
+constexpr TalkStep ELEPHANT_TALK[] = {
+    {0, 1, HERO_LABEL, 32, 5, 0, 2, false},
+    {2, 2, ELEPHANT_LABEL, 21, 4, 0, 3, false},
+    {3, 3, HERO_LABEL, 33, 5, 0, 1, true},
+    {5, 5, ELEPHANT_LABEL, 41, 5, 1, 6, true},
+    {7, 7, ELEPHANT_LABEL, 42, 4, 1, 8, false},
+    {8, 8, HERO_LABEL, 43, 6, 1, 9, false},
+    {9, 9, ELEPHANT_LABEL, 44, 4, 1, 10, true},
+};
+
+// The talk once its trunk is free: the monkey, the man, and (until it has
+// given in) the favour.
+void AskTheElephant(const ScriptRun& run, int16_t state) {
+    const int answer = state == 10 ? AskScreenQuestion(run, 34, 35, 36) : AskScreenQuestion3(run, 34, 35, 36, 37);
+    switch (answer) {
+        case 1: ShowSpeakerLineAndEnd(run, ELEPHANT_LABEL, 38, 6); break;
+        case 2: ShowSpeakerLineAndEnd(run, ELEPHANT_LABEL, 39, 5); break;
+        case 3:
+            ShowSpeakerLine(run, HERO_LABEL, 40, 6);
+            AddScore(1);
+            SetState(run, ELEPHANT, state == 4 ? 5 : 7);
+            break;
+        default: break;
+    }
+}
+
+void Elephant(const ScriptRun& run, int) {
+    const int16_t state = State(run, ELEPHANT);
+    if (Looking()) {
+        if (Untouched(state))
+            LookOnce(run, ELEPHANT, 30, 5);
+        else if (state == 4 || state == 6 || state == 10)
+            ShowScreenLineAndEnd(run, 31, 5);
+        else
+            ShowRemark(run, REMARK_NOTHING_THERE);
+    } else if (state == 4 || state == 6 || state == 10) {
+        AskTheElephant(run, state);
+    } else if (!Talk(run, ELEPHANT, ELEPHANT_TALK)) {
+        ShowRemark(run, REMARK_USELESS_ACTION);
+    }
+}
+
+// The way in (hotspot 2, inside the elephant's rectangle) is there only once
+// the elephant has fled; before that a tap there is the elephant's.
+constexpr LocationHotspot HOTSPOTS_ELEPHANT_THERE[] = {
+    {1, nullptr, SCREEN_KINGDOM_MAP}, {3, Sheath, 0}, {4, Man, 0}, {5, Elephant, 0}, {6, Plain, 0}, {7, Plain, 0},
+};
+constexpr LocationHotspot HOTSPOTS_WAY_OPEN[] = {
+    {1, nullptr, SCREEN_KINGDOM_MAP}, {2, nullptr, SCREEN_WOODS_MIDDLE}, {3, Sheath, 0}, {4, Man, 0},
+    {5, Elephant, 0},                 {6, Plain, 0},                      {7, Plain, 0},
+};
+
+// ---------------------------------------------------------------- mode 1
+
+void WandOnTheMan(const ScriptRun& run, int) { AnswerTheItemBySpeaker(run, MAN_LABEL, 53, 5); }
+void WandOnTheElephant(const ScriptRun& run, int) { AnswerTheItem(run, 54, 5); }
+void BrokenKnifeOnTheRock(const ScriptRun& run, int) { AnswerTheItem(run, 56, 4); }
+void FlintsOnTheTrees(const ScriptRun& run, int) { AnswerTheItem(run, 61, 6); }
+
+constexpr SequenceLine SPELL_LINES[] = {{-1, 49, 5, 1}, {-1, 51, 4, 1}, {-1, 52, 5, 1}};
+constexpr SequenceLine ROCK_LINES[] = {{-1, 55, 7, 1}};
+constexpr SequenceLine BOW_LINES[] = {{-1, 57, 5, 1}};
+constexpr SequenceLine MOUSE_LINES[] = {{-1, 58, 6, 1}, {ELEPHANT_LABEL, 59, 4, 1}, {-1, 60, 5, 1}};
+
+// The wand stays with the hero.
+void KnifeBewitched(const ScriptRun& run) {
+    SetState(run, SHEATH, 3);
+    SetState(run, MAN, 4);
+    RedrawLocation(run);
+    EndSilentStep();
+}
+void KnifeBroken(const ScriptRun& run) {
+    EndItemSequence(run);
+    GiveItem(ITEM_BROKEN_KNIFE);
+}
+// The knife stays with the hero.
+void BowCut(const ScriptRun& run) {
+    SetState(run, ELEPHANT, 4);
+    RedrawLocation(run);
+    EndSilentStep();
+}
+void ElephantFled(const ScriptRun& run) {
+    SetState(run, ENTRY_ELEPHANT_GONE, 1);
+    SetState(run, ELEPHANT, ELEPHANT_FLED);
+    EndItemSequence(run);
+}
+
+// Once is enough: after the lollipop the wand is only refused.
+void WandOnTheSheath(const ScriptRun& run, int) {
+    if (ItemStep() == 0 && State(run, SHEATH) >= 3) {
+        AnswerTheItem(run, 50, 6);
+        return;
+    }
+    if (ItemStep() == 1) PlaySoundEffect(SOUND_SPELL_KNIFE);
+    ItemSequence(run, SPELL_LINES, KnifeBewitched);
+}
+void JungleKnifeOnTheRock(const ScriptRun& run, int) { ItemSequence(run, ROCK_LINES, KnifeBroken); }
+// Only while the bow is on its trunk.
+void KnifeOnTheElephant(const ScriptRun& run, int) {
+    if (ItemStep() == 0 && State(run, ELEPHANT) >= 4)
+        ShowRemark(run, REMARK_WRONG_ITEM_USE);
+    else
+        ItemSequence(run, BOW_LINES, BowCut);
+}
+void MouseOnTheElephant(const ScriptRun& run, int) { ItemSequence(run, MOUSE_LINES, ElephantFled); }
+
+constexpr LocationItemRow ITEM_ROWS[] = {
+    {3, ITEM_WITCH_WAND, WandOnTheSheath},
+    {4, ITEM_WITCH_WAND, WandOnTheMan},
+    {5, ITEM_WITCH_WAND, WandOnTheElephant},
+    {6, ITEM_JUNGLE_KNIFE, JungleKnifeOnTheRock},
+    {6, ITEM_BROKEN_KNIFE, BrokenKnifeOnTheRock},
+    {5, ITEM_JUNGLE_KNIFE, KnifeOnTheElephant},
+    {5, ITEM_BROKEN_KNIFE, KnifeOnTheElephant},
+    {5, ITEM_MOUSE, MouseOnTheElephant},
+    {7, ITEM_FLINTS, FlintsOnTheTrees},
+};
+
+constexpr LocationScript SCRIPT_ELEPHANT_THERE = {
+    Hero,      HOTSPOTS_ELEPHANT_THERE, static_cast<int>(std::size(HOTSPOTS_ELEPHANT_THERE)),
+    ITEM_ROWS, static_cast<int>(std::size(ITEM_ROWS)),
+};
+constexpr LocationScript SCRIPT_WAY_OPEN = {
+    Hero, HOTSPOTS_WAY_OPEN, static_cast<int>(std::size(HOTSPOTS_WAY_OPEN)), ITEM_ROWS,
+    static_cast<int>(std::size(ITEM_ROWS)),
+};
+
+const LocationScript& Script(const ScriptRun& run) {
+    return State(run, ELEPHANT) >= ELEPHANT_FLED ? SCRIPT_WAY_OPEN : SCRIPT_ELEPHANT_THERE;
+}
+
+}  // namespace entrance
+
+// ================================================================ screen 37: the middle of the woods
+
+namespace middle {
+
+enum Entry : int {
+    WELL = 185,         // 2: pulling; 3: the knot; 4: untied; 5: the rope taken
+    WOOD = 186,         // 2: about to take some; 3: cut and taken
+    TREE_HOUSE = 187,   // 2: about to butt the hatch; 3: opened by the squirrel
+    LADDER = 188,
+};
+
+constexpr int16_t ON_THE_GROUND = 0, ON_THE_LADDER = 1;
+constexpr int HERO_LABEL = 54, SQUIRREL_LABEL = 56;
+
+void Hero(const ScriptRun& run, int) {
+    if (Looking() && Position() != ON_THE_GROUND && Position() != ON_THE_LADDER)
+        EndInteraction();
+    else if (Position() == ON_THE_LADDER)
+        LookOrUseHero(run, 1, 5);
+    else
+        LookOrUseHero(run, 0, 4);
+}
+
+void AskAtTheWell(const ScriptRun& run, int16_t state) {
+    if (Untouched(state)) {
+        switch (AskScreenQuestion3(run, 4, 5, 6, 7)) {
+            case 1: ShowScreenLineAndEnd(run, 8, 4); break;
+            case 2:
+                ShowScreenLine(run, 9, 4);
+                SetState(run, WELL, 2);
+                break;
+            case 3: ShowScreenLineAndEnd(run, 10, 5); break;
+            default: break;
+        }
+    } else if (state == 2) {
+        switch (AskScreenQuestion3(run, 11, 12, 13, 7)) {
+            case 1:
+                ShowScreenLineAndEnd(run, 14, 5);
+                SetState(run, WELL, 1);
+                break;
+            case 2:
+                ShowScreenLineAndEnd(run, 15, 4);
+                SetState(run, WELL, 1);
+                break;
+            case 3:
+                ShowScreenLine(run, 16, 5);
+                SetState(run, WELL, 3);
+                break;
+            default: break;
+        }
+    } else {
+        switch (AskScreenQuestion3(run, 17, 18, 19, 20)) {
+            case 1:
+                ShowScreenLineAndEnd(run, 21, 5);
+                SetState(run, WELL, 1);
+                break;
+            case 2:
+                ShowScreenLine(run, 22, 6);
+                AddScore(3);
+                SetState(run, WELL, 4);
+                break;
+            case 3:
+                ShowScreenLineAndEnd(run, 23, 6);
+                SetState(run, WELL, 1);
+                break;
+            default: break;
+        }
+    }
+}
+
+void Well(const ScriptRun& run, int) {
+    const int16_t state = State(run, WELL);
+    if (Looking()) {
+        if (Untouched(state))
+            LookOnce(run, WELL, 2, 6);
+        else if (state == 5)
+            ShowScreenLineAndEnd(run, 3, 4);
+        else
+            ShowRemark(run, REMARK_NOTHING_THERE);
+    } else if (state >= 0 && state <= 3) {
+        AskAtTheWell(run, state);
+    } else if (state == 4) {
+        TakeObject(run, WELL, 5, ITEM_ROPE);
+    } else if (state == 5) {
+        ShowScreenLineAndEnd(run, 24, 6);
+    } else {
+        ShowRemark(run, REMARK_USELESS_ACTION);
+    }
+}
+
+constexpr TalkStep WOOD_TRIES[] = {
+    {0, 1, -1, 27, 5, 0, 2, false},
+    {2, 2, -1, 28, 6, 0, 1, true},
+    {3, 3, -1, 29, 4, 0, -1, true},
+};
+
+void Wood(const ScriptRun& run, int) {
+    const int16_t state = State(run, WOOD);
+    if (Looking()) {
+        if (state == 3)
+            ShowScreenLineAndEnd(run, 26, 4);
+        else
+            LookOnce(run, WOOD, 25, 7);
+    } else if (!Talk(run, WOOD, WOOD_TRIES)) {
+        ShowRemark(run, REMARK_USELESS_ACTION);
+    }
+}
+
+void TreeHouse(const ScriptRun& run, int) {
+    const int16_t state = State(run, TREE_HOUSE);
+    if (Looking()) {
+        if (state == 3)
+            ShowScreenLineAndEnd(run, 31, 7);
+        else
+            LookOnce(run, TREE_HOUSE, 30, 7);
+        return;
+    }
+    if (Untouched(state) && Position() == ON_THE_GROUND) {
+        ShowScreenLineAndEnd(run, 32, 5);   // climb the ladder first
+    } else if (Untouched(state) && Position() == ON_THE_LADDER) {
+        switch (AskScreenQuestion3(run, 33, 34, 35, 36)) {
+            case 1: ShowScreenLineAndEnd(run, 37, 6); break;
+            case 2: ShowScreenLineAndEnd(run, 38, 6); break;
+            case 3:
+                ShowScreenLine(run, 39, 4);
+                SetState(run, TREE_HOUSE, 2);
+                break;
+            default: break;
+        }
+    } else if (Untouched(state)) {
+        EndInteraction();
+    } else if (state == 2) {
+        SetState(run, TREE_HOUSE, 1);
+        DamageWithLine(run, 40, 6);
+        PlaySoundEffect(SOUND_PAIN);
+    } else if (state == 3) {
+        ShowScreenLineAndEnd(run, 41, 6);
+    } else {
+        ShowRemark(run, REMARK_USELESS_ACTION);
+    }
+}
+
+void Ladder(const ScriptRun& run, int) {
+    if (Looking()) {
+        LookOnce(run, LADDER, 42, 6);
+    } else if (!Untouched(State(run, LADDER))) {
+        ShowRemark(run, REMARK_USELESS_ACTION);
+    } else if (Position() == ON_THE_GROUND) {
+        ShowScreenLineAndEnd(run, 43, 6);
+        MoveHero(ON_THE_LADDER, 61, 101);
+    } else if (Position() == ON_THE_LADDER) {
+        ShowScreenLineAndEnd(run, 44, 4);
+        MoveHero(ON_THE_GROUND, 112, 198);
+    } else {
+        EndInteraction();
+    }
+}
+
+constexpr LocationHotspot HOTSPOTS[] = {
+    {1, nullptr, SCREEN_WOODS_ENTRANCE}, {2, Well, 0},   {3, Wood, 0},  {4, TreeHouse, 0},
+    {5, Ladder, 0},                      {6, Plain, 0},  {7, Plain, 0},
+};
+
+// ---------------------------------------------------------------- mode 1
+
+void KnifeOnTheWell(const ScriptRun& run, int) {
+    if (ItemStep() == 0 && State(run, WELL) >= 5)
+        ShowRemark(run, REMARK_WRONG_ITEM_USE);
+    else
+        AnswerTheItem(run, 49, 6);
+}
+void KnifeOnTheWood(const ScriptRun& run, int) { AnswerTheItem(run, 50, 6); }
+void KnifeOnTheTreeHouse(const ScriptRun& run, int) {
+    if (Position() == ON_THE_LADDER)
+        AnswerTheItem(run, 53, 6);
+    else
+        AnswerTheItem(run, 52, 5);
+}
+
+constexpr SequenceLine SAW_LINES[] = {{-1, 51, 6, 2}};
+constexpr SequenceLine SQUIRREL_LINES[] = {
+    {HERO_LABEL, 55, 5, 1}, {SQUIRREL_LABEL, 57, 6, 1}, {-1, 58, 6, 1},
+    {-1, 59, 6, 1},         {-1, 60, 6, 1},             {-1, 61, 5, 1},
+};
+constexpr int LAUGHTER_STEP = 4;
+
+void SticksCut(const ScriptRun& run) {
+    SetState(run, WOOD, 3);
+    EndItemSequence(run);
+    GiveItem(ITEM_STICKS);
+}
+
+// The green crystal: the squirrel leaves quietly, and the story screen
+// carries on; its chain brings the hero back here and ends the item use.
+void HatchOpened(const ScriptRun& run) {
+    RemoveHeldItemQuiet();
+    SetState(run, TREE_HOUSE, 3);
+    gameStatus.chapter = CHAPTER_GREEN_CRYSTAL;
+    StoryJump(run, SCREEN_SQUIRREL_VIEW);
+}
+
+void SawOnTheWood(const ScriptRun& run, int) { ItemSequence(run, SAW_LINES, SticksCut); }
+// Only from the rope ladder.
+void SquirrelAtTheHatch(const ScriptRun& run, int) {
+    if (ItemStep() == 0 && Position() != ON_THE_LADDER) {
+        AnswerTheItem(run, 52, 5);
+        return;
+    }
+    if (ItemStep() == LAUGHTER_STEP) PlaySoundEffect(SOUND_LAUGHTER);
+    ItemSequence(run, SQUIRREL_LINES, HatchOpened);
+}
+
+constexpr LocationItemRow ITEM_ROWS[] = {
+    {2, ITEM_JUNGLE_KNIFE, KnifeOnTheWell},
+    {2, ITEM_BROKEN_KNIFE, KnifeOnTheWell},
+    {3, ITEM_JUNGLE_KNIFE, KnifeOnTheWood},
+    {3, ITEM_BROKEN_KNIFE, KnifeOnTheWood},
+    {3, ITEM_MAGIC_BOX_SAW, SawOnTheWood},
+    {4, ITEM_JUNGLE_KNIFE, KnifeOnTheTreeHouse},
+    {4, ITEM_BROKEN_KNIFE, KnifeOnTheTreeHouse},
+    {4, ITEM_SQUIRREL, SquirrelAtTheHatch},
+};
+
+constexpr LocationScript SCRIPT = {
+    Hero, HOTSPOTS, static_cast<int>(std::size(HOTSPOTS)), ITEM_ROWS, static_cast<int>(std::size(ITEM_ROWS)),
+};
+
+}  // namespace middle
+
+}  // namespace
+
+void WitchHouseScript(uint32_t screen, uint32_t arg, WindowHandle window, DcHandle dc) {
+    RunLocationTemplate(witch::SCRIPT, RunOf(screen, arg, window, dc));
+}
+
+void PondDockScript(uint32_t screen, uint32_t arg, WindowHandle window, DcHandle dc) {
+    RunLocationTemplate(pond::SCRIPT, RunOf(screen, arg, window, dc));
+}
+
+void WoodsEntranceScript(uint32_t screen, uint32_t arg, WindowHandle window, DcHandle dc) {
+    const ScriptRun run = RunOf(screen, arg, window, dc);
+    RunLocationTemplate(entrance::Script(run), run);
+}
+
+void WoodsMiddleScript(uint32_t screen, uint32_t arg, WindowHandle window, DcHandle dc) {
+    RunLocationTemplate(middle::SCRIPT, RunOf(screen, arg, window, dc));
+}
