@@ -1,9 +1,11 @@
 // Whole runs of the palace garden and the tool shed, by taps and keys on
 // 240x320. The game is saved from the prison cell through the abort
-// question, and the saved record is then moved to the garden in chapter 8
-// with the things the garden asks for: the maze map read on the maze opens
-// the way to the shed, the wand turns the frog into the sword in the rock,
-// the oilcan of lotion greases it, and two pulls take it.
+// question, and the saved record is then moved to the garden or the
+// wizard's house in chapter 8 with the things the place asks for. In the
+// garden the maze map read on the maze opens the way to the shed, the wand
+// turns the frog into the sword in the rock, the oilcan of lotion greases it,
+// and two pulls take it. In the wizard's house the sword lifts the hat from
+// the black crystal, and the shield screen brings the hero back in chapter 9.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,6 +19,7 @@
 
 namespace {
 
+std::string Text(const std::string& state) { return StateString(state, "text"); }
 std::vector<int> Items(const std::string& state) { return StateItems(state); }
 int Entry(const std::string& state, int entry) { return StateEntry(state, entry); }
 
@@ -58,6 +61,7 @@ std::string Closes(int n) {
 // the garden's start.
 namespace at {
 constexpr int ROCK[] = {220, 220}, SWORD[] = {204, 150}, MAZE[] = {60, 30}, MAZE_WAY[] = {169, 85};
+constexpr int HAT[] = {130, 35};   // the wizard's house: above the wizard himself
 }  // namespace at
 
 // ---------------------------------------------------------------- the saved record
@@ -183,6 +187,27 @@ TEST_F(WizardRuns, TheGardenGivesTheSwordAndTheWayToTheShed) {
     EXPECT_EQ(StateField(s[6], "score"), start + 10);
 
     EXPECT_EQ(StateField(s[7], "currentScreen"), 40);
+}
+
+// The sword on the hat: the second answer lifts it, three lines find and
+// snatch the crystal, and after the shield screen's seven lines the hero is
+// back in the house in chapter 9 with the sword still held.
+TEST_F(WizardRuns, TheSwordLiftsTheHatFromTheBlackCrystal) {
+    SaveInTheCell();
+    ASSERT_TRUE(MoveTheSavedGame(folder.path + "/data", {38, 300, 300}, {SWORD}));
+    const std::vector<std::string> s =
+        Play(UseItem(1, at::HAT) + Answer(2) + STATE + Closes(3) + STATE + Closes(7) + STATE);
+    ASSERT_EQ(s.size(), 4u);
+    EXPECT_EQ(StateField(s[0], "currentScreen"), 38);
+    const long long start = StateField(s[0], "score");
+    EXPECT_EQ(Text(s[1]), "S88");
+    EXPECT_EQ(StateField(s[2], "currentScreen"), 7);
+    EXPECT_EQ(StateField(s[2], "chapter"), 9);
+    EXPECT_EQ(Entry(s[2], 196), 4);
+    EXPECT_EQ(StateField(s[3], "currentScreen"), 38);
+    EXPECT_EQ(StateField(s[3], "chapter"), 9);
+    EXPECT_EQ(Items(s[3]), (std::vector<int>{SWORD}));
+    EXPECT_GE(StateField(s[3], "score"), start + 3);
 }
 
 }  // namespace
