@@ -1,0 +1,179 @@
+// Whole runs outside and inside the palace, by taps and keys on 240x320.
+// The game is saved from the prison cell through the abort question, and the
+// saved record is then moved outside the palace in chapter 9 with the sword
+// sharpened: the red juice stains the wall, the shield in the gap opens the
+// gate, the way in leads to the hall, and the sharp sword on the brother
+// starts the duel.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "run_helpers.h"
+
+namespace {
+
+std::vector<int> Items(const std::string& state) { return StateItems(state); }
+int Entry(const std::string& state, int entry) { return StateEntry(state, entry); }
+
+constexpr int SHIELD = 23, RED_JUICE = 101, SHARP_SWORD = 109;
+
+const std::string STATE = "state\n";
+const std::string CLOSE = "key Enter\nwait 300\n";
+
+// The tap on the picture, then the Look or Use icon drawn beside it.
+std::string Verb(int x, int y, bool look) {
+    const bool right = x > 120, lower = y >= 121;
+    const int ix = right ? x - 10 : x + 10;
+    const int iy = lower ? (look ? y - 30 : y - 15) : (look ? y + 10 : y + 25);
+    return "tap " + std::to_string(x) + " " + std::to_string(y) + "\nwait 100\ntap " + std::to_string(ix) + " " +
+           std::to_string(iy) + "\nwait 300\n";
+}
+std::string Use(const int* p) { return Verb(p[0], p[1], false); }
+
+// The item in inventory cell 1..8 used at a picture point.
+std::string UseItem(int cell, const int* p) {
+    const int cx = 96 + 37 * ((cell - 1) % 4), cy = cell <= 4 ? 259 : 296;
+    return "tap " + std::to_string(cx) + " " + std::to_string(cy) + "\nwait 100\ntap " + std::to_string(p[0]) + " " +
+           std::to_string(p[1]) + "\nwait 300\n";
+}
+
+std::string Answer(int n) {
+    std::string r;
+    for (int i = 1; i < n; ++i) r += "key Down\nwait 50\n";
+    return r + "key Enter\nwait 300\n";
+}
+
+std::string Closes(int n) {
+    std::string r;
+    for (int i = 0; i < n; ++i) r += CLOSE;
+    return r;
+}
+
+// Points outside and inside the palace (picture = display on 240x320),
+// clear of the hero at each screen's start and of the other hotspots.
+namespace at {
+constexpr int WALL[] = {60, 30}, RIGHT_ROCK[] = {155, 150}, WAY_IN[] = {118, 95}, BROTHER[] = {200, 130};
+}  // namespace at
+
+// ---------------------------------------------------------------- the saved record
+
+// The record's fields, at their places in the saved value.
+constexpr size_t GAME_STATUS_SIZE = 1140;
+constexpr size_t AT_SCORE = 0x24, AT_SCREEN = 0x2c, AT_PLAYER_X = 0x30, AT_PLAYER_Y = 0x34, AT_INVENTORY = 0x38;
+constexpr size_t AT_CHAPTER = 0x7c, AT_SCREEN_STEP = 0x7e, AT_OBJECT_STATES = 0x80;
+constexpr int16_t BLACK_CRYSTAL = 9;
+
+uint32_t Checksum(const std::vector<uint8_t>& bytes, size_t length) {
+    uint32_t h = 2166136261u;
+    for (size_t i = 0; i < length; ++i) h = (h ^ bytes[i]) * 16777619u;
+    return h;
+}
+
+template <typename T>
+void Put(std::vector<uint8_t>& bytes, size_t at, T value) {
+    std::memcpy(bytes.data() + at, &value, sizeof value);
+}
+
+struct Place {
+    int32_t screen, x, y;
+};
+
+// Moves the saved game to a place outside the palace in chapter 9 with the
+// given items and the sword sharpened; false when the saved value is not
+// found.
+bool MoveTheSavedGame(const std::string& dataFolder, Place place, const std::vector<uint32_t>& items) {
+    std::string file;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dataFolder))
+        if (entry.path().extension() == ".reg") file = entry.path().string();
+    if (file.empty()) return false;
+    const std::string whole = ReadWhole(file);
+    std::vector<uint8_t> bytes(whole.begin(), whole.end());
+    // The value's name in UTF-16, then its type and size, then the record.
+    std::vector<uint8_t> name;
+    for (char c : std::string("GameStatus")) {
+        name.push_back(static_cast<uint8_t>(c));
+        name.push_back(0);
+    }
+    auto found = std::search(bytes.begin(), bytes.end(), name.begin(), name.end());
+    if (found == bytes.end()) return false;
+    const size_t record = static_cast<size_t>(found - bytes.begin()) + name.size() + 8;
+    if (record + GAME_STATUS_SIZE + 4 > bytes.size()) return false;
+    Put<int32_t>(bytes, record + AT_SCREEN, place.screen);
+    Put<int32_t>(bytes, record + AT_PLAYER_X, place.x);
+    Put<int32_t>(bytes, record + AT_PLAYER_Y, place.y);
+    Put<int32_t>(bytes, record + AT_SCORE, 100);
+    for (size_t slot = 0; slot < 17; ++slot)
+        Put<uint32_t>(bytes, record + AT_INVENTORY + 4 * slot, slot >= 1 && slot <= items.size() ? items[slot - 1] : 0);
+    Put<int16_t>(bytes, record + AT_CHAPTER, BLACK_CRYSTAL);
+    Put<int16_t>(bytes, record + AT_SCREEN_STEP, 0);
+    // The palace's progress starts from nothing; the garden's sword is sharp.
+    for (int entry = 199; entry <= 230; ++entry) Put<int16_t>(bytes, record + AT_OBJECT_STATES + 2 * entry, 0);
+    Put<int16_t>(bytes, record + AT_OBJECT_STATES + 2 * 207, 2);
+    Put<uint32_t>(bytes, bytes.size() - 4, Checksum(bytes, bytes.size() - 4));
+    std::ofstream(file, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(bytes.data()),
+                                                                  static_cast<std::streamsize>(bytes.size()));
+    return true;
+}
+
+class PalaceRuns : public ::testing::Test {
+protected:
+    TempFolder folder;
+
+    // A new game into the prison cell, saved through the abort question.
+    void SaveInTheCell() {
+        const std::string replay = "key 1\nwait 40\nkey Enter\nwait 300\n" + Closes(17) + STATE +
+                                   "tap 41 306\nwait 300\n" + Answer(1);
+        RunResult run = RunGame(folder.path, replay, "--display 240x320");
+        const std::vector<std::string> s = StateLines(run);
+        ASSERT_EQ(s.size(), 1u) << run.err;
+        ASSERT_EQ(StateField(s[0], "currentScreen"), 10);
+    }
+
+    std::vector<std::string> Play(const std::string& replay) {
+        RunResult run = RunGame(folder.path, "wait 1500\n" + STATE + replay, "--display 240x320");
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        return StateLines(run);
+    }
+};
+
+// The items are used from the last cell up, so that each one's cell stays
+// where it was.
+TEST_F(PalaceRuns, TheShieldOpensTheGateAndTheSwordStartsTheDuel) {
+    SaveInTheCell();
+    ASSERT_TRUE(MoveTheSavedGame(folder.path + "/data", {41, 116, 194}, {SHARP_SWORD, SHIELD, RED_JUICE}));
+    const std::vector<std::string> s = Play(
+        Use(at::WAY_IN) + CLOSE + STATE +                 // the gate shut: far too big
+        UseItem(3, at::WALL) + Closes(3) + STATE +        // the tantrum, the juice, the mess
+        UseItem(2, at::RIGHT_ROCK) + Closes(3) + STATE +  // the shield fits, the squeak, the gate opens
+        Use(at::WAY_IN) + STATE +                         // into the palace
+        UseItem(1, at::BROTHER) + Closes(4) + STATE);     // the four lines, then the duel
+    ASSERT_EQ(s.size(), 6u);
+    EXPECT_EQ(StateField(s[0], "currentScreen"), 41);
+    const long long start = StateField(s[0], "score");
+
+    EXPECT_EQ(StateField(s[1], "currentScreen"), 41);
+    EXPECT_EQ(Entry(s[1], 199), 0);
+    EXPECT_EQ(StateField(s[1], "score"), start);
+
+    EXPECT_EQ(Entry(s[2], 206), 2);
+    EXPECT_EQ(Items(s[2]), (std::vector<int>{SHARP_SWORD, SHIELD}));
+    EXPECT_EQ(StateField(s[2], "score"), start + 3);
+
+    EXPECT_EQ(Entry(s[3], 199), 2);
+    EXPECT_EQ(Entry(s[3], 201), 3);
+    EXPECT_EQ(Items(s[3]), (std::vector<int>{SHARP_SWORD}));
+    EXPECT_EQ(StateField(s[3], "score"), start + 8);
+
+    EXPECT_EQ(StateField(s[4], "currentScreen"), 42);
+
+    EXPECT_EQ(StateField(s[5], "currentScreen"), 102);
+    EXPECT_EQ(Items(s[5]), (std::vector<int>{SHARP_SWORD}));
+    EXPECT_EQ(StateField(s[5], "score"), start + 12);
+}
+
+}  // namespace
