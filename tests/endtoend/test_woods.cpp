@@ -1,0 +1,182 @@
+// Whole runs of the woods, by taps and keys on 240x320. The game is saved
+// from the prison cell through the abort question, and the saved record is
+// then moved to the woods entrance in chapter 7 with the mouse and the magic
+// box's saw: the mouse chases the elephant away, the way into the woods
+// opens, the saw cuts the sticks, and the rope ladder takes the hero up and
+// down again.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "run_helpers.h"
+
+namespace {
+
+std::vector<int> Items(const std::string& state) { return StateItems(state); }
+int Entry(const std::string& state, int entry) { return StateEntry(state, entry); }
+
+constexpr int MOUSE = 75, SAW = 76, STICKS = 87;
+
+const std::string STATE = "state\n";
+const std::string CLOSE = "key Enter\nwait 300\n";
+
+// The tap on the picture, then the Look or Use icon drawn beside it.
+std::string Verb(int x, int y, bool look) {
+    const bool right = x > 120, lower = y >= 121;
+    const int ix = right ? x - 10 : x + 10;
+    const int iy = lower ? (look ? y - 30 : y - 15) : (look ? y + 10 : y + 25);
+    return "tap " + std::to_string(x) + " " + std::to_string(y) + "\nwait 100\ntap " + std::to_string(ix) + " " +
+           std::to_string(iy) + "\nwait 300\n";
+}
+std::string Use(const int* p) { return Verb(p[0], p[1], false); }
+
+// The item in inventory cell 1..8 used at a picture point.
+std::string UseItem(int cell, const int* p) {
+    const int cx = 96 + 37 * ((cell - 1) % 4), cy = cell <= 4 ? 259 : 296;
+    return "tap " + std::to_string(cx) + " " + std::to_string(cy) + "\nwait 100\ntap " + std::to_string(p[0]) + " " +
+           std::to_string(p[1]) + "\nwait 300\n";
+}
+
+std::string Answer(int n) {
+    std::string r;
+    for (int i = 1; i < n; ++i) r += "key Down\nwait 50\n";
+    return r + "key Enter\nwait 300\n";
+}
+
+std::string Closes(int n) {
+    std::string r;
+    for (int i = 0; i < n; ++i) r += CLOSE;
+    return r;
+}
+
+// ---------------------------------------------------------------- the saved record
+
+// The record's fields, at their places in the saved value.
+constexpr size_t GAME_STATUS_SIZE = 1140;
+constexpr size_t AT_SCORE = 0x24, AT_SCREEN = 0x2c, AT_PLAYER_X = 0x30, AT_PLAYER_Y = 0x34, AT_INVENTORY = 0x38;
+constexpr size_t AT_CHAPTER = 0x7c, AT_SCREEN_STEP = 0x7e, AT_OBJECT_STATES = 0x80;
+constexpr int16_t YELLOW_CRYSTAL = 7;
+
+uint32_t Checksum(const std::vector<uint8_t>& bytes, size_t length) {
+    uint32_t h = 2166136261u;
+    for (size_t i = 0; i < length; ++i) h = (h ^ bytes[i]) * 16777619u;
+    return h;
+}
+
+template <typename T>
+void Put(std::vector<uint8_t>& bytes, size_t at, T value) {
+    std::memcpy(bytes.data() + at, &value, sizeof value);
+}
+
+struct Place {
+    int32_t screen, x, y;
+};
+
+// Moves the saved game to a place of the woods in chapter 7 with the given
+// items; false when the saved value is not found.
+bool MoveTheSavedGame(const std::string& dataFolder, Place place, const std::vector<uint32_t>& items) {
+    std::string file;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dataFolder))
+        if (entry.path().extension() == ".reg") file = entry.path().string();
+    if (file.empty()) return false;
+    const std::string whole = ReadWhole(file);
+    std::vector<uint8_t> bytes(whole.begin(), whole.end());
+    // The value's name in UTF-16, then its type and size, then the record.
+    std::vector<uint8_t> name;
+    for (char c : std::string("GameStatus")) {
+        name.push_back(static_cast<uint8_t>(c));
+        name.push_back(0);
+    }
+    auto found = std::search(bytes.begin(), bytes.end(), name.begin(), name.end());
+    if (found == bytes.end()) return false;
+    const size_t record = static_cast<size_t>(found - bytes.begin()) + name.size() + 8;
+    if (record + GAME_STATUS_SIZE + 4 > bytes.size()) return false;
+    Put<int32_t>(bytes, record + AT_SCREEN, place.screen);
+    Put<int32_t>(bytes, record + AT_PLAYER_X, place.x);
+    Put<int32_t>(bytes, record + AT_PLAYER_Y, place.y);
+    Put<int32_t>(bytes, record + AT_SCORE, 100);
+    for (size_t slot = 0; slot < 17; ++slot)
+        Put<uint32_t>(bytes, record + AT_INVENTORY + 4 * slot, slot >= 1 && slot <= items.size() ? items[slot - 1] : 0);
+    Put<int16_t>(bytes, record + AT_CHAPTER, YELLOW_CRYSTAL);
+    Put<int16_t>(bytes, record + AT_SCREEN_STEP, 0);
+    // The woods' progress starts from nothing.
+    for (int entry = 163; entry <= 190; ++entry) Put<int16_t>(bytes, record + AT_OBJECT_STATES + 2 * entry, 0);
+    Put<uint32_t>(bytes, bytes.size() - 4, Checksum(bytes, bytes.size() - 4));
+    std::ofstream(file, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(bytes.data()),
+                                                                  static_cast<std::streamsize>(bytes.size()));
+    return true;
+}
+
+class WoodsRuns : public ::testing::Test {
+protected:
+    TempFolder folder;
+
+    // A new game into the prison cell, saved through the abort question.
+    void SaveInTheCell() {
+        const std::string replay = "key 1\nwait 40\nkey Enter\nwait 300\n" + Closes(17) + STATE +
+                                   "tap 41 306\nwait 300\n" + Answer(1);
+        RunResult run = RunGame(folder.path, replay, "--display 240x320");
+        const std::vector<std::string> s = StateLines(run);
+        ASSERT_EQ(s.size(), 1u) << run.err;
+        ASSERT_EQ(StateField(s[0], "currentScreen"), 10);
+    }
+
+    std::vector<std::string> Play(const std::string& replay) {
+        RunResult run = RunGame(folder.path, "wait 1500\n" + STATE + replay, "--display 240x320");
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        return StateLines(run);
+    }
+};
+
+// Points of the two screens (picture = display on 240x320), clear of the
+// hero at each screen's start.
+namespace at {
+constexpr int ELEPHANT[] = {60, 200}, WAY_IN[] = {25, 211};
+constexpr int WOOD[] = {175, 230}, LADDER[] = {70, 150};
+}  // namespace at
+
+// The mouse on the elephant, the way in, the saw on the wood (from the last
+// cell up, so that the saw keeps its cell), and up and down the ladder.
+TEST_F(WoodsRuns, TheMouseOpensTheWayInAndTheSawCutsTheSticks) {
+    SaveInTheCell();
+    ASSERT_TRUE(MoveTheSavedGame(folder.path + "/data", {36, 156, 164}, {SAW, MOUSE}));
+    const std::vector<std::string> s = Play(
+        Use(at::WAY_IN) + Closes(3) + STATE +                  // the elephant still there: its greeting
+        UseItem(2, at::ELEPHANT) + Closes(3) + STATE +          // the mouse: the elephant flees
+        Use(at::WAY_IN) + STATE +                               // into the woods
+        UseItem(1, at::WOOD) + Closes(1) + STATE +              // the sticks
+        Use(at::LADDER) + CLOSE + STATE +                       // up the ladder
+        Use(at::LADDER) + CLOSE + STATE);                       // and down again
+    ASSERT_EQ(s.size(), 7u);
+    EXPECT_EQ(StateField(s[0], "currentScreen"), 36);
+    const long long start = StateField(s[0], "score");
+
+    EXPECT_EQ(StateField(s[1], "currentScreen"), 36);
+    EXPECT_EQ(Entry(s[1], 163), 0);
+    EXPECT_EQ(Entry(s[1], 175), 1);
+
+    EXPECT_EQ(Entry(s[2], 175), 11);
+    EXPECT_EQ(Entry(s[2], 163), 1);
+    EXPECT_EQ(Items(s[2]), (std::vector<int>{SAW}));
+    EXPECT_EQ(StateField(s[2], "score"), start + 3);
+
+    EXPECT_EQ(StateField(s[3], "currentScreen"), 37);
+    EXPECT_EQ(StateField(s[3], "screenStep"), 0);
+
+    EXPECT_EQ(Entry(s[4], 186), 3);
+    EXPECT_EQ(Items(s[4]), (std::vector<int>{STICKS}));
+    EXPECT_EQ(StateField(s[4], "score"), start + 5);
+
+    EXPECT_EQ(StateField(s[5], "screenStep"), 1);
+    EXPECT_EQ(StateField(s[5], "playerX"), 61);
+    EXPECT_EQ(StateField(s[6], "screenStep"), 0);
+    EXPECT_EQ(StateField(s[6], "playerX"), 112);
+    EXPECT_EQ(StateField(s[6], "currentScreen"), 37);
+}
+
+}  // namespace
