@@ -2,7 +2,11 @@
 // C++ source of constant UTF-16 tables for the loaders.
 //
 //   text_compiler --language NAME --symbol NAME --roles FILE --pending FILE
-//                 --output FILE CATALOGUE
+//                 --output FILE [--fill-from CATALOGUE] CATALOGUE
+//
+// With --fill-from, the lines that a screen still pending in this language
+// lacks are taken from that catalogue (the English one), so a player meets
+// the English line there rather than a line left over from another screen.
 //
 // Any problem is printed as <file>:<line>: <rule> and fails the build; no
 // output is written then.
@@ -16,6 +20,7 @@
 #include <cstring>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -24,6 +29,7 @@ namespace {
 
 struct Options {
     std::string language, symbol, roles, pending, output, input;
+    std::string fillFrom;   // optional
 };
 
 bool ParseOptions(int argc, char** argv, Options& options) {
@@ -34,6 +40,10 @@ bool ParseOptions(int argc, char** argv, Options& options) {
                  {"--pending", &options.pending},   {"--output", &options.output}};
     for (int i = 1; i < argc; ++i) {
         bool matched = false;
+        if (std::strcmp(argv[i], "--fill-from") == 0 && i + 1 < argc) {
+            options.fillFrom = argv[++i];
+            continue;
+        }
         for (const auto& flag : flags) {
             if (std::strcmp(argv[i], flag.flag) == 0 && i + 1 < argc) {
                 *flag.value = argv[++i];
@@ -137,6 +147,21 @@ std::string Generate(const CatalogueFile& file, const Options& options) {
 
 }  // namespace
 
+// Adds the other catalogue's lines for the keys this one lacks on the screens
+// still pending in this language. The other catalogue is checked on its own.
+void FillPendingScreens(CatalogueFile& file, const Options& options, const PendingTable& pending) {
+    auto screens = pending.screens.find(options.language);
+    if (screens == pending.screens.end()) return;
+    CatalogueFile other;
+    Problems ignored;
+    if (!ReadCatalogueFile(options.fillFrom, other, ignored)) return;
+    std::set<CatalogueKey> have;
+    for (const CatalogueEntry& entry : file.entries) have.insert(entry.key);
+    for (const CatalogueEntry& entry : other.entries)
+        if (entry.key.table == 'S' && screens->second.count(entry.key.screen) && !have.count(entry.key))
+            file.entries.push_back(entry);
+}
+
 int main(int argc, char** argv) {
     Options options;
     if (!ParseOptions(argc, argv, options)) {
@@ -160,6 +185,7 @@ int main(int argc, char** argv) {
         std::remove(options.output.c_str());
         return 1;
     }
+    if (!options.fillFrom.empty()) FillPendingScreens(file, options, pending);
     const std::string source = Generate(file, options);
     const std::string temporary = options.output + ".tmp";
     {
