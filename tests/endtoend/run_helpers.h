@@ -5,7 +5,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -132,3 +136,105 @@ inline bool ReadPng(const std::string& file, Picture* picture) {
         picture->pixels[i] = (uint32_t(rgb[3 * i]) << 16) | (uint32_t(rgb[3 * i + 1]) << 8) | rgb[3 * i + 2];
     return true;
 }
+
+// ---------------------------------------------------------------- replay builders and the saved record
+// In a namespace of their own, so that a test file that still writes its own
+// copies is not troubled by these.
+namespace replay {
+
+inline const std::string STATE = "state\n";
+inline const std::string CLOSE = "key Enter\nwait 300\n";
+
+// The tap on the picture, then the Look or Use icon drawn beside it.
+inline std::string Verb(int x, int y, bool look) {
+    const bool right = x > 120, lower = y >= 121;
+    const int ix = right ? x - 10 : x + 10;
+    const int iy = lower ? (look ? y - 30 : y - 15) : (look ? y + 10 : y + 25);
+    return "tap " + std::to_string(x) + " " + std::to_string(y) + "\nwait 100\ntap " + std::to_string(ix) + " " +
+           std::to_string(iy) + "\nwait 300\n";
+}
+
+// The item in inventory cell 1..8 used at a picture point.
+inline std::string UseItem(int cell, int x, int y) {
+    const int cx = 96 + 37 * ((cell - 1) % 4), cy = cell <= 4 ? 259 : 296;
+    return "tap " + std::to_string(cx) + " " + std::to_string(cy) + "\nwait 100\ntap " + std::to_string(x) + " " +
+           std::to_string(y) + "\nwait 300\n";
+}
+inline std::string UseItem(int cell, const int* p) { return UseItem(cell, p[0], p[1]); }
+
+// Answer n of the open question: the highlight moved down, then Enter.
+inline std::string Answer(int n) {
+    std::string r;
+    for (int i = 1; i < n; ++i) r += "key Down\nwait 50\n";
+    return r + "key Enter\nwait 300\n";
+}
+
+inline std::string Closes(int n) {
+    std::string r;
+    for (int i = 0; i < n; ++i) r += CLOSE;
+    return r;
+}
+
+// The record's fields, at their places in the saved value.
+constexpr size_t GAME_STATUS_SIZE = 1140;
+constexpr size_t AT_SCORE = 0x24, AT_SCREEN = 0x2c, AT_PLAYER_X = 0x30, AT_PLAYER_Y = 0x34, AT_INVENTORY = 0x38;
+constexpr size_t AT_CHAPTER = 0x7c, AT_SCREEN_STEP = 0x7e, AT_OBJECT_STATES = 0x80;
+
+inline uint32_t Checksum(const std::vector<uint8_t>& bytes, size_t length) {
+    uint32_t h = 2166136261u;
+    for (size_t i = 0; i < length; ++i) h = (h ^ bytes[i]) * 16777619u;
+    return h;
+}
+
+template <typename T>
+void Put(std::vector<uint8_t>& bytes, size_t at, T value) {
+    std::memcpy(bytes.data() + at, &value, sizeof value);
+}
+
+// Finds the saved record under the data folder, lets edit(bytes, record)
+// change it, then writes it back with a fresh checksum; false when the saved
+// value is not found.
+template <typename Edit>
+bool EditTheSavedRecord(const std::string& dataFolder, Edit edit) {
+    std::string file;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dataFolder))
+        if (entry.path().extension() == ".reg") file = entry.path().string();
+    if (file.empty()) return false;
+    const std::string whole = ReadWhole(file);
+    std::vector<uint8_t> bytes(whole.begin(), whole.end());
+    // The value's name in UTF-16, then its type and size, then the record.
+    std::vector<uint8_t> name;
+    for (char c : std::string("GameStatus")) {
+        name.push_back(static_cast<uint8_t>(c));
+        name.push_back(0);
+    }
+    auto found = std::search(bytes.begin(), bytes.end(), name.begin(), name.end());
+    if (found == bytes.end()) return false;
+    const size_t record = static_cast<size_t>(found - bytes.begin()) + name.size() + 8;
+    if (record + GAME_STATUS_SIZE + 4 > bytes.size()) return false;
+    edit(bytes, record);
+    Put<uint32_t>(bytes, bytes.size() - 4, Checksum(bytes, bytes.size() - 4));
+    std::ofstream(file, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(bytes.data()),
+                                                                  static_cast<std::streamsize>(bytes.size()));
+    return true;
+}
+
+struct Place {
+    int32_t screen, x, y;
+};
+
+// The record moved to a place of a chapter with a score of 100 and the given
+// items in slots 1.., the screen's step back at 0.
+inline void PutPlace(std::vector<uint8_t>& bytes, size_t record, Place place, int16_t chapter,
+                     const std::vector<uint32_t>& items) {
+    Put<int32_t>(bytes, record + AT_SCREEN, place.screen);
+    Put<int32_t>(bytes, record + AT_PLAYER_X, place.x);
+    Put<int32_t>(bytes, record + AT_PLAYER_Y, place.y);
+    Put<int32_t>(bytes, record + AT_SCORE, 100);
+    for (size_t slot = 0; slot < 17; ++slot)
+        Put<uint32_t>(bytes, record + AT_INVENTORY + 4 * slot, slot >= 1 && slot <= items.size() ? items[slot - 1] : 0);
+    Put<int16_t>(bytes, record + AT_CHAPTER, chapter);
+    Put<int16_t>(bytes, record + AT_SCREEN_STEP, 0);
+}
+
+}  // namespace replay

@@ -14,6 +14,8 @@
 
 namespace {
 
+using namespace replay;
+
 // ---------------------------------------------------------------- reading the state lines
 
 // A string member ("S17"), or "null" when nothing is shown.
@@ -69,38 +71,8 @@ bool HasSound(const std::string& state, int sound) {
 constexpr int WHIP = 8, KNIFE = 9, BUCKET = 10, DIRTY_WATER = 11, WEIGHT = 12, DRINK = 13, NET = 14, ROPE = 7;
 constexpr int SOUND_PAIN = 8, SOUND_MACHINE = 14, SOUND_GATE = 15;
 
-const std::string STATE = "state\n";
-const std::string CLOSE = "key Enter\nwait 300\n";
-
-// The tap on the picture, then the Look or Use icon drawn beside it.
-std::string Verb(int x, int y, bool look) {
-    const bool right = x > 120, lower = y >= 121;
-    const int ix = right ? x - 10 : x + 10;
-    const int iy = lower ? (look ? y - 30 : y - 15) : (look ? y + 10 : y + 25);
-    return "tap " + std::to_string(x) + " " + std::to_string(y) + "\nwait 100\ntap " + std::to_string(ix) + " " +
-           std::to_string(iy) + "\nwait 300\n";
-}
 std::string Look(int x, int y) { return Verb(x, y, true); }
 std::string Use(int x, int y) { return Verb(x, y, false); }
-
-// The item in inventory cell 1..8 used at a picture point.
-std::string UseItem(int cell, int x, int y) {
-    const int cx = 96 + 37 * ((cell - 1) % 4), cy = cell <= 4 ? 259 : 296;
-    return "tap " + std::to_string(cx) + " " + std::to_string(cy) + "\nwait 100\ntap " + std::to_string(x) + " " +
-           std::to_string(y) + "\nwait 300\n";
-}
-
-std::string Answer(int n) {
-    std::string r;
-    for (int i = 1; i < n; ++i) r += "key Down\nwait 50\n";
-    return r + "key Enter\nwait 300\n";
-}
-
-std::string Closes(int n) {
-    std::string r;
-    for (int i = 0; i < n; ++i) r += CLOSE;
-    return r;
-}
 
 // From a new game out of the prison to the castle map, nothing held.
 std::string NewGameToTheCastleMap() {
@@ -128,7 +100,6 @@ constexpr int SEESAW[] = {80, 185}, NET_PLACE[] = {130, 200}, GATE[] = {70, 100}
 
 std::string Use(const int* p) { return Use(p[0], p[1]); }
 std::string Look(const int* p) { return Look(p[0], p[1]); }
-std::string UseItem(int cell, const int* p) { return UseItem(cell, p[0], p[1]); }
 
 class CastleRuns : public ::testing::Test {
 protected:

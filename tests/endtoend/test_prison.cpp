@@ -14,6 +14,12 @@
 
 namespace {
 
+// The prison keeps its own UseItem: its cells are the panel's top row only.
+using replay::Answer;
+using replay::CLOSE;
+using replay::STATE;
+using replay::Verb;
+
 // ---------------------------------------------------------------- reading the state lines
 
 // A string member ("S17"), or "null" when nothing is shown.
@@ -71,10 +77,6 @@ std::string Sounds(const std::string& state) {
 // The item numbers of the inventory.
 constexpr int SPOON = 1, CROWBAR = 2, LADDER = 3, SHOVEL = 4, SAW = 5, LOG = 6;
 
-const std::string STATE = "state\n";
-// Closes the text on show (its close runs the next step, if any).
-const std::string CLOSE = "key Enter\nwait 300\n";
-
 // English, New game, and every line of the intro up to the cell.
 std::string NewGameToTheCell() {
     std::string r = "key 1\nwait 40\nkey Enter\nwait 300\n";
@@ -82,14 +84,6 @@ std::string NewGameToTheCell() {
     return r;
 }
 
-// The tap on the picture, then the Look or Use icon drawn beside it.
-std::string Verb(int x, int y, bool look) {
-    const bool right = x > 120, lower = y >= 121;
-    const int ix = right ? x - 10 : x + 10;
-    const int iy = lower ? (look ? y - 30 : y - 15) : (look ? y + 10 : y + 25);
-    return "tap " + std::to_string(x) + " " + std::to_string(y) + "\nwait 100\ntap " + std::to_string(ix) + " " +
-           std::to_string(iy) + "\nwait 300\n";
-}
 std::string Look(int x, int y) { return Verb(x, y, true); }
 std::string Use(int x, int y) { return Verb(x, y, false); }
 
@@ -99,13 +93,6 @@ std::string UseItem(int cell, int x, int y) {
     const int cx = 96 + 37 * (cell - 1), cy = 259;
     return "tap " + std::to_string(cx) + " " + std::to_string(cy) + "\nwait 100\ntap " + std::to_string(x) + " " +
            std::to_string(y) + "\nwait 300\n";
-}
-
-// Answer n of the open question: the highlight moved down, then Enter.
-std::string Answer(int n) {
-    std::string r;
-    for (int i = 1; i < n; ++i) r += "key Down\nwait 50\n";
-    return r + "key Enter\nwait 300\n";
 }
 
 // Points of the cell and the tunnel.

@@ -17,39 +17,33 @@
 
 namespace {
 
+using replay::Answer;
+using replay::CLOSE;
+using replay::Closes;
+using replay::STATE;
+using replay::Verb;
+using replay::AT_CHAPTER;
+using replay::AT_INVENTORY;
+using replay::AT_OBJECT_STATES;
+using replay::AT_PLAYER_X;
+using replay::AT_PLAYER_Y;
+using replay::AT_SCREEN;
+using replay::AT_SCREEN_STEP;
+using replay::EditTheSavedRecord;
+using replay::Put;
+
 std::string Text(const std::string& state) { return StateString(state, "text"); }
 std::vector<int> Items(const std::string& state) { return StateItems(state); }
 int Entry(const std::string& state, int entry) { return StateEntry(state, entry); }
 
 constexpr int ROAST_CHICKEN = 22, COOKED_FISH = 24;
 
-const std::string STATE = "state\n";
-const std::string CLOSE = "key Enter\nwait 300\n";
-
-// The tap on the picture, then the Use icon drawn beside it.
-std::string Use(const int* p) {
-    const bool right = p[0] > 120, lower = p[1] >= 121;
-    const int ix = right ? p[0] - 10 : p[0] + 10, iy = lower ? p[1] - 15 : p[1] + 25;
-    return "tap " + std::to_string(p[0]) + " " + std::to_string(p[1]) + "\nwait 100\ntap " + std::to_string(ix) +
-           " " + std::to_string(iy) + "\nwait 300\n";
-}
+std::string Use(const int* p) { return Verb(p[0], p[1], false); }
 
 // The item in inventory cell 1..4 used at a picture point.
 std::string UseItem(int cell, const int* p) {
     return "tap " + std::to_string(96 + 37 * (cell - 1)) + " 259\nwait 100\ntap " + std::to_string(p[0]) + " " +
            std::to_string(p[1]) + "\nwait 300\n";
-}
-
-std::string Answer(int n) {
-    std::string r;
-    for (int i = 1; i < n; ++i) r += "key Down\nwait 50\n";
-    return r + "key Enter\nwait 300\n";
-}
-
-std::string Closes(int n) {
-    std::string r;
-    for (int i = 0; i < n; ++i) r += CLOSE;
-    return r;
 }
 
 // Points of the inn (picture = display on 240x320).
@@ -59,53 +53,22 @@ constexpr int KNIGHT[] = {95, 60}, CHAIR[] = {18, 95};
 
 // ---------------------------------------------------------------- the saved record
 
-constexpr size_t GAME_STATUS_SIZE = 1140;
-constexpr size_t AT_SCREEN = 0x2c, AT_PLAYER_X = 0x30, AT_PLAYER_Y = 0x34, AT_INVENTORY = 0x38;
-constexpr size_t AT_CHAPTER = 0x7c, AT_SCREEN_STEP = 0x7e, AT_OBJECT_STATES = 0x80;
 constexpr int32_t VILLAGE_INN = 21, GATE_OPEN = 4;
 constexpr int ARMOR_WORN = 53;
-
-uint32_t Checksum(const std::vector<uint8_t>& bytes, size_t length) {
-    uint32_t h = 2166136261u;
-    for (size_t i = 0; i < length; ++i) h = (h ^ bytes[i]) * 16777619u;
-    return h;
-}
-
-template <typename T>
-void Put(std::vector<uint8_t>& bytes, size_t at, T value) {
-    std::memcpy(bytes.data() + at, &value, sizeof value);
-}
 
 // Moves the saved game to the inn, in armour, holding the cooked fish; false
 // when the saved value is not found.
 bool MoveTheSavedGameToTheInn(const std::string& dataFolder) {
-    std::string file;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(dataFolder))
-        if (entry.path().extension() == ".reg") file = entry.path().string();
-    if (file.empty()) return false;
-    const std::string whole = ReadWhole(file);
-    std::vector<uint8_t> bytes(whole.begin(), whole.end());
-    std::vector<uint8_t> name;
-    for (char c : std::string("GameStatus")) {
-        name.push_back(static_cast<uint8_t>(c));
-        name.push_back(0);
-    }
-    auto found = std::search(bytes.begin(), bytes.end(), name.begin(), name.end());
-    if (found == bytes.end()) return false;
-    const size_t record = static_cast<size_t>(found - bytes.begin()) + name.size() + 8;
-    if (record + GAME_STATUS_SIZE + 4 > bytes.size()) return false;
-    Put<int32_t>(bytes, record + AT_SCREEN, VILLAGE_INN);
-    Put<int32_t>(bytes, record + AT_PLAYER_X, 172);
-    Put<int32_t>(bytes, record + AT_PLAYER_Y, 148);
-    for (size_t slot = 0; slot < 17; ++slot)
-        Put<uint32_t>(bytes, record + AT_INVENTORY + 4 * slot, slot == 1 ? COOKED_FISH : 0);
-    Put<int16_t>(bytes, record + AT_CHAPTER, GATE_OPEN);
-    Put<int16_t>(bytes, record + AT_SCREEN_STEP, 0);
-    Put<int16_t>(bytes, record + AT_OBJECT_STATES + 2 * ARMOR_WORN, 1);
-    Put<uint32_t>(bytes, bytes.size() - 4, Checksum(bytes, bytes.size() - 4));
-    std::ofstream(file, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(bytes.data()),
-                                                                  static_cast<std::streamsize>(bytes.size()));
-    return true;
+    return EditTheSavedRecord(dataFolder, [](std::vector<uint8_t>& bytes, size_t record) {
+        Put<int32_t>(bytes, record + AT_SCREEN, VILLAGE_INN);
+        Put<int32_t>(bytes, record + AT_PLAYER_X, 172);
+        Put<int32_t>(bytes, record + AT_PLAYER_Y, 148);
+        for (size_t slot = 0; slot < 17; ++slot)
+            Put<uint32_t>(bytes, record + AT_INVENTORY + 4 * slot, slot == 1 ? COOKED_FISH : 0);
+        Put<int16_t>(bytes, record + AT_CHAPTER, GATE_OPEN);
+        Put<int16_t>(bytes, record + AT_SCREEN_STEP, 0);
+        Put<int16_t>(bytes, record + AT_OBJECT_STATES + 2 * ARMOR_WORN, 1);
+    });
 }
 
 class VillageRuns : public ::testing::Test {
