@@ -29,30 +29,19 @@
 
 namespace {
 
-ScriptRun RunOf(uint32_t screen, uint32_t arg, WindowHandle window, DcHandle dc) { return {screen, arg, window, dc}; }
+using steps::ItemStep;
+using steps::NothingWithTheItem;
+using steps::OneOf;
+using steps::RunOf;
+using steps::SetState;
+using steps::State;
 
-int16_t State(const ScriptRun& run, int entry) { return ObjectState(run.screen, entry); }
-void SetState(const ScriptRun& run, int entry, int value) { SetObjectState(run.screen, entry, value); }
 int16_t& Position() { return gameStatus.screenStep; }
-int16_t& ItemStep() { return interactionState.interactionStep; }
-bool OneOf(int value, int a, int b) { return value == a || value == b; }
 
 void MoveHero(Point place) {
     gameStatus.playerX = place.x;
     gameStatus.playerY = place.y;
 }
-
-// The last step of an item sequence: the picture shows the change, the held
-// item goes, and the interaction is back to the verb mode.
-void FinishItemSequence(const ScriptRun& run) {
-    RedrawLocation(run);
-    RemoveHeldItem();
-    EndSilentStep();
-}
-
-// A held item that does nothing here still ends the item use, so the next
-// Look or Use is not taken for the item again.
-void NothingWithTheItem() { EndSilentStep(); }
 
 // A line in answer to a held item, unless an item sequence is running.
 void ItemReply(const ScriptRun& run, int slot, int time) {
@@ -373,7 +362,7 @@ void DrinkForThePrisoner(const ScriptRun& run, int) {
             break;
         case 3:
             SetState(run, PRISONER, 2);
-            FinishItemSequence(run);
+            EndItemSequence(run);
             break;
         default: NothingWithTheItem(); break;
     }
@@ -393,7 +382,7 @@ void RopeIntoTheMachine(const ScriptRun& run, int) {
             break;
         case 2:
             SetState(run, MACHINE, 2);
-            FinishItemSequence(run);
+            EndItemSequence(run);
             break;
         default: NothingWithTheItem(); break;
     }
@@ -584,7 +573,7 @@ void DoorOpens(const ScriptRun& run, int weightState) {
     SetState(run, WEIGHT, weightState);
     SetState(run, WAY_OUT, 0);
     SetState(run, DOOR, 0);
-    FinishItemSequence(run);
+    EndItemSequence(run);
 }
 
 void WeightOnTheBox(const ScriptRun& run, int) {
@@ -640,7 +629,7 @@ void WhipOnTheRing(const ScriptRun& run, int) {
         case 2:
             SetState(run, RING, 2);
             SetState(run, WAY_UP, 1);
-            FinishItemSequence(run);
+            EndItemSequence(run);
             break;
         default: NothingWithTheItem(); break;
     }
@@ -951,7 +940,7 @@ void WeightOnTheSeesaw(const ScriptRun& run, int) {
             Position() = ON_BALCONY;
             SetState(run, SEESAW, 3);
             MoveHero(BALCONY);
-            FinishItemSequence(run);
+            EndItemSequence(run);
             break;
         default: NothingWithTheItem(); break;
     }
@@ -971,7 +960,7 @@ void NetOnTheRing(const ScriptRun& run, int) {
             break;
         case 2:
             SetState(run, NET, 2);
-            FinishItemSequence(run);
+            EndItemSequence(run);
             break;
         default: NothingWithTheItem(); break;
     }
@@ -1007,7 +996,7 @@ void KnifeOnTheRopes(const ScriptRun& run, int) {
             SetState(run, WAY_OUT, 1);
             Position() = IN_NET;
             MoveHero(NET_PLACE);
-            FinishItemSequence(run);
+            EndItemSequence(run);
             break;
         default: NothingWithTheItem(); break;
     }

@@ -28,12 +28,11 @@
 
 namespace {
 
-ScriptRun RunOf(uint32_t screen, uint32_t arg, WindowHandle window, DcHandle dc) { return {screen, arg, window, dc}; }
-
-int16_t State(const ScriptRun& run, int entry) { return ObjectState(run.screen, entry); }
-void SetState(const ScriptRun& run, int entry, int value) { SetObjectState(run.screen, entry, value); }
-int16_t& ItemStep() { return interactionState.interactionStep; }
-bool OneOf(int value, int a, int b) { return value == a || value == b; }
+using steps::ItemStep;
+using steps::OneOf;
+using steps::RunOf;
+using steps::SetState;
+using steps::State;
 
 constexpr int NO_LABEL = -1;
 constexpr int UNCHANGED = -1;

@@ -25,25 +25,13 @@
 
 namespace {
 
-ScriptRun RunOf(uint32_t screen, uint32_t arg, WindowHandle window, DcHandle dc) { return {screen, arg, window, dc}; }
+using steps::ItemStep;
+using steps::LookOnce;
+using steps::RunOf;
+using steps::SetState;
+using steps::State;
 
-int16_t State(const ScriptRun& run, int entry) { return ObjectState(run.screen, entry); }
-void SetState(const ScriptRun& run, int entry, int value) { SetObjectState(run.screen, entry, value); }
 int16_t& Position() { return gameStatus.screenStep; }
-int16_t& ItemStep() { return interactionState.interactionStep; }
-
-// The last step of an item sequence: the held item goes, and the
-// interaction is back to the verb mode.
-void FinishItemSequence(const ScriptRun& run) {
-    RedrawLocation(run);
-    RemoveHeldItem();
-    EndSilentStep();
-}
-
-// The first-look pattern, else the nothing-there remark.
-void LookOnce(const ScriptRun& run, int entry, int slot, int time) {
-    if (!FirstLook(run, entry, slot, time)) ShowRemark(run, REMARK_NOTHING_THERE);
-}
 
 // ================================================================ screen 10: the prison cell
 
@@ -488,7 +476,7 @@ void LadderOnTheWall(const ScriptRun& run, int) {
         ItemStep() = 1;
     } else if (ItemStep() == 1) {
         SetState(run, WALL_LADDER, 1);
-        FinishItemSequence(run);
+        EndItemSequence(run);
     }
 }
 
@@ -505,7 +493,7 @@ void SawOnTheBars(const ScriptRun& run, int) {
     } else if (ItemStep() == 1) {
         SetState(run, WINDOW, 2);
         SetState(run, WINDOW_LIGHT, 2);
-        FinishItemSequence(run);
+        EndItemSequence(run);
     }
 }
 
@@ -518,7 +506,7 @@ void CrowbarOnTheLooseBrick(const ScriptRun& run, int) {
         ItemStep() = 1;
     } else if (ItemStep() == 1) {
         SetState(run, LOOSE_BRICK, 2);
-        FinishItemSequence(run);
+        EndItemSequence(run);
     }
 }
 
@@ -560,7 +548,7 @@ void ShovelOnTheSmallBrick(const ScriptRun& run, int) {
         case 3:
             SetState(run, SMALL_BRICK, BRICK_DUG);
             SetState(run, TUNNEL, TUNNEL_OPEN);
-            FinishItemSequence(run);
+            EndItemSequence(run);
             break;
         default: break;
     }
@@ -824,7 +812,7 @@ void LogOnTheRoots(const ScriptRun& run, int) {
             gameStatus.playerY = IN_THE_YARD.y;
             SetState(run, ROOTS, 2);
             SetState(run, WAY_OUT, 1);
-            FinishItemSequence(run);
+            EndItemSequence(run);
             break;
         default: break;
     }
@@ -836,7 +824,7 @@ void BucketInThePuddle(const ScriptRun& run, int) {
         AddScore(1);
         ItemStep() = 1;
     } else if (ItemStep() == 1) {
-        FinishItemSequence(run);
+        EndItemSequence(run);
         GiveItem(ITEM_BUCKET_DIRTY_WATER);
     }
 }

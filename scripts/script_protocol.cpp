@@ -353,3 +353,20 @@ void RunLocationTemplate(const LocationScript& location, const ScriptRun& run) {
             break;
     }
 }
+
+// ---------------------------------------------------------------- a location's small helpers
+
+namespace steps {
+
+ScriptRun RunOf(uint32_t screen, uint32_t arg, WindowHandle window, DcHandle dc) { return {screen, arg, window, dc}; }
+int16_t State(const ScriptRun& run, int entry) { return ObjectState(run.screen, entry); }
+void SetState(const ScriptRun& run, int entry, int value) { SetObjectState(run.screen, entry, value); }
+int16_t& ItemStep() { return interactionState.interactionStep; }
+bool OneOf(int value, int a, int b) { return value == a || value == b; }
+void NothingWithTheItem() { EndSilentStep(); }
+
+void LookOnce(const ScriptRun& run, int entry, int slot, int time) {
+    if (!FirstLook(run, entry, slot, time)) ShowRemark(run, REMARK_NOTHING_THERE);
+}
+
+}  // namespace steps

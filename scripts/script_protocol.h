@@ -170,3 +170,35 @@ void LookOrUseHero(const ScriptRun& run, int lookSlot, int lookTime);
 void LookAtExit(const ScriptRun& run);
 // Whether the current verb is Look.
 bool Looking();
+
+// ---------------------------------------------------------------- a location's small helpers
+
+// In a namespace of their own: the location files take what they use from it
+// by name.
+namespace steps {
+
+// The run of a script, from the four values it is given.
+ScriptRun RunOf(uint32_t screen, uint32_t arg, WindowHandle window, DcHandle dc);
+// An entry of the run's screen block of objectStates, read and set.
+int16_t State(const ScriptRun& run, int entry);
+void SetState(const ScriptRun& run, int entry, int value);
+// The step of the running item sequence (interactionStep).
+int16_t& ItemStep();
+bool OneOf(int value, int a, int b);
+// A held item that does nothing here still ends the item use.
+void NothingWithTheItem();
+// The first-look pattern, else the nothing-there remark.
+void LookOnce(const ScriptRun& run, int entry, int slot, int time);
+
+// The item sequence's lines, one a run; then its last step, or nothing once
+// past it.
+template <int N>
+void ItemSequence(const ScriptRun& run, const SequenceLine (&lines)[N], void (*lastStep)(const ScriptRun&)) {
+    if (NextItemLine(run, lines, N)) return;
+    if (ItemStep() == N)
+        lastStep(run);
+    else
+        NothingWithTheItem();
+}
+
+}  // namespace steps

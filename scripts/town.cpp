@@ -32,12 +32,12 @@
 
 namespace {
 
-ScriptRun RunOf(uint32_t screen, uint32_t arg, WindowHandle window, DcHandle dc) { return {screen, arg, window, dc}; }
-
-int16_t State(const ScriptRun& run, int entry) { return ObjectState(run.screen, entry); }
-void SetState(const ScriptRun& run, int entry, int value) { SetObjectState(run.screen, entry, value); }
-int16_t& ItemStep() { return interactionState.interactionStep; }
-bool OneOf(int value, int a, int b) { return value == a || value == b; }
+using steps::ItemStep;
+using steps::LookOnce;
+using steps::OneOf;
+using steps::RunOf;
+using steps::SetState;
+using steps::State;
 
 // A line as a row says it: a screen line (label -1) or a speaker line.
 struct Line {
@@ -61,11 +61,6 @@ void SayAndEnd(const ScriptRun& run, const Line& line) {
 // Answers are 1-based; the table has one line per answer.
 void AnswerWith(const ScriptRun& run, int answer, std::span<const Line> lines) {
     if (answer >= 1 && static_cast<size_t>(answer) <= lines.size()) SayAndEnd(run, lines[answer - 1]);
-}
-
-// The first-look pattern, else the nothing-there remark.
-void LookOnce(const ScriptRun& run, int entry, int slot, int time) {
-    if (!FirstLook(run, entry, slot, time)) ShowRemark(run, REMARK_NOTHING_THERE);
 }
 
 // The item sequence's lines, one a run; then its last step, or nothing once

@@ -30,11 +30,12 @@
 
 namespace {
 
-ScriptRun RunOf(uint32_t screen, uint32_t arg, WindowHandle window, DcHandle dc) { return {screen, arg, window, dc}; }
-
-int16_t State(const ScriptRun& run, int entry) { return ObjectState(run.screen, entry); }
-void SetState(const ScriptRun& run, int entry, int value) { SetObjectState(run.screen, entry, value); }
-int16_t& ItemStep() { return interactionState.interactionStep; }
+using steps::ItemSequence;
+using steps::ItemStep;
+using steps::NothingWithTheItem;
+using steps::RunOf;
+using steps::SetState;
+using steps::State;
 
 constexpr int NO_LABEL = -1, KEEP = -1, NO_SOUND = -1;
 
@@ -119,20 +120,6 @@ void Hand(const ScriptRun& run, int entry, int value, uint32_t item) {
     SetState(run, entry, value);
     RedrawLocation(run);
     GiveItem(item);
-}
-
-// A held item that does nothing here still ends the item use.
-void NothingWithTheItem() { EndSilentStep(); }
-
-// The item sequence's lines, one a run; then its last step, or nothing once
-// past it.
-template <int N>
-void ItemSequence(const ScriptRun& run, const SequenceLine (&lines)[N], void (*lastStep)(const ScriptRun&)) {
-    if (NextItemLine(run, lines, N)) return;
-    if (ItemStep() == N)
-        lastStep(run);
-    else
-        NothingWithTheItem();
 }
 
 // ================================================================ screen 31: the town end
