@@ -28,6 +28,7 @@
 
 namespace {
 
+using steps::ItemSequence;
 using steps::ItemStep;
 using steps::OneOf;
 using steps::RunOf;
@@ -89,17 +90,6 @@ void HandOver(const ScriptRun& run, int entry, int value, uint32_t item) {
     SetState(run, entry, value);
     RedrawLocation(run);
     GiveItem(item);
-}
-
-// The item sequence's lines, one a run; then its last step, or only the end
-// of the item use once past it.
-template <int N>
-void ItemSequence(const ScriptRun& run, const SequenceLine (&lines)[N], void (*lastStep)(const ScriptRun&)) {
-    if (NextItemLine(run, lines, N)) return;
-    if (ItemStep() == N)
-        lastStep(run);
-    else
-        EndSilentStep();
 }
 
 // An object that is only looked at and tried: the first look scores, and Use

@@ -32,6 +32,7 @@
 
 namespace {
 
+using steps::ItemSequence;
 using steps::ItemStep;
 using steps::LookOnce;
 using steps::OneOf;
@@ -61,17 +62,6 @@ void SayAndEnd(const ScriptRun& run, const Line& line) {
 // Answers are 1-based; the table has one line per answer.
 void AnswerWith(const ScriptRun& run, int answer, std::span<const Line> lines) {
     if (answer >= 1 && static_cast<size_t>(answer) <= lines.size()) SayAndEnd(run, lines[answer - 1]);
-}
-
-// The item sequence's lines, one a run; then its last step, or nothing once
-// past it.
-template <int N>
-void ItemSequence(const ScriptRun& run, const SequenceLine (&lines)[N], void (*lastStep)(const ScriptRun&)) {
-    if (NextItemLine(run, lines, N)) return;
-    if (ItemStep() == N)
-        lastStep(run);
-    else
-        EndSilentStep();
 }
 
 // An object that is only looked at and tried: the first look scores, and Use
