@@ -29,6 +29,21 @@
 
 namespace {
 
+using steps::AskAndReply;
+using steps::HandOver;
+using steps::KEEP;
+using steps::Line;
+using steps::LineBack;
+using steps::LineThen;
+using steps::PLAIN;
+using steps::Question;
+using steps::Reply;
+using steps::ReplyByState;
+using steps::Say;
+using steps::Speak;
+using steps::SpeakBack;
+using steps::SpeakThen;
+using steps::StateReply;
 using steps::ItemSequence;
 using steps::ItemStep;
 using steps::LookOnce;
@@ -39,95 +54,6 @@ using steps::SetState;
 using steps::State;
 
 int16_t& Position() { return gameStatus.screenStep; }
-
-// ---------------------------------------------------------------- replies
-
-constexpr int16_t PLAIN = -1;   // no speaker label: a plain line
-constexpr int16_t KEEP = -1;    // the entry stays as it is
-
-// One line (a plain one or under a speaker label), its points, the entry's
-// next value, and whether the interaction ends with it (else the line's
-// close runs the script again).
-struct Reply {
-    int16_t label, slot, time;
-    int16_t points;
-    int16_t next;
-    bool end;
-};
-
-constexpr Reply Line(int slot, int time) { return {PLAIN, int16_t(slot), int16_t(time), 0, KEEP, true}; }
-constexpr Reply Speak(int label, int slot, int time) {
-    return {int16_t(label), int16_t(slot), int16_t(time), 0, KEEP, true};
-}
-// A line that moves the entry on and leaves the interaction open.
-constexpr Reply LineThen(int slot, int time, int next, int points = 0) {
-    return {PLAIN, int16_t(slot), int16_t(time), int16_t(points), int16_t(next), false};
-}
-constexpr Reply SpeakThen(int label, int slot, int time, int next, int points = 0) {
-    return {int16_t(label), int16_t(slot), int16_t(time), int16_t(points), int16_t(next), false};
-}
-// A line that sets the entry and ends.
-constexpr Reply LineBack(int slot, int time, int next) { return {PLAIN, int16_t(slot), int16_t(time), 0, int16_t(next), true}; }
-constexpr Reply SpeakBack(int label, int slot, int time, int next) {
-    return {int16_t(label), int16_t(slot), int16_t(time), 0, int16_t(next), true};
-}
-
-void Say(const ScriptRun& run, int entry, const Reply& reply) {
-    if (reply.label == PLAIN)
-        ShowScreenLine(run, reply.slot, reply.time);
-    else
-        ShowSpeakerLine(run, reply.label, reply.slot, reply.time);
-    if (reply.points > 0) AddScore(reply.points);
-    if (reply.next != KEEP) SetState(run, entry, reply.next);
-    if (reply.end) EndInteraction();
-}
-
-// A reply chosen by the entry's value.
-struct StateReply {
-    int16_t state;
-    Reply reply;
-};
-
-template <int N>
-bool ReplyByState(const ScriptRun& run, int entry, const StateReply (&rows)[N]) {
-    const int16_t state = State(run, entry);
-    for (const StateReply& row : rows) {
-        if (row.state == state) {
-            Say(run, entry, row.reply);
-            return true;
-        }
-    }
-    return false;
-}
-
-// A question with two to four answers and one reply to each.
-struct Question {
-    int16_t prompt;
-    int16_t answers[4];
-    int count;
-    Reply replies[4];
-};
-
-int Ask(const ScriptRun& run, const Question& q) {
-    switch (q.count) {
-        case 2: return AskScreenQuestion(run, q.prompt, q.answers[0], q.answers[1]);
-        case 3: return AskScreenQuestion3(run, q.prompt, q.answers[0], q.answers[1], q.answers[2]);
-        case 4: return AskScreenQuestion4(run, q.prompt, q.answers[0], q.answers[1], q.answers[2], q.answers[3]);
-        default: return 0;
-    }
-}
-
-void AskAndReply(const ScriptRun& run, int entry, const Question& q) {
-    const int answer = Ask(run, q);
-    if (answer >= 1 && answer <= q.count) Say(run, entry, q.replies[answer - 1]);
-}
-
-// The object leaves the picture for the inventory.
-void HandOver(const ScriptRun& run, int entry, int next, uint32_t item) {
-    SetState(run, entry, next);
-    RedrawLocation(run);
-    GiveItem(item);
-}
 
 // ================================================================ screen 23: inside the mansion
 

@@ -12,6 +12,7 @@
 #include "engine/screen_texts.h"
 #include "engine/text_box.h"
 #include "scripts/story_progress.h"
+#include "shell/audio.h"
 #include "shell/records.h"
 #include "texts/text_slots.h"
 
@@ -367,6 +368,39 @@ void NothingWithTheItem() { EndSilentStep(); }
 
 void LookOnce(const ScriptRun& run, int entry, int slot, int time) {
     if (!FirstLook(run, entry, slot, time)) ShowRemark(run, REMARK_NOTHING_THERE);
+}
+
+void Say(const ScriptRun& run, int entry, const Reply& reply) {
+    if (reply.sound != 0) PlaySoundEffect(reply.sound);
+    if (reply.label == PLAIN)
+        ShowScreenLine(run, reply.slot, reply.time);
+    else
+        ShowSpeakerLine(run, reply.label, reply.slot, reply.time);
+    if (reply.points > 0) AddScore(reply.points);
+    if (reply.otherEntry != 0) SetState(run, reply.otherEntry, reply.otherValue);
+    if (reply.next != KEEP) SetState(run, entry, reply.next);
+    if (reply.end) EndInteraction();
+}
+
+int Ask(const ScriptRun& run, const Question& q) {
+    switch (q.count) {
+        case 2: return AskScreenQuestion(run, q.prompt, q.answers[0], q.answers[1]);
+        case 3: return AskScreenQuestion3(run, q.prompt, q.answers[0], q.answers[1], q.answers[2]);
+        case 4: return AskScreenQuestion4(run, q.prompt, q.answers[0], q.answers[1], q.answers[2], q.answers[3]);
+        default: return 0;
+    }
+}
+
+void AskAndReply(const ScriptRun& run, int entry, const Question& q) {
+    const int answer = Ask(run, q);
+    if (answer >= 1 && answer <= q.count) Say(run, entry, q.replies[answer - 1]);
+}
+
+// The object leaves the picture for the inventory.
+void HandOver(const ScriptRun& run, int entry, int next, uint32_t item) {
+    SetState(run, entry, next);
+    RedrawLocation(run);
+    GiveItem(item);
 }
 
 }  // namespace steps

@@ -201,4 +201,88 @@ void ItemSequence(const ScriptRun& run, const SequenceLine (&lines)[N], void (*l
         NothingWithTheItem();
 }
 
+// ---------------------------------------------------------------- replies and questions by table
+
+constexpr int16_t PLAIN = -1;   // no speaker label: a plain line
+constexpr int16_t KEEP = -1;    // the entry stays as it is
+
+// One line (a plain one or under a speaker label), the sound before it, its
+// points, the entry's next value, one more entry set with it (another
+// object's, or one of another screen's block this screen may write), and
+// whether the interaction ends with it (else the line's close runs the
+// script again).
+struct Reply {
+    int16_t label, slot, time;
+    int16_t points;
+    int16_t next;
+    bool end;
+    int16_t sound = 0;
+    int16_t otherEntry = 0, otherValue = 0;
+};
+
+constexpr Reply Line(int slot, int time) { return {PLAIN, int16_t(slot), int16_t(time), 0, KEEP, true}; }
+constexpr Reply Speak(int label, int slot, int time) {
+    return {int16_t(label), int16_t(slot), int16_t(time), 0, KEEP, true};
+}
+// A line that moves the entry on and leaves the interaction open.
+constexpr Reply LineThen(int slot, int time, int next, int points = 0) {
+    return {PLAIN, int16_t(slot), int16_t(time), int16_t(points), int16_t(next), false};
+}
+constexpr Reply SpeakThen(int label, int slot, int time, int next, int points = 0) {
+    return {int16_t(label), int16_t(slot), int16_t(time), int16_t(points), int16_t(next), false};
+}
+// A line that sets the entry and ends.
+constexpr Reply LineBack(int slot, int time, int next, int points = 0) {
+    return {PLAIN, int16_t(slot), int16_t(time), int16_t(points), int16_t(next), true};
+}
+constexpr Reply SpeakBack(int label, int slot, int time, int next, int points = 0) {
+    return {int16_t(label), int16_t(slot), int16_t(time), int16_t(points), int16_t(next), true};
+}
+constexpr Reply WithSound(Reply reply, int sound) {
+    reply.sound = int16_t(sound);
+    return reply;
+}
+constexpr Reply AlsoSetting(Reply reply, int entry, int value) {
+    reply.otherEntry = int16_t(entry);
+    reply.otherValue = int16_t(value);
+    return reply;
+}
+
+// The row's line said, its points scored, the entries set, and the
+// interaction ended when the row says so.
+void Say(const ScriptRun& run, int entry, const Reply& reply);
+
+// A reply chosen by the entry's value.
+struct StateReply {
+    int16_t state;
+    Reply reply;
+};
+
+template <int N>
+bool ReplyByState(const ScriptRun& run, int entry, const StateReply (&rows)[N]) {
+    const int16_t state = State(run, entry);
+    for (const StateReply& row : rows) {
+        if (row.state == state) {
+            Say(run, entry, row.reply);
+            return true;
+        }
+    }
+    return false;
+}
+
+// A question with two to four answers and one reply to each.
+struct Question {
+    int16_t prompt;
+    int16_t answers[4];
+    int count;
+    Reply replies[4];
+};
+
+int Ask(const ScriptRun& run, const Question& q);
+// The question asked; the answer picked is replied to (entry: the object's).
+void AskAndReply(const ScriptRun& run, int entry, const Question& q);
+
+// The object leaves the picture for the inventory.
+void HandOver(const ScriptRun& run, int entry, int next, uint32_t item);
+
 }  // namespace steps

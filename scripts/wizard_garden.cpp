@@ -33,6 +33,21 @@
 
 namespace {
 
+using steps::AskAndReply;
+using steps::HandOver;
+using steps::KEEP;
+using steps::Line;
+using steps::LineBack;
+using steps::LineThen;
+using steps::PLAIN;
+using steps::Question;
+using steps::Reply;
+using steps::ReplyByState;
+using steps::Say;
+using steps::Speak;
+using steps::SpeakBack;
+using steps::SpeakThen;
+using steps::StateReply;
 using steps::ItemSequence;
 using steps::ItemStep;
 using steps::LookOnce;
@@ -40,107 +55,10 @@ using steps::NothingWithTheItem;
 using steps::RunOf;
 using steps::SetState;
 using steps::State;
+using steps::WithSound;
+using steps::AlsoSetting;
 
 bool UpToOne(int value) { return value == 0 || value == 1; }
-
-// ---------------------------------------------------------------- replies
-
-constexpr int16_t PLAIN = -1;   // no speaker label: a plain line
-constexpr int16_t KEEP = -1;    // the entry stays as it is
-
-// One line (a plain one or under a speaker label), the sound before it, its
-// points, the entry's next value, one more entry set with it (another
-// object's, or one of another screen's block this screen may write), and
-// whether the interaction ends with it (else the line's close runs the
-// script again).
-struct Reply {
-    int16_t label, slot, time;
-    int16_t points;
-    int16_t next;
-    bool end;
-    int16_t sound = 0;
-    int16_t otherEntry = 0, otherValue = 0;
-};
-
-constexpr Reply Line(int slot, int time) { return {PLAIN, int16_t(slot), int16_t(time), 0, KEEP, true}; }
-constexpr Reply Speak(int label, int slot, int time) {
-    return {int16_t(label), int16_t(slot), int16_t(time), 0, KEEP, true};
-}
-// A line that moves the entry on and leaves the interaction open.
-constexpr Reply LineThen(int slot, int time, int next, int points = 0) {
-    return {PLAIN, int16_t(slot), int16_t(time), int16_t(points), int16_t(next), false};
-}
-constexpr Reply SpeakThen(int label, int slot, int time, int next, int points = 0) {
-    return {int16_t(label), int16_t(slot), int16_t(time), int16_t(points), int16_t(next), false};
-}
-// A line that sets the entry and ends.
-constexpr Reply LineBack(int slot, int time, int next, int points = 0) {
-    return {PLAIN, int16_t(slot), int16_t(time), int16_t(points), int16_t(next), true};
-}
-constexpr Reply SpeakBack(int label, int slot, int time, int next, int points = 0) {
-    return {int16_t(label), int16_t(slot), int16_t(time), int16_t(points), int16_t(next), true};
-}
-constexpr Reply WithSound(Reply reply, int sound) {
-    reply.sound = int16_t(sound);
-    return reply;
-}
-constexpr Reply AlsoSetting(Reply reply, int entry, int value) {
-    reply.otherEntry = int16_t(entry);
-    reply.otherValue = int16_t(value);
-    return reply;
-}
-
-void Say(const ScriptRun& run, int entry, const Reply& reply) {
-    if (reply.sound != 0) PlaySoundEffect(reply.sound);
-    if (reply.label == PLAIN)
-        ShowScreenLine(run, reply.slot, reply.time);
-    else
-        ShowSpeakerLine(run, reply.label, reply.slot, reply.time);
-    if (reply.points > 0) AddScore(reply.points);
-    if (reply.otherEntry != 0) SetState(run, reply.otherEntry, reply.otherValue);
-    if (reply.next != KEEP) SetState(run, entry, reply.next);
-    if (reply.end) EndInteraction();
-}
-
-// A reply chosen by the entry's value.
-struct StateReply {
-    int16_t state;
-    Reply reply;
-};
-
-template <int N>
-bool ReplyByState(const ScriptRun& run, int entry, const StateReply (&rows)[N]) {
-    const int16_t state = State(run, entry);
-    for (const StateReply& row : rows) {
-        if (row.state == state) {
-            Say(run, entry, row.reply);
-            return true;
-        }
-    }
-    return false;
-}
-
-// A question with two to four answers and one reply to each.
-struct Question {
-    int16_t prompt;
-    int16_t answers[4];
-    int count;
-    Reply replies[4];
-};
-
-int Ask(const ScriptRun& run, const Question& q) {
-    switch (q.count) {
-        case 2: return AskScreenQuestion(run, q.prompt, q.answers[0], q.answers[1]);
-        case 3: return AskScreenQuestion3(run, q.prompt, q.answers[0], q.answers[1], q.answers[2]);
-        case 4: return AskScreenQuestion4(run, q.prompt, q.answers[0], q.answers[1], q.answers[2], q.answers[3]);
-        default: return 0;
-    }
-}
-
-void AskAndReply(const ScriptRun& run, int entry, const Question& q) {
-    const int answer = Ask(run, q);
-    if (answer >= 1 && answer <= q.count) Say(run, entry, q.replies[answer - 1]);
-}
 
 // A question asked while the entry has a given value.
 struct StateQuestion {
@@ -169,13 +87,6 @@ constexpr StateQuestion NO_QUESTIONS[] = {{KEEP, {0, {0, 0}, 2, {Line(0, 0), Lin
 template <int N>
 void LookAt(const ScriptRun& run, int entry, int slot, int time, const StateReply (&looks)[N]) {
     if (!FirstLook(run, entry, slot, time) && !ReplyByState(run, entry, looks)) ShowRemark(run, REMARK_NOTHING_THERE);
-}
-
-// The object leaves the picture for the inventory.
-void HandOver(const ScriptRun& run, int entry, int next, uint32_t item) {
-    SetState(run, entry, next);
-    RedrawLocation(run);
-    GiveItem(item);
 }
 
 // An object that is only looked at and tried: the first look scores, and Use
