@@ -34,20 +34,14 @@ using steps::ItemStep;
 using steps::LookOnce;
 using steps::NothingWithTheItem;
 using steps::OneOf;
+using steps::PlainObject;
 using steps::RunOf;
 using steps::SetState;
 using steps::State;
+using steps::TryPlainObject;
 
 // An object that is only looked at and tried: the first look scores, and Use
 // answers with one line, always or only while the object is untouched.
-struct PlainObject {
-    uint32_t screen;
-    int16_t hotspot;
-    int entry;
-    int lookSlot, lookTime;
-    int useSlot, useTime;
-    bool useAlways;   // else only while the entry is 0 or 1
-};
 constexpr PlainObject PLAIN_OBJECTS[] = {
     {SCREEN_GATE_BRIDGE, 9, 75, 55, 5, 56, 3, false},   // the open gate
     {SCREEN_WORKSITE, 3, 45, 7, 4, 8, 4, true},         // wooden pole
@@ -56,16 +50,7 @@ constexpr PlainObject PLAIN_OBJECTS[] = {
 };
 
 void Plain(const ScriptRun& run, int hotspot) {
-    for (const PlainObject& object : PLAIN_OBJECTS) {
-        if (object.screen != run.screen || object.hotspot != hotspot) continue;
-        if (Looking())
-            LookOnce(run, object.entry, object.lookSlot, object.lookTime);
-        else if (object.useAlways || OneOf(State(run, object.entry), 0, 1))
-            ShowScreenLineAndEnd(run, object.useSlot, object.useTime);
-        else
-            ShowRemark(run, REMARK_USELESS_ACTION);
-        return;
-    }
+    TryPlainObject(run, hotspot, PLAIN_OBJECTS, static_cast<int>(std::size(PLAIN_OBJECTS)));
 }
 
 // ================================================================ screen 17: the kingdom map

@@ -403,4 +403,18 @@ void HandOver(const ScriptRun& run, int entry, int next, uint32_t item) {
     GiveItem(item);
 }
 
+void TryPlainObject(const ScriptRun& run, int hotspot, const PlainObject* rows, int count) {
+    for (int i = 0; i < count; ++i) {
+        const PlainObject& object = rows[i];
+        if (object.screen != run.screen || object.hotspot != hotspot) continue;
+        if (Looking())
+            LookOnce(run, object.entry, object.lookSlot, object.lookTime);
+        else if (object.useAlways || OneOf(State(run, object.entry), 0, 1))
+            ShowScreenLineAndEnd(run, object.useSlot, object.useTime);
+        else
+            ShowRemark(run, REMARK_USELESS_ACTION);
+        return;
+    }
+}
+
 }  // namespace steps

@@ -285,4 +285,21 @@ void AskAndReply(const ScriptRun& run, int entry, const Question& q);
 // The object leaves the picture for the inventory.
 void HandOver(const ScriptRun& run, int entry, int next, uint32_t item);
 
+// ---------------------------------------------------------------- objects only looked at and tried
+
+// An object that is only looked at and tried: the first look scores, and Use
+// answers with one line, always or only while the object is untouched (its
+// entry 0 or 1).
+struct PlainObject {
+    uint32_t screen;
+    int16_t hotspot;
+    int entry;
+    int lookSlot, lookTime;
+    int useSlot, useTime;
+    bool useAlways = false;
+};
+// The row of the run's screen and the hotspot: Look is LookOnce, Use its line
+// and End (else the useless-action remark). Nothing without such a row.
+void TryPlainObject(const ScriptRun& run, int hotspot, const PlainObject* rows, int count);
+
 }  // namespace steps

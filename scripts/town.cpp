@@ -36,9 +36,11 @@ using steps::ItemSequence;
 using steps::ItemStep;
 using steps::LookOnce;
 using steps::OneOf;
+using steps::PlainObject;
 using steps::RunOf;
 using steps::SetState;
 using steps::State;
+using steps::TryPlainObject;
 
 // A line as a row says it: a screen line (label -1) or a speaker line.
 struct Line {
@@ -66,13 +68,6 @@ void AnswerWith(const ScriptRun& run, int answer, std::span<const Line> lines) {
 
 // An object that is only looked at and tried: the first look scores, and Use
 // answers with one line while the object is untouched or looked at.
-struct PlainObject {
-    uint32_t screen;
-    int16_t hotspot;
-    int entry;
-    int lookSlot, lookTime;
-    int useSlot, useTime;
-};
 constexpr PlainObject PLAIN_OBJECTS[] = {
     {SCREEN_TOWN_ENTRANCE, 11, 120, 79, 4, 80, 4},   // running water
     {SCREEN_TOWN_CENTRE, 8, 126, 57, 4, 58, 6},      // fountain
@@ -80,16 +75,7 @@ constexpr PlainObject PLAIN_OBJECTS[] = {
 };
 
 void Plain(const ScriptRun& run, int hotspot) {
-    for (const PlainObject& object : PLAIN_OBJECTS) {
-        if (object.screen != run.screen || object.hotspot != hotspot) continue;
-        if (Looking())
-            LookOnce(run, object.entry, object.lookSlot, object.lookTime);
-        else if (OneOf(State(run, object.entry), 0, 1))
-            ShowScreenLineAndEnd(run, object.useSlot, object.useTime);
-        else
-            ShowRemark(run, REMARK_USELESS_ACTION);
-        return;
-    }
+    TryPlainObject(run, hotspot, PLAIN_OBJECTS, static_cast<int>(std::size(PLAIN_OBJECTS)));
 }
 
 // A held item answered with one line, by screen, hotspot and item.

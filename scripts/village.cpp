@@ -35,9 +35,11 @@ using steps::ItemStep;
 using steps::LookOnce;
 using steps::NothingWithTheItem;
 using steps::OneOf;
+using steps::PlainObject;
 using steps::RunOf;
 using steps::SetState;
 using steps::State;
+using steps::TryPlainObject;
 
 // One line of a conversation: a speaker line (label -1: a screen line), the
 // points it brings and the object's next value.
@@ -86,14 +88,6 @@ bool LookScoresOnce(const ScriptRun& run, int entry, int first, int next, const 
 
 // An object that is only looked at and tried: the first look scores, and Use
 // answers with one line, always or only while the object is untouched.
-struct PlainObject {
-    uint32_t screen;
-    int16_t hotspot;
-    int entry;
-    int lookSlot, lookTime;
-    int useSlot, useTime;
-    bool useAlways;   // else only while the entry is 0 or 1
-};
 constexpr PlainObject PLAIN_OBJECTS[] = {
     {SCREEN_QUARRY, 5, 57, 47, 4, 48, 7, true},            // scaffold
     {SCREEN_QUARRY, 6, 58, 49, 5, 50, 6, true},            // rails
@@ -102,16 +96,7 @@ constexpr PlainObject PLAIN_OBJECTS[] = {
 };
 
 void Plain(const ScriptRun& run, int hotspot) {
-    for (const PlainObject& object : PLAIN_OBJECTS) {
-        if (object.screen != run.screen || object.hotspot != hotspot) continue;
-        if (Looking())
-            LookOnce(run, object.entry, object.lookSlot, object.lookTime);
-        else if (object.useAlways || OneOf(State(run, object.entry), 0, 1))
-            ShowScreenLineAndEnd(run, object.useSlot, object.useTime);
-        else
-            ShowRemark(run, REMARK_USELESS_ACTION);
-        return;
-    }
+    TryPlainObject(run, hotspot, PLAIN_OBJECTS, static_cast<int>(std::size(PLAIN_OBJECTS)));
 }
 
 // ================================================================ screen 20: the quarry

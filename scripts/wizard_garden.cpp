@@ -52,9 +52,11 @@ using steps::ItemSequence;
 using steps::ItemStep;
 using steps::LookOnce;
 using steps::NothingWithTheItem;
+using steps::PlainObject;
 using steps::RunOf;
 using steps::SetState;
 using steps::State;
+using steps::TryPlainObject;
 using steps::WithSound;
 using steps::AlsoSetting;
 
@@ -91,13 +93,6 @@ void LookAt(const ScriptRun& run, int entry, int slot, int time, const StateRepl
 
 // An object that is only looked at and tried: the first look scores, and Use
 // answers with one line while the object is untouched.
-struct PlainObject {
-    uint32_t screen;
-    int16_t hotspot;
-    int entry;
-    int lookSlot, lookTime;
-    int useSlot, useTime;
-};
 constexpr PlainObject PLAIN_OBJECTS[] = {
     {SCREEN_WIZARD_HOUSE, 8, 198, 66, 6, 67, 6},    // desk in the background
     {SCREEN_PALACE_GARDEN, 2, 208, 1, 6, 2, 4},     // shady tree
@@ -109,16 +104,7 @@ constexpr PlainObject PLAIN_OBJECTS[] = {
 };
 
 void Plain(const ScriptRun& run, int hotspot) {
-    for (const PlainObject& object : PLAIN_OBJECTS) {
-        if (object.screen != run.screen || object.hotspot != hotspot) continue;
-        if (Looking())
-            LookOnce(run, object.entry, object.lookSlot, object.lookTime);
-        else if (UpToOne(State(run, object.entry)))
-            ShowScreenLineAndEnd(run, object.useSlot, object.useTime);
-        else
-            ShowRemark(run, REMARK_USELESS_ACTION);
-        return;
-    }
+    TryPlainObject(run, hotspot, PLAIN_OBJECTS, static_cast<int>(std::size(PLAIN_OBJECTS)));
 }
 
 // An object looked at with the first-look pattern and replies by state, and
