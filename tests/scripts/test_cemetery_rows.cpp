@@ -9,16 +9,13 @@
 #include "engine/game_page.h"
 #include "engine/panel.h"
 #include "engine/screen_ids.h"
+#include "row_fixture.h"
 #include "script_fixture.h"
 #include "scripts/screen_scripts.h"
 #include "scripts/story_progress.h"
 
 namespace {
 
-constexpr int HERO = 0;
-constexpr uint32_t LOOK = VERB_LOOK, USE = VERB_USE;
-constexpr uint32_t VERB = INTERACTION_VERB, ITEM = INTERACTION_USE_ITEM, COMBINE = INTERACTION_COMBINE;
-constexpr int UNCHANGED = -1;
 constexpr int READ = 4;   // the stalagmite's inscription read (mine cave entry 142)
 
 struct Row {
@@ -37,15 +34,6 @@ struct Row {
     bool verbModeAfter = false;   // the interaction back in the verb mode
     bool heldTaken = false;       // the held item used up
 };
-
-std::vector<std::string> GoTo(int screen) {
-    const std::string n = std::to_string(screen);
-    return {"enter " + n, "texts " + n, "compose " + n, "view"};
-}
-
-std::vector<std::string> Give(int screen, uint32_t item) {
-    return {"compose " + std::to_string(screen), "view", "give " + std::to_string(item), "strip"};
-}
 
 // ---------------------------------------------------------------- screen 27
 

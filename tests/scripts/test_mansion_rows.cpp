@@ -8,16 +8,12 @@
 
 #include "engine/panel.h"
 #include "engine/screen_ids.h"
+#include "row_fixture.h"
 #include "script_fixture.h"
 #include "scripts/screen_scripts.h"
 #include "scripts/story_progress.h"
 
 namespace {
-
-constexpr int HERO = 0;
-constexpr uint32_t LOOK = VERB_LOOK, USE = VERB_USE;
-constexpr uint32_t VERB = INTERACTION_VERB, ITEM = INTERACTION_USE_ITEM;
-constexpr int UNCHANGED = -1;
 
 // One run: the situation before it (a Look or Use, or a held item, at the
 // hotspots under the tap), what it calls, and what it leaves.
@@ -41,15 +37,6 @@ struct Row {
     Point placeAfter = {-1, -1};
     bool verbModeAfter = false;   // the interaction back in the verb mode
 };
-
-const std::vector<std::string> GoTo(int screen) {
-    const std::string n = std::to_string(screen);
-    return {"enter " + n, "texts " + n, "compose " + n, "view"};
-}
-
-std::vector<std::string> Give(int screen, uint32_t item) {
-    return {"compose " + std::to_string(screen), "view", "give " + std::to_string(item), "strip"};
-}
 
 const std::vector<std::string> REDRAW_23 = {"compose 23", "view"};
 const std::vector<std::string> REDRAW_24 = {"compose 24", "view"};

@@ -9,16 +9,12 @@
 #include "engine/game_page.h"
 #include "engine/panel.h"
 #include "engine/screen_ids.h"
+#include "row_fixture.h"
 #include "script_fixture.h"
 #include "scripts/screen_scripts.h"
 #include "scripts/story_progress.h"
 
 namespace {
-
-constexpr int HERO = 0;
-constexpr uint32_t LOOK = VERB_LOOK, USE = VERB_USE;
-constexpr uint32_t VERB = INTERACTION_VERB, ITEM = INTERACTION_USE_ITEM, COMBINE = INTERACTION_COMBINE;
-constexpr int UNCHANGED = -1;
 
 struct Row {
     const char* what;
@@ -39,15 +35,6 @@ struct Row {
     Point heroAfter = {100, 100};
     int16_t chapterAfter = CHAPTER_GATE_OPEN;
 };
-
-std::vector<std::string> GoTo(int screen) {
-    const std::string n = std::to_string(screen);
-    return {"enter " + n, "texts " + n, "compose " + n, "view"};
-}
-
-std::vector<std::string> Give(int screen, uint32_t item) {
-    return {"compose " + std::to_string(screen), "view", "give " + std::to_string(item), "strip"};
-}
 
 const std::vector<std::string> REDRAW_20 = {"compose 20", "view"};
 const std::vector<std::string> REDRAW_22 = {"compose 22", "view"};
