@@ -1,6 +1,7 @@
 // Running the game headless with a replay, and reading what it printed.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <png.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -236,5 +237,28 @@ inline void PutPlace(std::vector<uint8_t>& bytes, size_t record, Place place, in
     Put<int16_t>(bytes, record + AT_CHAPTER, chapter);
     Put<int16_t>(bytes, record + AT_SCREEN_STEP, 0);
 }
+
+// Runs that start from a game saved in the prison cell (then moved on with
+// EditTheSavedRecord): the cell saved first, then each replay played from it.
+class RunsFromTheCell : public ::testing::Test {
+protected:
+    TempFolder folder;
+
+    // A new game into the prison cell, saved through the abort question.
+    void SaveInTheCell() {
+        const std::string replay = "key 1\nwait 40\nkey Enter\nwait 300\n" + Closes(17) + STATE +
+                                   "tap 41 306\nwait 300\n" + Answer(1);
+        RunResult run = RunGame(folder.path, replay, "--display 240x320");
+        const std::vector<std::string> s = StateLines(run);
+        ASSERT_EQ(s.size(), 1u) << run.err;
+        ASSERT_EQ(StateField(s[0], "currentScreen"), 10);
+    }
+
+    std::vector<std::string> Play(const std::string& replay) {
+        RunResult run = RunGame(folder.path, "wait 1500\n" + STATE + replay, "--display 240x320");
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        return StateLines(run);
+    }
+};
 
 }  // namespace replay
