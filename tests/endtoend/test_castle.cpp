@@ -19,36 +19,11 @@ using namespace replay;
 // ---------------------------------------------------------------- reading the state lines
 
 // A string member ("S17"), or "null" when nothing is shown.
-std::string Text(const std::string& state) {
-    const std::string key = "\"text\":";
-    const size_t at = state.find(key);
-    if (at == std::string::npos) return "missing";
-    const size_t from = at + key.size();
-    if (state.compare(from, 4, "null") == 0) return "null";
-    const size_t end = state.find('"', from + 1);
-    return state.substr(from + 1, end - from - 1);
-}
+std::string Text(const std::string& state) { return StateString(state, "text"); }
 
-std::vector<int> Items(const std::string& state) {
-    std::vector<int> items;
-    const size_t at = state.find("\"inventory\":[");
-    if (at == std::string::npos) return {-1};
-    std::istringstream in(state.substr(at + 13, state.find(']', at) - at - 13));
-    for (std::string n; std::getline(in, n, ',');) {
-        if (std::stoi(n) != 0) items.push_back(std::stoi(n));
-    }
-    return items;
-}
+std::vector<int> Items(const std::string& state) { return StateItems(state); }
 
-int Entry(const std::string& state, int entry) {
-    const std::string key = "\"" + std::to_string(entry) + "\":";
-    const size_t at = state.find("\"objectStates\":{");
-    if (at == std::string::npos) return -1;
-    const size_t end = state.find('}', at);
-    const size_t found = state.find(key, at);
-    if (found == std::string::npos || found > end) return 0;
-    return std::stoi(state.substr(found + key.size()));
-}
+int Entry(const std::string& state, int entry) { return StateEntry(state, entry); }
 
 std::vector<int> Sounds(const std::string& state) {
     std::vector<int> sounds;

@@ -23,27 +23,10 @@ using replay::Verb;
 // ---------------------------------------------------------------- reading the state lines
 
 // A string member ("S17"), or "null" when nothing is shown.
-std::string Text(const std::string& state, const std::string& name = "text") {
-    const std::string key = "\"" + name + "\":";
-    const size_t at = state.find(key);
-    if (at == std::string::npos) return "missing";
-    const size_t from = at + key.size();
-    if (state.compare(from, 4, "null") == 0) return "null";
-    const size_t end = state.find('"', from + 1);
-    return state.substr(from + 1, end - from - 1);
-}
+std::string Text(const std::string& state, const std::string& name = "text") { return StateString(state, name); }
 
 // The items held, in slot order, without the empty slots.
-std::vector<int> Items(const std::string& state) {
-    std::vector<int> items;
-    const size_t at = state.find("\"inventory\":[");
-    if (at == std::string::npos) return {-1};
-    std::istringstream in(state.substr(at + 13, state.find(']', at) - at - 13));
-    for (std::string n; std::getline(in, n, ',');) {
-        if (std::stoi(n) != 0) items.push_back(std::stoi(n));
-    }
-    return items;
-}
+std::vector<int> Items(const std::string& state) { return StateItems(state); }
 
 // The objectStates entries the state line lists (those not 0).
 std::map<int, int> Entries(const std::string& state) {
