@@ -1,13 +1,14 @@
 // Long runs by taps and keys on 240x320, from a game saved on the kingdom
 // map in chapter 4 with nothing held, each chapter played on from the end of
 // the one before in a single replay. Chapter 4: the X and a fish from the
-// bridge, the innkeeper's wish for an assistant, the fish cooked and traded for the knight's chicken, the
-// small rocks that scare the fish off, the fisherman's rod and the trumpet,
-// the lazy worker woken, hired and fed, the shield earned with him, the
-// pickax found under the shield, the armour dug up at the marked spot and
-// worn, and the seat at the knight's table whose story sets the blue crystal
-// (chapter 5) and leads back to the kingdom map. Chapter 5 then ends with the
-// red crystal from the mansion's chest (chapter 6).
+// bridge, the innkeeper's wish for an assistant, the fish cooked and traded
+// for the knight's chicken, the small rocks that scare the fish off, the
+// fisherman's rod and the trumpet, the lazy worker woken, hired and fed, the
+// shield earned with him, the pickax found under the shield, the armour dug
+// up at the marked spot and worn, and the seat at the knight's table whose
+// story sets the blue crystal (chapter 5) and leads back to the kingdom map.
+// Chapter 5 then ends with the red crystal from the mansion's chest
+// (chapter 6).
 #include <gtest/gtest.h>
 
 #include <vector>
