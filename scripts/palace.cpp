@@ -28,31 +28,14 @@
 
 namespace {
 
-ScriptRun RunOf(uint32_t screen, uint32_t arg, WindowHandle window, DcHandle dc) { return {screen, arg, window, dc}; }
-
-int16_t State(const ScriptRun& run, int entry) { return ObjectState(run.screen, entry); }
-void SetState(const ScriptRun& run, int entry, int value) { SetObjectState(run.screen, entry, value); }
-int16_t& ItemStep() { return interactionState.interactionStep; }
-bool OneOf(int value, int a, int b) { return value == a || value == b; }
-
-// A held item that does nothing here still ends the item use.
-void NothingWithTheItem() { EndSilentStep(); }
-
-// The item sequence's lines, one a run; then its last step, or nothing once
-// past it.
-template <int N>
-void ItemSequence(const ScriptRun& run, const SequenceLine (&lines)[N], void (*lastStep)(const ScriptRun&)) {
-    if (NextItemLine(run, lines, N)) return;
-    if (ItemStep() == N)
-        lastStep(run);
-    else
-        NothingWithTheItem();
-}
-
-// The first-look pattern, else the nothing-there remark.
-void LookOnce(const ScriptRun& run, int entry, int slot, int time) {
-    if (!FirstLook(run, entry, slot, time)) ShowRemark(run, REMARK_NOTHING_THERE);
-}
+using steps::ItemSequence;
+using steps::ItemStep;
+using steps::LookOnce;
+using steps::NothingWithTheItem;
+using steps::OneOf;
+using steps::RunOf;
+using steps::SetState;
+using steps::State;
 
 // One line of a conversation: a screen line (label -1) or a speaker line,
 // the points it brings, the object's next value (-1: unchanged), and whether

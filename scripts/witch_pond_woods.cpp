@@ -33,12 +33,15 @@
 
 namespace {
 
-ScriptRun RunOf(uint32_t screen, uint32_t arg, WindowHandle window, DcHandle dc) { return {screen, arg, window, dc}; }
+using steps::ItemSequence;
+using steps::ItemStep;
+using steps::LookOnce;
+using steps::NothingWithTheItem;
+using steps::RunOf;
+using steps::SetState;
+using steps::State;
 
-int16_t State(const ScriptRun& run, int entry) { return ObjectState(run.screen, entry); }
-void SetState(const ScriptRun& run, int entry, int value) { SetObjectState(run.screen, entry, value); }
 int16_t& Position() { return gameStatus.screenStep; }
-int16_t& ItemStep() { return interactionState.interactionStep; }
 // Not yet touched beyond a look (the entry is 0 or 1).
 bool Untouched(int state) { return state == 0 || state == 1; }
 
@@ -46,23 +49,6 @@ void MoveHero(int16_t position, int x, int y) {
     Position() = position;
     gameStatus.playerX = static_cast<int16_t>(x);
     gameStatus.playerY = static_cast<int16_t>(y);
-}
-
-// A held item that does nothing here still ends the item use.
-void NothingWithTheItem() { EndSilentStep(); }
-
-template <int N>
-void ItemSequence(const ScriptRun& run, const SequenceLine (&lines)[N], void (*lastStep)(const ScriptRun&)) {
-    if (NextItemLine(run, lines, N)) return;
-    if (ItemStep() == N)
-        lastStep(run);
-    else
-        NothingWithTheItem();
-}
-
-// The first-look pattern, else the nothing-there remark.
-void LookOnce(const ScriptRun& run, int entry, int slot, int time) {
-    if (!FirstLook(run, entry, slot, time)) ShowRemark(run, REMARK_NOTHING_THERE);
 }
 
 // One line of a talk, by the object's entry: while the entry lies in
