@@ -56,60 +56,20 @@ std::string Closes(int n) {
 
 // ---------------------------------------------------------------- the saved record
 
-// The record's fields, at their places in the saved value.
-constexpr size_t GAME_STATUS_SIZE = 1140;
-constexpr size_t AT_SCORE = 0x24, AT_SCREEN = 0x2c, AT_PLAYER_X = 0x30, AT_PLAYER_Y = 0x34, AT_INVENTORY = 0x38;
-constexpr size_t AT_CHAPTER = 0x7c, AT_SCREEN_STEP = 0x7e, AT_OBJECT_STATES = 0x80;
 constexpr int16_t YELLOW_CRYSTAL = 7;
 
-uint32_t Checksum(const std::vector<uint8_t>& bytes, size_t length) {
-    uint32_t h = 2166136261u;
-    for (size_t i = 0; i < length; ++i) h = (h ^ bytes[i]) * 16777619u;
-    return h;
-}
-
-template <typename T>
-void Put(std::vector<uint8_t>& bytes, size_t at, T value) {
-    std::memcpy(bytes.data() + at, &value, sizeof value);
-}
-
-struct Place {
-    int32_t screen, x, y;
-};
+using replay::AT_OBJECT_STATES;
+using replay::Place;
+using replay::Put;
 
 // Moves the saved game to a place of the woods in chapter 7 with the given
 // items; false when the saved value is not found.
 bool MoveTheSavedGame(const std::string& dataFolder, Place place, const std::vector<uint32_t>& items) {
-    std::string file;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(dataFolder))
-        if (entry.path().extension() == ".reg") file = entry.path().string();
-    if (file.empty()) return false;
-    const std::string whole = ReadWhole(file);
-    std::vector<uint8_t> bytes(whole.begin(), whole.end());
-    // The value's name in UTF-16, then its type and size, then the record.
-    std::vector<uint8_t> name;
-    for (char c : std::string("GameStatus")) {
-        name.push_back(static_cast<uint8_t>(c));
-        name.push_back(0);
-    }
-    auto found = std::search(bytes.begin(), bytes.end(), name.begin(), name.end());
-    if (found == bytes.end()) return false;
-    const size_t record = static_cast<size_t>(found - bytes.begin()) + name.size() + 8;
-    if (record + GAME_STATUS_SIZE + 4 > bytes.size()) return false;
-    Put<int32_t>(bytes, record + AT_SCREEN, place.screen);
-    Put<int32_t>(bytes, record + AT_PLAYER_X, place.x);
-    Put<int32_t>(bytes, record + AT_PLAYER_Y, place.y);
-    Put<int32_t>(bytes, record + AT_SCORE, 100);
-    for (size_t slot = 0; slot < 17; ++slot)
-        Put<uint32_t>(bytes, record + AT_INVENTORY + 4 * slot, slot >= 1 && slot <= items.size() ? items[slot - 1] : 0);
-    Put<int16_t>(bytes, record + AT_CHAPTER, YELLOW_CRYSTAL);
-    Put<int16_t>(bytes, record + AT_SCREEN_STEP, 0);
-    // The woods' progress starts from nothing.
-    for (int entry = 163; entry <= 190; ++entry) Put<int16_t>(bytes, record + AT_OBJECT_STATES + 2 * entry, 0);
-    Put<uint32_t>(bytes, bytes.size() - 4, Checksum(bytes, bytes.size() - 4));
-    std::ofstream(file, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(bytes.data()),
-                                                                  static_cast<std::streamsize>(bytes.size()));
-    return true;
+    return replay::EditTheSavedRecord(dataFolder, [&](std::vector<uint8_t>& bytes, size_t record) {
+        replay::PutPlace(bytes, record, place, YELLOW_CRYSTAL, items);
+        // The woods' progress starts from nothing.
+        for (int entry = 163; entry <= 190; ++entry) Put<int16_t>(bytes, record + AT_OBJECT_STATES + 2 * entry, 0);
+    });
 }
 
 class WoodsRuns : public ::testing::Test {
