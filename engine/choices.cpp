@@ -48,6 +48,17 @@ constexpr ChoiceSize CHOICE_SIZES[] = {
     {4, 2, 0},
 };
 
+const ChoiceArea* AreaFor(uint32_t layout, bool locationView) {
+    for (const ChoiceAreaRow& row : CHOICE_AREAS)
+        if (row.layout == layout) return locationView ? &row.location : &row.story;
+    return nullptr;
+}
+
+// Where a block's rows start right of the area's left: the prompt, and the
+// answers after their bullets.
+constexpr int PROMPT_INDENT = 10;
+constexpr int ANSWER_INDENT = 35;
+
 WrapRows& BlockRows(int block) {
     ChoiceState& c = choiceState;
     switch (block) {
@@ -111,11 +122,9 @@ void ShowChoice(DcHandle dc, const ChoiceSize& size, const char16_t* const texts
     ChoiceState& c = choiceState;
     if (c.choiceAnswer != CHOICE_NONE) return;
 
-    const ChoiceAreaRow* areaRow = nullptr;
-    for (const ChoiceAreaRow& row : CHOICE_AREAS)
-        if (row.layout == appState.layoutMode) areaRow = &row;
-    if (areaRow == nullptr) return;
-    const ChoiceArea& area = gameScreenState.locationViewShown == 1 ? areaRow->location : areaRow->story;
+    const ChoiceArea* areaFound = AreaFor(appState.layoutMode, gameScreenState.locationViewShown == 1);
+    if (areaFound == nullptr) return;
+    const ChoiceArea& area = *areaFound;
 
     GdiHandle oldFont = SelectIntoDc(dc, graphics.fonts[TEXT_FONT_SLOT]);
     const int n = size.answers;
@@ -144,14 +153,14 @@ void ShowChoice(DcHandle dc, const ChoiceSize& size, const char16_t* const texts
     int y = top + TEXT_ROW_HEIGHT * ShownLines(0) + 5;
     for (int k = 1; k <= 4; ++k) {
         if (k > n) continue;
-        c.optionPos[k - 1][0] = area.baseX + 35;
+        c.optionPos[k - 1][0] = area.baseX + ANSWER_INDENT;
         c.optionPos[k - 1][1] = y;
         c.choiceBulletPos[k - 1][0] = area.baseX + 10;
         c.choiceBulletPos[k - 1][1] = y;
         y += TEXT_ROW_HEIGHT * ShownLines(k) + 5;
     }
     int32_t(&rect)[4] = textBoxState.textRect;
-    rect[0] = area.baseX + 10;
+    rect[0] = area.baseX + PROMPT_INDENT;
     rect[1] = top;
     rect[2] = area.right;
     rect[3] = TEXT_ROW_HEIGHT * total + 5 * n;
@@ -161,7 +170,7 @@ void ShowChoice(DcHandle dc, const ChoiceSize& size, const char16_t* const texts
     c.choiceHighlight = 1;
 
     for (int block = 0; block <= n; ++block) MarkCutBlock(block);
-    DrawBlock(dc, 0, area.baseX + 10, top, area.right, 255, 255, 0);
+    DrawBlock(dc, 0, area.baseX + PROMPT_INDENT, top, area.right, 255, 255, 0);
     for (int k = 1; k <= n; ++k)
         DrawBlock(dc, k, c.optionPos[k - 1][0], c.optionPos[k - 1][1], area.right, 255, 255, 255);
     for (int k = 1; k <= n; ++k)
@@ -180,6 +189,16 @@ void InvalidateBullet(WindowHandle window, int answer) {
 }
 
 }  // namespace
+
+ChoiceRows ChoiceRowsFor(uint32_t layout, bool locationView) {
+    const ChoiceArea* area = AreaFor(layout, locationView);
+    const ChoiceArea none{0, 240, 240};
+    const ChoiceArea& a = area ? *area : none;
+    int rows = WRAP_MAX_ROWS;
+    for (const ChoiceSize& size : CHOICE_SIZES) rows = size.baseLines < rows ? size.baseLines : rows;
+    return ChoiceRows{CHOICE_PROMPT_WRAP_WIDTH, a.right - a.baseX - PROMPT_INDENT, CHOICE_ANSWER_WRAP_WIDTH,
+                      a.right - a.baseX - ANSWER_INDENT, rows};
+}
 
 void ShowChoice2(DcHandle dc, const char16_t* prompt, const char16_t* answer1, const char16_t* answer2) {
     const char16_t* const texts[BLOCKS] = {prompt, answer1, answer2, nullptr, nullptr};

@@ -74,7 +74,18 @@ int SplitWords() {
     return words;
 }
 
+const TextAnchor* AnchorFor(uint32_t layout, bool locationView) {
+    for (const TextAnchorRow& row : TEXT_ANCHORS)
+        if (row.layout == layout) return locationView ? &row.location : &row.story;
+    return nullptr;
+}
+
 }  // namespace
+
+TextBoxRows TextBoxRowsFor(uint32_t layout, bool locationView) {
+    const TextAnchor* anchor = AnchorFor(layout, locationView);
+    return TextBoxRows{TEXT_BOX_WRAP_WIDTH, 240 + (anchor ? anchor->widening : 0), WRAP_MAX_ROWS};
+}
 
 int WrapTextIntoRows(DcHandle dc, const char16_t* text, int width, WrapRows& rows) {
     TextBoxState& s = textBoxState;
@@ -116,21 +127,18 @@ void ShowTextBox(DcHandle dc, const char16_t* text, int displayTime) {
     TextBoxState& s = textBoxState;
     GdiHandle oldFont = SelectIntoDc(dc, graphics.fonts[TEXT_FONT_SLOT]);
 
-    int widening = 0;
-    for (const TextAnchorRow& row : TEXT_ANCHORS) {
-        if (row.layout != appState.layoutMode) continue;
-        const TextAnchor& anchor = gameScreenState.locationViewShown == 1 ? row.location : row.story;
-        s.textAnchor = {anchor.x, anchor.y};
-        widening = anchor.widening;
-    }
+    const bool locationView = gameScreenState.locationViewShown == 1;
+    if (const TextAnchor* anchor = AnchorFor(appState.layoutMode, locationView))
+        s.textAnchor = {anchor->x, anchor->y};
+    const TextBoxRows box = TextBoxRowsFor(appState.layoutMode, locationView);
     s.textCountdown = static_cast<uint32_t>(displayTime);
 
-    const int lines = WrapTextIntoRows(dc, text, TEXT_BOX_WRAP_WIDTH, s.messageLines);
-    const int rowsDrawn = lines <= WRAP_MAX_ROWS ? lines : WRAP_MAX_ROWS + 1;
+    const int lines = WrapTextIntoRows(dc, text, box.wrapWidth, s.messageLines);
+    const int rowsDrawn = lines <= box.rows ? lines : box.rows + 1;
     const int firstTop = s.textAnchor.y - TEXT_ROW_HEIGHT * (rowsDrawn / 2);
-    const int right = 240 + widening;
+    const int right = box.rowWidth;
     for (int r = 1; r <= rowsDrawn; ++r) {
-        const char16_t* row = r <= WRAP_MAX_ROWS ? s.messageLines[r] : u"...";
+        const char16_t* row = r <= box.rows ? s.messageLines[r] : u"...";
         const int top = firstTop + TEXT_ROW_HEIGHT * (r - 1);
         DrawTextInRect(dc, row, 0, 0, 0, 0, 0, 0, 0, top + 1, right + 2, top + TEXT_ROW_HEIGHT, 1, TEXT_CENTER);
         DrawTextInRect(dc, row, 255, 255, 255, 0, 0, 0, 0, top, right, top + TEXT_ROW_HEIGHT, 1, TEXT_CENTER);

@@ -23,6 +23,16 @@ constexpr int TEXT_ROW_HEIGHT = 20;
 
 using WrapRows = char16_t[WRAP_ROWS][WRAP_ROW_UNITS];
 
+// How the text box lays out its rows on a layout and view: the width a text
+// is wrapped to, the width of the rectangle each row (and the speaker label)
+// is drawn in, and how many rows it shows before "...".
+struct TextBoxRows {
+    int wrapWidth;
+    int rowWidth;
+    int rows;
+};
+TextBoxRows TextBoxRowsFor(uint32_t layout, bool locationView);
+
 struct TextBoxState {
     // 0 no text; 1 the next tick closes it; above 1 a text is showing.
     uint32_t textCountdown;

@@ -1,12 +1,20 @@
-// Fonts and text: FreeType faces found through fontconfig, integer advances
-// without kerning (measuring and drawing use the same advances), grayscale
-// glyphs blended over the destination in the text colour.
+// Fonts and text: FreeType faces found through fontconfig, grayscale glyphs
+// blended over the destination in the text colour.
+//
+// Letters stand evenly: outlines are drawn unhinted, advances are the face's
+// own unrounded widths without kerning, kept in 1/64 pixel, and each glyph
+// is drawn from a bitmap rendered at its pen position to a quarter pixel.
+// Measuring adds the same advances and rounds once, so a measured width is
+// the drawn width. (Hinting, even light, snaps the heights of Tahoma and
+// DejaVu apart, so that Greek would draw darker than the Latin beside it.)
 //
 // "Tahoma" is the Tahoma-metric face that fonts-wine ships; characters it
-// lacks (Greek) come from DejaVu Sans Condensed, the installed face whose
-// widths come closest to it, drawn at the same em size on the same baseline.
+// lacks (Greek) come from DejaVu, drawn at the same em size on the same
+// baseline, in the face whose strokes and widths come closest (see
+// FALLBACK_FACES).
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_OUTLINE_H
 #include FT_TRUETYPE_TABLES_H
 #include <fontconfig/fontconfig.h>
 #include <sys/stat.h>
@@ -23,11 +31,30 @@
 namespace {
 
 const char* const WINE_FONT_DIR = "/usr/share/wine/fonts";
-const char* const FALLBACK_FAMILY = "DejaVu Sans Condensed";
 constexpr int MAX_TEXT_HEIGHT = 1000;   // pixels; far above any screen's need
+constexpr int SUBPIXEL_STEPS = 4;       // pen positions per pixel that get a bitmap of their own
+
+// The face that draws what the primary face lacks, by the weight asked for.
+// Wine's Tahoma Bold keeps the regular strokes on wider advances: the
+// regular DejaVu Sans has nearly the same strokes and advances, where DejaVu
+// Sans Condensed Bold would draw Greek far heavier than the Latin and
+// Cyrillic beside it. Regular Tahoma is matched by DejaVu Sans Condensed.
+struct FallbackFace {
+    bool bold;
+    const char* family;
+};
+constexpr FallbackFace FALLBACK_FACES[] = {
+    {false, "DejaVu Sans Condensed"},
+    {true, "DejaVu Sans"},
+};
+
+// Pen positions and advances are in 1/64 pixel.
+constexpr int ToPixels(int units) {
+    return (units + 32) >> 6;
+}
 
 struct Glyph {
-    int advance = 0;
+    int advance = 0;   // 1/64 pixel
     int left = 0, top = 0;   // bitmap offset from the pen position on the baseline
     int width = 0, height = 0;
     std::vector<uint8_t> coverage;
@@ -53,7 +80,7 @@ struct TextFont {
     FT_F26Dot6 emSize = 0;   // 26.6 pixels, always whole pixels
     int cellHeight = 0;
     int ascent = 0;
-    std::unordered_map<uint32_t, Glyph> glyphs;
+    std::unordered_map<uint32_t, Glyph> glyphs;   // by code point and subpixel step
 };
 
 namespace {
@@ -142,10 +169,13 @@ void CellMetrics(FT_Face face, int* cell, int* ascent) {
     }
 }
 
-const Glyph& GlyphOf(TextFont* font, uint32_t code) {
-    auto it = font->glyphs.find(code);
+// The glyph of a code point rendered with its pen a quarter pixel step
+// (0..SUBPIXEL_STEPS-1) right of a whole pixel.
+const Glyph& GlyphOf(TextFont* font, uint32_t code, int step = 0) {
+    const uint32_t key = (code << 2) | static_cast<uint32_t>(step);
+    auto it = font->glyphs.find(key);
     if (it != font->glyphs.end()) return it->second;
-    Glyph& glyph = font->glyphs[code];
+    Glyph& glyph = font->glyphs[key];
     if (code < 0x20) return glyph;   // control characters take no room
     FaceRecord* record = font->primary;
     FT_UInt index = FT_Get_Char_Index(record->face, code);
@@ -165,10 +195,13 @@ const Glyph& GlyphOf(TextFont* font, uint32_t code) {
         if (FT_Set_Char_Size(record->face, 0, font->emSize, 72, 72) != 0) return glyph;
         record->size = font->emSize;
     }
-    if (FT_Load_Glyph(record->face, index, FT_LOAD_RENDER | FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_NORMAL) != 0)
-        return glyph;
+    if (FT_Load_Glyph(record->face, index, FT_LOAD_NO_BITMAP | FT_LOAD_NO_HINTING) != 0) return glyph;
     FT_GlyphSlot slot = record->face->glyph;
-    glyph.advance = static_cast<int>((slot->advance.x + 32) >> 6);
+    // linearHoriAdvance is the unhinted advance in 16.16 pixels.
+    glyph.advance = static_cast<int>((slot->linearHoriAdvance + 512) >> 10);
+    if (slot->format != FT_GLYPH_FORMAT_OUTLINE) return glyph;
+    if (step != 0) FT_Outline_Translate(&slot->outline, step * (64 / SUBPIXEL_STEPS), 0);
+    if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return glyph;
     const FT_Bitmap& bitmap = slot->bitmap;
     if (bitmap.pixel_mode != FT_PIXEL_MODE_GRAY || bitmap.width == 0 || bitmap.rows == 0) return glyph;
     glyph.left = slot->bitmap_left;
@@ -203,14 +236,15 @@ int TextLength(const char16_t* text, int length) {
     return n;
 }
 
-int RunWidth(TextFont* font, const char16_t* text, int from, int to) {
-    int width = 0;
-    for (int i = from; i < to;) width += GlyphOf(font, NextCode(text, to, &i)).advance;
-    return width;
+// The advances of text[from, to) added up, in 1/64 pixel.
+int RunAdvance(TextFont* font, const char16_t* text, int from, int to) {
+    int advance = 0;
+    for (int i = from; i < to;) advance += GlyphOf(font, NextCode(text, to, &i)).advance;
+    return advance;
 }
 
-// One drawn line: the characters [start, end) and their width. Spaces at
-// the end of a line are neither drawn nor counted (see WrapText).
+// One drawn line: the characters [start, end) and their width in pixels.
+// Spaces at the end of a line are neither drawn nor counted (see WrapText).
 struct TextLine {
     int start, end, width;
 };
@@ -235,19 +269,19 @@ std::vector<TextLine> WrapText(TextFont* font, const char16_t* text, int length,
     while (pos < length) {
         int paragraphEnd = pos;
         while (paragraphEnd < length && !IsBreak(text[paragraphEnd])) ++paragraphEnd;
-        int lineStart = pos, visibleEnd = pos, visibleWidth = 0;
+        int lineStart = pos, visibleEnd = pos, visibleWidth = 0;   // 1/64 pixel
         bool hasWord = false;
         int i = pos;
         while (i < paragraphEnd) {
             int spaceStart = i;
             while (i < paragraphEnd && text[i] == u' ') ++i;
-            int spaceWidth = RunWidth(font, text, spaceStart, i);
+            int spaceWidth = RunAdvance(font, text, spaceStart, i);
             int wordStart = i;
             while (i < paragraphEnd && text[i] != u' ') ++i;
             if (wordStart == i) break;   // only spaces remain
-            int wordWidth = RunWidth(font, text, wordStart, i);
-            if (wordBreak && hasWord && visibleWidth + spaceWidth + wordWidth > maxWidth) {
-                lines.push_back(TextLine{lineStart, visibleEnd, visibleWidth});
+            int wordWidth = RunAdvance(font, text, wordStart, i);
+            if (wordBreak && hasWord && ToPixels(visibleWidth + spaceWidth + wordWidth) > maxWidth) {
+                lines.push_back(TextLine{lineStart, visibleEnd, ToPixels(visibleWidth)});
                 lineStart = wordStart;
                 visibleWidth = wordWidth;
             } else {
@@ -256,7 +290,7 @@ std::vector<TextLine> WrapText(TextFont* font, const char16_t* text, int length,
             visibleEnd = i;
             hasWord = true;
         }
-        lines.push_back(TextLine{lineStart, visibleEnd, visibleWidth});
+        lines.push_back(TextLine{lineStart, visibleEnd, ToPixels(visibleWidth)});
         pos = paragraphEnd;
         if (pos < length && text[pos] == u'\r' && pos + 1 < length && text[pos + 1] == u'\n') ++pos;
         if (pos < length) ++pos;
@@ -317,8 +351,10 @@ TextFont* CreateTextFontData(const char16_t* face, int height, int weight) {
     }
     font->emSize = static_cast<FT_F26Dot6>(64 * std::max(1L, pixelsPerEm));
     font->ascent = static_cast<int>(std::lround(1.0 * font->cellHeight * ascentUnits / cellUnits));
-    std::string fallbackPath = MatchFamily(FALLBACK_FAMILY, bold);
-    if (fallbackPath.empty()) fallbackPath = MatchFamily("DejaVu Sans", bold);
+    std::string fallbackPath;
+    for (const FallbackFace& candidate : FALLBACK_FACES)
+        if (candidate.bold == bold) fallbackPath = MatchFamily(candidate.family, false);
+    if (fallbackPath.empty()) fallbackPath = MatchFamily("DejaVu Sans", false);
     FaceRecord* fallback = OpenFace(fallbackPath);
     if (fallback != primary) font->fallback = fallback;
     return font;
@@ -383,7 +419,7 @@ bool MeasureText(DcHandle dc, const char16_t* text, int length, Size* size) {
     GdiObject* font = DcSelectedFont(dc);
     if (!font || !text || !size) return false;
     length = TextLength(text, length);
-    size->cx = RunWidth(font->font, text, 0, length);
+    size->cx = ToPixels(RunAdvance(font->font, text, 0, length));
     size->cy = font->font->cellHeight;
     return true;
 }
@@ -423,10 +459,16 @@ int DrawTextInBox(DcHandle dc, const char16_t* text, int length, Rect* rect, uin
         else if (format & TEXT_RIGHT) x += boxWidth - line.width;
         if (opaque) FillSurfaceRect(inside, Rect{x, lineTop, x + line.width, lineTop + cell}, back);
         int baseline = lineTop + font->ascent;
+        int pen = 0;   // right of x, in 1/64 pixel
         for (int i = line.start; i < line.end;) {
-            const Glyph& glyph = GlyphOf(font, NextCode(text, line.end, &i));
-            if (!glyph.coverage.empty()) DrawGlyph(inside, glyph, x + glyph.left, baseline - glyph.top, colour);
-            x += glyph.advance;
+            uint32_t code = NextCode(text, line.end, &i);
+            // The pen to the nearest quarter pixel: whole pixels and a step.
+            int quarters = (pen + 32 / SUBPIXEL_STEPS) / (64 / SUBPIXEL_STEPS);
+            int step = quarters % SUBPIXEL_STEPS;
+            const Glyph& glyph = GlyphOf(font, code, step);
+            int left = x + quarters / SUBPIXEL_STEPS;
+            if (!glyph.coverage.empty()) DrawGlyph(inside, glyph, left + glyph.left, baseline - glyph.top, colour);
+            pen += glyph.advance;
         }
     }
     return total;

@@ -56,10 +56,13 @@ bool ComposeBitmapPath(const char16_t* fileName) {
     return true;
 }
 
+GdiHandle CreateGameFont(int slot) {
+    if (slot < 0 || slot >= FONT_COUNT) return 0;
+    return CreateTextFont(FONT_FACE, FONT_SPECS[slot].height, FONT_SPECS[slot].weight);
+}
+
 void CreateFontsAndLoadBitmaps(InstanceHandle instance) {
-    for (int slot : FONT_CREATION_ORDER) {
-        graphics.fonts[slot] = CreateTextFont(FONT_FACE, FONT_SPECS[slot].height, FONT_SPECS[slot].weight);
-    }
+    for (int slot : FONT_CREATION_ORDER) graphics.fonts[slot] = CreateGameFont(slot);
     for (int id = BITMAP_ID_FIRST; id <= BITMAP_ID_LAST; ++id) {
         if (IsResourceBitmapId(id)) graphics.bitmaps[id] = LoadResourceBitmap(instance, id);
     }

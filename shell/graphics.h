@@ -70,6 +70,8 @@ void SetProgramFolder(const char16_t* programPath);
 // two do not fit together.
 bool ComposeBitmapPath(const char16_t* fileName);
 
+// The font of a slot of graphics.fonts, made anew (0 for no such slot).
+GdiHandle CreateGameFont(int slot);
 void CreateFontsAndLoadBitmaps(InstanceHandle instance);
 void FreeGdiResources();
 

@@ -132,11 +132,12 @@ TEST_F(PaintTest, CreditsRollEndsAfter476FramesWithTheEndAt85) {
     EXPECT_EQ(gameScreenState.creditsState, CREDITS_DONE);
     EXPECT_EQ(gameScreenState.creditsScrollY, 140 - CREDITS_FRAME_COUNT);
     // "- the end -" stands in rows 85..99, with nothing between it and the
-    // distributor's row (offset 360, rows 25..39) and nothing below it.
+    // distributor's row (offset 360, rows 25..39) and nothing below it. The
+    // letters' edges are blended, so any pixel that is not black is ink.
     int endRows = 0;
     for (int y = 0; y < STORY_PICTURE_HEIGHT; ++y) {
         bool white = false;
-        for (int x = 0; x < 200; ++x) white = white || StoryAt(x, y) == WHITE;
+        for (int x = 0; x < 200; ++x) white = white || StoryAt(x, y) != BLACK;
         if (y >= 85 && y < 100) {
             endRows += white;
         } else if (y >= 40) {

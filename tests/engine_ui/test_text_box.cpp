@@ -205,14 +205,17 @@ TEST_F(TextBoxTest, OneRowStandsAtTheBaseLineCentredByLayoutAndView) {
         const int32_t expected[4] = {p.x, p.baseLine, 242, 21};
         for (int i = 0; i < 4; ++i) EXPECT_EQ(textBoxState.textRect[i], expected[i]);
 
-        Rect white, shadow;
+        Rect white, ink{}, shadow;
         ASSERT_TRUE(FindColour(WHITE, &white));
         EXPECT_GE(white.top, p.baseLine);
         EXPECT_LE(white.bottom, p.baseLine + 20);
-        EXPECT_NEAR((white.left + white.right) / 2.0, p.centre, 2.0);
-        ASSERT_TRUE(FindColour(BLACK, &shadow));
-        EXPECT_EQ(shadow.right, white.right + 1) << "the shadow stands one pixel right";
-        EXPECT_EQ(shadow.bottom, std::min(white.bottom + 1, p.baseLine + 20));
+        // Letters are drawn at fractional positions, so their edges are
+        // blended: the row's centre is the centre of all its lit pixels.
+        ASSERT_TRUE(FindLit(Rect{0, 0, width, height}, &ink));
+        EXPECT_NEAR((ink.left + ink.right) / 2.0, p.centre, 2.0);
+        ASSERT_TRUE(FindDark(Rect{0, 0, width, height}, &shadow));
+        EXPECT_EQ(shadow.right, ink.right + 1) << "the shadow stands one pixel right";
+        EXPECT_EQ(shadow.bottom, std::min(ink.bottom + 1, p.baseLine + 20));
         TearDown();
     }
 }
@@ -248,7 +251,7 @@ TEST_F(TextBoxTest, SpeakerLabelStandsOneRowAboveAndIsUsedOnce) {
     Start(240, 320);
     gameScreenState.locationViewShown = 1;
     const std::u16string word = WideWord();
-    ShowSpeakerText(screen, u"You:", Repeat(word, 3).c_str(), 6);
+    ShowSpeakerText(screen, u"Hero:", Repeat(word, 3).c_str(), 6);
     Rect label, block;
     ASSERT_TRUE(FindColour(YELLOW, &label));
     ASSERT_TRUE(FindColour(WHITE, &block));
@@ -256,10 +259,16 @@ TEST_F(TextBoxTest, SpeakerLabelStandsOneRowAboveAndIsUsedOnce) {
     EXPECT_LE(label.bottom, 156);
     EXPECT_GE(block.top, 156);
     EXPECT_LE(block.bottom, 216);
-    Rect labelShadow;
-    ASSERT_TRUE(FindColour(BLACK, Rect{0, 136, 240, 156}, &labelShadow));
-    EXPECT_EQ(labelShadow.right, label.right + 1);
-    EXPECT_EQ(labelShadow.bottom, label.bottom + 1) << "the label's shadow stands one pixel right and below";
+    // All the text stands in the label's row and the box's three rows, and
+    // the label's shadow (its blended edges too) one pixel right and below.
+    Rect lit{}, labelInk{}, labelShadow{};
+    ASSERT_TRUE(FindLit(Rect{0, 0, width, height}, &lit));
+    EXPECT_GE(lit.top, 136);
+    EXPECT_LE(lit.bottom, 216);
+    ASSERT_TRUE(FindYellowInk(Rect{0, 136, 240, 156}, &labelInk));
+    ASSERT_TRUE(FindDark(Rect{0, 136, 240, 156}, &labelShadow));
+    EXPECT_EQ(labelShadow.right, labelInk.right + 1);
+    EXPECT_EQ(labelShadow.bottom, labelInk.bottom + 1) << "the label's shadow stands one pixel right and below";
     const int32_t rect[4] = {0, 156, 240, 60};  // the label is not part of the box
     for (int i = 0; i < 4; ++i) EXPECT_EQ(textBoxState.textRect[i], rect[i]);
     EXPECT_EQ(textBoxState.speakerLabelPending, 0);
@@ -271,18 +280,21 @@ TEST_F(TextBoxTest, SpeakerLabelStandsOneRowAboveAndIsUsedOnce) {
 }
 
 TEST_F(TextBoxTest, SpeakerLabelIsCutToItsBuffer) {
-    Start(240, 320);
+    // On the widest label row (320x320's story view): 59 narrow letters fit.
+    Start(320, 320);
     const std::u16string label59(59, u'l');
+    ASSERT_LE(TextWidth(label59.c_str()), 320);
     ShowSpeakerText(screen, label59.c_str(), u"Text.", 4);
+    const Rect labelRow = {0, 0, width, textBoxState.textRect[1]};
     Rect whole;
-    ASSERT_TRUE(FindColour(YELLOW, &whole));
+    ASSERT_TRUE(FindLit(labelRow, &whole));
     EXPECT_NEAR(whole.right - whole.left, TextWidth(label59.c_str()), 4) << "59 characters are drawn whole";
 
     // A longer label keeps its first 59 characters.
     ClearScreen();
     ShowSpeakerText(screen, (label59 + std::u16string(21, u'l')).c_str(), u"Text.", 4);
     Rect cut;
-    ASSERT_TRUE(FindColour(YELLOW, &cut));
+    ASSERT_TRUE(FindLit(labelRow, &cut));
     EXPECT_EQ(cut.left, whole.left);
     EXPECT_EQ(cut.right, whole.right);
 }

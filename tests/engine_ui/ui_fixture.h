@@ -127,13 +127,14 @@ protected:
     uint32_t At(int x, int y) const { return GetPixelAt(screen, x, y); }
     uint32_t PanelAt(int x, int y) const { return GetPixelAt(graphics.panelDC, x, y); }
 
-    // The bounding box of the pixels of one colour within a rectangle; false
-    // when there are none.
-    bool FindColour(uint32_t colour, Rect within, Rect* box) const {
+    // The bounding box of the pixels within a rectangle that pass a test;
+    // false when there are none.
+    template <typename Test>
+    bool FindPixels(Rect within, Rect* box, Test test) const {
         bool found = false;
-        for (int y = within.top; y < within.bottom; ++y)
-            for (int x = within.left; x < within.right; ++x) {
-                if (At(x, y) != colour) continue;
+        for (int y = std::max(0, within.top); y < std::min(height, within.bottom); ++y)
+            for (int x = std::max(0, within.left); x < std::min(width, within.right); ++x) {
+                if (!test(At(x, y))) continue;
                 if (!found) *box = {x, y, x + 1, y + 1};
                 found = true;
                 box->left = std::min(box->left, x);
@@ -143,7 +144,28 @@ protected:
             }
         return found;
     }
+    static uint32_t Red(uint32_t pixel) { return (pixel >> 16) & 0xFF; }
+
+    // The pixels of one colour.
+    bool FindColour(uint32_t colour, Rect within, Rect* box) const {
+        return FindPixels(within, box, [colour](uint32_t p) { return p == colour; });
+    }
     bool FindColour(uint32_t colour, Rect* box) const { return FindColour(colour, Rect{0, 0, width, height}, box); }
+
+    // The lit pixels of text: white or yellow letters, whole or blended over
+    // the grey screen or their black shadow, have more red than the grey.
+    bool FindLit(Rect within, Rect* box) const {
+        return FindPixels(within, box, [](uint32_t p) { return Red(p) > Red(GREY); });
+    }
+    // The shadow: black, whole or blended, has less red than the grey screen.
+    bool FindDark(Rect within, Rect* box) const {
+        return FindPixels(within, box, [](uint32_t p) { return Red(p) < Red(GREY); });
+    }
+    // The pixels yellow letters touched, whole or blended over the grey
+    // screen or the black shadow: only they have more red than blue.
+    bool FindYellowInk(Rect within, Rect* box) const {
+        return FindPixels(within, box, [](uint32_t p) { return Red(p) > (p & 0xFF); });
+    }
 
     // Width of a text in the text font.
     int TextWidth(const char16_t* text) {

@@ -48,9 +48,11 @@ TEST_F(GdiText, TahomaComesFromTheWineFontsWithADejaVuFallback) {
         const char* fallback;
     };
     const Case cases[] = {
+        // Wine's Tahoma Bold has the regular strokes on wider advances: its
+        // Greek comes from the regular DejaVu Sans, which matches both.
         {400, "/usr/share/wine/fonts/tahoma.ttf", "DejaVuSansCondensed.ttf"},
-        {700, "/usr/share/wine/fonts/tahomabd.ttf", "DejaVuSansCondensed-Bold.ttf"},
-        {900, "/usr/share/wine/fonts/tahomabd.ttf", "DejaVuSansCondensed-Bold.ttf"},
+        {700, "/usr/share/wine/fonts/tahomabd.ttf", "DejaVuSans.ttf"},
+        {900, "/usr/share/wine/fonts/tahomabd.ttf", "DejaVuSans.ttf"},
     };
     for (const Case& k : cases) {
         GdiHandle font = CreateTextFont(u"Tahoma", 15, k.weight);
@@ -62,21 +64,60 @@ TEST_F(GdiText, TahomaComesFromTheWineFontsWithADejaVuFallback) {
 }
 
 TEST_F(GdiText, MeasureGivesTheCellHeightAndAddsAdvancesWithoutKerning) {
+    // Advances are fractional: 64 copies of a character measure its advance
+    // in 1/64 pixel exactly, and a text measures the sum of its characters'
+    // advances, rounded once to the nearest pixel - no kerning, no rounding
+    // per letter.
     for (int cell : {12, 14, 15, 18, 20}) {
         Canvas& c = TextCanvas(10, 10, cell);
         Size size{};
         ASSERT_TRUE(MeasureText(c.dc, u"AVATAR To", -1, &size));
         EXPECT_EQ(size.cy, cell);
-        int sum = 0;
-        for (const char16_t* p = u"AVATAR To"; *p; ++p) {
-            char16_t one[2] = {*p, 0};
-            sum += Width(c.dc, one);
-        }
-        EXPECT_EQ(size.cx, sum) << cell;
+        int sum = 0;   // 1/64 pixel
+        for (const char16_t* p = u"AVATAR To"; *p; ++p) sum += Width(c.dc, std::u16string(64, *p).c_str());
+        EXPECT_EQ(size.cx, (sum + 32) / 64) << cell;
         EXPECT_GT(Width(c.dc, u" "), 0);
         Size part{};
         MeasureText(c.dc, u"AVATAR", 2, &part);
         EXPECT_EQ(part.cx, Width(c.dc, u"AV"));
+    }
+}
+
+TEST_F(GdiText, LettersStandEvenlyAtTheFacesOwnWidths) {
+    // The advance of a letter does not depend on where it stands: a run of
+    // n letters is n times as wide as one, to a pixel, and Tahoma Bold at
+    // 15 pixels per em (an 18-pixel cell) gives "l" its 0.302 em.
+    Canvas& c = TextCanvas(10, 10, 18);
+    const int l64 = Width(c.dc, std::u16string(64, u'l').c_str());
+    EXPECT_NEAR(l64 / 64.0, 0.302 * 15, 0.05);
+    for (char16_t letter : {u'l', u'm', u'e', u'H'}) {
+        const int one64 = Width(c.dc, std::u16string(64, letter).c_str());
+        for (int n : {2, 5, 11, 23}) EXPECT_EQ(Width(c.dc, std::u16string(n, letter).c_str()), (n * one64 + 32) / 64);
+    }
+}
+
+TEST_F(GdiText, GreekIsAsHeavyAsLatinAndCyrillic) {
+    // The ink of a Greek letter and its Latin or Cyrillic twin in one font
+    // stays within a tenth of each other, at both weights.
+    struct Twin {
+        const char16_t* latin;
+        const char16_t* greek;
+    };
+    const Twin twins[] = {{u"ooooo", u"\u03BF\u03BF\u03BF\u03BF\u03BF"}, {u"HHHHH", u"\u0397\u0397\u0397\u0397\u0397"},
+                          {u"\u043E\u043E\u043E\u043E\u043E", u"\u03BF\u03BF\u03BF\u03BF\u03BF"}};
+    for (int weight : {400, 700}) {
+        for (const Twin& twin : twins) {
+            long ink[2] = {0, 0};
+            const char16_t* texts[2] = {twin.latin, twin.greek};
+            for (int k = 0; k < 2; ++k) {
+                Canvas& c = TextCanvas(120, 30, 18, weight);
+                SetBackMode(c.dc, BACK_TRANSPARENT);
+                Rect r{0, 0, 120, 30};
+                DrawTextInBox(c.dc, texts[k], -1, &r, TEXT_LEFT);
+                for (uint32_t p : c.pixels) ink[k] += 255 - static_cast<long>(p & 0xFF);
+            }
+            EXPECT_NEAR(static_cast<double>(ink[1]) / ink[0], 1.0, 0.1) << weight << " " << int(twin.greek[0]);
+        }
     }
 }
 
@@ -251,7 +292,13 @@ TEST_F(GdiText, InkStaysInsideTheCell) {
         SetBackMode(c.dc, BACK_TRANSPARENT);
         Rect r{0, 20, 200, 60};
         DrawTextInBox(c.dc, u"\u00C9\u00C5gjy\u00C7|\u0419\u03A8", -1, &r, TEXT_LEFT);
-        Rect ink = Changed(c);
+        // Ink is what an eye can see: a pixel at least 1/16 of the way to
+        // black (the outlines are unhinted, so an edge may leave a trace of
+        // a few 1/255 beyond it).
+        Rect ink{0, 0, 0, 0};
+        for (int y = 0; y < c.surface.height; ++y)
+            for (int x = 0; x < c.surface.width; ++x)
+                if ((c.At(x, y) & 0xFF) < 0xF0) ink = UnionBounds(ink, Rect{x, y, x + 1, y + 1});
         EXPECT_GE(ink.top, 20) << cell;
         EXPECT_LE(ink.bottom, 20 + cell + 1) << cell;   // an antialiased edge may reach one row down
         EXPECT_GE(ink.bottom - ink.top, cell * 3 / 4) << cell;

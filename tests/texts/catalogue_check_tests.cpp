@@ -104,7 +104,7 @@ TEST(CatalogueFile, TextProblemsFollowTheRolesOfTheSlots) {
         {5, nullptr},
         {6, "M4: word 'wwwwwwwwwwwwwwwwwwwwwwwwwww' longer than 26 characters"},
         {7, nullptr},
-        {8, "M6: character U+00E8"},
+        {8, "M6: character U+00F1"},
         {9, "M7: tab in the text"},
         {10, "M8: control character U+000D"},
         {11, "M9: trailing space"},
@@ -115,7 +115,7 @@ TEST(CatalogueFile, TextProblemsFollowTheRolesOfTheSlots) {
         {16, nullptr},
         {17, nullptr},
         {18, nullptr},
-        {19, "M10: character U+201E"},
+        {19, "M10: character U+2020"},
         {20, nullptr},
     };
     ExpectLines(problems, path, cases, std::size(cases));
