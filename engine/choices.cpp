@@ -179,7 +179,8 @@ void ShowChoice(DcHandle dc, const ChoiceSize& size, const char16_t* const texts
                               CHOICE_KEY_B);
     c.choiceAnswer = CHOICE_WAITING;
 
-    for (int block = 0; block < BLOCKS; ++block) shownTexts.choice[block] = block <= n ? texts[block] : nullptr;
+    for (int block = 0; block < BLOCKS; ++block)
+        KeepShownText(shownTexts.choice[block], shownTexts.choiceKeys[block], block <= n ? texts[block] : nullptr);
     SelectIntoDc(dc, oldFont);
 }
 

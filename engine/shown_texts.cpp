@@ -8,14 +8,13 @@ ShownTexts shownTexts;
 
 namespace {
 
-void AppendKey(std::string& out, const char16_t* text) {
+void AppendKey(std::string& out, const char16_t* text, const char* key) {
     if (text == nullptr) {
         out += "null";
         return;
     }
-    const std::string key = TextKeyOf(text);
     out += '"';
-    out += key.empty() ? "?" : key;
+    out += key[0] == 0 ? "?" : key;
     out += '"';
 }
 
@@ -38,12 +37,20 @@ std::string TextKeyOf(const char16_t* text) {
     return {};
 }
 
+void KeepShownText(const char16_t*& shown, char (&key)[SHOWN_KEY_UNITS], const char16_t* text) {
+    shown = text;
+    const std::string found = TextKeyOf(text);
+    const size_t length = found.size() < SHOWN_KEY_UNITS ? found.size() : 0;
+    found.copy(key, length);
+    key[length] = 0;
+}
+
 void AppendShownTextKeys(std::string& out) {
     const bool textShown = textBoxState.textCountdown > 0;
     out += "\"text\":";
-    AppendKey(out, textShown ? shownTexts.text : nullptr);
+    AppendKey(out, textShown ? shownTexts.text : nullptr, shownTexts.textKey);
     out += ",\"label\":";
-    AppendKey(out, textShown ? shownTexts.label : nullptr);
+    AppendKey(out, textShown ? shownTexts.label : nullptr, shownTexts.labelKey);
     out += ",\"choice\":";
     const int n = choiceState.choiceCount;
     if (n < 1 || n > 4) {
@@ -51,11 +58,11 @@ void AppendShownTextKeys(std::string& out) {
         return;
     }
     out += "{\"prompt\":";
-    AppendKey(out, shownTexts.choice[0]);
+    AppendKey(out, shownTexts.choice[0], shownTexts.choiceKeys[0]);
     out += ",\"answers\":[";
     for (int k = 1; k <= n; ++k) {
         if (k > 1) out += ',';
-        AppendKey(out, shownTexts.choice[k]);
+        AppendKey(out, shownTexts.choice[k], shownTexts.choiceKeys[k]);
     }
     out += "]}";
 }

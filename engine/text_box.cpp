@@ -155,12 +155,12 @@ void ShowTextBox(DcHandle dc, const char16_t* text, int displayTime) {
         s.textRect[3] = TEXT_ROW_HEIGHT * rowsDrawn;
     }
 
-    shownTexts.text = text;
-    shownTexts.label = nullptr;
+    KeepShownText(shownTexts.text, shownTexts.textKey, text);
+    KeepShownText(shownTexts.label, shownTexts.labelKey, nullptr);
     if (s.speakerLabelPending == 1) {
         DrawTextInRect(dc, s.speakerLabel, 0, 0, 0, 0, 0, 0, 0, firstTop - 19, right + 2, firstTop, 1, TEXT_CENTER);
         DrawTextInRect(dc, s.speakerLabel, 255, 255, 0, 0, 0, 0, 0, firstTop - 20, right, firstTop, 1, TEXT_CENTER);
-        shownTexts.label = pendingLabel;
+        KeepShownText(shownTexts.label, shownTexts.labelKey, pendingLabel);
     }
     s.speakerLabelPending = 0;
     s.speakerLabel[0] = 0;

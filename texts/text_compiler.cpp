@@ -96,14 +96,14 @@ std::string Lines(const std::map<std::string, Group>& groups, const std::string&
     return "{" + name + ", " + std::to_string(group->second.lines.size()) + "}";
 }
 
+// Every entry gets a text of its own, even where two slots hold the same
+// words, so that a text's address tells its slot.
 std::string Generate(const CatalogueFile& file, const Options& options) {
-    std::map<std::u16string, int> textNumbers;
     std::vector<const std::u16string*> texts;
     std::map<std::string, Group> groups;
     for (const CatalogueEntry& entry : file.entries) {
-        auto [at, fresh] = textNumbers.emplace(entry.text, static_cast<int>(texts.size()));
-        if (fresh)
-            texts.push_back(&at->first);
+        const int number = static_cast<int>(texts.size());
+        texts.push_back(&entry.text);
         std::string name;
         if (entry.key.table == 'M')
             name = "COMMON_M";
@@ -113,7 +113,7 @@ std::string Generate(const CatalogueFile& file, const Options& options) {
             name = "SHIELD_" + std::to_string(entry.key.chapter);
         else
             name = "SCREEN_" + std::to_string(entry.key.screen);
-        groups[name].lines.emplace_back(entry.key.slot, at->second);
+        groups[name].lines.emplace_back(entry.key.slot, number);
     }
 
     std::ostringstream out;

@@ -399,6 +399,29 @@ TEST_F(ChoiceTest, StateLineNamesTheTextsOnShow) {
     Tap(1);
     EXPECT_EQ(line(), R"("text":null,"label":null,"choice":null)");
 
+    // Two slots with the same words (each slot has a text of its own) are
+    // told apart, and a shown text keeps its key when the slots change
+    // under it: another language, another screen, or other lines loaded.
+    static const char16_t leaveIt37[] = u"No, leave it.", leaveIt63[] = u"No, leave it.";
+    static const char16_t prisoner29[] = u"Prisoner:", prisoner60[] = u"Prisoner:";
+    localizedTexts.textTableS[37] = leaveIt37;
+    localizedTexts.textTableS[63] = leaveIt63;
+    localizedTexts.textTableS[29] = prisoner29;
+    localizedTexts.textTableS[60] = prisoner60;
+    ShowSpeakerText(screen, t.textTableS[60], t.textTableS[63], 4);
+    EXPECT_EQ(line(), R"("text":"S63","label":"S60","choice":null)");
+    localizedTexts.textTableS[63] = u"Nein, lass es.";
+    localizedTexts.textTableS[60] = nullptr;
+    EXPECT_EQ(line(), R"("text":"S63","label":"S60","choice":null)");
+    choiceState.choiceAnswer = CHOICE_NONE;  // the script has taken the last answer
+    ShowChoice2(screen, t.textTableS[20], t.textTableS[21], t.textTableS[37]);
+    localizedTexts.textTableS[20] = u"Ihn wecken?";
+    localizedTexts.textTableS[37] = nullptr;
+    EXPECT_EQ(line(), R"("text":"S63","label":"S60","choice":{"prompt":"S20","answers":["S21","S37"]})");
+    Tap(1);
+    Tap(1);
+    textBoxState.textCountdown = 0;
+
     // The replay's state line carries the same members.
     ShowSpeakerText(screen, t.textTableS[13], t.textTableS[12], 4);
     std::vector<char> state(1 << 16);

@@ -1,11 +1,13 @@
 #include "engine/screen_texts.h"
 #include "shell/records.h"
 #include "texts/catalogue.h"
+#include "texts/catalogue_layout.h"
 #include "texts/languages.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <set>
 #include <string>
 
 extern const Catalogue catalogueFixtureA;
@@ -177,6 +179,27 @@ TEST_F(TextLoad, TheSameLoadTwiceAssignsTheSamePointers) {
 }
 
 // The game's own loaders through LoadScreenTexts.
+TEST_F(TextLoad, EverySlotHoldsATextOfItsOwnEvenWhereTheWordsAreTheSame) {
+    // The state line tells slots apart by the address of their text.
+    for (int language = LANGUAGE_ENGLISH; language <= LANGUAGE_ITALIAN; ++language) {
+        for (int set = 0; set < SCREEN_SLOT_SETS; ++set) {
+            SetUp();
+            gameStatus.language = static_cast<int16_t>(language);
+            gameStatus.chapter = static_cast<int16_t>(SCREEN_SLOTS[set].chapter < 0 ? 0 : SCREEN_SLOTS[set].chapter);
+            LoadScreenTexts(SCREEN_SLOTS[set].screen);
+            std::set<const char16_t*> seen;
+            int filled = 0;
+            for (const auto* table : {localizedTexts.textTableM, localizedTexts.textTableS, localizedTexts.textTableX})
+                for (int slot = 0; slot < TEXT_TABLE_SLOTS; ++slot)
+                    if (table[slot] != nullptr) {
+                        ++filled;
+                        seen.insert(table[slot]);
+                    }
+            EXPECT_EQ(seen.size(), static_cast<size_t>(filled)) << language << " screen " << SCREEN_SLOTS[set].screen;
+        }
+    }
+}
+
 TEST_F(TextLoad, EveryLanguageFillsAllCommonSlots) {
     for (int language = LANGUAGE_ENGLISH; language <= LANGUAGE_ITALIAN; ++language) {
         SetUp();
