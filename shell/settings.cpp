@@ -1,6 +1,7 @@
 #include "shell/settings.h"
 
-const char16_t SUPPORT_EMAIL_ADDRESS[] = u"support@tarnhold.invalid";
+// Short enough for the about box's row in its font (see PaintAboutBox).
+const char16_t SUPPORT_EMAIL_ADDRESS[] = u"help@tarnhold.invalid";
 const char16_t EXPORT_WEB_ADDRESS[] = u"www.tarnhold.invalid/scores";
 
 // Placeholder key of this build; the scores page holds the same bytes.

@@ -79,6 +79,17 @@ constexpr CharRange EXTRA_CHARACTERS[] = {
     {0x2026, 0x2026},  // …
 };
 
+// 'text' followed by the rest of a message, built by appending (GCC 12
+// warns falsely of overlapping copies when a literal is put before a
+// temporary string).
+std::string Quoted(std::string_view text, std::string_view rest) {
+    std::string out(1, '\'');
+    out += text;
+    out += '\'';
+    out += rest;
+    return out;
+}
+
 std::string Where(const std::string& path, int line, const std::string& what) {
     return path + ":" + std::to_string(line) + ": " + what;
 }
@@ -193,13 +204,27 @@ bool ReadLines(const std::string& path, Problems& problems, Handler handler) {
 
 }  // namespace
 
+namespace {
+
+// "S12." or, on the shield screen, "S7.4.": a screen's keys without the slot,
+// built by appending as Quoted is.
+std::string ScreenKeyPrefix(int screen, int chapter) {
+    std::string name(1, 'S');
+    name += std::to_string(screen);
+    name += '.';
+    if (chapter >= 0) {
+        name += std::to_string(chapter);
+        name += '.';
+    }
+    return name;
+}
+
+}  // namespace
+
 std::string KeyName(const CatalogueKey& key) {
-    if (key.table != 'S')
-        return std::string(1, key.table) + std::to_string(key.slot);
-    std::string name = "S" + std::to_string(key.screen) + ".";
-    if (key.chapter >= 0)
-        name += std::to_string(key.chapter) + ".";
-    return name + std::to_string(key.slot);
+    std::string name = key.table == 'S' ? ScreenKeyPrefix(key.screen, key.chapter) : std::string(1, key.table);
+    name += std::to_string(key.slot);
+    return name;
 }
 
 bool ParseKey(std::string_view text, CatalogueKey& key) {
@@ -321,7 +346,7 @@ bool ReadCatalogueFile(const std::string& path, CatalogueFile& file, Problems& p
             return;
         }
         if (!ParseKey(keyText, key)) {
-            problems.push_back(Where(path, number, "'" + std::string(keyText) + "' is not a key (M<k>, X<k>, S<screen>.<k> or S7.<chapter>.<k>)"));
+            problems.push_back(Where(path, number, Quoted(keyText, " is not a key (M<k>, X<k>, S<screen>.<k> or S7.<chapter>.<k>)")));
             return;
         }
         if (!IsCatalogueKey(key)) {
@@ -356,7 +381,7 @@ bool ReadRoleFile(const std::string& path, RoleTable& roles, Problems& problems)
         words >> keyText;
         CatalogueKey key;
         if (!ParseKey(keyText, key) || !IsCatalogueKey(key)) {
-            problems.push_back(Where(path, number, "'" + keyText + "' is not a key of the catalogue"));
+            problems.push_back(Where(path, number, Quoted(keyText, " is not a key of the catalogue")));
             return;
         }
         unsigned bits = 0;
@@ -401,7 +426,7 @@ bool ReadPendingFile(const std::string& path, PendingTable& pending, Problems& p
                      first <= last;
             }
             if (!ok) {
-                problems.push_back(Where(path, number, "'" + item + "' is neither a screen nor a range of screens"));
+                problems.push_back(Where(path, number, Quoted(item, " is neither a screen nor a range of screens")));
                 continue;
             }
             for (int screen = first; screen <= last; ++screen) {
@@ -462,9 +487,7 @@ void CheckCatalogue(const CatalogueFile& file, const std::string& language, cons
         missingByScreen[set.screen] += missing;
         if (isPending(set.screen))
             continue;
-        std::string screenName = "S" + std::to_string(set.screen) + ".";
-        if (set.chapter >= 0)
-            screenName += std::to_string(set.chapter) + ".";
+        const std::string screenName = ScreenKeyPrefix(set.screen, set.chapter);
         const struct {
             const char* role;
             int found;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <array>
 #include <set>
 
 #include "platform/hss.h"
@@ -85,7 +86,9 @@ TEST(ContentAudio, ModulesAreFourChannelProTrackerFiles) {
 }
 
 TEST(ContentAudio, ModulesPlayLoopAndLastThirtyToNinetySeconds) {
-    std::set<std::vector<unsigned char>> patternSets;
+    // The first pattern of each track, as a fixed-size array (GCC 12 warns
+    // falsely of an overread when it compares vectors in a Release build).
+    std::set<std::array<unsigned char, 1024>> patternSets;
     for (int n = 1; n <= 39; ++n) {
         const EmbeddedResource* r = FindEmbedded("PTMOD", ExpectedAudioId(n));
         ASSERT_NE(r, nullptr);
@@ -111,7 +114,9 @@ TEST(ContentAudio, ModulesPlayLoopAndLastThirtyToNinetySeconds) {
         // and it comes round to its start
         EXPECT_TRUE(std::equal(out.begin(), out.begin() + kRate, out.begin() + static_cast<long>(pass)))
             << "track " << n;
-        patternSets.insert(std::vector<unsigned char>(r->data + 1084, r->data + 1084 + 1024));
+        std::array<unsigned char, 1024> pattern;
+        std::copy(r->data + 1084, r->data + 1084 + pattern.size(), pattern.begin());
+        patternSets.insert(pattern);
     }
     EXPECT_EQ(patternSets.size(), 39u) << "every track has its own music";
 }

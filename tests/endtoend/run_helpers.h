@@ -110,7 +110,9 @@ inline std::vector<int> StateItems(const std::string& state) {
 inline int StateEntry(const std::string& state, int entry) {
     const size_t at = state.find("\"objectStates\":{");
     if (at == std::string::npos) return -1;
-    const std::string key = "\"" + std::to_string(entry) + "\":";
+    std::string key = "\"";   // appended: a literal before a temporary string sets off GCC 12's -Wrestrict
+    key += std::to_string(entry);
+    key += "\":";
     const size_t end = state.find('}', at);
     const size_t found = state.find(key, at);
     if (found == std::string::npos || found > end) return 0;

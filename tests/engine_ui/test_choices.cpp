@@ -377,7 +377,7 @@ TEST_F(ChoiceTest, StateLineNamesTheTextsOnShow) {
     localizedTexts.textTableS[21] = u"Yes";
     localizedTexts.textTableS[22] = u"No";
     localizedTexts.textTableM[60] = u"Nothing happens.";
-    localizedTexts.textTableX[6] = u"You:";
+    localizedTexts.textTableX[6] = u"Hero:";
     const LocalizedTexts& t = localizedTexts;
     auto line = []() {
         std::string out;

@@ -113,7 +113,9 @@ TEST_F(TextBoxTest, WrapCutsTextsBeyondTheBuffers) {
     // More than 50 words: words after the 50th are dropped.
     std::u16string words50, words60;
     for (int i = 1; i <= 60; ++i) {
-        std::u16string w = u"w" + std::u16string(1, static_cast<char16_t>(u'a' + i % 26)) + u"x";
+        std::u16string w = u"w";
+        w += static_cast<char16_t>(u'a' + i % 26);
+        w += u'x';
         if (i <= 50) words50 += (i > 1 ? u" " : u"") + w;
         words60 += (i > 1 ? u" " : u"") + w;
     }

@@ -109,14 +109,20 @@ protected:
         const AudioCall* log = AudioCallLog(&count);
         return std::vector<AudioCall>(log, log + count);
     }
+    // These two read the log in place: a copy made and dropped here sets off
+    // a false free-nonheap-object warning of GCC 12 in Release builds.
     static int CountCalls(const char* name) {
+        size_t count = 0;
+        const AudioCall* log = AudioCallLog(&count);
         int n = 0;
-        for (const AudioCall& call : Calls()) n += std::strcmp(call.name, name) == 0;
+        for (size_t i = 0; i < count; ++i) n += std::strcmp(log[i].name, name) == 0;
         return n;
     }
     static std::vector<std::string> CallNames() {
+        size_t count = 0;
+        const AudioCall* log = AudioCallLog(&count);
         std::vector<std::string> names;
-        for (const AudioCall& call : Calls()) names.push_back(call.name);
+        for (size_t i = 0; i < count; ++i) names.push_back(log[i].name);
         return names;
     }
 };

@@ -355,6 +355,32 @@ TEST_F(Pages, ThePopupStaysForOtherTapsKeysAndCommands) {
     EXPECT_EQ(appState.popupKind, POPUP_EXPORT);
 }
 
+TEST_F(Pages, TheAboutBoxAndTheExportScreenShowTheirAddressesWhole) {
+    // Each address is one word in a rectangle with word break: wider than
+    // its rectangle it would be cut, so it must fit in the font it is drawn
+    // in, on every layout.
+    struct Address {
+        const char16_t* text;
+        int fontSlot, left, right;
+    };
+    const Address addresses[] = {{SUPPORT_EMAIL_ADDRESS, 6, 92, 240}, {EXPORT_WEB_ADDRESS, 4, 12, 228}};
+    for (const auto& size : {std::pair{240, 320}, std::pair{320, 240}, std::pair{240, 240}, std::pair{320, 320}}) {
+        Start(size.first, size.second);
+        OpenAboutBox();
+        const DcHandle dc = CreateMemoryDc(GetWindowDc(0));
+        for (const Address& address : addresses) {
+            const GdiHandle old = SelectIntoDc(dc, graphics.fonts[address.fontSlot]);
+            Size extent{};
+            ASSERT_TRUE(MeasureText(dc, address.text, -1, &extent));
+            EXPECT_LE(extent.cx, address.right - address.left) << Ascii(address.text) << " on " << size.first << "x"
+                                                               << size.second;
+            SelectIntoDc(dc, old);
+        }
+        DeleteMemoryDc(dc);
+        TearDown();
+    }
+}
+
 TEST_F(Pages, AMainWindowTapShowsThePopupAgain) {
     Start();
     Show(PAGE_MAIN_MENU);

@@ -24,6 +24,14 @@ std::u16string Expected(const char* tag, const std::string& key) {
     return std::u16string(text.begin(), text.end());
 }
 
+// The same for the key prefix + slot, appended one to the other (a literal
+// before a temporary string sets off GCC 12's -Wrestrict in Release builds).
+std::u16string Expected(const char* tag, const char* prefix, int slot) {
+    std::string key = prefix;
+    key += std::to_string(slot);
+    return Expected(tag, key);
+}
+
 // The loader test catalogues hold a line "A <key>" (or "A <key>:" for a
 // speaker label) for every key of screens 7, 10, 12, 14 and 28.
 std::u16string Stripped(const char16_t* text) {
@@ -49,11 +57,11 @@ protected:
             const char16_t* m = localizedTexts.textTableM[slot];
             const char16_t* x = localizedTexts.textTableX[slot];
             if (usedM)
-                EXPECT_EQ(Stripped(m), Expected(tag, "M" + std::to_string(slot)));
+                EXPECT_EQ(Stripped(m), Expected(tag, "M", slot));
             else
                 EXPECT_EQ(m, nullptr) << "M" << slot;
             if (slot <= 32)
-                EXPECT_EQ(Stripped(x), Expected(tag, "X" + std::to_string(slot)));
+                EXPECT_EQ(Stripped(x), Expected(tag, "X", slot));
             else
                 EXPECT_EQ(x, nullptr) << "X" << slot;
         }
@@ -87,9 +95,9 @@ TEST_F(TextLoad, ALaterScreenOverwritesOnlyItsOwnSlots) {
     for (int slot = 0; slot < TEXT_TABLE_SLOTS; ++slot) {
         const char16_t* text = localizedTexts.textTableS[slot];
         if (slot <= 7)
-            EXPECT_EQ(Stripped(text), Expected("A", "S12." + std::to_string(slot)));
+            EXPECT_EQ(Stripped(text), Expected("A", "S12.", slot));
         else if (slot <= 116 && slot != 96)
-            EXPECT_EQ(Stripped(text), Expected("A", "S10." + std::to_string(slot)));
+            EXPECT_EQ(Stripped(text), Expected("A", "S10.", slot));
         else
             EXPECT_EQ(text, nullptr) << "S" << slot;
     }
@@ -162,8 +170,7 @@ TEST_F(TextLoad, AChangeOfLanguageLeavesOlderScreenSlots) {
         if (slot == 96)
             continue;
         const char* tag = slot <= 7 ? "B" : "A";
-        const std::string key = (slot <= 7 ? "S12." : "S10.") + std::to_string(slot);
-        EXPECT_EQ(Stripped(localizedTexts.textTableS[slot]), Expected(tag, key));
+        EXPECT_EQ(Stripped(localizedTexts.textTableS[slot]), Expected(tag, slot <= 7 ? "S12." : "S10.", slot));
     }
 }
 
