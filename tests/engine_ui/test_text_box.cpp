@@ -1,5 +1,7 @@
 #include "ui_fixture.h"
 
+#include "texts/catalogue.h"
+
 namespace {
 
 class TextBoxTest : public UiTest {
@@ -198,7 +200,8 @@ TEST_F(TextBoxTest, OneRowStandsAtTheBaseLineCentredByLayoutAndView) {
             if (d.layout == p.layout) size = &d;
         Start(size->width, size->height);
         gameScreenState.locationViewShown = p.locationView;
-        ShowTextBox(screen, u"A short line.", 5);
+        LoadCatalogue(catalogueEnglish, 1);
+        ShowTextBox(screen, localizedTexts.textTableM[0], 5);  // "Nothing there."
         SCOPED_TRACE(testing::Message() << "layout " << p.layout << " view " << int(p.locationView));
 
         EXPECT_EQ(textBoxState.textCountdown, 5u);
@@ -219,6 +222,39 @@ TEST_F(TextBoxTest, OneRowStandsAtTheBaseLineCentredByLayoutAndView) {
         EXPECT_EQ(shadow.right, ink.right + 1) << "the shadow stands one pixel right";
         EXPECT_EQ(shadow.bottom, std::min(ink.bottom + 1, p.baseLine + 20));
         TearDown();
+    }
+}
+
+TEST_F(TextBoxTest, AFiveRowLineOfEachLanguageStandsWholeAndCentredOnEveryLayout) {
+    // The intro's line of five rows (S1.4), as each catalogue has it: five
+    // rows about the base line, each centred and inside the wrap width, and
+    // no sixth row of dots.
+    const Catalogue* const catalogues[] = {&catalogueEnglish, &catalogueGreek, &catalogueRussian, &catalogueGerman,
+                                           &catalogueItalian};
+    for (const Placement& p : PLACEMENTS) {
+        if (p.locationView) continue;
+        const DisplaySize* size = nullptr;
+        for (const DisplaySize& d : DISPLAY_SIZES)
+            if (d.layout == p.layout) size = &d;
+        for (const Catalogue* catalogue : catalogues) {
+            Start(size->width, size->height);
+            LoadCatalogue(*catalogue, 1);
+            const char16_t* line = localizedTexts.textTableS[4];
+            SCOPED_TRACE(testing::Message() << "layout " << p.layout << " language " << (catalogue - catalogues[0]));
+            ASSERT_EQ(Wrap(line), 5);
+            ShowTextBox(screen, line, 5);
+            const int firstTop = p.baseLine - 40;
+            EXPECT_EQ(textBoxState.textRect[1], firstTop);
+            for (int r = 1; r <= 6; ++r) {
+                Rect ink{};
+                const bool drawn = FindLit(Rect{0, firstTop + 20 * (r - 1), width, firstTop + 20 * r}, &ink);
+                EXPECT_EQ(drawn, r <= 5) << "row " << r;
+                if (!drawn) continue;
+                EXPECT_NEAR((ink.left + ink.right) / 2.0, p.centre, 2.0) << "row " << r;
+                EXPECT_LE(ink.right - ink.left, TEXT_BOX_WRAP_WIDTH + 2) << "row " << r;
+            }
+            TearDown();
+        }
     }
 }
 
