@@ -3,7 +3,8 @@
 // game as the keypad and the stylus, at a window zoom other than 1, and the
 // window keeps whole zooms, centred, when it is made larger.
 //
-// Skipped, saying so, where no X server can run (no Xvfb or xdotool).
+// Skipped, saying so, where no X server can run (no Xvfb or xdotool). And
+// without any display the program stops at once instead of running unseen.
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -110,6 +111,8 @@ protected:
         game = fork();
         if (game == 0) {
             setenv("DISPLAY", server.name.c_str(), 1);
+            int err = open((folder.path + "/stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            if (err >= 0) dup2(err, 2);
             std::vector<char*> argv;
             for (std::string& a : args) argv.push_back(a.data());
             argv.push_back(nullptr);
@@ -271,6 +274,13 @@ TEST_F(RealWindow, KeysAndClicksArriveAsTheKeypadAndTheStylus) {
     std::string state = State();
     EXPECT_EQ(StateField(state, "language"), 1) << state;
     EXPECT_EQ(StateField(state, "currentScreen"), 10) << state;
+
+    // Where there is no sound device the game says so once, and the sound
+    // system's own complaints stay out of the way.
+    std::string err = ReadWhole(folder.path + "/stderr.txt");
+    if (err.find("no sound device") != std::string::npos) {
+        EXPECT_EQ(err, "tarnhold: no sound device found; playing without sound\n");
+    }
 }
 
 TEST_F(RealWindow, ALargerWindowKeepsWholeZoomsWithThePictureCentred) {
@@ -296,6 +306,18 @@ TEST_F(RealWindow, ALargerWindowKeepsWholeZoomsWithThePictureCentred) {
     Key("Return");
     EXPECT_EQ(WaitForExit(5000), 0);
     EXPECT_EQ(StateField(State(), "language"), 1);
+}
+
+TEST(NoDisplay, ThePlayCommandStopsAtOnceWithOneClearLine) {
+    TempFolder folder;
+    std::string cmd = std::string("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 20 '") + TARNHOLD_EXE +
+                      "' --data-dir '" + folder.path + "/data' >'" + folder.path + "/out' 2>'" + folder.path +
+                      "/err' </dev/null";
+    int status = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);   // not 124: it did not run on unseen
+    EXPECT_EQ(ReadWhole(folder.path + "/err"), "tarnhold: no display found; set DISPLAY, or use --headless\n");
+    EXPECT_EQ(ReadWhole(folder.path + "/out"), "");
 }
 
 }  // namespace
