@@ -244,6 +244,11 @@ const char* SdlStartError() {
 bool SdlStart(const PlatformOptions& options) {
     startError = "no display found; set DISPLAY, or use --headless";
     if (!DisplayAvailable()) return false;
+    // Left to itself SDL backs the window's surface with a GPU texture, and
+    // with no GPU that means OpenGL on a software rasteriser: tens of
+    // megabytes and threads to show a few hundred pixels. The desktop's own
+    // shared-memory images do it for nothing.
+    if (!options.accelerated) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         startError = std::string("cannot open the display: ") + SDL_GetError();
         return false;
