@@ -249,6 +249,10 @@ bool SdlStart(const PlatformOptions& options) {
     // megabytes and threads to show a few hundred pixels. The desktop's own
     // shared-memory images do it for nothing.
     if (!options.accelerated) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // The names by which docks and task bars match the window to the
+    // desktop entry (its StartupWMClass, and its file name on Wayland).
+    setenv("SDL_VIDEO_X11_WMCLASS", "tarnhold", 0);
+    setenv("SDL_VIDEO_WAYLAND_WMCLASS", "invalid.tarnhold.Tarnhold", 0);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         startError = std::string("cannot open the display: ") + SDL_GetError();
         return false;
