@@ -9,8 +9,11 @@
 // closing checks our own state and whether SDL's audio is still up.
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <mutex>
 #include <vector>
 
@@ -94,7 +97,25 @@ void DropChunks(bool sdlUp) {
     }
 }
 
-bool OpenDevice(int rate) {
+// The sound libraries underneath SDL write their own complaints to the
+// standard error when there is no device; the player gets one line from us
+// instead. Standard error is pointed at /dev/null while the device opens.
+int SilenceStderr() {
+    std::fflush(stderr);
+    int saved = dup(STDERR_FILENO);
+    int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+    if (null >= 0) close(null);
+    return saved;
+}
+
+void RestoreStderr(int saved) {
+    if (saved < 0) return;
+    dup2(saved, STDERR_FILENO);
+    close(saved);
+}
+
+bool OpenDeviceQuietly(int rate) {
     Mixer& m = g_mixer;
     if (!SdlAlive()) {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
@@ -103,6 +124,20 @@ bool OpenDevice(int rate) {
     if (Mix_OpenAudioDevice(rate, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
         if (m.startedAudio) SDL_QuitSubSystem(SDL_INIT_AUDIO);
         m.startedAudio = false;
+        return false;
+    }
+    return true;
+}
+
+bool OpenDevice(int rate) {
+    Mixer& m = g_mixer;
+    int saved = SilenceStderr();
+    bool opened = OpenDeviceQuietly(rate);
+    RestoreStderr(saved);
+    if (!opened) {
+        static bool told = false;
+        if (!told) std::fprintf(stderr, "tarnhold: no sound device found; playing without sound\n");
+        told = true;
         return false;
     }
     Mix_AllocateChannels(kVoices);

@@ -8,6 +8,7 @@
 #include "replay.h"
 
 bool SdlStart(const PlatformOptions& options);
+const char* SdlStartError();
 void SdlStop();
 uint32_t SdlNow();
 void SdlSleep(uint32_t ms);
@@ -45,6 +46,10 @@ bool BackendStart(const PlatformOptions& options) {
     virtualNow = 1000;
     if (headless) return true;
     return SdlStart(options);
+}
+
+const char* BackendStartError() {
+    return headless ? "cannot start" : SdlStartError();
 }
 
 void BackendStop() {

@@ -7,6 +7,7 @@
 #include "platform.h"
 
 bool BackendStart(const PlatformOptions& options);
+const char* BackendStartError();   // why BackendStart failed, in words
 void BackendStop();
 uint32_t BackendNow();
 void BackendSleep(uint32_t ms);

@@ -1,21 +1,33 @@
 // The window backend: the display surface shown in an SDL2 window, scaled by
-// a whole factor; the keyboard stands in for the keypad and the mouse for the
-// stylus. Presenting never waits for the screen's refresh, and is spaced out
-// so that a 2 ms game timer costs next to nothing.
+// a whole factor and centred when the window is larger; the keyboard stands
+// in for the keypad and the mouse for the stylus. Presenting never waits for
+// the screen's refresh, and is spaced out so that a 2 ms game timer costs next
+// to nothing. The picture goes straight into the window's own surface (no GPU
+// renderer to load for a few hundred pixels scaled by whole numbers); --gpu
+// asks for SDL's accelerated renderer instead.
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
 
 #include "core.h"
 #include "replay.h"
+#include "surface.h"
 
 namespace {
 
 SDL_Window* window = nullptr;
-SDL_Renderer* renderer = nullptr;
+SDL_Renderer* renderer = nullptr;   // only with --gpu
 SDL_Texture* texture = nullptr;
-int scale = 1;
+int scale = 1;                      // the zoom in use
+int offsetX = 0, offsetY = 0;       // where the picture starts in the window
 int textureWidth = 0, textureHeight = 0;
+int shownWidth = 0, shownHeight = 0;   // the display size the window was laid out for
+std::string startError;
 bool dirty = true;
 uint32_t lastPresent = 0;
 bool mouseHeld = false;
@@ -54,25 +66,92 @@ uint32_t VirtualKeyOf(SDL_Keycode code) {
 
 void MapPoint(int wx, int wy, int* x, int* y) {
     Surface* s = DisplaySurface();
-    *x = std::clamp(wx / std::max(1, scale), 0, std::max(0, s->width - 1));
-    *y = std::clamp(wy / std::max(1, scale), 0, std::max(0, s->height - 1));
+    int sx = wx - offsetX, sy = wy - offsetY;
+    // Floor division, so that a point left of or above the picture clamps to 0.
+    int px = sx >= 0 ? sx / scale : -1, py = sy >= 0 ? sy / scale : -1;
+    *x = std::clamp(px, 0, std::max(0, s->width - 1));
+    *y = std::clamp(py, 0, std::max(0, s->height - 1));
 }
 
-void Present() {
+// The largest whole zoom at which the display fits in w x h, at least 1, and
+// the picture centred in what is left.
+void LayOut(int w, int h) {
     Surface* s = DisplaySurface();
-    if (!renderer) return;
+    scale = std::max(1, std::min(w / std::max(1, s->width), h / std::max(1, s->height)));
+    offsetX = std::max(0, (w - s->width * scale) / 2);
+    offsetY = std::max(0, (h - s->height * scale) / 2);
+}
+
+// After a rotation the window takes the new display's size at the same zoom.
+void FollowDisplaySize() {
+    Surface* s = DisplaySurface();
+    if (s->width == shownWidth && s->height == shownHeight) return;
+    shownWidth = s->width;
+    shownHeight = s->height;
+    SDL_SetWindowSize(window, s->width * scale, s->height * scale);
+    LayOut(s->width * scale, s->height * scale);
+}
+
+// Whole-number zoom of the display into 32-bit pixels, margins black.
+void ScaleInto(uint32_t* out, int pitchPixels, int w, int h, bool rgbOrder) {
+    Surface* s = DisplaySurface();
+    for (int y = 0; y < h; ++y) std::memset(out + static_cast<size_t>(y) * pitchPixels, 0, sizeof(uint32_t) * w);
+    int cols = std::min(s->width, (w - offsetX) / scale), rows = std::min(s->height, (h - offsetY) / scale);
+    for (int y = 0; y < rows; ++y) {
+        const uint32_t* src = s->pixels + static_cast<size_t>(y) * s->width;
+        uint32_t* row = out + static_cast<size_t>(offsetY + y * scale) * pitchPixels + offsetX;
+        for (int x = 0; x < cols; ++x) {
+            uint32_t p = src[x];
+            if (!rgbOrder) p = ((p & 0xFF) << 16) | (p & 0xFF00) | ((p >> 16) & 0xFF);
+            for (int k = 0; k < scale; ++k) row[x * scale + k] = p;
+        }
+        for (int k = 1; k < scale; ++k)
+            std::memcpy(row + static_cast<size_t>(k) * pitchPixels, row, sizeof(uint32_t) * cols * scale);
+    }
+}
+
+void PresentThroughRenderer() {
+    Surface* s = DisplaySurface();
     if (!texture || textureWidth != s->width || textureHeight != s->height) {
         if (texture) SDL_DestroyTexture(texture);
         texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, s->width, s->height);
         textureWidth = s->width;
         textureHeight = s->height;
-        SDL_SetWindowSize(window, s->width * scale, s->height * scale);
     }
     if (!texture) return;
     SDL_UpdateTexture(texture, nullptr, s->pixels, s->width * 4);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
-    SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+    SDL_Rect to = {offsetX, offsetY, s->width * scale, s->height * scale};
+    SDL_RenderCopy(renderer, texture, nullptr, &to);
     SDL_RenderPresent(renderer);
+}
+
+void PresentThroughWindowSurface() {
+    SDL_Surface* out = SDL_GetWindowSurface(window);
+    if (!out) return;
+    uint32_t format = out->format->format;
+    bool direct = format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888;
+    bool swapped = format == SDL_PIXELFORMAT_BGR888 || format == SDL_PIXELFORMAT_ABGR8888;
+    if (SDL_MUSTLOCK(out)) SDL_LockSurface(out);
+    if (direct || swapped) {
+        ScaleInto(static_cast<uint32_t*>(out->pixels), out->pitch / 4, out->w, out->h, direct);
+    } else {
+        // An unusual window format: zoom into a plain buffer and let SDL convert.
+        std::vector<uint32_t> buffer(static_cast<size_t>(out->w) * out->h);
+        ScaleInto(buffer.data(), out->w, out->w, out->h, true);
+        SDL_ConvertPixels(out->w, out->h, SDL_PIXELFORMAT_RGB888, buffer.data(), out->w * 4, format, out->pixels,
+                          out->pitch);
+    }
+    if (SDL_MUSTLOCK(out)) SDL_UnlockSurface(out);
+    SDL_UpdateWindowSurface(window);
+}
+
+void Present() {
+    if (!window) return;
+    FollowDisplaySize();
+    if (renderer) PresentThroughRenderer();
+    else PresentThroughWindowSurface();
     dirty = false;
     lastPresent = SDL_GetTicks();
 }
@@ -86,6 +165,10 @@ void Handle(const SDL_Event& e) {
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) InjectFocus(false);
             else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) InjectFocus(true);
             else if (e.window.event == SDL_WINDOWEVENT_EXPOSED) dirty = true;
+            else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                LayOut(e.window.data1, e.window.data2);
+                dirty = true;
+            }
             break;
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
@@ -115,13 +198,74 @@ void Handle(const SDL_Event& e) {
     }
 }
 
+bool HasEnv(const char* name) {
+    const char* v = std::getenv(name);
+    return v && *v;
+}
+
+// SDL falls back to an invisible off-screen driver when there is no display,
+// and the game would then run unseen for ever: refuse that unless it was
+// asked for by name.
+bool DisplayAvailable() {
+    if (HasEnv("SDL_VIDEODRIVER")) return true;
+    return HasEnv("DISPLAY") || HasEnv("WAYLAND_DISPLAY");
+}
+
+bool HeadlessDriver() {
+    if (HasEnv("SDL_VIDEODRIVER")) return false;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+}
+
+// The program icon in the window's title bar and the task bar.
+void SetWindowIcon() {
+    const unsigned char* data = nullptr;
+    size_t size = 0;
+    if (!FindResourceData(0, "ICON", 350, &data, &size)) return;
+    GdiHandle bitmap = LoadBitmapFromMemory(data, size);
+    Surface pixels;
+    if (bitmap && GetBitmapSurface(bitmap, &pixels)) {
+        SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(pixels.pixels, pixels.width, pixels.height, 32,
+                                                               pixels.width * 4, SDL_PIXELFORMAT_RGB888);
+        if (icon) {
+            SDL_SetWindowIcon(window, icon);
+            SDL_FreeSurface(icon);
+        }
+    }
+    if (bitmap) DeleteGdiObject(bitmap);
+}
+
 }  // namespace
 
+const char* SdlStartError() {
+    return startError.c_str();
+}
+
 bool SdlStart(const PlatformOptions& options) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
+    startError = "no display found; set DISPLAY, or use --headless";
+    if (!DisplayAvailable()) return false;
+    // Left to itself SDL backs the window's surface with a GPU texture, and
+    // with no GPU that means OpenGL on a software rasteriser: tens of
+    // megabytes and threads to show a few hundred pixels. The desktop's own
+    // shared-memory images do it for nothing.
+    if (!options.accelerated) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // The names by which docks and task bars match the window to the
+    // desktop entry (its StartupWMClass, and its file name on Wayland).
+    setenv("SDL_VIDEO_X11_WMCLASS", "tarnhold", 0);
+    setenv("SDL_VIDEO_WAYLAND_WMCLASS", "invalid.tarnhold.Tarnhold", 0);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        startError = std::string("cannot open the display: ") + SDL_GetError();
+        return false;
+    }
+    if (HeadlessDriver()) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return false;
+    }
     Surface* s = DisplaySurface();
     scale = options.scale;
     if (scale <= 0) {
+        // First start: the largest whole zoom that leaves room for the
+        // desktop's panels and the window's frame.
         SDL_Rect usable;
         scale = 1;
         if (SDL_GetDisplayUsableBounds(0, &usable) == 0) {
@@ -129,13 +273,22 @@ bool SdlStart(const PlatformOptions& options) {
             scale = std::clamp(fit, 1, 8);
         }
     }
+    shownWidth = s->width;
+    shownHeight = s->height;
     window = SDL_CreateWindow("Tarnhold", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, s->width * scale,
-                              s->height * scale, 0);
-    if (!window) return false;
-    renderer = SDL_CreateRenderer(window, -1, 0);
-    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer) return false;
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+                              s->height * scale, SDL_WINDOW_RESIZABLE);
+    if (!window) {
+        startError = std::string("cannot open a window: ") + SDL_GetError();
+        return false;
+    }
+    SDL_SetWindowMinimumSize(window, s->width, s->height);
+    SetWindowIcon();
+    LayOut(s->width * scale, s->height * scale);
+    if (options.accelerated) {
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+        if (!renderer) std::fprintf(stderr, "tarnhold: no accelerated renderer (%s); drawing without it\n", SDL_GetError());
+    }
     dirty = true;
     return true;
 }

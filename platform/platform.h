@@ -366,6 +366,7 @@ struct PlatformOptions {
     int displayHeight = 320;
     int dpi = 96;
     int scale = 0;             // 0: the largest whole scale that fits the desktop
+    bool accelerated = false;  // present through SDL's accelerated renderer (--gpu)
     bool headless = false;
     const char* dataDir = nullptr;   // nullptr: the XDG data folder
     const char* replayPath = nullptr;

@@ -29,7 +29,7 @@ bool started = false;
 
 const char kUsage[] =
     "usage: tarnhold [--display WxH] [--dpi N] [--scale N] [--headless] [--data-dir DIR] [--seed N]\n"
-    "                [--replay FILE|-]\n";
+    "                [--replay FILE|-] [--gpu]\n";
 
 bool ParseInt(const char* text, long low, long high, long* out) {
     if (!text || !*text) return false;
@@ -60,6 +60,8 @@ bool ParseOptions(int argc, char** argv, PlatformOptions* out, std::string* erro
         long n = 0;
         if (arg == "--headless") {
             out->headless = true;
+        } else if (arg == "--gpu") {
+            out->accelerated = true;
         } else if (arg == "--display") {
             std::string v;
             size_t x;
@@ -249,7 +251,7 @@ int RunProgram(int argc, char** argv, WinMainFunction entry) {
         return 2;
     }
     if (!PlatformStart(parsed)) {
-        std::fprintf(stderr, "tarnhold: cannot open the display\n");
+        std::fprintf(stderr, "tarnhold: %s\n", BackendStartError());
         return 1;
     }
     int code = entry(1, 0, u"", SHOW_NORMAL);

@@ -8,6 +8,8 @@ packages=(
   libfreetype-dev libfontconfig-dev fonts-wine fonts-dejavu-core fonts-dejavu-extra
   libpng-dev
   googletest libgtest-dev libbenchmark-dev
+  libx11-dev xvfb xdotool
+  desktop-file-utils appstream dpkg-dev
 )
 
 missing=()
