@@ -63,12 +63,14 @@ struct VirtualServer {
         name = ":" + std::to_string(std::atoi(buffer));
         return true;
     }
-    ~VirtualServer() {
+    void Stop() {
         if (pid > 0) {
             kill(pid, SIGTERM);
             waitpid(pid, nullptr, 0);
         }
+        pid = -1;
     }
+    ~VirtualServer() { Stop(); }
 };
 
 // Windows come and go while the tree is searched: an error about one that is
@@ -93,9 +95,14 @@ protected:
 
     void SetUp() override {
         if (!OnPath("Xvfb") || !OnPath("xdotool")) GTEST_SKIP() << "no Xvfb or xdotool here: the real window is not tested";
-        ASSERT_TRUE(server.Start()) << "Xvfb did not start";
         XSetErrorHandler(IgnoreXErrors);
-        for (int i = 0; i < 100 && !x; ++i, Pause(50)) x = XOpenDisplay(server.name.c_str());
+        // A busy machine may be slow to bring a server up: give it time, and
+        // a second chance.
+        for (int attempt = 0; attempt < 2 && !x; ++attempt) {
+            if (attempt) server.Stop();
+            ASSERT_TRUE(server.Start()) << "Xvfb did not start";
+            for (int i = 0; i < 300 && !x; ++i, Pause(50)) x = XOpenDisplay(server.name.c_str());
+        }
         ASSERT_NE(x, nullptr) << "cannot reach " << server.name;
     }
 
@@ -244,7 +251,9 @@ TEST_F(RealWindow, KeysAndClicksArriveAsTheKeypadAndTheStylus) {
 
     Key("2");        // Greek, on the first-run page
     Key("Return");   // New game, where the menu's cursor starts
-    for (int i = 0; i < 17; ++i) Key("Return");   // the intro's lines, into the cell
+    // The intro's lines, into the cell: spaced out so that each press finds
+    // its line on show even on a busy machine.
+    for (int i = 0; i < 17; ++i) Key("Return", 450);
     Pause(500);
 
     // A tap on the picture at (60, 60): the look and use icons open right
