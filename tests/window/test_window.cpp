@@ -118,6 +118,9 @@ protected:
         game = fork();
         if (game == 0) {
             setenv("DISPLAY", server.name.c_str(), 1);
+            // Under the leak checker, what the desktop's libraries keep is theirs.
+            std::string leaks = std::string("suppressions=") + TARNHOLD_LEAK_SUPPRESSIONS + ":print_suppressions=0";
+            setenv("LSAN_OPTIONS", leaks.c_str(), 1);
             int err = open((folder.path + "/stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
             if (err >= 0) dup2(err, 2);
             std::vector<char*> argv;
