@@ -84,7 +84,7 @@ constexpr InstrumentKind NO = INS_KIND_COUNT;
 const Track kTracks[39] = {
     {"menu: light catchy title", 126, 4, 2, MAJOR, INS_FLUTE, 74, INS_LUTE, H_ARP, INS_PLUCK_BASS, B_ROOT_FIFTH, 38,
      G_BACKBEAT, NO, X_NONE, 2, 4, 0, 4},
-    {"caught: tense mock-menace", 112, 4, 11, HARMONIC, INS_HORN, 59, INS_STRINGS_MAJOR, H_STABS, INS_PIZZICATO,
+    {"caught: tense mock-menace", 112, 4, 10, HARMONIC, INS_HORN, 58, INS_STRINGS_MAJOR, H_STABS, INS_PIZZICATO,
      B_OSTINATO, 35, G_TENSE, NO, X_NONE, 1, 10, 9, 3},
     {"death: sombre mock-funeral", 60, 4, 7, MINOR, INS_CELLO, 43, INS_ORGAN_MAJOR, H_PAD, INS_BOWED_BASS, B_ROOT,
      31, G_FUNERAL, NO, X_NONE, 0, 10, 3, 3},
@@ -116,9 +116,9 @@ const Track kTracks[39] = {
      G_HEART, NO, X_NONE, 0, 20, 9, 3},
     {"castle rooms: stealthy", 94, 4, 6, DORIAN, INS_PIZZICATO, 54, INS_STRINGS_MAJOR, H_PAD, INS_PLUCK_BASS, B_PIZZ,
      30, G_TICK, NO, X_NONE, 1, 30, 6, 3},
-    {"castle exit: adventurous breakout", 148, 4, 7, MINOR, INS_HORN, 55, INS_STRINGS_MAJOR, H_STABS,
+    {"castle exit: adventurous breakout", 148, 4, 5, MINOR, INS_HORN, 53, INS_STRINGS_MAJOR, H_STABS,
      INS_PLUCK_BASS, B_OSTINATO, 31, G_BACKBEAT, NO, X_NONE, 3, 5, 1, 4},
-    {"gate bridge: calm riverside", 72, 6, 5, MAJOR, INS_FLUTE, 77, INS_HARP, H_ARP, INS_PLUCK_BASS, B_ROOT, 29,
+    {"gate bridge: calm riverside", 72, 6, 8, MAJOR, INS_REED, 68, INS_HARP, H_ARP, INS_CELLO, B_ROOT, 32,
      G_NONE, INS_MARIMBA, X_DRIPS, 1, 10, 2, 3},
     {"worksite: rhythmic work song", 100, 4, 7, DORIAN, INS_HORN, 55, INS_LUTE_MAJOR, H_STRUM, INS_BOWED_BASS,
      B_ROOT_FIFTH, 31, G_ANVIL, NO, X_NONE, 1, 10, 4, 3},
@@ -142,7 +142,7 @@ const Track kTracks[39] = {
      G_NONE, INS_MARIMBA, X_ECHO, 0, 40, 8, 3},
     {"witch: witchy mysterious", 88, 3, 11, HARMONIC, INS_REED, 71, INS_ORGAN_MAJOR, H_PAD, INS_PIZZICATO, B_PIZZ, 35,
      G_NONE, INS_CELESTA, X_DRIPS, 1, 15, 9, 3},
-    {"pond: watery gentle", 84, 4, 7, MAJOR, INS_MARIMBA, 67, INS_HARP, H_ARP, INS_CELLO, B_ROOT, 43, G_NONE,
+    {"pond: watery gentle", 84, 4, 11, MAJOR, INS_MARIMBA, 71, INS_HARP, H_ARP, INS_CELLO, B_ROOT, 43, G_NONE,
      INS_MARIMBA, X_ECHO, 1, 15, 5, 3},
     {"woods: forest drums", 118, 4, 9, DORIAN, INS_PANPIPE, 69, INS_MARIMBA, H_ARP, INS_PLUCK_BASS, B_ROOT_FIFTH, 33,
      G_TRIBAL, NO, X_NONE, 2, 10, 6, 3},
@@ -158,7 +158,7 @@ const Track kTracks[39] = {
      INS_BOWED_BASS, B_OSTINATO, 31, G_TIMPANI, NO, X_NONE, 2, 5, 9, 4},
     {"credits: warm closing", 88, 4, 5, MAJOR, INS_HORN, 53, INS_STRINGS_MAJOR, H_PAD, INS_HARP, B_ROOT_FIFTH, 41,
      G_NONE, INS_HARP, X_COUNTER, 1, 0, 0, 5},
-    {"intro: once upon a time", 84, 3, 7, MAJOR, INS_CELESTA, 79, INS_HARP, H_ARP, INS_CELLO, B_ROOT, 43, G_NONE,
+    {"intro: once upon a time", 84, 3, 0, LYDIAN, INS_CELESTA, 72, INS_HARP, H_ARP, INS_CELLO, B_ROOT, 43, G_NONE,
      INS_FLUTE, X_COUNTER, 1, 10, 5, 4},
 };
 
@@ -282,12 +282,12 @@ void PutNote(Pattern& p, int row, int ch, InstrumentKind kind, int midi, int vol
     if (row >= p.rows)
         return;
     int note = NoteFor(kind, midi);
-    if (glide)
+    if (glide) {
+        // no instrument: the note glides from the one before without a new start
         Put(p, row, ch, note, NO, 0x3, 0xFF);
-    else
+    } else {
         Put(p, row, ch, note, kind, 0xC, volume);
-    if (glide)
-        p.cells[row][ch].kind = NO, p.cells[row][ch].note = note;
+    }
     if (!IsSustained(kind))
         return;
     for (int r = row + 1; r < row + length && r < p.rows; ++r)
@@ -673,8 +673,10 @@ Pattern Compose(const Track& t, int track, int index, int distinct) {
         const MelodyNote& m = melody[i];
         if (m.rest)
             continue;
+        // a new pitch straight after another flows on from it; the same
+        // pitch again is sounded again
         bool tied = sustained && i > 0 && !melody[i - 1].rest && melody[i - 1].row + melody[i - 1].length == m.row &&
-                    m.row % w.barRows != 0;
+                    m.row % w.barRows != 0 && Pitch(t, 0, melody[i - 1].degree) != Pitch(t, 0, m.degree);
         if (tied && i > 0) {
             // the note before flows into this one: no fade on its last row
             int prevLast = m.row - 1;

@@ -116,12 +116,13 @@ Signal Syllable(double fromHz, double toHz, double ms, const Vowel& a, const Vow
     Normalise(v, 1.0);
     Signal out;
     if (aspirationMs > 0) {
-        Signal h = BandNoise(Ms(aspirationMs + 20), Hz(a.f2), 1.5, seed + 7);
+        Signal h = BandNoise(Ms(aspirationMs + 20), Hz(a.f1), 2.5, seed + 7);
+        MixInto(h, BandNoise(Ms(aspirationMs + 20), Hz(a.f2), 3, seed + 8), 0, 0.6);
         for (int i = 0; i < static_cast<int>(h.size()); ++i) {
             double t = static_cast<double>(i) / h.size();
             h[static_cast<size_t>(i)] *= std::sin(kPi * t);
         }
-        Normalise(h, 0.3);
+        Normalise(h, 0.22);
         MixInto(out, h, 0, 1.0);
     }
     MixInto(out, v, Ms(aspirationMs), 1.0);

@@ -215,7 +215,8 @@ Signal Voice(const std::vector<double>& pitchHz, const Vowel& from, const Vowel&
              uint32_t seed) {
     const int n = static_cast<int>(pitchHz.size());
     Signal source(static_cast<size_t>(n), 0.0);
-    // band-limited glottal pulse: harmonics with a -12 dB/octave tilt
+    // band-limited glottal pulse as heard from the lips: harmonics falling
+    // 9 dB an octave
     double phase = 0;
     Noise noise(seed);
     Biquad breathFilter = HighPass(600 / rate, 0.7);
@@ -228,7 +229,7 @@ Signal Voice(const std::vector<double>& pitchHz, const Vowel& from, const Vowel&
         harmonics = std::min(harmonics, 60);
         for (int k = 1; k <= harmonics; ++k) {
             double edge = std::min(1.0, (0.45 - k * f) / 0.05);
-            v += edge * std::sin(2 * kPi * k * phase) / (k * k * 0.5 + 0.5 * k);
+            v += edge * std::sin(2 * kPi * k * phase) / (k * std::sqrt(static_cast<double>(k)));
         }
         source[static_cast<size_t>(i)] = v + breath * 0.6 * breathFilter.run(noise.next());
     }

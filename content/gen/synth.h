@@ -89,7 +89,7 @@ struct Vowel {
 };
 extern const Vowel kVowelA, kVowelO, kVowelU, kVowelE, kVowelI, kVowelM;
 
-// A voice: a band-limited glottal source (harmonics falling 12 dB an octave)
+// A voice: a band-limited glottal source (harmonics falling 9 dB an octave)
 // whose pitch follows `pitchHz` (one value per sample), shaped by formants
 // moving from `from` to `to`, with breath noise `breath` (0..1), at `rate` Hz.
 Signal Voice(const std::vector<double>& pitchHz, const Vowel& from, const Vowel& to, double breath, double rate,
