@@ -114,7 +114,7 @@ const Track kTracks[39] = {
      B_ROOT_FIFTH, 33, G_MARCH, NO, X_NONE, 2, 0, 2, 4},
     {"torture hall: grim ominous", 62, 4, 1, HARMONIC, INS_CELLO, 37, INS_ORGAN_MAJOR, H_PAD, INS_DRONE, B_DRONE, 25,
      G_HEART, NO, X_NONE, 0, 20, 9, 3},
-    {"castle rooms: stealthy", 94, 4, 6, DORIAN, INS_PIZZICATO, 54, INS_STRINGS_MAJOR, H_PAD, INS_PLUCK_BASS, B_PIZZ,
+    {"castle rooms: stealthy", 94, 4, 6, DORIAN, INS_PIZZICATO, 54, INS_CELLO, H_COUNTER, INS_PLUCK_BASS, B_PIZZ,
      30, G_TICK, NO, X_NONE, 1, 30, 6, 3},
     {"castle exit: adventurous breakout", 148, 4, 5, MINOR, INS_HORN, 53, INS_STRINGS_MAJOR, H_STABS,
      INS_PLUCK_BASS, B_OSTINATO, 31, G_BACKBEAT, NO, X_NONE, 3, 5, 1, 4},
@@ -130,7 +130,7 @@ const Track kTracks[39] = {
      36, G_NONE, INS_FLUTE, X_COUNTER, 1, 10, 3, 3},
     {"library: quiet scholarly", 76, 4, 1, MAJOR, INS_HARPSICHORD, 61, INS_STRINGS_MAJOR, H_PAD, INS_CELLO, B_ROOT, 37,
      G_NONE, NO, X_NONE, 1, 20, 5, 3},
-    {"temple: sacred organ", 58, 4, 5, LYDIAN, INS_CHOIR, 65, INS_ORGAN_MAJOR, H_PAD, INS_BOWED_BASS, B_ROOT, 29,
+    {"temple: sacred organ", 58, 4, 2, LYDIAN, INS_CHOIR, 62, INS_ORGAN_MAJOR, H_PAD, INS_BOWED_BASS, B_ROOT, 29,
      G_NONE, INS_CHOIR, X_ECHO, 0, 0, 2, 3},
     {"cemetery: eerie spooky", 66, 3, 8, HARMONIC, INS_FIDDLE, 68, INS_CHOIR_MAJOR, H_PAD, INS_DRONE, B_DRONE, 32,
      G_NONE, INS_BELL, X_DRIPS, 0, 25, 9, 3},
@@ -148,9 +148,9 @@ const Track kTracks[39] = {
      G_TRIBAL, NO, X_NONE, 2, 10, 6, 3},
     {"wizard: arcane magical", 92, 4, 6, LYDIAN, INS_CELESTA, 78, INS_CHOIR_MAJOR, H_PAD, INS_HARP, B_ROOT_FIFTH, 42,
      G_NONE, INS_BELL, X_DRIPS, 2, 15, 10, 3},
-    {"palace garden: courtly", 100, 3, 2, MAJOR, INS_FLUTE, 74, INS_HARPSICHORD, H_ARP, INS_CELLO, B_ROOT, 38,
+    {"palace garden: courtly", 100, 3, 6, MAJOR, INS_FLUTE, 78, INS_HARPSICHORD, H_ARP, INS_CELLO, B_ROOT, 38,
      G_WALTZ, NO, X_NONE, 2, 0, 2, 3},
-    {"tool shed: quirky tinkering", 126, 4, 5, MIXOLYDIAN, INS_REED, 65, INS_MARIMBA, H_OOMPAH, INS_PIZZICATO,
+    {"tool shed: quirky tinkering", 126, 4, 5, MIXOLYDIAN, INS_HARPSICHORD, 65, INS_MARIMBA, H_OOMPAH, INS_PIZZICATO,
      B_WALK, 41, G_QUIRKY, NO, X_NONE, 2, 20, 11, 3},
     {"palace outside: grand touristy", 112, 4, 3, MAJOR, INS_TRUMPET, 63, INS_ORGAN_MAJOR, H_PAD, INS_BOWED_BASS,
      B_WALK, 27, G_MARCH, NO, X_NONE, 2, 0, 4, 4},
@@ -239,10 +239,10 @@ int Pitch(const Track& t, int tonicMidi, int d) {
     return tonicMidi + kScales[t.scale][step] + 12 * octave;
 }
 
+// Semitones from degree d up to degree d + span.
 int Interval(const Track& t, int d, int span) {
-    int a = kScales[t.scale][((d % 7) + 7) % 7];
-    int b = Pitch(t, 0, ((d % 7) + 7) % 7 + span) - 0;
-    return (b - a + 24) % 12;
+    int step = ((d % 7) + 7) % 7;
+    return (Pitch(t, 0, step + span) - kScales[t.scale][step] + 24) % 12;
 }
 
 // A chord degree with a playable quality: diminished chords give way to the
@@ -365,8 +365,9 @@ int NearestChordTone(int d, int c) {
 
 // Four bars of melody over four chords. `cadence` ends on the tonic.
 std::vector<MelodyNote> WriteMelody(const Writer& w, const int chords[4], uint32_t seed, bool cadence, int& degree) {
+    const Track& t = w.t;
     std::vector<MelodyNote> out;
-    Motif a = MakeMotif(w.t, seed), b = MakeMotif(w.t, seed);
+    Motif a = MakeMotif(t, seed), b = MakeMotif(t, seed);
     for (int bar = 0; bar < 4; ++bar) {
         const Motif& m = bar == 1 ? b : a;
         int row = bar * w.barRows;
@@ -381,15 +382,21 @@ std::vector<MelodyNote> WriteMelody(const Writer& w, const int chords[4], uint32
             continue;
         }
         int d = NearestChordTone(degree + m.steps[0], chords[bar]);
+        int strong = t.metre == 3 ? w.barRows : w.barRows / 2;
         for (size_t i = 0; i < m.lengths.size(); ++i) {
             if (i > 0) {
+                int before = d;
                 d += m.steps[i];
                 if (d > 9 || d < -3)
                     d -= 2 * m.steps[i];
-                if ((row % w.beatRows) == 0)
+                // the strong beats rest on the chord, moving if they can
+                if ((row % strong) == 0) {
                     d = NearestChordTone(d, chords[bar]);
+                    if (d == before)
+                        d = NearestChordTone(d + (m.steps[i] >= 0 ? 2 : -2), chords[bar]);
+                }
             }
-            bool rest = i > 0 && static_cast<int>(Next(seed) % 100) < w.t.rests;
+            bool rest = i > 0 && static_cast<int>(Next(seed) % 100) < t.rests;
             out.push_back({row, m.lengths[i], d, rest});
             row += m.lengths[i];
         }
@@ -413,21 +420,24 @@ void WriteHarmony(const Writer& w, Pattern& p, const int chords[4], bool last) {
         InstrumentKind chordKind = t.harmony;
         if (IsChord(t.harmony) && minor)
             chordKind = static_cast<InstrumentKind>(t.harmony + 1);
-        bool sameAsNext = bar < 3 && chords[bar + 1] == c && !last;
         switch (t.harmonyStyle) {
         case H_PAD:
-            if (bar == 0 || chords[bar - 1] != c)
-                PutNote(p, row, 1, chordKind, rootMidi, 34, sameAsNext ? 2 * w.barRows : w.barRows, false);
+            // held for as many bars as the chord lasts
+            if (bar == 0 || chords[bar - 1] != c) {
+                int bars = 1;
+                while (bar + bars < 4 && chords[bar + bars] == c && !last)
+                    ++bars;
+                PutNote(p, row, 1, chordKind, rootMidi, 34, bars * w.barRows, false);
+            }
             break;
         case H_ARP: {
-            static const int kUp[8] = {0, 4, 7, 9, 11, 9, 7, 4};   // degrees over the chord root
+            // up and down the chord, over the root
+            static const int kOffsets[8] = {0, 2, 4, 7, 9, 7, 4, 2};
             int step = t.density >= 2 ? 2 : (t.metre == 6 ? 2 : 4);
             if (t.bpm < 70)
                 step *= 2;
             for (int r = 0, k = 0; r < w.barRows; r += step, ++k) {
-                int d = c + kUp[k % 8] % 7 + (kUp[k % 8] / 7) * 7;
-                int offs[8] = {0, 2, 4, 7, 9, 7, 4, 2};
-                d = c + offs[k % 8];
+                int d = c + kOffsets[k % 8];
                 PutNote(p, row + r, 1, t.harmony, Pitch(t, tonic, d), k == 0 ? 34 : 28, step, false);
             }
             break;
