@@ -473,7 +473,7 @@ void WriteHarmony(const Writer& w, Pattern& p, const int chords[4], bool last) {
     }
 }
 
-void WriteBass(const Writer& w, Pattern& p, const int chords[4], bool last) {
+void WriteBass(const Writer& w, Pattern& p, const int chords[4]) {
     const Track& t = w.t;
     int tonic = TonicNear(t, t.bassCentre);
     for (int bar = 0; bar < 4; ++bar) {
@@ -524,7 +524,6 @@ void WriteBass(const Writer& w, Pattern& p, const int chords[4], bool last) {
         default: break;
         }
     }
-    (void)last;
 }
 
 struct Hit {
@@ -698,7 +697,7 @@ Pattern Compose(const Track& t, int track, int index, int distinct) {
                 m.length >= 6, tied);
     }
     WriteHarmony(w, p, chords, last);
-    WriteBass(w, p, chords, last);
+    WriteBass(w, p, chords);
     if (t.groove != G_NONE)
         WriteDrums(w, p, chords);
     else
