@@ -181,6 +181,11 @@ const int kProgressions[12][8] = {
 
 // ---------------------------------------------------------------- cells
 
+// The game's mixer puts channels 1 and 4 to the left, 2 and 3 to the right:
+// the melody and the drums on one side, the harmony and the bass on the other.
+constexpr int kBassChannel = 2;
+constexpr int kDrumChannel = 3;
+
 const int kPeriods[36] = {856, 808, 762, 720, 678, 640, 604, 570, 538, 508, 480, 453,
                           428, 404, 381, 360, 339, 320, 302, 285, 269, 254, 240, 226,
                           214, 202, 190, 180, 170, 160, 151, 143, 135, 127, 120, 113};
@@ -281,6 +286,10 @@ void PutNote(Pattern& p, int row, int ch, InstrumentKind kind, int midi, int vol
              bool glide = false) {
     if (row >= p.rows)
         return;
+    // plucked and struck notes die away at once: they are struck harder to
+    // be heard as much as the held ones
+    if (!IsSustained(kind))
+        volume = std::min(64, volume * 3 / 2);
     int note = NoteFor(kind, midi);
     if (glide) {
         // no instrument: the note glides from the one before without a new start
@@ -485,12 +494,12 @@ void WriteBass(const Writer& w, Pattern& p, const int chords[4]) {
             root -= 12;
         int fifth = root + 7;
         switch (t.bassStyle) {
-        case B_ROOT: PutNote(p, row, 2, t.bass, root, 44, w.barRows, false); break;
+        case B_ROOT: PutNote(p, row, kBassChannel, t.bass, root, 44, w.barRows, false); break;
         case B_ROOT_FIFTH: {
             int half = t.metre == 3 ? 8 : w.barRows / 2;
-            PutNote(p, row, 2, t.bass, root, 44, half, false);
+            PutNote(p, row, kBassChannel, t.bass, root, 44, half, false);
             if (t.metre != 3)
-                PutNote(p, row + half, 2, t.bass, fifth - 12 >= tonic - 5 ? fifth - 12 : fifth, 38, half, false);
+                PutNote(p, row + half, kBassChannel, t.bass, fifth - 12 >= tonic - 5 ? fifth - 12 : fifth, 38, half, false);
             break;
         }
         case B_WALK: {
@@ -503,23 +512,23 @@ void WriteBass(const Writer& w, Pattern& p, const int chords[4]) {
                 int m = walk[b % 4];
                 while (m >= tonic + 12)
                     m -= 12;
-                PutNote(p, row + b * w.beatRows, 2, t.bass, m, b == 0 ? 44 : 36, w.beatRows, false);
+                PutNote(p, row + b * w.beatRows, kBassChannel, t.bass, m, b == 0 ? 44 : 36, w.beatRows, false);
             }
             break;
         }
         case B_OSTINATO:
             for (int r = 0; r < w.barRows; r += 2)
-                PutNote(p, row + r, 2, t.bass, (r / 2) % 4 == 3 ? root + 12 : root, r % w.beatRows == 0 ? 44 : 34, 2,
+                PutNote(p, row + r, kBassChannel, t.bass, (r / 2) % 4 == 3 ? root + 12 : root, r % w.beatRows == 0 ? 44 : 34, 2,
                         false);
             break;
         case B_PIZZ:
-            PutNote(p, row, 2, t.bass, root, 42, 4, false);
-            PutNote(p, row + w.barRows / 2, 2, t.bass, fifth - 12, 34, 4, false);
-            PutNote(p, row + w.barRows - 2, 2, t.bass, root + 2, 26, 2, false);
+            PutNote(p, row, kBassChannel, t.bass, root, 42, 4, false);
+            PutNote(p, row + w.barRows / 2, kBassChannel, t.bass, fifth - 12, 34, 4, false);
+            PutNote(p, row + w.barRows - 2, kBassChannel, t.bass, root + 2, 26, 2, false);
             break;
         case B_DRONE:
             if (bar == 0 || bar == 2)
-                PutNote(p, row, 2, t.bass, tonic, 46, 2 * w.barRows, false);
+                PutNote(p, row, kBassChannel, t.bass, tonic, 46, 2 * w.barRows, false);
             break;
         default: break;
         }
@@ -615,16 +624,16 @@ void WriteDrums(const Writer& w, Pattern& p, const int chords[4]) {
             int root = Pitch(t, tonic, chords[bar]);
             while (root >= tonic + 7)
                 root -= 12;
-            PutNote(p, row, 3, INS_TIMPANI, root, 42, 1, false);
-            PutNote(p, row + w.barRows / 2, 3, INS_TIMPANI, root + 7, 34, 1, false);
+            PutNote(p, row, kDrumChannel, INS_TIMPANI, root, 42, 1, false);
+            PutNote(p, row + w.barRows / 2, kDrumChannel, INS_TIMPANI, root + 7, 34, 1, false);
             if (bar == 3)
                 for (int r = w.barRows - 4; r < w.barRows; ++r)
-                    PutNote(p, row + r, 3, INS_TIMPANI, TonicNear(t, 36) + 7, 20 + 4 * (r - w.barRows + 4), 1, false);
+                    PutNote(p, row + r, kDrumChannel, INS_TIMPANI, TonicNear(t, 36) + 7, 20 + 4 * (r - w.barRows + 4), 1, false);
             continue;
         }
         for (const Hit& h : GrooveBar(w, bar == 3))
             if (h.row < w.barRows)
-                Put(p, row + h.row, 3, DrumNote(h.kind), h.kind, 0xC, h.volume);
+                Put(p, row + h.row, kDrumChannel, DrumNote(h.kind), h.kind, 0xC, h.volume);
     }
 }
 
@@ -637,7 +646,7 @@ void WriteExtra(const Writer& w, Pattern& p, const std::vector<MelodyNote>& melo
         int delay = w.beatRows + w.beatRows / 2;
         for (const MelodyNote& m : melody)
             if (!m.rest && m.row + delay < p.rows)
-                PutNote(p, m.row + delay, 3, t.extra, Pitch(t, tonic, m.degree), 20, m.length, false);
+                PutNote(p, m.row + delay, kDrumChannel, t.extra, Pitch(t, tonic, m.degree), 20, m.length, false);
         break;
     }
     case X_DRIPS:
@@ -646,17 +655,26 @@ void WriteExtra(const Writer& w, Pattern& p, const std::vector<MelodyNote>& melo
                 continue;
             int r = bar * w.barRows + static_cast<int>(Next(seed) % static_cast<uint32_t>(w.barRows));
             int d = chords[bar] + 7 + 2 * static_cast<int>(Next(seed) % 3);
-            PutNote(p, r, 3, t.extra, Pitch(t, tonic, d), 22, 2, false);
+            PutNote(p, r, kDrumChannel, t.extra, Pitch(t, tonic, d), 22, 2, false);
         }
         break;
     case X_COUNTER:
         // a second voice a third under the tune, on its longer notes
         for (const MelodyNote& m : melody)
             if (!m.rest && m.length >= w.beatRows)
-                PutNote(p, m.row, 3, t.extra, Pitch(t, tonic, m.degree - 2), 26, m.length, false);
+                PutNote(p, m.row, kDrumChannel, t.extra, Pitch(t, tonic, m.degree - 2), 26, m.length, false);
         break;
     default: break;
     }
+}
+
+// A cell of the row for a pattern command: one without an effect if there is
+// one, else the last channel's (its note then plays at its default volume).
+Cell& FreeCell(Pattern& p, int row) {
+    for (int ch = 3; ch >= 0; --ch)
+        if (p.cells[row][ch].effect == 0 || (p.cells[row][ch].effect == 0xA && p.cells[row][ch].note < 0))
+            return p.cells[row][ch];
+    return p.cells[row][3];
 }
 
 Pattern Compose(const Track& t, int track, int index, int distinct) {
@@ -693,7 +711,7 @@ Pattern Compose(const Track& t, int track, int index, int distinct) {
             if (c.note < 0 && c.effect == 0xA)
                 c = Cell{}, c.used = true;
         }
-        PutNote(p, m.row, 0, t.lead, Pitch(t, tonic, m.degree), m.row % w.barRows == 0 ? 48 : 42, m.length,
+        PutNote(p, m.row, 0, t.lead, Pitch(t, tonic, m.degree), m.row % w.barRows == 0 ? 42 : 37, m.length,
                 m.length >= 6, tied);
     }
     WriteHarmony(w, p, chords, last);
@@ -711,20 +729,18 @@ Pattern Compose(const Track& t, int track, int index, int distinct) {
     }
     if (index == 0) {
         // the tempo at the very start, so every loop restarts alike (speed 6 is the default)
-        Cell& c = p.cells[0][3];
+        Cell& c = FreeCell(p, 0);
         c.effect = 0xF;
         c.param = t.metre == 6 ? t.bpm * 3 / 2 : t.bpm;
         c.used = true;
     }
-    Cell& end = p.cells[p.rows - 1][3];
-    if (last) {
-        end.effect = 0xB;
+    if (last || p.rows < 64) {
+        // back to the first order, or on to the next pattern after four bars
+        Cell& end = FreeCell(p, p.rows - 1);
+        end.effect = last ? 0xB : 0xD;
         end.param = 0;
-    } else if (p.rows < 64) {
-        end.effect = 0xD;
-        end.param = 0;
+        end.used = true;
     }
-    end.used = true;
     return p;
 }
 
