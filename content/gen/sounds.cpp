@@ -26,6 +26,9 @@ double Hz(double hz) { return hz / kRate; }
 
 // Noise grains, clicks and rings ------------------------------------------
 
+// Lets the last fifth of a part die away, so cutting it leaves no click.
+void EndFade(Signal& s) { FadeEdges(s, 0, static_cast<int>(s.size()) / 5); }
+
 // A short ring of inharmonic partials (metal, glass, tiles), Hz and ms.
 Signal Ring(double hz, const std::vector<Partial>& partials, double ms) {
     std::vector<Partial> p = partials;
@@ -34,6 +37,7 @@ Signal Ring(double hz, const std::vector<Partial>& partials, double ms) {
     Signal s = Additive(Hz(hz), Ms(ms), p, kTop);
     for (int i = 0; i < 8 && i < static_cast<int>(s.size()); ++i)
         s[static_cast<size_t>(i)] *= i / 8.0;
+    EndFade(s);
     return s;
 }
 
@@ -42,6 +46,7 @@ Signal Burst(double ms, double centreHz, double q, double attackMs, double decay
     Signal s = BandNoise(Ms(ms), Hz(centreHz), q, seed);
     for (int i = 0; i < static_cast<int>(s.size()); ++i)
         s[static_cast<size_t>(i)] *= AttackDecay(i, std::max(1, Ms(attackMs)), Ms(decayMs));
+    EndFade(s);
     return s;
 }
 
@@ -53,6 +58,7 @@ Signal Thud(double fromHz, double toHz, double dropMs, double decayMs, double ms
         phase += Hz(toHz + (fromHz - toHz) * std::exp(-i / (dropMs * kRate / 1000)));
         s[static_cast<size_t>(i)] = std::sin(2 * kPi * phase) * AttackDecay(i, Ms(1.5), Ms(decayMs));
     }
+    EndFade(s);
     return s;
 }
 
