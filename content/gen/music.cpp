@@ -281,8 +281,9 @@ void Put(Pattern& p, int row, int ch, int note, InstrumentKind kind, int effect,
 }
 
 // A note that lasts `length` rows. Sustained instruments fade on its last
-// row, held rows get vibrato if asked; plucked ones just ring.
-void PutNote(Pattern& p, int row, int ch, InstrumentKind kind, int midi, int volume, int length, bool vibrato,
+// row, and their held rows get the vibrato command `vibrato` (4xy) if it is
+// given; plucked ones just ring.
+void PutNote(Pattern& p, int row, int ch, InstrumentKind kind, int midi, int volume, int length, int vibrato = 0,
              bool glide = false) {
     if (row >= p.rows)
         return;
@@ -301,7 +302,7 @@ void PutNote(Pattern& p, int row, int ch, InstrumentKind kind, int midi, int vol
         return;
     for (int r = row + 1; r < row + length && r < p.rows; ++r)
         if (!p.cells[r][ch].used)
-            Put(p, r, ch, -1, NO, vibrato && r > row + 1 ? 0x4 : 0, vibrato && r > row + 1 ? 0x42 : 0);
+            Put(p, r, ch, -1, NO, vibrato && r > row + 1 ? 0x4 : 0, vibrato && r > row + 1 ? vibrato : 0);
     int last = row + length - 1;
     if (length >= 2 && last < p.rows && p.cells[last][ch].note < 0)
         Put(p, last, ch, -1, NO, 0xA, length >= 4 ? 0x06 : 0x0A);
@@ -436,7 +437,7 @@ void WriteHarmony(const Writer& w, Pattern& p, const int chords[4], bool last) {
                 int bars = 1;
                 while (bar + bars < 4 && chords[bar + bars] == c && !last)
                     ++bars;
-                PutNote(p, row, 1, chordKind, rootMidi, 34, bars * w.barRows, false);
+                PutNote(p, row, 1, chordKind, rootMidi, 34, bars * w.barRows);
             }
             break;
         case H_ARP: {
@@ -447,35 +448,35 @@ void WriteHarmony(const Writer& w, Pattern& p, const int chords[4], bool last) {
                 step *= 2;
             for (int r = 0, k = 0; r < w.barRows; r += step, ++k) {
                 int d = c + kOffsets[k % 8];
-                PutNote(p, row + r, 1, t.harmony, Pitch(t, tonic, d), k == 0 ? 34 : 28, step, false);
+                PutNote(p, row + r, 1, t.harmony, Pitch(t, tonic, d), k == 0 ? 34 : 28, step);
             }
             break;
         }
         case H_STRUM:
             for (int r = 0; r < w.barRows; r += w.beatRows)
-                PutNote(p, row + r, 1, chordKind, rootMidi, r == 0 ? 36 : 26, w.beatRows, false);
+                PutNote(p, row + r, 1, chordKind, rootMidi, r == 0 ? 36 : 26, w.beatRows);
             break;
         case H_OOMPAH: {
             // the chord off the beat, the bass on it
             int first = t.metre == 3 ? 4 : (t.metre == 6 ? 3 : 4);
             int step = t.metre == 3 ? 4 : (t.metre == 6 ? 6 : 8);
             for (int r = first; r < w.barRows; r += step)
-                PutNote(p, row + r, 1, chordKind, rootMidi, 30, 2, false);
+                PutNote(p, row + r, 1, chordKind, rootMidi, 30, 2);
             break;
         }
         case H_STABS:
             for (int r = 0; r < w.barRows; r += 2)
-                PutNote(p, row + r, 1, chordKind, rootMidi, (r % w.beatRows) == 0 ? 32 : 22, 2, false);
+                PutNote(p, row + r, 1, chordKind, rootMidi, (r % w.beatRows) == 0 ? 32 : 22, 2);
             break;
         case H_COUNTER: {
             int half = t.metre == 3 ? w.barRows : w.barRows / 2;
             for (int r = 0; r < w.barRows; r += half)
-                PutNote(p, row + r, 1, t.harmony, Pitch(t, tonic, c + (r == 0 ? 2 : 4)), 30, half, false);
+                PutNote(p, row + r, 1, t.harmony, Pitch(t, tonic, c + (r == 0 ? 2 : 4)), 30, half);
             break;
         }
         case H_BELLS:
             if (bar % 2 == 0)
-                PutNote(p, row, 1, t.harmony, Pitch(t, tonic, c), 30, 2 * w.barRows, false);
+                PutNote(p, row, 1, t.harmony, Pitch(t, tonic, c), 30, 2 * w.barRows);
             break;
         default: break;
         }
@@ -494,12 +495,12 @@ void WriteBass(const Writer& w, Pattern& p, const int chords[4]) {
             root -= 12;
         int fifth = root + 7;
         switch (t.bassStyle) {
-        case B_ROOT: PutNote(p, row, kBassChannel, t.bass, root, 44, w.barRows, false); break;
+        case B_ROOT: PutNote(p, row, kBassChannel, t.bass, root, 44, w.barRows); break;
         case B_ROOT_FIFTH: {
             int half = t.metre == 3 ? 8 : w.barRows / 2;
-            PutNote(p, row, kBassChannel, t.bass, root, 44, half, false);
+            PutNote(p, row, kBassChannel, t.bass, root, 44, half);
             if (t.metre != 3)
-                PutNote(p, row + half, kBassChannel, t.bass, fifth - 12 >= tonic - 5 ? fifth - 12 : fifth, 38, half, false);
+                PutNote(p, row + half, kBassChannel, t.bass, fifth - 12 >= tonic - 5 ? fifth - 12 : fifth, 38, half);
             break;
         }
         case B_WALK: {
@@ -512,23 +513,23 @@ void WriteBass(const Writer& w, Pattern& p, const int chords[4]) {
                 int m = walk[b % 4];
                 while (m >= tonic + 12)
                     m -= 12;
-                PutNote(p, row + b * w.beatRows, kBassChannel, t.bass, m, b == 0 ? 44 : 36, w.beatRows, false);
+                PutNote(p, row + b * w.beatRows, kBassChannel, t.bass, m, b == 0 ? 44 : 36, w.beatRows);
             }
             break;
         }
         case B_OSTINATO:
             for (int r = 0; r < w.barRows; r += 2)
-                PutNote(p, row + r, kBassChannel, t.bass, (r / 2) % 4 == 3 ? root + 12 : root, r % w.beatRows == 0 ? 44 : 34, 2,
-                        false);
+                PutNote(p, row + r, kBassChannel, t.bass, (r / 2) % 4 == 3 ? root + 12 : root,
+                        r % w.beatRows == 0 ? 44 : 34, 2);
             break;
         case B_PIZZ:
-            PutNote(p, row, kBassChannel, t.bass, root, 42, 4, false);
-            PutNote(p, row + w.barRows / 2, kBassChannel, t.bass, fifth - 12, 34, 4, false);
-            PutNote(p, row + w.barRows - 2, kBassChannel, t.bass, root + 2, 26, 2, false);
+            PutNote(p, row, kBassChannel, t.bass, root, 42, 4);
+            PutNote(p, row + w.barRows / 2, kBassChannel, t.bass, fifth - 12, 34, 4);
+            PutNote(p, row + w.barRows - 2, kBassChannel, t.bass, root + 2, 26, 2);
             break;
         case B_DRONE:
             if (bar == 0 || bar == 2)
-                PutNote(p, row, kBassChannel, t.bass, tonic, 46, 2 * w.barRows, false);
+                PutNote(p, row, kBassChannel, t.bass, tonic, 46, 2 * w.barRows);
             break;
         default: break;
         }
@@ -624,11 +625,11 @@ void WriteDrums(const Writer& w, Pattern& p, const int chords[4]) {
             int root = Pitch(t, tonic, chords[bar]);
             while (root >= tonic + 7)
                 root -= 12;
-            PutNote(p, row, kDrumChannel, INS_TIMPANI, root, 42, 1, false);
-            PutNote(p, row + w.barRows / 2, kDrumChannel, INS_TIMPANI, root + 7, 34, 1, false);
+            PutNote(p, row, kDrumChannel, INS_TIMPANI, root, 42, 1);
+            PutNote(p, row + w.barRows / 2, kDrumChannel, INS_TIMPANI, root + 7, 34, 1);
             if (bar == 3)
                 for (int r = w.barRows - 4; r < w.barRows; ++r)
-                    PutNote(p, row + r, kDrumChannel, INS_TIMPANI, TonicNear(t, 36) + 7, 20 + 4 * (r - w.barRows + 4), 1, false);
+                    PutNote(p, row + r, kDrumChannel, INS_TIMPANI, TonicNear(t, 36) + 7, 20 + 4 * (r - w.barRows + 4), 1);
             continue;
         }
         for (const Hit& h : GrooveBar(w, bar == 3))
@@ -646,7 +647,7 @@ void WriteExtra(const Writer& w, Pattern& p, const std::vector<MelodyNote>& melo
         int delay = w.beatRows + w.beatRows / 2;
         for (const MelodyNote& m : melody)
             if (!m.rest && m.row + delay < p.rows)
-                PutNote(p, m.row + delay, kDrumChannel, t.extra, Pitch(t, tonic, m.degree), 20, m.length, false);
+                PutNote(p, m.row + delay, kDrumChannel, t.extra, Pitch(t, tonic, m.degree), 20, m.length);
         break;
     }
     case X_DRIPS:
@@ -655,14 +656,14 @@ void WriteExtra(const Writer& w, Pattern& p, const std::vector<MelodyNote>& melo
                 continue;
             int r = bar * w.barRows + static_cast<int>(Next(seed) % static_cast<uint32_t>(w.barRows));
             int d = chords[bar] + 7 + 2 * static_cast<int>(Next(seed) % 3);
-            PutNote(p, r, kDrumChannel, t.extra, Pitch(t, tonic, d), 22, 2, false);
+            PutNote(p, r, kDrumChannel, t.extra, Pitch(t, tonic, d), 22, 2);
         }
         break;
     case X_COUNTER:
         // a second voice a third under the tune, on its longer notes
         for (const MelodyNote& m : melody)
             if (!m.rest && m.length >= w.beatRows)
-                PutNote(p, m.row, kDrumChannel, t.extra, Pitch(t, tonic, m.degree - 2), 26, m.length, false);
+                PutNote(p, m.row, kDrumChannel, t.extra, Pitch(t, tonic, m.degree - 2), 26, m.length);
         break;
     default: break;
     }
@@ -696,6 +697,10 @@ Pattern Compose(const Track& t, int track, int index, int distinct) {
     std::vector<MelodyNote> melody = WriteMelody(w, chords, seed, half == 4, degree);
     int tonic = TonicNear(t, t.centre - 6);
     bool sustained = IsSustained(t.lead);
+    // vibrato of about five and a half turns a second, two steps deep, on
+    // the long notes (a tick lasts 2.5 / tempo seconds, a turn 64 steps)
+    int tempo = t.metre == 6 ? t.bpm * 3 / 2 : t.bpm;
+    int vibrato = (std::clamp(880 / tempo, 3, 15) << 4) | 2;
     for (size_t i = 0; i < melody.size(); ++i) {
         const MelodyNote& m = melody[i];
         if (m.rest)
@@ -712,7 +717,7 @@ Pattern Compose(const Track& t, int track, int index, int distinct) {
                 c = Cell{}, c.used = true;
         }
         PutNote(p, m.row, 0, t.lead, Pitch(t, tonic, m.degree), m.row % w.barRows == 0 ? 42 : 37, m.length,
-                m.length >= 6, tied);
+                m.length >= 6 ? vibrato : 0, tied);
     }
     WriteHarmony(w, p, chords, last);
     WriteBass(w, p, chords);
