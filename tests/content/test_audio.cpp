@@ -297,6 +297,36 @@ TEST(ContentAudio, ModuleInstrumentsAreBandLimited) {
     }
 }
 
+// Held instruments loop: the step from the end of a loop back to its start is
+// no bigger than the steps inside it, so the join makes no click.
+TEST(ContentAudio, InstrumentLoopsJoinWithoutASeam) {
+    int loops = 0;
+    for (int n = 1; n <= 39; ++n) {
+        const EmbeddedResource* r = FindEmbedded("PTMOD", ExpectedAudioId(n));
+        ASSERT_NE(r, nullptr);
+        int highest = 0;
+        for (int i = 0; i < 128; ++i)
+            highest = std::max<int>(highest, r->data[952 + i]);
+        size_t offset = 1084u + 1024u * (highest + 1);
+        for (int i = 0; i < 31; ++i) {
+            const unsigned char* h = r->data + 20 + i * 30;
+            size_t length = 2u * ((h[22] << 8) | h[23]);
+            size_t start = 2u * ((h[26] << 8) | h[27]), loop = 2u * ((h[28] << 8) | h[29]);
+            if (loop > 2) {
+                ASSERT_LE(start + loop, length);
+                const auto* d = reinterpret_cast<const int8_t*>(r->data + offset);
+                int widest = 0;
+                for (size_t k = start + 1; k < start + loop; ++k)
+                    widest = std::max(widest, std::abs(d[k] - d[k - 1]));
+                EXPECT_LE(std::abs(d[start] - d[start + loop - 1]), widest + 1) << "track " << n << " sample " << i + 1;
+                ++loops;
+            }
+            offset += length;
+        }
+    }
+    EXPECT_GT(loops, 39) << "the tracks hold notes";
+}
+
 struct Corruption {
     const char* name;
     void (*apply)(std::vector<unsigned char>&);
