@@ -268,42 +268,21 @@ TEST(ContentAudio, PitchedSoundsHaveNothingBetweenTheirHarmonics) {
     }
 }
 
-// The instruments inside the modules: every sample long enough to measure
-// keeps its content below 0.43 of its own rate, so it can be played at any
-// note (up to 31 kHz) without partials past 11 kHz, and with little imaging
-// when played slowly.
-TEST(ContentAudio, ModuleInstrumentsAreBandLimited) {
-    for (int n = 1; n <= 39; ++n) {
-        const EmbeddedResource* r = FindEmbedded("PTMOD", ExpectedAudioId(n));
-        ASSERT_NE(r, nullptr);
-        int highest = 0;
-        for (int i = 0; i < 128; ++i)
-            highest = std::max<int>(highest, r->data[952 + i]);
-        size_t offset = 1084u + 1024u * (highest + 1);
-        for (int i = 0; i < 31; ++i) {
-            size_t length = 2u * ((r->data[20 + i * 30 + 22] << 8) | r->data[20 + i * 30 + 23]);
-            ASSERT_LE(offset + length, r->size);
-            if (length >= 4096) {
-                std::vector<double> x(length);
-                for (size_t k = 0; k < length; ++k)
-                    x[k] = static_cast<int8_t>(r->data[offset + k]) / 128.0;
-                std::vector<double> power = audio_measure::AveragePower(x);
-                // as if recorded at 22050 Hz: 0.43 of the rate is 9480 Hz
-                double share = audio_measure::BandShare(power, 0.43 * kRate, kRate);
-                EXPECT_LT(share, kTopBandShare) << "track " << n << " sample " << i + 1;
-            }
-            offset += length;
-        }
-    }
-}
+// One instrument of a module as its file holds it.
+struct ModuleSample {
+    int track, number;
+    const int8_t* data;
+    size_t length, loopStart, loopLength;   // bytes; loopLength 2 or less = no loop
+};
 
-// Held instruments loop: the step from the end of a loop back to its start is
-// no bigger than the steps inside it, so the join makes no click.
-TEST(ContentAudio, InstrumentLoopsJoinWithoutASeam) {
-    int loops = 0;
+// Every instrument of every track, read straight from the module files.
+std::vector<ModuleSample> ModuleSamples() {
+    std::vector<ModuleSample> out;
     for (int n = 1; n <= 39; ++n) {
         const EmbeddedResource* r = FindEmbedded("PTMOD", ExpectedAudioId(n));
-        ASSERT_NE(r, nullptr);
+        EXPECT_NE(r, nullptr) << n;
+        if (!r)
+            continue;
         int highest = 0;
         for (int i = 0; i < 128; ++i)
             highest = std::max<int>(highest, r->data[952 + i]);
@@ -311,18 +290,49 @@ TEST(ContentAudio, InstrumentLoopsJoinWithoutASeam) {
         for (int i = 0; i < 31; ++i) {
             const unsigned char* h = r->data + 20 + i * 30;
             size_t length = 2u * ((h[22] << 8) | h[23]);
-            size_t start = 2u * ((h[26] << 8) | h[27]), loop = 2u * ((h[28] << 8) | h[29]);
-            if (loop > 2) {
-                ASSERT_LE(start + loop, length);
-                const auto* d = reinterpret_cast<const int8_t*>(r->data + offset);
-                int widest = 0;
-                for (size_t k = start + 1; k < start + loop; ++k)
-                    widest = std::max(widest, std::abs(d[k] - d[k - 1]));
-                EXPECT_LE(std::abs(d[start] - d[start + loop - 1]), widest + 1) << "track " << n << " sample " << i + 1;
-                ++loops;
-            }
+            EXPECT_LE(offset + length, r->size) << n;
+            if (offset + length > r->size)
+                break;
+            out.push_back({n, i + 1, reinterpret_cast<const int8_t*>(r->data + offset), length,
+                           2u * ((h[26] << 8) | h[27]), 2u * ((h[28] << 8) | h[29])});
             offset += length;
         }
+    }
+    return out;
+}
+
+// The instruments inside the modules: every sample long enough to measure
+// keeps its content below 0.43 of its own rate, so it can be played at any
+// note (up to 31 kHz) without partials past 11 kHz, and with little imaging
+// when played slowly.
+TEST(ContentAudio, ModuleInstrumentsAreBandLimited) {
+    for (const ModuleSample& s : ModuleSamples()) {
+        if (s.length < 4096)
+            continue;
+        std::vector<double> x(s.length);
+        for (size_t k = 0; k < s.length; ++k)
+            x[k] = s.data[k] / 128.0;
+        std::vector<double> power = audio_measure::AveragePower(x);
+        // as if recorded at 22050 Hz: 0.43 of the rate is 9480 Hz
+        double share = audio_measure::BandShare(power, 0.43 * kRate, kRate);
+        EXPECT_LT(share, kTopBandShare) << "track " << s.track << " sample " << s.number;
+    }
+}
+
+// Held instruments loop: the step from the end of a loop back to its start is
+// no bigger than the steps inside it, so the join makes no click.
+TEST(ContentAudio, InstrumentLoopsJoinWithoutASeam) {
+    int loops = 0;
+    for (const ModuleSample& s : ModuleSamples()) {
+        if (s.loopLength <= 2)
+            continue;
+        ASSERT_LE(s.loopStart + s.loopLength, s.length);
+        const int8_t* d = s.data + s.loopStart;
+        int widest = 0;
+        for (size_t k = 1; k < s.loopLength; ++k)
+            widest = std::max(widest, std::abs(d[k] - d[k - 1]));
+        EXPECT_LE(std::abs(d[0] - d[s.loopLength - 1]), widest + 1) << "track " << s.track << " sample " << s.number;
+        ++loops;
     }
     EXPECT_GT(loops, 39) << "the tracks hold notes";
 }
