@@ -756,26 +756,46 @@ int PeriodRate(int note) { return 3546895 / kPeriods[note]; }
 // Scales every volume of the track so that the four channels, at their
 // samples' peaks and their volumes at each row, stay under full scale on
 // either side of the game's mixer (channels 1 and 4 weigh three quarters on
-// the left, 2 and 3 on the right) and in mono.
+// the left, 2 and 3 on the right) and in mono. A struck or plucked sample
+// counts with the largest value it still has from where it has got to by
+// that row (taking its playback a tenth slower than it is, to be safe).
 void LimitLevels(std::vector<Pattern>& patterns, const std::vector<int>& order,
-                 const std::map<InstrumentKind, int>& peaks, std::map<InstrumentKind, int>& defaultVolume) {
+                 const std::map<InstrumentKind, const InstrumentSample*>& samples, double rowSeconds,
+                 std::map<InstrumentKind, int>& defaultVolume) {
+    std::map<InstrumentKind, std::vector<int>> still;   // largest magnitude from each byte on
+    for (const auto& [kind, sample] : samples) {
+        std::vector<int>& v = still[kind];
+        v.assign(sample->data.size() + 1, 0);
+        for (size_t i = sample->data.size(); i-- > 0;)
+            v[i] = std::max(v[i + 1], std::abs(static_cast<int>(sample->data[i])));
+    }
     double worst = 1;
-    int peak[4] = {0, 0, 0, 0}, volume[4] = {0, 0, 0, 0};
+    InstrumentKind kind[4] = {NO, NO, NO, NO};
+    int volume[4] = {0, 0, 0, 0}, note[4] = {0, 0, 0, 0};
+    double struck[4] = {0, 0, 0, 0}, now = 0;
     for (int o : order) {
         const Pattern& p = patterns[static_cast<size_t>(o)];
-        for (int r = 0; r < p.rows; ++r) {
+        for (int r = 0; r < p.rows; ++r, now += rowSeconds) {
+            double a[4];
             for (int ch = 0; ch < 4; ++ch) {
                 const Cell& c = p.cells[r][ch];
                 if (c.kind != NO) {
-                    peak[ch] = peaks.at(c.kind);
+                    kind[ch] = c.kind;
+                    note[ch] = c.note;
+                    struck[ch] = now;
                     volume[ch] = c.effect == 0xC ? c.param : defaultVolume[c.kind];
                 } else if (c.effect == 0xC) {
                     volume[ch] = c.param;
                 }
+                int peak = 0;
+                if (kind[ch] != NO) {
+                    const InstrumentSample& s = *samples.at(kind[ch]);
+                    const std::vector<int>& left = still.at(kind[ch]);
+                    double at = 0.9 * PeriodRate(note[ch]) * (now - struck[ch]);
+                    peak = s.loopLength > 0 ? s.peak : left[std::min(left.size() - 1, static_cast<size_t>(at))];
+                }
+                a[ch] = peak * 256.0 * volume[ch] / 64.0;
             }
-            double a[4];
-            for (int ch = 0; ch < 4; ++ch)
-                a[ch] = peak[ch] * 256.0 * volume[ch] / 64.0;
             double left = (3 * a[0] + a[1] + a[2] + 3 * a[3]) / 4;
             double right = (a[0] + 3 * a[1] + 3 * a[2] + a[3]) / 4;
             double mono = (a[0] + a[1] + a[2] + a[3]) / 2;
@@ -783,7 +803,7 @@ void LimitLevels(std::vector<Pattern>& patterns, const std::vector<int>& order,
         }
     }
     // 29000 of 32767: about -1 dB at the worst moment there could be
-    double factor = std::min(1.6, 29000.0 / worst);
+    double factor = std::min(2.0, 29000.0 / worst);
     for (Pattern& p : patterns)
         for (int r = 0; r < p.rows; ++r)
             for (int ch = 0; ch < 4; ++ch) {
@@ -791,7 +811,7 @@ void LimitLevels(std::vector<Pattern>& patterns, const std::vector<int>& order,
                 if (c.effect == 0xC)
                     c.param = std::clamp(static_cast<int>(c.param * factor), 0, 64);
             }
-    for (auto& [kind, v] : defaultVolume)
+    for (auto& [k, v] : defaultVolume)
         v = std::clamp(static_cast<int>(v * factor), 0, 64);
 }
 
@@ -828,7 +848,7 @@ std::vector<uint8_t> BuildModule(int track, InstrumentCache& cache) {
 
     // the instruments, numbered in order of first use, and their highest notes
     std::vector<InstrumentKind> kinds;
-    std::map<InstrumentKind, int> highest, peaks, defaultVolume;
+    std::map<InstrumentKind, int> highest, defaultVolume;
     for (const Pattern& p : patterns)
         for (int r = 0; r < p.rows; ++r)
             for (int ch = 0; ch < 4; ++ch) {
@@ -854,16 +874,17 @@ std::vector<uint8_t> BuildModule(int track, InstrumentCache& cache) {
             }
     }
     std::vector<const InstrumentSample*> samples;
+    std::map<InstrumentKind, const InstrumentSample*> sampleOf;
     for (InstrumentKind k : kinds) {
         int top = IsDrum(k) ? DrumNote(k) : highest[k];
         auto key = std::make_pair(static_cast<int>(k), top);
         if (!cache.count(key))
             cache[key] = MakeInstrument(k, PeriodRate(top), static_cast<uint32_t>(k) * 977u + 5u);
         samples.push_back(&cache[key]);
-        peaks[k] = cache[key].peak;
+        sampleOf[k] = &cache[key];
         defaultVolume[k] = 40;
     }
-    LimitLevels(patterns, order, peaks, defaultVolume);
+    LimitLevels(patterns, order, sampleOf, rowSeconds, defaultVolume);
 
     std::vector<uint8_t> v;
     std::string title = std::string("tarnhold ") + std::to_string(track);
