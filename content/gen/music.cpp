@@ -627,12 +627,34 @@ void WriteDrums(const Writer& w, Pattern& p, const int chords[4]) {
                 root -= 12;
             PutNote(p, row, kDrumChannel, INS_TIMPANI, root, 42, 1);
             PutNote(p, row + w.barRows / 2, kDrumChannel, INS_TIMPANI, root + 7, 34, 1);
+            if (bar == 1) {
+                // and a stroke of this track's own before the half bar
+                uint32_t seed = w.seed;
+                int r = 1 + static_cast<int>(Next(seed) % static_cast<uint32_t>(w.barRows / 2 - 1));
+                PutNote(p, row + r, kDrumChannel, INS_TIMPANI, root, 24, 1);
+            }
             if (bar == 3)
                 for (int r = w.barRows - 4; r < w.barRows; ++r)
                     PutNote(p, row + r, kDrumChannel, INS_TIMPANI, TonicNear(t, 36) + 7, 20 + 4 * (r - w.barRows + 4), 1);
             continue;
         }
-        for (const Hit& h : GrooveBar(w, bar == 3))
+        std::vector<Hit> hits = GrooveBar(w, bar == 3);
+        // each track's drummer plays the groove in a way of their own: a soft
+        // extra stroke of the groove's lightest drum, in the second and last
+        // bar, where this track's seed puts it
+        if ((bar == 1 || bar == 3) && hits.size() >= 2) {
+            const Hit& light = *std::min_element(hits.begin(), hits.end(),
+                                                 [](const Hit& a, const Hit& b) { return a.volume < b.volume; });
+            uint32_t seed = w.seed + static_cast<uint32_t>(bar);
+            for (int tries = 0; tries < 8; ++tries) {
+                int r = 1 + static_cast<int>(Next(seed) % static_cast<uint32_t>(w.barRows - 1));
+                if (std::none_of(hits.begin(), hits.end(), [r](const Hit& h) { return h.row == r; })) {
+                    hits.push_back({r, light.kind, std::max(12, light.volume * 2 / 3)});
+                    break;
+                }
+            }
+        }
+        for (const Hit& h : hits)
             if (h.row < w.barRows)
                 Put(p, row + h.row, kDrumChannel, DrumNote(h.kind), h.kind, 0xC, h.volume);
     }

@@ -9,7 +9,9 @@
 
 #include <algorithm>
 #include <memory>
+#include <map>
 #include <set>
+#include <string>
 
 #include "platform/hss.h"
 #include "tests/content/audio_measure.h"
@@ -335,6 +337,32 @@ TEST(ContentAudio, InstrumentLoopsJoinWithoutASeam) {
         ++loops;
     }
     EXPECT_GT(loops, 39) << "the tracks hold notes";
+}
+
+// Each track's drum channel is its own: the strokes (row and instrument
+// name) of the fourth channel through the order list differ between any two
+// tracks that have drums.
+TEST(ContentAudio, NoTwoTracksShareTheirDrums) {
+    std::map<std::string, int> seen;
+    for (int n = 1; n <= 39; ++n) {
+        const EmbeddedResource* r = FindEmbedded("PTMOD", ExpectedAudioId(n));
+        ASSERT_NE(r, nullptr);
+        std::string strokes;
+        for (int o = 0; o < r->data[950]; ++o)
+            for (int row = 0; row < 64; ++row) {
+                const unsigned char* cell = r->data + 1084 + 1024 * r->data[952 + o] + row * 16 + 12;
+                int sample = (cell[0] & 0xF0) | (cell[2] >> 4);
+                if (sample == 0)
+                    continue;
+                const char* name = reinterpret_cast<const char*>(r->data + 20 + (sample - 1) * 30);
+                strokes += std::to_string(o * 64 + row) + ":" + std::string(name, strnlen(name, 22)) + " ";
+            }
+        if (strokes.empty())
+            continue;
+        auto [at, fresh] = seen.emplace(strokes, n);
+        EXPECT_TRUE(fresh) << "tracks " << at->second << " and " << n << " have the same drums";
+    }
+    EXPECT_GT(seen.size(), 15u) << "tracks with drums";
 }
 
 struct Corruption {
