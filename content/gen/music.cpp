@@ -144,7 +144,7 @@ const Track kTracks[39] = {
      G_NONE, INS_CELESTA, X_DRIPS, 1, 15, 9, 3},
     {"pond: watery gentle", 84, 4, 11, MAJOR, INS_MARIMBA, 71, INS_HARP, H_ARP, INS_CELLO, B_ROOT, 43, G_NONE,
      INS_MARIMBA, X_ECHO, 1, 15, 5, 3},
-    {"woods: forest drums", 118, 4, 9, DORIAN, INS_PANPIPE, 69, INS_MARIMBA, H_ARP, INS_PLUCK_BASS, B_ROOT_FIFTH, 33,
+    {"woods: forest drums", 118, 4, 4, DORIAN, INS_PANPIPE, 76, INS_MARIMBA, H_ARP, INS_PLUCK_BASS, B_ROOT_FIFTH, 28,
      G_TRIBAL, NO, X_NONE, 2, 10, 6, 3},
     {"wizard: arcane magical", 92, 4, 6, LYDIAN, INS_CELESTA, 78, INS_CHOIR_MAJOR, H_PAD, INS_HARP, B_ROOT_FIFTH, 42,
      G_NONE, INS_BELL, X_DRIPS, 2, 15, 10, 3},
