@@ -304,7 +304,7 @@ void PutNote(Pattern& p, int row, int ch, InstrumentKind kind, int midi, int vol
         if (!p.cells[r][ch].used)
             Put(p, r, ch, -1, NO, vibrato && r > row + 1 ? 0x4 : 0, vibrato && r > row + 1 ? vibrato : 0);
     int last = row + length - 1;
-    if (length >= 2 && last < p.rows && p.cells[last][ch].note < 0)
+    if (length >= 2 && last >= 0 && last < p.rows && p.cells[last][ch].note < 0)
         Put(p, last, ch, -1, NO, 0xA, length >= 4 ? 0x06 : 0x0A);
 }
 
