@@ -13,6 +13,27 @@ TEST(ReplayRuns, AMalformedLineStopsTheRunBeforeItStartsAndNamesTheLine) {
     EXPECT_EQ(r.out, "");   // nothing ran
 }
 
+TEST(ReplayRuns, ControlCharactersStopTheRunAndNameTheLine) {
+    TempFolder folder;
+    for (const char* replay : {"state\n\v\v\v\n", "state\n\f\n", "state\nkey\vEnter\n"}) {
+        RunResult r = RunGame(folder.path, replay);
+        EXPECT_EQ(r.exitCode, 2) << r.err;
+        EXPECT_NE(r.err.find("replay line 2: control character"), std::string::npos) << r.err;
+        EXPECT_EQ(r.out, "");
+    }
+}
+
+TEST(ReplayRuns, AFolderGivenAsTheReplayIsRefused) {
+    TempFolder folder;
+    std::string cmd = std::string("'") + TARNHOLD_EXE + "' --headless --data-dir '" + folder.path + "/data' --replay '" +
+                      folder.path + "' >'" + folder.path + "/out' 2>'" + folder.path + "/err'";
+    int status = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 2);
+    EXPECT_NE(ReadWhole(folder.path + "/err").find("the replay is a folder"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(folder.path + "/data/registry"));
+}
+
 TEST(ReplayRuns, BadOptionsAreRefusedWithCodeTwo) {
     TempFolder folder;
     for (const char* options : {"--display 240", "--dpi zero", "--bogus", "--scale 0"}) {

@@ -30,10 +30,10 @@ protected:
         dataDir = pattern;
     }
 
-    RunResult Run(const std::string& replay, const std::string& display = "240x320") {
+    RunResult Run(const std::string& replay, const std::string& display = "240x320", const std::string& env = "") {
         const std::string replayFile = dataDir + "/replay.txt", outFile = dataDir + "/out.txt";
         std::ofstream(replayFile) << replay;
-        const std::string command = std::string("'") + TARNHOLD_EXECUTABLE + "' --headless --data-dir '" + dataDir +
+        const std::string command = env + std::string(" '") + TARNHOLD_EXECUTABLE + "' --headless --data-dir '" + dataDir +
                                     "' --display " + display + " --replay '" + replayFile + "' > '" + outFile +
                                     "' 2>&1";
         RunResult result;
@@ -97,6 +97,18 @@ TEST_F(ProgramRun, KeyThatCannotBeOpenedIsReportedUnderTheProgramsPath) {
         << run.states[0];
     EXPECT_TRUE(Has(run.states[1], "\"page\":9")) << run.states[1];
     EXPECT_TRUE(Has(run.states[1], "\"messageBox\":null")) << run.states[1];
+}
+
+// A FIFO where the record should be does not hang the start: it is no record.
+TEST_F(ProgramRun, ARecordThatIsAFifoStartsAsAFirstRun) {
+    const std::string folder = dataDir + "/registry/HKCU/Software/Hollowmere/Zentrova";
+    std::filesystem::create_directories(folder);
+    ASSERT_EQ(mkfifo((folder + "/Tarnhold.reg").c_str(), 0600), 0);
+    RunResult run = Run("state\n", "240x320", "timeout 20");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    ASSERT_EQ(run.states.size(), 1u) << run.output;
+    EXPECT_TRUE(Has(run.states[0], "\"page\":9,")) << run.states[0];
+    EXPECT_TRUE(Has(run.states[0], "\"messageBox\":null")) << run.states[0];
 }
 
 TEST_F(ProgramRun, ResumedStartAndAFocusLossOnTheGamePage) {
@@ -214,17 +226,23 @@ TEST_F(FailingSaveRun, TheAbortTellsTheFailureAndTheGameGoesOnWithoutTheMark) {
 
 TEST_F(ProgramRun, SecondStartBringsTheRunningOneForwardAndEnds) {
     // This process plays the running game: it owns the window "Tarnhold".
+    // The second start runs with the same runtime folder, with another one
+    // (the lock lives in the data folder), and with none.
     StartPlatform();
     ASSERT_NE(CreateOtherInstanceWindow(), 0u);
-    RunResult run = Run("state\n");
-    EXPECT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_TRUE(run.states.empty()) << run.output;
-    bool raised = false;
-    for (int i = 0; i < 200 && !raised; ++i) {
-        raised = InstancePollRaise();
-        if (!raised) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    const std::string otherRuntime = dataDir + "/other-runtime";
+    std::filesystem::create_directory(otherRuntime);
+    for (const std::string& env : {std::string(), "XDG_RUNTIME_DIR='" + otherRuntime + "'", std::string("env -u XDG_RUNTIME_DIR")}) {
+        RunResult run = Run("state\n", "240x320", env);
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_TRUE(run.states.empty()) << env << run.output;
+        bool raised = false;
+        for (int i = 0; i < 200 && !raised; ++i) {
+            raised = InstancePollRaise();
+            if (!raised) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        EXPECT_TRUE(raised) << env;
     }
-    EXPECT_TRUE(raised);
     EXPECT_FALSE(std::filesystem::exists(dataDir + "/registry"));
 }
 
