@@ -108,7 +108,7 @@ void EnterScreen(DcHandle dc, int32_t screen) {
 int HitTestHotspot(int k) {
     const int tx = interactionState.tapPoint.x, ty = interactionState.tapPoint.y;
     if (k == HOTSPOT_HERO) {
-        const int px = gameStatus.playerX, py = gameStatus.playerY;
+        const int64_t px = gameStatus.playerX, py = gameStatus.playerY;   // wide: a saved position may be anywhere
         return px - 12 <= tx && tx <= px + 12 && py - 30 <= ty && ty <= py ? 1 : 0;
     }
     if (k < 0 || k >= HOTSPOT_COUNT) return 0;
