@@ -259,6 +259,17 @@ TEST_F(Startup, ASaveThatCannotBeWrittenKeepsTheGameRunning) {
     EXPECT_EQ(CountCalls("close"), 1);
 }
 
+// Zero-byte values load as nothing (the records keep what they held).
+TEST_F(Startup, ZeroByteValuesLoadAsNothing) {
+    StartPlatform();
+    uint8_t unused = 0;
+    WriteSaved(&unused, 0, &unused, 0);
+    std::memset(&gameStatus, 0x5A, sizeof gameStatus);
+    LoadSavedState();
+    EXPECT_EQ(gameStatus.setupDone, 0x5A5A);
+    EXPECT_TRUE(ReadSaved(VALUE_GAME_STATUS).empty());
+}
+
 // A data folder that cannot be written still loads what it holds.
 TEST_F(Startup, AFolderThatCannotBeWrittenStillLoadsTheRecords) {
     StartPlatform();
