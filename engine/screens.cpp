@@ -113,5 +113,8 @@ int HitTestHotspot(int k) {
     }
     if (k < 0 || k >= HOTSPOT_COUNT) return 0;
     const Hotspot& h = hotspotTable.hotspots[k];
+    // A cleared entry (no width, no height) covers nothing, not even its
+    // corner: the worksite's marker when none lies on the ground.
+    if (h.width == 0 && h.height == 0) return 0;
     return h.x <= tx && tx <= h.x + h.width && h.y <= ty && ty <= h.y + h.height ? 1 : 0;
 }

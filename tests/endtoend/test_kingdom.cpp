@@ -7,6 +7,8 @@
 // kick at the rock that costs a point of health.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <vector>
 
 #include "run_helpers.h"
@@ -176,6 +178,25 @@ TEST_F(KingdomRuns, TheWorksiteTakesTheXAndGivesItBack) {
     EXPECT_EQ(Text(s[5]), "S34");
     EXPECT_EQ(StateField(s[5], "health"), 2);
     EXPECT_EQ(StateField(s[6], "currentScreen"), 17);
+}
+
+// The worksite's corner where the marker lies once taken back: without a
+// marker on the ground it answers for what is drawn there, the same on a
+// fresh entry and after the marker has been taken back within the visit.
+TEST_F(KingdomRuns, TheCornerAnswersTheSameWithoutTheMarkerBeforeAndAfter) {
+    const std::string corner = Look(std::array<int, 2>{4, 4}.data()) + STATE + CLOSE +
+                               Look(std::array<int, 2>{10, 8}.data()) + STATE + CLOSE +
+                               Look(std::array<int, 2>{26, 18}.data()) + STATE + CLOSE;
+    const std::vector<std::string> s = Play(
+        Use(at::MAP_BRIDGE) + Use(at::RED_X) + Answer(1) + CLOSE + Use(at::BRIDGE_DOWN) + Use(at::MAP_WORKSITE) +
+        corner + UseItem(1, at::DIG_SPOT) + CLOSE + Use(at::MARKER) + Answer(1) + CLOSE + STATE + corner);
+    ASSERT_EQ(s.size(), 7u);
+    EXPECT_EQ(Items(s[3]), (std::vector<int>{X_MARK}));   // laid and taken back
+    EXPECT_EQ(Entry(s[3], 51), 0);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NE(Text(s[i]), "null") << i << s[i];
+        EXPECT_EQ(Text(s[4 + i]), Text(s[i])) << i;
+    }
 }
 
 }  // namespace
