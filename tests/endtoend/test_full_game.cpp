@@ -148,32 +148,39 @@ TEST_F(FullGameRun, ChapterFourFromTheKingdomMapToTheBlueCrystal) {
 // traded for the librarian's crowbar, the door melted and smashed, the key
 // from the tub, the sheet from the bed swapped for the apple that buys the
 // horseshoe, and the chest opened with it.
-TEST_F(FullGameRun, ChapterFiveFromTheBlueCrystalToTheRedCrystal) {
+// The whole of chapter 5 from the kingdom map after the knight's story, with
+// the text `mark` at the points the chapter-five test checks.
+std::string ChapterFive(const std::string& mark) {
     using namespace at;
-    std::string r = "wait 1500\n" + ChapterFour("") + STATE;
+    std::string r;
     // The temple: the holy water, the belt, the priest tied, the box, the solution, the acid.
     r += Use(MAP_TEMPLE) + Use(BOWL) + Answer(3) + Closes(2) + Use(BELT) + Answer(1) + Closes(2) +
          Use(TO_THE_FRONT) + UseItem(3, PRIEST) + CLOSE + Use(BOX) + Answer(1) + Closes(2) + UseItem(2, BOX) +
-         Closes(2) + Use(INTO_THE_TEMPLE) + UseItem(2, CANDLES) + Closes(2) + STATE;
+         Closes(2) + Use(INTO_THE_TEMPLE) + UseItem(2, CANDLES) + Closes(2) + mark;
     // Outside the mansion: a rock on the roof, another on the tiles, the fallen tile; the acid on the bars.
     r += Use(TEMPLE_OUT) + Use(MAP_MANSION) + Use(ROCKS) + Answer(1) + CLOSE + UseItem(3, ROOF) + Closes(2) +
          Use(ROCKS) + Answer(1) + CLOSE + UseItem(3, TILES) + Closes(2) + Use(FALLEN_TILE) + CLOSE +
-         UseItem(2, DOOR) + Closes(2) + STATE;
+         UseItem(2, DOOR) + Closes(2) + mark;
     // The library: the inked quill, the tile's outline, the books under the painting, the close look.
     r += Use(MANSION_OUT) + Use(MAP_LIBRARY) + Use(QUILL) + Answer(1) + CLOSE + UseItem(4, INK) + CLOSE +
          UseItem(2, PAPER) + CLOSE + UseItem(3, PAPER) + CLOSE + Use(PAPER) + Answer(1) + CLOSE + Use(BOOKSHELF) +
          Answer(1) + Closes(6) + UseItem(4, UNDER_THE_PAINTING) + Closes(2) + Use(UNDER_THE_PAINTING) + CLOSE +
-         Look(PAINTING) + CLOSE + STATE + Closes(9) + UseItem(3, LIBRARIAN) + Closes(3) + Use(CROWBAR) + Answer(1) +
-         CLOSE + STATE;
+         Look(PAINTING) + CLOSE + mark + Closes(9) + UseItem(3, LIBRARIAN) + Closes(3) + Use(CROWBAR) + Answer(1) +
+         CLOSE + mark;
     // The door smashed; inside: the key, the bedside table, the sheet.
     r += Use(LIBRARY_OUT) + Use(MAP_MANSION) + UseItem(3, DOOR) + Closes(2) + Use(WAY_IN) + UseItem(2, TUB) +
-         Closes(3) + UseItem(2, BEDSIDE_TABLE) + CLOSE + Use(BED) + Answer(3) + CLOSE + STATE;
+         Closes(3) + UseItem(2, BEDSIDE_TABLE) + CLOSE + Use(BED) + Answer(3) + CLOSE + mark;
     // The sheet for the lunch, the apple for the horse, the horseshoe for the chest.
     r += Use(INSIDE_OUT) + Use(MANSION_OUT) + Use(MAP_TEMPLE) + Use(TO_THE_FRONT) + UseItem(2, LUNCH) + Closes(5) +
          Use(INTO_THE_TEMPLE) + Use(TEMPLE_OUT) + Use(MAP_MANSION) + UseItem(2, HORSE) + Closes(2) + Use(HORSESHOE) +
-         Answer(1) + Closes(2) + STATE + Use(WAY_IN) + UseItem(2, CHEST) + Closes(2) + Use(CHEST) + CLOSE + STATE +
-         Closes(6) + STATE;
+         Answer(1) + Closes(2) + mark + Use(WAY_IN) + UseItem(2, CHEST) + Closes(2) + Use(CHEST) + CLOSE + mark +
+         Closes(6) + mark;
 
+    return r;
+}
+
+TEST_F(FullGameRun, ChapterFiveFromTheBlueCrystalToTheRedCrystal) {
+    std::string r = "wait 1500\n" + ChapterFour("") + STATE + ChapterFive(STATE);
     RunResult run = RunGame(folder.path, r, "--display 240x320");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const std::vector<std::string> s = StateLines(run);
@@ -194,6 +201,30 @@ TEST_F(FullGameRun, ChapterFiveFromTheBlueCrystalToTheRedCrystal) {
     EXPECT_EQ(screen(8), 17);
     EXPECT_EQ(StateField(s[8], "chapter"), 6);
     EXPECT_EQ(StateField(s[8], "score"), 215);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace replay;
+
+// The whole game in one unbroken replay from the very first start: the
+// language page, a new game through the prison and the castle to the
+// kingdom map, then chapters 4 and 5, and on.
+TEST(WholeGameRun, FromTheFirstStartInOneReplay) {
+    TempFolder folder;
+    std::string r = NewGameToTheKingdomMap() + STATE + ChapterFour("") + STATE + ChapterFive("") + STATE;
+    if (const char* dump = std::getenv("TARNHOLD_DUMP_REPLAY")) std::ofstream(dump) << r;
+    RunResult run = RunGame(folder.path, r, "--display 240x320");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::vector<std::string> s = StateLines(run);
+    ASSERT_EQ(s.size(), 3u) << run.err;
+    EXPECT_EQ(StateField(s[0], "currentScreen"), 17);
+    EXPECT_EQ(StateField(s[0], "chapter"), 4);
+    EXPECT_EQ(StateField(s[1], "chapter"), 5);
+    EXPECT_EQ(StateField(s[2], "chapter"), 6);
+    for (const std::string& line : s) std::printf("%s\n", line.substr(0, 400).c_str());
 }
 
 }  // namespace

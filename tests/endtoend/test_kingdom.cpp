@@ -30,39 +30,6 @@ constexpr int X_MARK = 15, FISH = 21;
 
 std::string Look(const int* p) { return Verb(p[0], p[1], true); }
 std::string Use(const int* p) { return Verb(p[0], p[1], false); }
-std::string Use(int x, int y) { return Verb(x, y, false); }
-
-// From a new game out of the prison, through the castle's rooms and the open
-// gate, to the kingdom map with nothing held.
-std::string NewGameToTheKingdomMap() {
-    std::string r = "key 1\nwait 40\nkey Enter\nwait 300\n" + Closes(17);
-    // The cell and the tunnel.
-    r += Use(159, 172) + CLOSE + Use(209, 215) + Answer(1) + CLOSE + Use(50, 220) + Answer(1) + CLOSE +
-         "tap 170 259\nwait 100\ntap 160 130\nwait 300\n" + CLOSE + Use(160, 130) + Answer(1) + CLOSE +
-         Use(125, 8) + Answer(1) + CLOSE + Use(160, 150) + Answer(1) + CLOSE +
-         "tap 170 259\nwait 100\ntap 213 184\nwait 300\n" + Answer(1) + Closes(3) + Use(217, 160) + CLOSE;
-    r += Use(108, 200) + Answer(2) + CLOSE + "tap 96 259\nwait 100\ntap 200 180\nwait 300\n" + Answer(2) +
-         Closes(2) + Use(215, 125);
-    // The castle: the whip, the bucket and the ring, the strong drink, the
-    // knife, the rope and the water, the net, the weight; the exit.
-    constexpr int MAP_HALL[] = {90, 85}, MAP_GUARDS[] = {160, 85}, MAP_YARD[] = {145, 140}, MAP_GATE[] = {120, 200};
-    constexpr int HALL_OUT[] = {20, 163}, MACHINE[] = {60, 100}, WHIPS[] = {120, 80}, PRISONER[] = {190, 70};
-    constexpr int GUARDS_OUT[] = {25, 146}, BUCKET[] = {128, 145}, WEIGHT[] = {20, 205}, RING[] = {100, 19};
-    constexpr int WAY_UP[] = {77, 25}, WAY_DOWN[] = {215, 215}, BOTTLE[] = {147, 175};
-    constexpr int POLE[] = {110, 100}, PUDDLE[] = {40, 130}, YARD_OUT[] = {215, 125};
-    constexpr int SEESAW[] = {80, 185}, NET_PLACE[] = {130, 200}, GATE[] = {70, 100}, OPEN_GATE[] = {115, 110};
-    r += Use(MAP_HALL) + Use(WHIPS) + Answer(1) + CLOSE + Use(HALL_OUT) + Use(MAP_GUARDS) + Use(BUCKET) + Answer(1) +
-         CLOSE + Look(RING) + CLOSE + UseItem(1, RING) + Closes(2) + Use(WAY_UP) + Use(BOTTLE) + Answer(1) + CLOSE +
-         Use(WAY_DOWN) + Use(GUARDS_OUT) + Use(MAP_HALL) + UseItem(2, PRISONER) + Closes(3) + Use(PRISONER) +
-         Answer(1) + Closes(2) + Use(PRISONER) + Answer(2) + CLOSE;
-    r += Use(HALL_OUT) + Use(MAP_YARD) + UseItem(2, POLE) + Answer(2) + CLOSE + UseItem(1, PUDDLE) + CLOSE +
-         Use(YARD_OUT) + Use(MAP_HALL) + UseItem(2, MACHINE) + Closes(2) + Use(MACHINE) + Answer(1) + CLOSE +
-         Use(MACHINE) + Answer(2) + CLOSE + Use(HALL_OUT) + Use(MAP_GUARDS) + Use(WEIGHT) + Answer(1) + CLOSE +
-         Use(GUARDS_OUT) + CLOSE + UseItem(2, WEIGHT) + CLOSE + Use(GUARDS_OUT) + Use(MAP_GATE);
-    r += UseItem(2, NET_PLACE) + Closes(2) + Use(SEESAW) + Answer(1) + CLOSE + UseItem(2, SEESAW) + Closes(2) +
-         UseItem(1, GATE) + Closes(3) + Use(NET_PLACE) + CLOSE + Use(OPEN_GATE) + Closes(10);
-    return r;
-}
 
 // Points of the three screens (picture = display on 240x320).
 namespace at {
