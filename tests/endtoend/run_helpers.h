@@ -245,15 +245,18 @@ inline std::string LookAt(const int* p) { return Verb(p[0], p[1], true); }
 
 // From a new game out of the prison, through the castle's rooms and the open
 // gate, to the kingdom map with nothing held.
-inline std::string NewGameToTheKingdomMap() {
-    std::string r = "key 1\nwait 40\nkey Enter\nwait 300\n" + Closes(17);
+// With `mark` (a state line) on the first-run page, on the menu, in the cell
+// (chapter 2), in the tunnel's yard (chapter 3), on the castle map and on the
+// kingdom map (chapter 4).
+inline std::string NewGameToTheKingdomMap(const std::string& mark = "") {
+    std::string r = mark + "key 1\nwait 40\n" + mark + "key Enter\nwait 300\n" + Closes(17) + mark;
     // The cell and the tunnel.
     r += UseAt(159, 172) + CLOSE + UseAt(209, 215) + Answer(1) + CLOSE + UseAt(50, 220) + Answer(1) + CLOSE +
          "tap 170 259\nwait 100\ntap 160 130\nwait 300\n" + CLOSE + UseAt(160, 130) + Answer(1) + CLOSE +
          UseAt(125, 8) + Answer(1) + CLOSE + UseAt(160, 150) + Answer(1) + CLOSE +
-         "tap 170 259\nwait 100\ntap 213 184\nwait 300\n" + Answer(1) + Closes(3) + UseAt(217, 160) + CLOSE;
+         "tap 170 259\nwait 100\ntap 213 184\nwait 300\n" + Answer(1) + Closes(3) + UseAt(217, 160) + CLOSE + mark;
     r += UseAt(108, 200) + Answer(2) + CLOSE + "tap 96 259\nwait 100\ntap 200 180\nwait 300\n" + Answer(2) +
-         Closes(2) + UseAt(215, 125);
+         Closes(2) + UseAt(215, 125) + mark;
     // The castle: the whip, the bucket and the ring, the strong drink, the
     // knife, the rope and the water, the net, the weight; the exit.
     constexpr int MAP_HALL[] = {90, 85}, MAP_GUARDS[] = {160, 85}, MAP_YARD[] = {145, 140}, MAP_GATE[] = {120, 200};
@@ -271,7 +274,7 @@ inline std::string NewGameToTheKingdomMap() {
          UseAt(MACHINE) + Answer(2) + CLOSE + UseAt(HALL_OUT) + UseAt(MAP_GUARDS) + UseAt(WEIGHT) + Answer(1) + CLOSE +
          UseAt(GUARDS_OUT) + CLOSE + UseItem(2, WEIGHT) + CLOSE + UseAt(GUARDS_OUT) + UseAt(MAP_GATE);
     r += UseItem(2, NET_PLACE) + Closes(2) + UseAt(SEESAW) + Answer(1) + CLOSE + UseItem(2, SEESAW) + Closes(2) +
-         UseItem(1, GATE) + Closes(3) + UseAt(NET_PLACE) + CLOSE + UseAt(OPEN_GATE) + Closes(10);
+         UseItem(1, GATE) + Closes(3) + UseAt(NET_PLACE) + CLOSE + UseAt(OPEN_GATE) + Closes(10) + mark;
     return r;
 }
 

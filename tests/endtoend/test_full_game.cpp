@@ -203,28 +203,42 @@ TEST_F(FullGameRun, ChapterFiveFromTheBlueCrystalToTheRedCrystal) {
     EXPECT_EQ(StateField(s[8], "score"), 215);
 }
 
-}  // namespace
-
-namespace {
-
-using namespace replay;
-
-// The whole game in one unbroken replay from the very first start: the
-// language page, a new game through the prison and the castle to the
-// kingdom map, then chapters 4 and 5, and on.
-TEST(WholeGameRun, FromTheFirstStartInOneReplay) {
+// The game in one unbroken replay from the very first start, no saved record
+// moved anywhere: the first-run page, the menu, a new game through the
+// prison, the tunnel and the castle to the kingdom map, then chapters 4 and
+// 5 to the red crystal; screen, chapter, score, health and inventory at the
+// end of each chapter.
+TEST(WholeGameRun, FromTheFirstStartThroughChapterFiveInOneReplay) {
     TempFolder folder;
-    std::string r = NewGameToTheKingdomMap() + STATE + ChapterFour("") + STATE + ChapterFive("") + STATE;
-    if (const char* dump = std::getenv("TARNHOLD_DUMP_REPLAY")) std::ofstream(dump) << r;
+    const std::string r = NewGameToTheKingdomMap(STATE) + ChapterFour("") + STATE + ChapterFive("") + STATE;
     RunResult run = RunGame(folder.path, r, "--display 240x320");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const std::vector<std::string> s = StateLines(run);
-    ASSERT_EQ(s.size(), 3u) << run.err;
-    EXPECT_EQ(StateField(s[0], "currentScreen"), 17);
-    EXPECT_EQ(StateField(s[0], "chapter"), 4);
-    EXPECT_EQ(StateField(s[1], "chapter"), 5);
-    EXPECT_EQ(StateField(s[2], "chapter"), 6);
-    for (const std::string& line : s) std::printf("%s\n", line.substr(0, 400).c_str());
+    ASSERT_EQ(s.size(), 8u) << run.err;
+    EXPECT_EQ(StateField(s[0], "page"), 9);   // the first-run page
+    EXPECT_EQ(StateField(s[1], "page"), 0);   // the menu
+    struct ChapterEnd {
+        size_t line;
+        int screen, chapter, score;
+        std::vector<int> items;
+    };
+    const ChapterEnd ends[] = {
+        {2, 10, 2, 1, {}},           // chapter 1: the intro over, in the cell
+        {4, 12, 3, 18, {}},          // chapter 2: out of the tunnel, on the castle map
+        {5, 17, 4, 64, {}},          // chapter 3: through the castle's gate, on the kingdom map
+        {6, 17, 5, 93, {SHIELD}},    // chapter 4: the blue crystal
+        {7, 17, 6, 179, {SHIELD}},   // chapter 5: the red crystal
+    };
+    for (const ChapterEnd& end : ends) {
+        const std::string& state = s[end.line];
+        EXPECT_EQ(StateField(state, "page"), 1) << end.chapter;
+        EXPECT_EQ(StateField(state, "currentScreen"), end.screen) << end.chapter;
+        EXPECT_EQ(StateField(state, "chapter"), end.chapter) << end.chapter;
+        EXPECT_EQ(StateField(state, "score"), end.score) << end.chapter;
+        EXPECT_EQ(StateField(state, "health"), 3) << end.chapter;
+        EXPECT_EQ(StateItems(state), end.items) << end.chapter;
+    }
+    EXPECT_EQ(StateField(s[3], "currentScreen"), 11);   // the tunnel's yard on the way
 }
 
 }  // namespace
