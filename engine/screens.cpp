@@ -3,6 +3,7 @@
 #include "content/hotspots.h"
 #include "engine/engine_state.h"
 #include "engine/game_page.h"
+#include "engine/location_rules.h"
 #include "engine/panel.h"
 #include "engine/screen_pictures.h"
 #include "shell/records.h"
@@ -78,6 +79,13 @@ void FillLocation(int32_t screen) {
             marker.y = y;
         } else {
             marker = {};
+        }
+        // A take-back saved before it finished (the window closed while its
+        // line showed): the marker is off the ground, so the X is given back
+        // now, or it would be lost with the armour beneath.
+        if (x > 0 && y == 0) {
+            gameStatus.objectStates[WORKSITE_MARKER_X] = 0;
+            AddInventoryItem(ITEM_X_MARK);
         }
     }
 }

@@ -166,4 +166,23 @@ TEST_F(KingdomRuns, TheCornerAnswersTheSameWithoutTheMarkerBeforeAndAfter) {
     }
 }
 
+// The window closed while the take-back's line shows: the game is saved with
+// the marker off the ground but not yet given; the next start gives it back,
+// and it can be laid again.
+TEST_F(KingdomRuns, AMarkerTakenBackAsTheWindowClosesComesBackAtTheNextStart) {
+    const std::vector<std::string> s = Play(
+        Use(at::MAP_BRIDGE) + Use(at::RED_X) + Answer(1) + CLOSE + Use(at::BRIDGE_DOWN) + Use(at::MAP_WORKSITE) +
+        UseItem(1, at::DIG_SPOT) + CLOSE + Use(at::MARKER) + Answer(1) + STATE + "close\n");
+    ASSERT_EQ(s.size(), 1u);
+    EXPECT_EQ(Text(s[0]), "S5");
+    const std::vector<std::string> again = Play(STATE + UseItem(1, at::DIG_SPOT) + CLOSE + STATE);
+    ASSERT_EQ(again.size(), 2u);
+    EXPECT_EQ(StateField(again[0], "currentScreen"), 19);
+    EXPECT_EQ(Items(again[0]), (std::vector<int>{X_MARK}));
+    EXPECT_EQ(Entry(again[0], 51), 0);
+    EXPECT_TRUE(Items(again[1]).empty());
+    EXPECT_EQ(Entry(again[1], 51), 97);
+    EXPECT_EQ(Entry(again[1], 52), 83);
+}
+
 }  // namespace
