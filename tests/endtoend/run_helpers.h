@@ -241,7 +241,16 @@ inline void PutPlace(std::vector<uint8_t>& bytes, size_t record, Place place, in
 // Use or Look at a picture point, by its coordinates or a point array.
 inline std::string UseAt(int x, int y) { return Verb(x, y, false); }
 inline std::string UseAt(const int* p) { return Verb(p[0], p[1], false); }
+inline std::string LookAt(int x, int y) { return Verb(x, y, true); }
 inline std::string LookAt(const int* p) { return Verb(p[0], p[1], true); }
+
+// The item in inventory cell a (1..8) combined with the item in cell b.
+inline std::string Combine(int a, int b) {
+    const auto cell = [](int c) {
+        return std::to_string(96 + 37 * ((c - 1) % 4)) + " " + std::to_string(c <= 4 ? 259 : 296);
+    };
+    return "tap " + cell(a) + "\nwait 100\ntap " + cell(b) + "\nwait 300\n";
+}
 
 // From a new game out of the prison, through the castle's rooms and the open
 // gate, to the kingdom map with nothing held.
