@@ -8,7 +8,8 @@
 // up at the marked spot and worn, and the seat at the knight's table whose
 // story sets the blue crystal (chapter 5) and leads back to the kingdom map.
 // Chapter 5 then ends with the red crystal from the mansion's chest
-// (chapter 6).
+// (chapter 6). Last, the whole game in one replay from the very first start,
+// with no saved record moved: chapters 1 to 9 and both endings.
 #include <gtest/gtest.h>
 
 #include <vector>

@@ -224,6 +224,19 @@ TEST_F(FailingSaveRun, TheAbortTellsTheFailureAndTheGameGoesOnWithoutTheMark) {
     EXPECT_FALSE(std::filesystem::exists(file + ".new"));
 }
 
+TEST_F(FailingSaveRun, TheCloseButtonTellsTheFailureAndTheWindowStays) {
+    HighScoreTable prefs = {};
+    Seed(prefs, ResumingStatus(5, 4));
+    Block();
+    RunResult run = Run("wait 1500\nclose\nstate\nanswer ok\nstate\n");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    ASSERT_EQ(run.states.size(), 2u) << run.output;
+    EXPECT_TRUE(Has(run.states[0], Report())) << run.states[0];
+    EXPECT_TRUE(Has(run.states[1], "\"page\":1,")) << run.states[1];
+    EXPECT_TRUE(Has(run.states[1], "\"resumeOnStart\":0,")) << run.states[1];
+    EXPECT_TRUE(Has(run.states[1], "\"messageBox\":null")) << run.states[1];
+}
+
 TEST_F(ProgramRun, SecondStartBringsTheRunningOneForwardAndEnds) {
     // This process plays the running game: it owns the window "Tarnhold".
     // The second start runs with the same runtime folder, with another one
