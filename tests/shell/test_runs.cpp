@@ -204,37 +204,29 @@ TEST_F(FailingSaveRun, TheMenusExitTellsTheFailureAndStaysOnTheMenu) {
     EXPECT_TRUE(Has(run.states[2], "\"messageBox\":null")) << run.states[2];
 }
 
-TEST_F(FailingSaveRun, TheAbortTellsTheFailureAndTheGameGoesOnWithoutTheMark) {
-    HighScoreTable prefs = {};
-    Seed(prefs, ResumingStatus(5, 4));
-    Block();
-    RunResult run = Run("wait 1500\ntap 41 306\nwait 300\nkey Enter\nwait 300\nstate\nanswer ok\nstate\n");
-    EXPECT_EQ(run.exitCode, 0) << run.output;
-    ASSERT_EQ(run.states.size(), 2u) << run.output;
-    EXPECT_TRUE(Has(run.states[0], Report())) << run.states[0];
-    EXPECT_TRUE(Has(run.states[1], "\"page\":1,")) << run.states[1];
-    EXPECT_TRUE(Has(run.states[1], "\"currentScreen\":17,")) << run.states[1];
-    EXPECT_TRUE(Has(run.states[1], "\"resumeOnStart\":0,")) << run.states[1];
-    EXPECT_TRUE(Has(run.states[1], "\"messageBox\":null")) << run.states[1];
+// In a game, the abort answered Yes and the window's close button: the
+// failure told, the game going on without the resume mark.
+TEST_F(FailingSaveRun, TheAbortAndTheCloseButtonTellTheFailureAndTheGameGoesOn) {
+    const std::string abort = "tap 41 306\nwait 300\nkey Enter\nwait 300\n";
+    for (const std::string& quit : {abort, std::string("close\n")}) {
+        HighScoreTable prefs = {};
+        Seed(prefs, ResumingStatus(5, 4));
+        Block();
+        RunResult run = Run("wait 1500\n" + quit + "state\nanswer ok\nstate\n");
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        ASSERT_EQ(run.states.size(), 2u) << run.output;
+        EXPECT_TRUE(Has(run.states[0], Report())) << quit << run.states[0];
+        EXPECT_TRUE(Has(run.states[1], "\"page\":1,")) << quit << run.states[1];
+        EXPECT_TRUE(Has(run.states[1], "\"currentScreen\":17,")) << quit << run.states[1];
+        EXPECT_TRUE(Has(run.states[1], "\"resumeOnStart\":0,")) << quit << run.states[1];
+        EXPECT_TRUE(Has(run.states[1], "\"messageBox\":null")) << quit << run.states[1];
+        std::filesystem::remove_all(file + ".new");
+    }
     // With the way clear the same abort saves and ends.
-    std::filesystem::remove_all(file + ".new");
-    RunResult again = Run("wait 1500\ntap 41 306\nwait 300\nkey Enter\nwait 300\nstate\n");
+    RunResult again = Run("wait 1500\n" + abort + "state\n");
     EXPECT_EQ(again.exitCode, 0) << again.output;
     EXPECT_TRUE(again.states.empty()) << again.output;
     EXPECT_FALSE(std::filesystem::exists(file + ".new"));
-}
-
-TEST_F(FailingSaveRun, TheCloseButtonTellsTheFailureAndTheWindowStays) {
-    HighScoreTable prefs = {};
-    Seed(prefs, ResumingStatus(5, 4));
-    Block();
-    RunResult run = Run("wait 1500\nclose\nstate\nanswer ok\nstate\n");
-    EXPECT_EQ(run.exitCode, 0) << run.output;
-    ASSERT_EQ(run.states.size(), 2u) << run.output;
-    EXPECT_TRUE(Has(run.states[0], Report())) << run.states[0];
-    EXPECT_TRUE(Has(run.states[1], "\"page\":1,")) << run.states[1];
-    EXPECT_TRUE(Has(run.states[1], "\"resumeOnStart\":0,")) << run.states[1];
-    EXPECT_TRUE(Has(run.states[1], "\"messageBox\":null")) << run.states[1];
 }
 
 TEST_F(ProgramRun, SecondStartBringsTheRunningOneForwardAndEnds) {
