@@ -3,9 +3,16 @@
 // queue. Each has one static instance for the whole run.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 #include "platform/platform.h"
+
+// A 64-bit result brought into the 32-bit range: arithmetic on saved values
+// (which are kept as saved, however far off) is done wide and clamped.
+inline int32_t ClampedToInt32(int64_t value) {
+    return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
+}
 
 // ---------------------------------------------------------------- redraws
 

@@ -230,8 +230,10 @@ void DrawLocationView(DcHandle dc) {
         DrawBitmap(dc, BitmapHandle(BMP_SIDE_BORDER), 40, 320, 280, 0);
     }
     const int marker = gameStatus.objectStates[OBJECT_ARMOR_WORN] == 1 ? BMP_HERO_MARKER_ARMOR : BMP_HERO_MARKER;
-    DrawBitmapTransparent(dc, BitmapHandle(marker), 24, 30, gameScreenState.pictureOffsetX + gameStatus.playerX - 12,
-                          gameStatus.playerY - 30, COLOUR_KEY_R, COLOUR_KEY_G, COLOUR_KEY_B);
+    // The saved position may be anywhere: the marker's corner is worked out wide.
+    DrawBitmapTransparent(dc, BitmapHandle(marker), 24, 30,
+                          ClampedToInt32(int64_t{gameScreenState.pictureOffsetX} + gameStatus.playerX - 12),
+                          ClampedToInt32(int64_t{gameStatus.playerY} - 30), COLOUR_KEY_R, COLOUR_KEY_G, COLOUR_KEY_B);
 }
 
 void InvalidatePictureArea(WindowHandle window) {

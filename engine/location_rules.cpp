@@ -68,7 +68,8 @@ void ChangeToScreen(DcHandle dc, int32_t screen) {
 }
 
 void AddScore(int32_t points) {
-    gameStatus.score += points;
+    // A saved score at the limit stays there instead of wrapping round.
+    gameStatus.score = ClampedToInt32(int64_t{gameStatus.score} + points);
     PlaySoundEffect(SOUND_SCORE);
     if (gameScreenState.locationViewShown == 1) timerState.scoreChanged = 1;
 }

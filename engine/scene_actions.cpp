@@ -75,8 +75,6 @@ constexpr PointerMove POINTER_MOVES[] = {
     {POINTER_RIGHT, false, +1, 236, 316},
 };
 
-// A 64-bit result brought into the 32-bit range.
-int32_t Clamped(int64_t value) { return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX)); }
 
 }  // namespace
 
@@ -193,14 +191,14 @@ void MovePointerByKey(int direction, WindowHandle window) {
         int32_t& v = move.vertical ? gameStatus.keyPointerY : gameStatus.keyPointerX;
         const int64_t old = v, step = gameStatus.keyPointerStep;
         if (move.sign < 0) {
-            v = Clamped(old >= 1 ? old - step : 0);
+            v = ClampedToInt32(old >= 1 ? old - step : 0);
         } else {
             const int64_t limit = layout == LAYOUT_240X320 ? move.limit240x320 : move.limit320x240;
-            v = Clamped(old < limit ? old + step : limit);
+            v = ClampedToInt32(old < limit ? old + step : limit);
         }
         const int64_t x = gameStatus.keyPointerX, y = gameStatus.keyPointerY, now = v;
         auto invalidate = [window](int64_t l, int64_t t, int64_t r, int64_t b) {
-            InvalidateArea(window, Clamped(l), Clamped(t), Clamped(r), Clamped(b));
+            InvalidateArea(window, ClampedToInt32(l), ClampedToInt32(t), ClampedToInt32(r), ClampedToInt32(b));
         };
         switch (direction) {
             case POINTER_UP: invalidate(x, now, x + POINTER_WIDTH, old + 23); break;

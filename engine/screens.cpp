@@ -3,6 +3,7 @@
 #include "content/hotspots.h"
 #include "engine/engine_state.h"
 #include "engine/game_page.h"
+#include "engine/location_rules.h"
 #include "engine/panel.h"
 #include "engine/screen_pictures.h"
 #include "shell/records.h"
@@ -79,6 +80,13 @@ void FillLocation(int32_t screen) {
         } else {
             marker = {};
         }
+        // A take-back saved before it finished (the window closed while its
+        // line showed): the marker is off the ground, so the X is given back
+        // now, or it would be lost with the armour beneath.
+        if (x > 0 && y == 0) {
+            gameStatus.objectStates[WORKSITE_MARKER_X] = 0;
+            AddInventoryItem(ITEM_X_MARK);
+        }
     }
 }
 
@@ -108,10 +116,13 @@ void EnterScreen(DcHandle dc, int32_t screen) {
 int HitTestHotspot(int k) {
     const int tx = interactionState.tapPoint.x, ty = interactionState.tapPoint.y;
     if (k == HOTSPOT_HERO) {
-        const int px = gameStatus.playerX, py = gameStatus.playerY;
+        const int64_t px = gameStatus.playerX, py = gameStatus.playerY;   // wide: a saved position may be anywhere
         return px - 12 <= tx && tx <= px + 12 && py - 30 <= ty && ty <= py ? 1 : 0;
     }
     if (k < 0 || k >= HOTSPOT_COUNT) return 0;
     const Hotspot& h = hotspotTable.hotspots[k];
+    // A cleared entry (no width, no height) covers nothing, not even its
+    // corner: the worksite's marker when none lies on the ground.
+    if (h.width == 0 && h.height == 0) return 0;
     return h.x <= tx && tx <= h.x + h.width && h.y <= ty && ty <= h.y + h.height ? 1 : 0;
 }

@@ -13,7 +13,7 @@ namespace {
 constexpr size_t FILE_HEADER_SIZE = 14;
 constexpr uint32_t COMPRESSION_NONE = 0;
 constexpr uint32_t COMPRESSION_BITFIELDS = 3;
-constexpr long MAX_FILE_SIZE = 80L << 20;
+constexpr size_t MAX_FILE_SIZE = size_t{80} << 20;
 
 uint16_t Read16(const uint8_t* p) {
     return static_cast<uint16_t>(p[0] | (p[1] << 8));
@@ -156,16 +156,8 @@ GdiHandle LoadBitmapFromMemory(const uint8_t* data, size_t size) {
 
 GdiHandle LoadBitmapFile(const char16_t* path) {
     if (!path) return 0;
-    FILE* file = std::fopen(Utf16ToUtf8(path).c_str(), "rb");
-    if (!file) return 0;
     std::vector<uint8_t> bytes;
-    long length = -1;
-    if (std::fseek(file, 0, SEEK_END) == 0) length = std::ftell(file);
-    if (length > 0 && length <= MAX_FILE_SIZE && std::fseek(file, 0, SEEK_SET) == 0) {
-        bytes.resize(static_cast<size_t>(length));
-        if (std::fread(bytes.data(), 1, bytes.size(), file) != bytes.size()) bytes.clear();
-    }
-    std::fclose(file);
+    if (!ReadRegularFile(Utf16ToUtf8(path), MAX_FILE_SIZE, &bytes)) return 0;
     return LoadBitmapFromMemory(bytes.data(), bytes.size());
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform.h"
 #include "surface.h"
@@ -63,6 +64,13 @@ bool InstanceRaiseOther(const char16_t* className, const char16_t* title);
 // Polls the claim's socket; returns true when another process asked us to come forward.
 bool InstancePollRaise();
 void InstanceRelease();
+
+// ---- files
+
+// Reads a regular file whole, at most limit bytes. Anything else (a folder, a
+// FIFO, a device) fails with errno EINVAL without waiting on it; a longer
+// file fails with EFBIG.
+bool ReadRegularFile(const std::string& path, size_t limit, std::vector<uint8_t>* bytes);
 
 // ---- text helpers
 

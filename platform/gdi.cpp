@@ -201,20 +201,26 @@ struct CopyBox {
     int dx, dy, sx, sy, w, h;
 };
 
-bool ClipToSource(CopyBox* box, const Surface& src) {
-    if (box->sx < 0) {
-        box->dx -= box->sx;
-        box->w += box->sx;
-        box->sx = 0;
-    }
-    if (box->sy < 0) {
-        box->dy -= box->sy;
-        box->h += box->sy;
-        box->sy = 0;
-    }
-    box->w = std::min(box->w, src.width - box->sx);
-    box->h = std::min(box->h, src.height - box->sy);
-    return box->w > 0 && box->h > 0;
+// The copy clipped to the source and to the destination surface, worked out
+// wide: a position near the limits of int (a saved position far off) cannot
+// overflow. False when nothing is left.
+bool ClipCopy(int64_t dx, int64_t dy, int64_t sx, int64_t sy, int64_t w, int64_t h, const Surface& src,
+              const Surface& dst, CopyBox* box) {
+    if (sx < 0) dx -= sx, w += sx, sx = 0;
+    if (sy < 0) dy -= sy, h += sy, sy = 0;
+    if (dx < 0) sx -= dx, w += dx, dx = 0;
+    if (dy < 0) sy -= dy, h += dy, dy = 0;
+    w = std::min({w, int64_t{src.width} - sx, int64_t{dst.width} - dx});
+    h = std::min({h, int64_t{src.height} - sy, int64_t{dst.height} - dy});
+    if (w <= 0 || h <= 0) return false;
+    *box = CopyBox{static_cast<int>(dx), static_cast<int>(dy), static_cast<int>(sx), static_cast<int>(sy),
+                   static_cast<int>(w), static_cast<int>(h)};
+    return true;
+}
+
+// A wide coordinate brought within the surface's side (for clip areas).
+int WithinSide(int64_t v, int side) {
+    return static_cast<int>(std::clamp<int64_t>(v, 0, side));
 }
 
 // One row of a keyed copy: source and destination never overlap here.
@@ -228,8 +234,10 @@ bool DirectTransfer(DcHandle dst, int x, int y, int width, int height, DcHandle 
                     uint32_t key) {
     DrawTarget to, from;
     if (!GetDrawTarget(dst, &to) || !GetDrawTarget(src, &from)) return false;
-    CopyBox box{x + to.origin.x, y + to.origin.y, srcX + from.origin.x, srcY + from.origin.y, width, height};
-    if (!ClipToSource(&box, from.surface)) return true;
+    CopyBox box;
+    if (!ClipCopy(int64_t{x} + to.origin.x, int64_t{y} + to.origin.y, int64_t{srcX} + from.origin.x,
+                  int64_t{srcY} + from.origin.y, width, height, from.surface, to.surface, &box))
+        return true;
     const Surface& d = to.surface;
     // Within one surface, read from a copy of the source rectangle.
     std::vector<uint32_t> copy;
@@ -273,17 +281,18 @@ bool StretchTransfer(DcHandle dst, int x, int y, int width, int height, DcHandle
     if (width == srcWidth && height == srcHeight)
         return DirectTransfer(dst, x, y, width, height, src, srcX, srcY, useKey, key);
     const Surface& s = from.surface;
-    int sx0 = srcX + from.origin.x, sy0 = srcY + from.origin.y;
-    int dx0 = x + to.origin.x, dy0 = y + to.origin.y;
+    // Wide, so that positions near the limits of int cannot overflow.
+    const int64_t sx0 = int64_t{srcX} + from.origin.x, sy0 = int64_t{srcY} + from.origin.y;
+    const int64_t dx0 = int64_t{x} + to.origin.x, dy0 = int64_t{y} + to.origin.y;
     // Source column and row of every destination column and row (-1: outside).
     std::vector<int> columns(static_cast<size_t>(width)), rows(static_cast<size_t>(height));
     for (int i = 0; i < width; ++i) {
-        int c = sx0 + static_cast<int>(static_cast<int64_t>(i) * srcWidth / width);
-        columns[i] = (c >= 0 && c < s.width) ? c : -1;
+        int64_t c = sx0 + static_cast<int64_t>(i) * srcWidth / width;
+        columns[i] = (c >= 0 && c < s.width) ? static_cast<int>(c) : -1;
     }
     for (int j = 0; j < height; ++j) {
-        int r = sy0 + static_cast<int>(static_cast<int64_t>(j) * srcHeight / height);
-        rows[j] = (r >= 0 && r < s.height) ? r : -1;
+        int64_t r = sy0 + static_cast<int64_t>(j) * srcHeight / height;
+        rows[j] = (r >= 0 && r < s.height) ? static_cast<int>(r) : -1;
     }
     // A transfer within one surface reads a copy of the source.
     std::vector<uint32_t> copy;
@@ -292,14 +301,16 @@ bool StretchTransfer(DcHandle dst, int x, int y, int width, int height, DcHandle
         copy.assign(s.pixels, s.pixels + static_cast<size_t>(s.width) * s.height);
         srcPixels = copy.data();
     }
-    ForEachClipPiece(to, Rect{dx0, dy0, dx0 + width, dy0 + height}, [&](const Rect& piece) {
+    const Rect area{WithinSide(dx0, to.surface.width), WithinSide(dy0, to.surface.height),
+                    WithinSide(dx0 + width, to.surface.width), WithinSide(dy0 + height, to.surface.height)};
+    ForEachClipPiece(to, area, [&](const Rect& piece) {
         for (int py = piece.top; py < piece.bottom; ++py) {
-            int r = rows[py - dy0];
+            int r = rows[static_cast<size_t>(py - dy0)];
             if (r < 0) continue;
             const uint32_t* srcRow = srcPixels + static_cast<size_t>(r) * s.width;
             uint32_t* dstRow = to.surface.pixels + static_cast<size_t>(py) * to.surface.width;
             for (int px = piece.left; px < piece.right; ++px) {
-                int c = columns[px - dx0];
+                int c = columns[static_cast<size_t>(px - dx0)];
                 if (c < 0) continue;
                 uint32_t p = srcRow[c];
                 if (useKey && p == key) continue;

@@ -1,7 +1,12 @@
-// One instance at a time: the running game holds a lock file and listens on a
-// socket in the user's runtime folder, both named after its data folder and
-// window. A second start finds the lock held, asks the first to come forward
-// through the socket, and ends.
+// One instance at a time per data folder: the running game holds a lock file
+// in the data folder itself (beside the records it guards) and listens on a
+// socket in the user's runtime folder, whose path it writes into the lock
+// file. Looking for a running instance and claiming the name are one step
+// (the lock is taken when it is free), so of two starts at the same moment
+// exactly one runs; the other finds the lock held, asks the first to come
+// forward through the socket named in the lock file, and ends. The runtime
+// folder only holds the socket, so two values of XDG_RUNTIME_DIR still find
+// each other.
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/socket.h>
@@ -14,6 +19,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "core.h"
 #include "window_internal.h"
@@ -21,9 +27,14 @@
 namespace {
 
 int lockFd = -1;
+pid_t lockOwner = 0;       // the process that took it (a forked copy only closes it)
 int listenFd = -1;
-std::string claimedBase;
+std::string claimedLock;   // the lock file we hold
+std::string socketPath;    // the socket we listen on
 std::u16string remoteClass, remoteTitle;
+
+constexpr int RAISE_TRIES = 50;        // a first instance just started may not listen yet
+constexpr useconds_t RAISE_PAUSE_US = 10000;
 
 std::string RuntimeFolder() {
     const char* xdg = std::getenv("XDG_RUNTIME_DIR");
@@ -36,57 +47,88 @@ std::string RuntimeFolder() {
     return folder;
 }
 
-// The names of the lock and socket: a hash of the data folder and the window.
-std::string BaseName(const char16_t* className, const char16_t* title) {
+uint64_t Hash(const std::string& key) {
+    uint64_t hash = 1469598103934665603ull;
+    for (unsigned char c : key) hash = (hash ^ c) * 1099511628211ull;
+    return hash;
+}
+
+std::string HexName(const char* prefix, uint64_t hash, const char* suffix) {
+    char name[80];
+    std::snprintf(name, sizeof name, "/%s%016llx%s", prefix, static_cast<unsigned long long>(hash), suffix);
+    return name;
+}
+
+std::string WindowKey(const char16_t* className, const char16_t* title) {
+    return Utf16ToUtf8(className) + '\n' + Utf16ToUtf8(title);
+}
+
+// The lock file in the data folder, named after the window.
+std::string LockPath(const char16_t* className, const char16_t* title) {
+    return DataFolder() + HexName("instance-", Hash(WindowKey(className, title)), ".lock");
+}
+
+// Our socket in the runtime folder: a hash of the data folder and the window.
+std::string SocketPath(const char16_t* className, const char16_t* title) {
     std::string key = DataFolder();
     char resolved[4096];
     if (realpath(key.c_str(), resolved)) key = resolved;
-    key += '\n';
-    key += Utf16ToUtf8(className);
-    key += '\n';
-    key += Utf16ToUtf8(title);
-    uint64_t hash = 1469598103934665603ull;
-    for (unsigned char c : key) hash = (hash ^ c) * 1099511628211ull;
-    char name[64];
-    std::snprintf(name, sizeof name, "/tarnhold-%016llx", static_cast<unsigned long long>(hash));
-    return RuntimeFolder() + name;
+    return RuntimeFolder() + HexName("tarnhold-", Hash(key + '\n' + WindowKey(className, title)), ".sock");
 }
 
 bool FillAddress(const std::string& path, sockaddr_un* address) {
     std::memset(address, 0, sizeof(*address));
     address->sun_family = AF_UNIX;
-    if (path.size() >= sizeof(address->sun_path)) return false;
+    if (path.empty() || path.size() >= sizeof(address->sun_path)) return false;
     std::memcpy(address->sun_path, path.c_str(), path.size() + 1);
     return true;
+}
+
+// Takes the lock when it is free. 1: ours now (or already), 0: held by
+// another process, -1: no lock can be made here (the rule cannot be kept).
+int TakeLock(const std::string& path) {
+    if (lockFd >= 0) return path == claimedLock ? 1 : -1;
+    int fd = open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    if (fd < 0) return -1;
+    struct stat st;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        close(fd);
+        return -1;
+    }
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const bool held = errno == EWOULDBLOCK;
+        close(fd);
+        return held ? 0 : -1;
+    }
+    lockFd = fd;
+    lockOwner = getpid();
+    claimedLock = path;
+    return 1;
+}
+
+// The socket the holder of the lock wrote into it; empty while it has none.
+std::string SocketOfHolder(const std::string& lock) {
+    std::vector<uint8_t> bytes;
+    if (!ReadRegularFile(lock, 4096, &bytes)) return "";
+    std::string text(bytes.begin(), bytes.end());
+    size_t end = text.find('\n');
+    return end == std::string::npos ? "" : text.substr(0, end);
 }
 
 }  // namespace
 
 bool InstanceIsRunningElsewhere(const char16_t* className, const char16_t* title) {
-    std::string base = BaseName(className, title);
-    if (base == claimedBase) return false;
-    int fd = open((base + ".lock").c_str(), O_RDWR | O_CLOEXEC);
-    if (fd < 0) return false;
-    bool held = flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
-    close(fd);   // closing drops our lock, if we got it
-    return held;
+    return TakeLock(LockPath(className, title)) == 0;
 }
 
 void InstanceClaim(const char16_t* className, const char16_t* title) {
-    if (lockFd >= 0) return;   // the first top-level window names the instance
-    std::string base = BaseName(className, title);
-    int fd = open((base + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (fd < 0) return;
-    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        close(fd);
-        return;
-    }
-    lockFd = fd;
-    claimedBase = base;
-    std::string socketPath = base + ".sock";
+    if (listenFd >= 0) return;   // the first top-level window names the instance
+    const std::string lock = LockPath(className, title);
+    if (TakeLock(lock) != 1) return;
+    std::string path = SocketPath(className, title);
     sockaddr_un address;
-    if (!FillAddress(socketPath, &address)) return;
-    unlink(socketPath.c_str());   // a socket left by a process that died
+    if (!FillAddress(path, &address)) return;
+    unlink(path.c_str());   // a socket left by a process that died
     int s = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (s < 0) return;
     if (bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || listen(s, 4) != 0) {
@@ -94,16 +136,27 @@ void InstanceClaim(const char16_t* className, const char16_t* title) {
         return;
     }
     listenFd = s;
+    socketPath = path;
+    // Where a second start finds us, whatever its runtime folder.
+    const std::string line = path + "\n";
+    if (ftruncate(lockFd, 0) != 0 || pwrite(lockFd, line.data(), line.size(), 0) != static_cast<ssize_t>(line.size()))
+        std::fprintf(stderr, "tarnhold: cannot write the instance lock %s\n", lock.c_str());
 }
 
 bool InstanceRaiseOther(const char16_t* className, const char16_t* title) {
-    sockaddr_un address;
-    if (!FillAddress(BaseName(className, title) + ".sock", &address)) return false;
-    int s = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (s < 0) return false;
-    bool ok = connect(s, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 && write(s, "raise\n", 6) == 6;
-    close(s);
-    return ok;
+    const std::string lock = LockPath(className, title);
+    for (int attempt = 0; attempt < RAISE_TRIES; ++attempt) {
+        if (attempt > 0) usleep(RAISE_PAUSE_US);
+        sockaddr_un address;
+        if (!FillAddress(SocketOfHolder(lock), &address)) continue;
+        int s = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (s < 0) return false;
+        const bool ok =
+            connect(s, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 && write(s, "raise\n", 6) == 6;
+        close(s);
+        if (ok) return true;
+    }
+    return false;
 }
 
 bool InstancePollRaise() {
@@ -125,14 +178,18 @@ bool InstancePollRaise() {
 void InstanceRelease() {
     if (listenFd >= 0) {
         close(listenFd);
-        unlink((claimedBase + ".sock").c_str());
+        if (lockOwner == getpid()) unlink(socketPath.c_str());
         listenFd = -1;
     }
     if (lockFd >= 0) {
+        // The file stays (removing a lock file races with the next claim);
+        // emptied, it names no socket.
+        if (lockOwner == getpid() && ftruncate(lockFd, 0) != 0) std::perror("tarnhold: instance lock");
         close(lockFd);
         lockFd = -1;
     }
-    claimedBase.clear();
+    claimedLock.clear();
+    socketPath.clear();
 }
 
 void RememberRemote(const char16_t* className, const char16_t* title) {

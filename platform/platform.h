@@ -323,16 +323,25 @@ enum : int32_t {
     REGISTRY_MORE_DATA = 234,
 };
 
-// Creates the key (and its parents) when missing. Fails when the data folder
-// cannot be read, or cannot be written where access asks for writing.
+constexpr uint32_t REGISTRY_READ = 0x20019;
+// Opens the key. Asked for writing, it creates the key's folders when missing
+// and fails when the data folder cannot be written; asked only for reading,
+// it needs no write access and a missing key opens empty. Fails when the
+// key's file is there but cannot be read.
 int32_t RegistryCreateKey(uintptr_t root, const char16_t* path, uint32_t access, RegistryKey* key);
 // Reads at most *size bytes; *size becomes the stored length. A longer value
 // fills the buffer's beginning and returns REGISTRY_MORE_DATA.
 int32_t RegistryQueryValue(RegistryKey key, const char16_t* name, uint32_t* type, uint8_t* data, uint32_t* size);
-// Replaces the value and writes the whole key to a new file, flushed and
-// renamed over the old one.
+// Replaces the value in the open key (opened for writing); nothing reaches the
+// file before the key is closed.
 int32_t RegistrySetValue(RegistryKey key, const char16_t* name, uint32_t type, const uint8_t* data, uint32_t size);
+// Closes the key. When values were set, the whole key is written to a new
+// file, flushed and renamed over the old one, so every value set since the
+// key was opened lands, or none does; the result tells which.
 int32_t RegistryCloseKey(RegistryKey key);
+// What the last failure of opening or saving a key was, and where ("Cannot
+// write FILE: reason"); returns the length, cut to capacity - 1.
+int RegistryLastFailure(char16_t* buffer, int capacity);
 
 // ---------------------------------------------------------------- message boxes
 

@@ -8,3 +8,8 @@
 void SetRegistryBeforeRenameHook(void (*hook)());
 // The file that holds a key.
 std::string RegistryKeyFile(uintptr_t root, const char16_t* path);
+
+// A step of opening or saving a key that the tests can make fail.
+enum class RegistryStep { None, FolderWritable, Create, Write, Flush, Rename };
+// From now on the step fails with this errno (None: nothing fails).
+void SetRegistryFault(RegistryStep step, int error);

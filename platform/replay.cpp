@@ -14,12 +14,13 @@
 //   # a comment
 #include "replay.h"
 
+#include <sys/stat.h>
+
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -84,10 +85,30 @@ std::string Trim(const std::string& s) {
     return s.substr(b, e - b + 1);
 }
 
+// Words are parted by spaces and tabs only; any other control character
+// (a vertical tab, a form feed, ...) makes the line malformed.
+bool SplitWords(const std::string& raw, std::vector<std::string>* words, std::string* why) {
+    std::string word;
+    for (unsigned char c : raw) {
+        if (c == ' ' || c == '\t') {
+            if (!word.empty()) words->push_back(word);
+            word.clear();
+        } else if (c < 0x20 || c == 0x7F) {
+            char code[8];
+            std::snprintf(code, sizeof code, "0x%02X", c);
+            return *why = std::string("control character ") + code + " in the line", false;
+        } else {
+            word.push_back(static_cast<char>(c));
+        }
+    }
+    if (!word.empty()) words->push_back(word);
+    if (words->empty()) return *why = "no command", false;
+    return true;
+}
+
 bool ParseLine(const std::string& raw, int line, Command* out, std::string* why) {
-    std::istringstream in(raw);
     std::vector<std::string> words;
-    for (std::string w; in >> w;) words.push_back(w);
+    if (!SplitWords(raw, &words, why)) return false;
     const std::string& verb = words[0];
     auto need = [&](size_t n) {
         if (words.size() != n + 1) {
@@ -207,12 +228,25 @@ bool ReplayParse(std::istream& in, std::string* error) {
 
 bool ReplayLoad(const char* path, std::string* error) {
     if (std::string(path) == "-") return ReplayParse(std::cin, error);
+    // A folder opens as a stream that reads nothing: refused, not run as an
+    // empty replay. Pipes are fine (a replay may come from a process).
+    struct stat st;
+    if (stat(path, &st) == 0 && S_ISDIR(st.st_mode)) {
+        *error = std::string("the replay is a folder: ") + path;
+        return false;
+    }
     std::ifstream file(path);
     if (!file) {
         *error = std::string("cannot read the replay ") + path;
         return false;
     }
-    return ReplayParse(file, error);
+    if (!ReplayParse(file, error)) return false;
+    if (file.bad()) {
+        ReplayReset();
+        *error = std::string("cannot read the replay ") + path;
+        return false;
+    }
+    return true;
 }
 
 bool ReplayActive() {

@@ -143,6 +143,7 @@ enum Entry : int {
     APPLE = 157,         // 2: knocked down and taken
     GRAVE = 158,         // 2: stone broken; 3: dug down; 4: crystal found; 5: taken
     STALAGMITE = 142,    // the mine cave's; 4 and up: its inscription read
+    MINE_GOLD = 146,     // the mine cave's; 3: the gold broken off and taken
 };
 
 bool InscriptionRead(const ScriptRun& run) { return State(run, STALAGMITE) >= 4; }
@@ -243,9 +244,17 @@ void GraveDug(const ScriptRun& run) {
     EndItemSequence(run);
 }
 
+// The gold in the mine cave can only be broken off with this pickax: while
+// it is still there the hero keeps the pickax, or the game could not be
+// finished.
 void StoneBroken(const ScriptRun& run) {
     SetState(run, GRAVE, 2);
-    EndItemSequence(run);
+    if (State(run, MINE_GOLD) >= 3) {
+        EndItemSequence(run);
+        return;
+    }
+    RedrawLocation(run);
+    EndSilentStep();
 }
 
 void StickAtTheApple(const ScriptRun& run, int) { AnswerTheItem(run, 28, 6); }

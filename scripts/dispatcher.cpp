@@ -87,9 +87,11 @@ void RunSystemQuestion(uint32_t question, DcHandle dc) {
             answer = CHOICE_NONE;
         } else if (answer == 1) {
             answer = CHOICE_NONE;
-            // Saved with the mark, so the next start goes straight back in.
+            // Saved with the mark, so the next start goes straight back in;
+            // when the save fails the game goes on without the mark.
+            const uint8_t mark = gameStatus.resumeOnStart;
             gameStatus.resumeOnStart = 1;
-            SaveAndQuit();
+            if (!SaveAndQuit()) gameStatus.resumeOnStart = mark;
         }
     }
 }

@@ -379,15 +379,17 @@ constexpr int DIG_LEFT = 84, DIG_RIGHT = 104, DIG_TOP = 75, DIG_BOTTOM = 87;
 
 void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, 4); }
 
-// The marker's hotspot goes with the marker (to the corner when it is gone).
+// The marker's hotspot goes with the marker.
 void MoveMarker(int x, int y) {
     hotspotTable.hotspots[MARKER] = {MARKER_WIDTH, MARKER_HEIGHT, static_cast<int16_t>(x), static_cast<int16_t>(y)};
 }
 
+// Once the marker is gone its hotspot covers nothing, as on an entry without
+// a marker: a tap where it lay answers for what is drawn there.
 void ClearMarker(const ScriptRun& run) {
     SetState(run, MARKER_X, 0);
     SetState(run, MARKER_Y, 0);
-    MoveMarker(0, 0);
+    hotspotTable.hotspots[MARKER] = {};
 }
 
 // Taking the marker back asks first; the second run gives it.

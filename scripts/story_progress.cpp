@@ -56,6 +56,7 @@ const ObjectStateShare OBJECT_STATE_SHARES[OBJECT_STATE_SHARE_COUNT] = {
     {40, 210, false},
     {30, 119, false},               // the town centre reads the town entrance
     {27, 142, false},               // the cemetery reads the mine cave
+    {27, 146, false},               // and whether its gold is broken off yet
 };
 
 namespace {

@@ -43,7 +43,7 @@ struct ObjectStateShare {
     int16_t entry;
     bool writes;
 };
-constexpr int OBJECT_STATE_SHARE_COUNT = 13;
+constexpr int OBJECT_STATE_SHARE_COUNT = 14;
 extern const ObjectStateShare OBJECT_STATE_SHARES[OBJECT_STATE_SHARE_COUNT];
 
 // The block that holds an entry; nullptr for one outside every block

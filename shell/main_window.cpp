@@ -220,6 +220,11 @@ intptr_t MainWndProc(WindowHandle window, uint32_t message, WParam wParam, LPara
     switch (message) {
         case MSG_CREATE:
             return 0;
+        case MSG_CLOSE:
+            // The desktop's close button: the game is saved first, and the
+            // window stays when the save failed.
+            if (!SaveForClose()) return 0;
+            return DefaultWindowProc(window, message, wParam, lParam);
         case MSG_DESTROY:
             FreeGdiResources();
             ApplySavedVolumes();

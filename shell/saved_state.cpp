@@ -1,5 +1,8 @@
 #include "shell/saved_state.h"
 
+#include <string>
+
+#include "engine/engine_state.h"
 #include "platform/platform.h"
 #include "shell/app_state.h"
 #include "shell/audio.h"
@@ -12,14 +15,23 @@ const char16_t VALUE_GAME_STATUS[] = u"GameStatus";
 
 namespace {
 
-// Opens the key, or tells the player it cannot be read and returns false.
-bool OpenKey(RegistryKey* key) {
-    if (RegistryCreateKey(REGISTRY_CURRENT_USER, REGISTRY_KEY_PATH, REGISTRY_ALL_ACCESS, key) == REGISTRY_OK)
-        return true;
+constexpr int FAILURE_UNITS = 600;
+
+// Tells the player that the key cannot be read, under the program's path.
+void TellCannotRead() {
     char16_t programPath[PROGRAM_PATH_UNITS];
     GetProgramFilePath(programPath, PROGRAM_PATH_UNITS);
     ShowMessageBox(appState.mainWindow, u"Cannot read values", programPath, BOX_OK | BOX_ICON_EXCLAMATION);
-    return false;
+}
+
+// Tells the player what could not be saved and where, under the program's path.
+void TellCannotSave() {
+    char16_t programPath[PROGRAM_PATH_UNITS];
+    GetProgramFilePath(programPath, PROGRAM_PATH_UNITS);
+    std::u16string text = u"Cannot save values.";
+    char16_t failure[FAILURE_UNITS];
+    if (RegistryLastFailure(failure, FAILURE_UNITS) > 0) text += std::u16string(u" ") + failure + u".";
+    ShowMessageBox(appState.mainWindow, text.c_str(), programPath, BOX_OK | BOX_ICON_EXCLAMATION);
 }
 
 void ReadValue(RegistryKey key, const char16_t* name, void* record, uint32_t size) {
@@ -27,29 +39,54 @@ void ReadValue(RegistryKey key, const char16_t* name, void* record, uint32_t siz
     RegistryQueryValue(key, name, &type, static_cast<uint8_t*>(record), &size);
 }
 
+bool WriteValue(RegistryKey key, const char16_t* name, const void* record, uint32_t size) {
+    return RegistrySetValue(key, name, REGISTRY_BINARY, static_cast<const uint8_t*>(record), size) == REGISTRY_OK;
+}
+
 }  // namespace
 
 void LoadSavedState() {
+    // Only reading: a data folder that cannot be written still loads.
     RegistryKey key = 0;
-    if (!OpenKey(&key)) return;
+    if (RegistryCreateKey(REGISTRY_CURRENT_USER, REGISTRY_KEY_PATH, REGISTRY_READ, &key) != REGISTRY_OK) {
+        TellCannotRead();
+        return;
+    }
     ReadValue(key, VALUE_HIGH_SCORES, &highScoreTable, sizeof highScoreTable);
     ReadValue(key, VALUE_GAME_STATUS, &gameStatus, sizeof gameStatus);
     RegistryCloseKey(key);
 }
 
-void SaveState() {
+bool SaveState() {
+    // Both records are set on the open key and reach the file together, when
+    // it is closed: a save is the old pair or the new pair.
     RegistryKey key = 0;
-    if (!OpenKey(&key)) return;
-    RegistrySetValue(key, VALUE_HIGH_SCORES, REGISTRY_BINARY, reinterpret_cast<const uint8_t*>(&highScoreTable),
-                     sizeof highScoreTable);
-    RegistrySetValue(key, VALUE_GAME_STATUS, REGISTRY_BINARY, reinterpret_cast<const uint8_t*>(&gameStatus),
-                     sizeof gameStatus);
-    RegistryCloseKey(key);
+    bool saved = RegistryCreateKey(REGISTRY_CURRENT_USER, REGISTRY_KEY_PATH, REGISTRY_ALL_ACCESS, &key) == REGISTRY_OK;
+    if (saved) {
+        saved = WriteValue(key, VALUE_HIGH_SCORES, &highScoreTable, sizeof highScoreTable);
+        saved = WriteValue(key, VALUE_GAME_STATUS, &gameStatus, sizeof gameStatus) && saved;
+        saved = RegistryCloseKey(key) == REGISTRY_OK && saved;
+    }
+    if (!saved) TellCannotSave();
+    return saved;
 }
 
-void SaveAndQuit() {
-    SaveState();
+bool SaveAndQuit() {
+    if (!SaveState()) return false;
     ApplySavedVolumes();
     audio.speaker.close();
     PostQuit(0);
+    return true;
+}
+
+bool SaveForClose() {
+    // A game open on the game page (or its options page) is saved with the
+    // resume mark, as the abort question does, so the next start goes back in.
+    const bool gameOpen = (appState.appPage == PAGE_GAME || (appState.appPage == PAGE_OPTIONS && appState.optionsFromGame == 1)) &&
+                          gameScreenState.creditsState == 0;
+    const uint8_t mark = gameStatus.resumeOnStart;
+    if (gameOpen) gameStatus.resumeOnStart = 1;
+    if (SaveState()) return true;
+    gameStatus.resumeOnStart = mark;
+    return false;
 }

@@ -240,6 +240,55 @@ inline void PutPlace(std::vector<uint8_t>& bytes, size_t record, Place place, in
     Put<int16_t>(bytes, record + AT_SCREEN_STEP, 0);
 }
 
+// Use or Look at a picture point, by its coordinates or a point array.
+inline std::string UseAt(int x, int y) { return Verb(x, y, false); }
+inline std::string UseAt(const int* p) { return Verb(p[0], p[1], false); }
+inline std::string LookAt(int x, int y) { return Verb(x, y, true); }
+inline std::string LookAt(const int* p) { return Verb(p[0], p[1], true); }
+
+// The item in inventory cell a (1..8) combined with the item in cell b.
+inline std::string Combine(int a, int b) {
+    const auto cell = [](int c) {
+        return std::to_string(96 + 37 * ((c - 1) % 4)) + " " + std::to_string(c <= 4 ? 259 : 296);
+    };
+    return "tap " + cell(a) + "\nwait 100\ntap " + cell(b) + "\nwait 300\n";
+}
+
+// From a new game out of the prison, through the castle's rooms and the open
+// gate, to the kingdom map with nothing held.
+// With `mark` (a state line) on the first-run page, on the menu, in the cell
+// (chapter 2), in the tunnel's yard (chapter 3), on the castle map and on the
+// kingdom map (chapter 4).
+inline std::string NewGameToTheKingdomMap(const std::string& mark = "") {
+    std::string r = mark + "key 1\nwait 40\n" + mark + "key Enter\nwait 300\n" + Closes(17) + mark;
+    // The cell and the tunnel.
+    r += UseAt(159, 172) + CLOSE + UseAt(209, 215) + Answer(1) + CLOSE + UseAt(50, 220) + Answer(1) + CLOSE +
+         "tap 170 259\nwait 100\ntap 160 130\nwait 300\n" + CLOSE + UseAt(160, 130) + Answer(1) + CLOSE +
+         UseAt(125, 8) + Answer(1) + CLOSE + UseAt(160, 150) + Answer(1) + CLOSE +
+         "tap 170 259\nwait 100\ntap 213 184\nwait 300\n" + Answer(1) + Closes(3) + UseAt(217, 160) + CLOSE + mark;
+    r += UseAt(108, 200) + Answer(2) + CLOSE + "tap 96 259\nwait 100\ntap 200 180\nwait 300\n" + Answer(2) +
+         Closes(2) + UseAt(215, 125) + mark;
+    // The castle: the whip, the bucket and the ring, the strong drink, the
+    // knife, the rope and the water, the net, the weight; the exit.
+    constexpr int MAP_HALL[] = {90, 85}, MAP_GUARDS[] = {160, 85}, MAP_YARD[] = {145, 140}, MAP_GATE[] = {120, 200};
+    constexpr int HALL_OUT[] = {20, 163}, MACHINE[] = {60, 100}, WHIPS[] = {120, 80}, PRISONER[] = {190, 70};
+    constexpr int GUARDS_OUT[] = {25, 146}, BUCKET[] = {128, 145}, WEIGHT[] = {20, 205}, RING[] = {100, 19};
+    constexpr int WAY_UP[] = {77, 25}, WAY_DOWN[] = {215, 215}, BOTTLE[] = {147, 175};
+    constexpr int POLE[] = {110, 100}, PUDDLE[] = {40, 130}, YARD_OUT[] = {215, 125};
+    constexpr int SEESAW[] = {80, 185}, NET_PLACE[] = {130, 200}, GATE[] = {70, 100}, OPEN_GATE[] = {115, 110};
+    r += UseAt(MAP_HALL) + UseAt(WHIPS) + Answer(1) + CLOSE + UseAt(HALL_OUT) + UseAt(MAP_GUARDS) + UseAt(BUCKET) + Answer(1) +
+         CLOSE + LookAt(RING) + CLOSE + UseItem(1, RING) + Closes(2) + UseAt(WAY_UP) + UseAt(BOTTLE) + Answer(1) + CLOSE +
+         UseAt(WAY_DOWN) + UseAt(GUARDS_OUT) + UseAt(MAP_HALL) + UseItem(2, PRISONER) + Closes(3) + UseAt(PRISONER) +
+         Answer(1) + Closes(2) + UseAt(PRISONER) + Answer(2) + CLOSE;
+    r += UseAt(HALL_OUT) + UseAt(MAP_YARD) + UseItem(2, POLE) + Answer(2) + CLOSE + UseItem(1, PUDDLE) + CLOSE +
+         UseAt(YARD_OUT) + UseAt(MAP_HALL) + UseItem(2, MACHINE) + Closes(2) + UseAt(MACHINE) + Answer(1) + CLOSE +
+         UseAt(MACHINE) + Answer(2) + CLOSE + UseAt(HALL_OUT) + UseAt(MAP_GUARDS) + UseAt(WEIGHT) + Answer(1) + CLOSE +
+         UseAt(GUARDS_OUT) + CLOSE + UseItem(2, WEIGHT) + CLOSE + UseAt(GUARDS_OUT) + UseAt(MAP_GATE);
+    r += UseItem(2, NET_PLACE) + Closes(2) + UseAt(SEESAW) + Answer(1) + CLOSE + UseItem(2, SEESAW) + Closes(2) +
+         UseItem(1, GATE) + Closes(3) + UseAt(NET_PLACE) + CLOSE + UseAt(OPEN_GATE) + Closes(10) + mark;
+    return r;
+}
+
 // Runs that start from a game saved in the prison cell (then moved on with
 // EditTheSavedRecord): the cell saved first, then each replay played from it.
 class RunsFromTheCell : public ::testing::Test {

@@ -37,15 +37,18 @@ constexpr int DOOR[] = {105, 125}, BACK[] = {20, 159};
 
 // ---------------------------------------------------------------- the saved record
 
-constexpr int32_t CEMETERY = 27, RED_CRYSTAL = 6;
-constexpr int STALAGMITE = 142;
+constexpr int32_t CEMETERY = 27, MINE_CAVE = 33, RED_CRYSTAL = 6;
+constexpr int STALAGMITE = 142, MINE_GOLD = 146, GRAVE = 158;
+constexpr int GOLD = 63;
 
 // Moves the saved game to the cemetery with the given items and the
-// stalagmite read; false when the saved value is not found.
-bool MoveTheSavedGame(const std::string& dataFolder, const std::vector<uint32_t>& items) {
+// stalagmite read (and the mine cave's gold broken off, or not yet); false
+// when the saved value is not found.
+bool MoveTheSavedGame(const std::string& dataFolder, const std::vector<uint32_t>& items, bool goldTaken = true) {
     return EditTheSavedRecord(dataFolder, [&](std::vector<uint8_t>& bytes, size_t record) {
         PutPlace(bytes, record, {CEMETERY, 160, 236}, RED_CRYSTAL, items);
         Put<int16_t>(bytes, record + AT_OBJECT_STATES + 2 * STALAGMITE, 4);
+        Put<int16_t>(bytes, record + AT_OBJECT_STATES + 2 * MINE_GOLD, goldTaken ? 3 : 0);
     });
 }
 
@@ -94,6 +97,31 @@ TEST_F(CemeteryRuns, TheShovelFromTheInnerCemeteryDigsUpTheYellowCrystal) {
     EXPECT_EQ(StateField(s[9], "currentScreen"), 7);
     EXPECT_EQ(StateField(s[9], "chapter"), 7);
     EXPECT_EQ(Entry(s[9], 158), 5);
+}
+
+// The gold in the mine cave comes only from the mended pickax: breaking the
+// grave's stone before the gold is broken off leaves the pickax with the
+// hero, and the gold can still be had with it.
+TEST_F(CemeteryRuns, ThePickaxBreaksTheStoneAndStaysWhileTheGoldIsStillInTheMine) {
+    SaveInTheCell();
+    ASSERT_TRUE(MoveTheSavedGame(folder.path + "/data", {MENDED_PICKAX, SHOVEL}, false));
+    const std::vector<std::string> s = Play(UseItem(1, at::GRAVE) + Closes(2) + STATE +   // the stone broken
+                                            UseItem(2, at::GRAVE) + Closes(3) + STATE +   // the grave dug
+                                            "tap 41 306\nwait 300\n" + Answer(1));       // saved through the abort
+    ASSERT_EQ(s.size(), 3u);
+    EXPECT_EQ(Entry(s[1], GRAVE), 2);
+    EXPECT_EQ(Items(s[1]), (std::vector<int>{MENDED_PICKAX, SHOVEL}));
+    EXPECT_EQ(Entry(s[2], GRAVE), 3);
+    EXPECT_EQ(Items(s[2]), (std::vector<int>{MENDED_PICKAX}));
+    // In the mine cave the kept pickax breaks off the gold.
+    ASSERT_TRUE(EditTheSavedRecord(folder.path + "/data", [](std::vector<uint8_t>& bytes, size_t record) {
+        PutPlace(bytes, record, {MINE_CAVE, 110, 188}, RED_CRYSTAL, {MENDED_PICKAX});
+    }));
+    const std::vector<std::string> cave = Play(UseItem(1, 20, 137) + Closes(2) + STATE);
+    ASSERT_EQ(cave.size(), 2u);
+    EXPECT_EQ(StateField(cave[0], "currentScreen"), MINE_CAVE);
+    EXPECT_EQ(Entry(cave[1], MINE_GOLD), 3);
+    EXPECT_EQ(Items(cave[1]), (std::vector<int>{MENDED_PICKAX, GOLD}));
 }
 
 }  // namespace

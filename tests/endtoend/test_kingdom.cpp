@@ -7,6 +7,8 @@
 // kick at the rock that costs a point of health.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <vector>
 
 #include "run_helpers.h"
@@ -28,39 +30,6 @@ constexpr int X_MARK = 15, FISH = 21;
 
 std::string Look(const int* p) { return Verb(p[0], p[1], true); }
 std::string Use(const int* p) { return Verb(p[0], p[1], false); }
-std::string Use(int x, int y) { return Verb(x, y, false); }
-
-// From a new game out of the prison, through the castle's rooms and the open
-// gate, to the kingdom map with nothing held.
-std::string NewGameToTheKingdomMap() {
-    std::string r = "key 1\nwait 40\nkey Enter\nwait 300\n" + Closes(17);
-    // The cell and the tunnel.
-    r += Use(159, 172) + CLOSE + Use(209, 215) + Answer(1) + CLOSE + Use(50, 220) + Answer(1) + CLOSE +
-         "tap 170 259\nwait 100\ntap 160 130\nwait 300\n" + CLOSE + Use(160, 130) + Answer(1) + CLOSE +
-         Use(125, 8) + Answer(1) + CLOSE + Use(160, 150) + Answer(1) + CLOSE +
-         "tap 170 259\nwait 100\ntap 213 184\nwait 300\n" + Answer(1) + Closes(3) + Use(217, 160) + CLOSE;
-    r += Use(108, 200) + Answer(2) + CLOSE + "tap 96 259\nwait 100\ntap 200 180\nwait 300\n" + Answer(2) +
-         Closes(2) + Use(215, 125);
-    // The castle: the whip, the bucket and the ring, the strong drink, the
-    // knife, the rope and the water, the net, the weight; the exit.
-    constexpr int MAP_HALL[] = {90, 85}, MAP_GUARDS[] = {160, 85}, MAP_YARD[] = {145, 140}, MAP_GATE[] = {120, 200};
-    constexpr int HALL_OUT[] = {20, 163}, MACHINE[] = {60, 100}, WHIPS[] = {120, 80}, PRISONER[] = {190, 70};
-    constexpr int GUARDS_OUT[] = {25, 146}, BUCKET[] = {128, 145}, WEIGHT[] = {20, 205}, RING[] = {100, 19};
-    constexpr int WAY_UP[] = {77, 25}, WAY_DOWN[] = {215, 215}, BOTTLE[] = {147, 175};
-    constexpr int POLE[] = {110, 100}, PUDDLE[] = {40, 130}, YARD_OUT[] = {215, 125};
-    constexpr int SEESAW[] = {80, 185}, NET_PLACE[] = {130, 200}, GATE[] = {70, 100}, OPEN_GATE[] = {115, 110};
-    r += Use(MAP_HALL) + Use(WHIPS) + Answer(1) + CLOSE + Use(HALL_OUT) + Use(MAP_GUARDS) + Use(BUCKET) + Answer(1) +
-         CLOSE + Look(RING) + CLOSE + UseItem(1, RING) + Closes(2) + Use(WAY_UP) + Use(BOTTLE) + Answer(1) + CLOSE +
-         Use(WAY_DOWN) + Use(GUARDS_OUT) + Use(MAP_HALL) + UseItem(2, PRISONER) + Closes(3) + Use(PRISONER) +
-         Answer(1) + Closes(2) + Use(PRISONER) + Answer(2) + CLOSE;
-    r += Use(HALL_OUT) + Use(MAP_YARD) + UseItem(2, POLE) + Answer(2) + CLOSE + UseItem(1, PUDDLE) + CLOSE +
-         Use(YARD_OUT) + Use(MAP_HALL) + UseItem(2, MACHINE) + Closes(2) + Use(MACHINE) + Answer(1) + CLOSE +
-         Use(MACHINE) + Answer(2) + CLOSE + Use(HALL_OUT) + Use(MAP_GUARDS) + Use(WEIGHT) + Answer(1) + CLOSE +
-         Use(GUARDS_OUT) + CLOSE + UseItem(2, WEIGHT) + CLOSE + Use(GUARDS_OUT) + Use(MAP_GATE);
-    r += UseItem(2, NET_PLACE) + Closes(2) + Use(SEESAW) + Answer(1) + CLOSE + UseItem(2, SEESAW) + Closes(2) +
-         UseItem(1, GATE) + Closes(3) + Use(NET_PLACE) + CLOSE + Use(OPEN_GATE) + Closes(10);
-    return r;
-}
 
 // Points of the three screens (picture = display on 240x320).
 namespace at {
@@ -176,6 +145,44 @@ TEST_F(KingdomRuns, TheWorksiteTakesTheXAndGivesItBack) {
     EXPECT_EQ(Text(s[5]), "S34");
     EXPECT_EQ(StateField(s[5], "health"), 2);
     EXPECT_EQ(StateField(s[6], "currentScreen"), 17);
+}
+
+// The worksite's corner where the marker lies once taken back: without a
+// marker on the ground it answers for what is drawn there, the same on a
+// fresh entry and after the marker has been taken back within the visit.
+TEST_F(KingdomRuns, TheCornerAnswersTheSameWithoutTheMarkerBeforeAndAfter) {
+    const std::string corner = Look(std::array<int, 2>{4, 4}.data()) + STATE + CLOSE +
+                               Look(std::array<int, 2>{10, 8}.data()) + STATE + CLOSE +
+                               Look(std::array<int, 2>{26, 18}.data()) + STATE + CLOSE;
+    const std::vector<std::string> s = Play(
+        Use(at::MAP_BRIDGE) + Use(at::RED_X) + Answer(1) + CLOSE + Use(at::BRIDGE_DOWN) + Use(at::MAP_WORKSITE) +
+        corner + UseItem(1, at::DIG_SPOT) + CLOSE + Use(at::MARKER) + Answer(1) + CLOSE + STATE + corner);
+    ASSERT_EQ(s.size(), 7u);
+    EXPECT_EQ(Items(s[3]), (std::vector<int>{X_MARK}));   // laid and taken back
+    EXPECT_EQ(Entry(s[3], 51), 0);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NE(Text(s[i]), "null") << i << s[i];
+        EXPECT_EQ(Text(s[4 + i]), Text(s[i])) << i;
+    }
+}
+
+// The window closed while the take-back's line shows: the game is saved with
+// the marker off the ground but not yet given; the next start gives it back,
+// and it can be laid again.
+TEST_F(KingdomRuns, AMarkerTakenBackAsTheWindowClosesComesBackAtTheNextStart) {
+    const std::vector<std::string> s = Play(
+        Use(at::MAP_BRIDGE) + Use(at::RED_X) + Answer(1) + CLOSE + Use(at::BRIDGE_DOWN) + Use(at::MAP_WORKSITE) +
+        UseItem(1, at::DIG_SPOT) + CLOSE + Use(at::MARKER) + Answer(1) + STATE + "close\n");
+    ASSERT_EQ(s.size(), 1u);
+    EXPECT_EQ(Text(s[0]), "S5");
+    const std::vector<std::string> again = Play(STATE + UseItem(1, at::DIG_SPOT) + CLOSE + STATE);
+    ASSERT_EQ(again.size(), 2u);
+    EXPECT_EQ(StateField(again[0], "currentScreen"), 19);
+    EXPECT_EQ(Items(again[0]), (std::vector<int>{X_MARK}));
+    EXPECT_EQ(Entry(again[0], 51), 0);
+    EXPECT_TRUE(Items(again[1]).empty());
+    EXPECT_EQ(Entry(again[1], 51), 97);
+    EXPECT_EQ(Entry(again[1], 52), 83);
 }
 
 }  // namespace

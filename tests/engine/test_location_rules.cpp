@@ -1,5 +1,6 @@
 // Score, damage and death, the inventory staying packed, the stock remarks.
 #include <algorithm>
+#include <climits>
 #include <random>
 #include <set>
 
@@ -22,6 +23,18 @@ TEST_F(LocationRulesTest, ScoreIsShownOnlyInTheLocationView) {
     AddScore(2);
     EXPECT_EQ(gameStatus.score, 4);
     EXPECT_EQ(timerState.scoreChanged, 0);
+}
+
+// A saved score at the limit is kept as saved and saturates.
+TEST_F(LocationRulesTest, AScoreAtTheLimitStaysThere) {
+    for (int32_t saved : {INT32_MAX, INT32_MAX - 1}) {
+        gameStatus.score = saved;
+        AddScore(3);
+        EXPECT_EQ(gameStatus.score, INT32_MAX) << saved;
+    }
+    gameStatus.score = INT32_MIN;
+    AddScore(2);
+    EXPECT_EQ(gameStatus.score, INT32_MIN + 2);
 }
 
 TEST_F(LocationRulesTest, DamageHurtsThenKills) {

@@ -1,4 +1,6 @@
 // Screen entry and the hotspot test.
+#include <climits>
+
 #include "content/hotspots.h"
 #include "page_fixture.h"
 
@@ -32,6 +34,21 @@ TEST_F(ScreenTest, HeroBoxIs25By31AboveTheMarkerTip) {
         TapAt(c.x, c.y);
         EXPECT_EQ(HitTestHotspot(HOTSPOT_HERO), c.hit) << c.x << "," << c.y;
     }
+}
+
+// A saved position at the limits of int: no overflow, no hit on the display,
+// and a hit right at the limit still works.
+TEST_F(ScreenTest, HeroBoxAtTheLimitsOfIntHitsNothingOnTheDisplay) {
+    for (int32_t v : {INT32_MIN, INT32_MIN + 5, INT32_MAX, INT32_MAX - 5}) {
+        gameStatus.playerX = v;
+        gameStatus.playerY = v;
+        TapAt(100, 100);
+        EXPECT_EQ(HitTestHotspot(HOTSPOT_HERO), 0) << v;
+    }
+    gameStatus.playerX = INT32_MAX;
+    gameStatus.playerY = INT32_MAX;
+    TapAt(INT32_MAX, INT32_MAX);
+    EXPECT_EQ(HitTestHotspot(HOTSPOT_HERO), 1);
 }
 
 TEST_F(ScreenTest, IndicesOutsideTheTableHitNothing) {

@@ -1,8 +1,11 @@
 // Bitmap files (every supported layout, written here), malformed files,
 // resource bitmaps and PNG pictures.
 #include <png.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 
 #include "test_gdi_fixture.h"
@@ -270,6 +273,23 @@ TEST_F(GdiBitmaps, FilesLoadByUnicodePathAndMissingFilesGiveNothing) {
     EXPECT_EQ(LoadBitmapFile(missing.c_str()), 0u);
     EXPECT_EQ(LoadBitmapFile(nullptr), 0u);
     std::remove(utf8.c_str());
+}
+
+// A FIFO or a folder where a picture file should be gives no bitmap, at once.
+TEST_F(GdiBitmaps, APictureThatIsNoRegularFileLoadsAsNothingWithoutWaiting) {
+    char name[] = "/tmp/tarnhold-pictures-XXXXXX";
+    ASSERT_NE(mkdtemp(name), nullptr);
+    const std::string folder = name;
+    ASSERT_EQ(mkfifo((folder + "/fifo.bmp").c_str(), 0600), 0);
+    ASSERT_EQ(mkdir((folder + "/folder.bmp").c_str(), 0700), 0);
+    alarm(10);   // a hang fails the test instead of stalling the suite
+    for (const char* file : {"/fifo.bmp", "/folder.bmp", "/"}) {
+        const std::string utf8 = folder + file;
+        const std::u16string path(utf8.begin(), utf8.end());
+        EXPECT_EQ(LoadBitmapFile(path.c_str()), 0u) << file;
+    }
+    alarm(0);
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(GdiBitmaps, ResourceBitmapsWithOrWithoutFileHeader) {

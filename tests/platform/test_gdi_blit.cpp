@@ -1,5 +1,7 @@
 // Block transfers: plain, stretched and colour-keyed copies, cut to the
 // source bitmap and to the destination's clip.
+#include <climits>
+
 #include "test_gdi_fixture.h"
 
 namespace {
@@ -133,6 +135,30 @@ TEST_F(GdiBlit, EmptyOrNullTransfersDrawNothing) {
     EXPECT_FALSE(BlitCopy(c.dc, 0, 0, 2, 2, 0, 0, 0));
     BlitCopy(c.dc, 0, 0, 2, 2, src, 5, 5);
     EXPECT_TRUE(std::all_of(c.pixels.begin(), c.pixels.end(), [](uint32_t p) { return p == WHITE; }));
+}
+
+// Positions near the limits of int (saved positions far off) draw nothing
+// and never overflow; a copy reaching in from far off still lands exactly.
+TEST_F(GdiBlit, PositionsAtTheLimitsOfIntDrawNothingAndNeverOverflow) {
+    DcHandle src = Source(2, 2);
+    Canvas& c = MakeCanvas(3, 3, WHITE);
+    const int far[] = {INT_MAX, INT_MAX - 1, INT_MIN, INT_MIN + 1};
+    for (int v : far) {
+        BlitCopy(c.dc, v, 0, 2, 2, src, 0, 0);
+        BlitCopy(c.dc, 0, v, 2, 2, src, 0, 0);
+        BlitCopy(c.dc, 0, 0, 2, 2, src, v, v);
+        BlitCopy(c.dc, v, v, INT_MAX, INT_MAX, src, 0, 0);
+        BlitTransparent(c.dc, v, 0, 2, 2, src, 0, 0, 2, 2, MakeRgb(255, 204, 255));
+        BlitTransparent(c.dc, 0, v, 4, 4, src, 0, 0, 2, 2, MakeRgb(255, 204, 255));
+        StretchBlitCopy(c.dc, v, v, 4, 4, src, v, 0, 2, 2);
+    }
+    EXPECT_TRUE(std::all_of(c.pixels.begin(), c.pixels.end(), [](uint32_t p) { return p == WHITE; }));
+    // A huge box starting off to the upper left covers the canvas from the
+    // source's matching pixel.
+    DcHandle big = Source(8, 8);
+    BlitCopy(c.dc, -5, -5, INT_MAX, INT_MAX, big, 0, 0);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 3; ++x) EXPECT_EQ(c.At(x, y), Numbered(x + 5, y + 5)) << x << "," << y;
 }
 
 TEST_F(GdiBlit, ReadsFromAWindowDcUseItsOrigin) {

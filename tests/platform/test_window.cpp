@@ -1,10 +1,14 @@
 // The window manager, message loop, timers, message boxes and replay driver,
 // run headless in this process.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -393,6 +397,14 @@ TEST(ReplayParser, MalformedLinesNameTheLine) {
         {"jump 3\n", "line 1"},
         {"state now\n", "line 1"},
         {"display 240by320\n", "line 1"},
+        // Vertical tabs, form feeds and other control characters are no
+        // word separators: such a line is malformed.
+        {"state\n\v\v\n", "line 2: control character 0x0B"},
+        {"\f\n", "line 1: control character 0x0C"},
+        {"\v \f\t\v\n", "line 1"},
+        {"key\vEnter\n", "line 1"},
+        {"wait 10\x01\n", "line 1"},
+        {"state\rstate\n", "line 1"},
     };
     for (const Case& c : cases) {
         std::istringstream in(c.text);
@@ -444,6 +456,88 @@ TEST_F(WindowTest, ASecondInstanceFindsTheFirstAndAsksItToComeForward) {
     close(ready[1]);
     // Once it has gone, nothing is found.
     EXPECT_EQ(FindAppWindow(u"Tarnhold", u"Tarnhold"), 0u);
+}
+
+// Two starts at the same moment on one data folder, each with its own
+// runtime folder: exactly one runs, the other finds it and brings it forward.
+TEST_F(WindowTest, TwoStartsAtOnceGiveOneInstanceWhateverTheirRuntimeFolders) {
+    constexpr int ROUNDS = 20;
+    for (int round = 0; round < ROUNDS; ++round) {
+        int go[2], reports[2], done[2];
+        ASSERT_EQ(pipe(go), 0);
+        ASSERT_EQ(pipe(reports), 0);
+        ASSERT_EQ(pipe(done), 0);
+        pid_t children[2];
+        for (int c = 0; c < 2; ++c) {
+            children[c] = fork();
+            ASSERT_GE(children[c], 0);
+            if (children[c] != 0) continue;
+            const std::string runtime = dataDir + "/runtime" + std::to_string(c);
+            mkdir(runtime.c_str(), 0700);
+            setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+            PlatformStop();
+            PlatformOptions o;
+            o.headless = true;
+            o.dataDir = dataDir.c_str();
+            PlatformStart(o);
+            char byte;
+            if (read(go[0], &byte, 1) != 1) _exit(3);
+            char report = 'S';
+            if (FindAppWindow(u"Race", u"Race") == 0) {
+                WindowClass wc{0, &DefaultWindowProc, 1, 0, CLASS_BRUSH_WHITE, u"Race"};
+                RegisterWindowClass(wc);
+                CreateAppWindow(0, u"Race", u"Race", WINDOW_VISIBLE, WINDOW_DEFAULT_POSITION, 0, WINDOW_DEFAULT_POSITION,
+                                0, 0, 0, 1);
+                report = 'F';
+                // The first waits to be asked forward by the second.
+                for (int i = 0; i < 300; ++i) {
+                    if (InstancePollRaise()) {
+                        report = 'R';
+                        break;
+                    }
+                    usleep(10000);
+                }
+            } else {
+                WindowHandle other = FindAppWindow(u"Race", u"Race");
+                report = other == REMOTE_WINDOW && BringWindowToFront(other) ? 'S' : 'X';
+            }
+            (void)!write(reports[1], &report, 1);
+            (void)!read(done[0], &byte, 1);   // the lock is held until the round ends
+            _exit(0);
+        }
+        (void)!write(go[1], "gg", 2);
+        std::string seenReports;
+        for (int c = 0; c < 2; ++c) {
+            char byte = '?';
+            ASSERT_EQ(read(reports[0], &byte, 1), 1);
+            seenReports += byte;
+        }
+        (void)!write(done[1], "dd", 2);
+        for (pid_t child : children) waitpid(child, nullptr, 0);
+        for (int fd : {go[0], go[1], reports[0], reports[1], done[0], done[1]}) close(fd);
+        std::sort(seenReports.begin(), seenReports.end());
+        EXPECT_EQ(seenReports, "RS") << "round " << round;
+    }
+}
+
+// The lock lives in the data folder and names the socket of its holder.
+TEST_F(WindowTest, TheInstanceLockSitsInTheDataFolderAndNamesTheSocket) {
+    MakeMain(u"Tarnhold");
+    std::string lock;
+    for (const auto& entry : std::filesystem::directory_iterator(dataDir))
+        if (entry.path().extension() == ".lock") lock = entry.path().string();
+    ASSERT_FALSE(lock.empty());
+    std::ifstream in(lock);
+    std::string socketPath;
+    std::getline(in, socketPath);
+    struct stat st;
+    ASSERT_EQ(stat(socketPath.c_str(), &st), 0) << socketPath;
+    EXPECT_TRUE(S_ISSOCK(st.st_mode));
+    PlatformStop();
+    EXPECT_NE(stat(socketPath.c_str(), &st), 0);
+    std::ifstream again(lock);
+    std::string rest;
+    EXPECT_FALSE(std::getline(again, rest));   // emptied when the instance ends
 }
 
 }  // namespace

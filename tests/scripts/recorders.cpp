@@ -90,9 +90,10 @@ void __wrap__Z17DrawInventoryPagev() { Log("strip"); }
 void __wrap__Z16ShowRandomRemarkji(DcHandle, int kind) { Log("remark " + std::to_string(kind)); }
 void __wrap__Z13UseItemOnSelfjjj(uint32_t item, WindowHandle, DcHandle) { Log("self " + std::to_string(item)); }
 void __wrap__Z12CombineItemsjjj(uint32_t item, WindowHandle, DcHandle) { Log("combine " + std::to_string(item)); }
-void __wrap__Z11SaveAndQuitv() {
+bool __wrap__Z11SaveAndQuitv() {
     script_test::resumeOnStartAtSave = gameStatus.resumeOnStart;
     Log("save and quit");
+    return true;
 }
 
 }  // extern "C"

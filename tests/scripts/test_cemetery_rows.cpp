@@ -16,7 +16,8 @@
 
 namespace {
 
-constexpr int READ = 4;   // the stalagmite's inscription read (mine cave entry 142)
+constexpr int READ = 4;         // the stalagmite's inscription read (mine cave entry 142)
+constexpr int GOLD_TAKEN = 3;   // the mine cave's gold broken off (entry 146)
 
 struct Row {
     const char* what;
@@ -142,8 +143,16 @@ const Row CEMETERY_ROWS[] = {
     {.what = "a hole in the stone", .screen = 27, .mode = ITEM, .item = ITEM_MENDED_PICKAX, .hits = {4},
      .entries = {{142, READ}}, .itemStep = 1, .calls = {"text S37 6", "score 1"}, .itemStepAfter = 2},
     {.what = "the stone broken open", .screen = 27, .mode = ITEM, .item = ITEM_MENDED_PICKAX, .hits = {4},
-     .entries = {{142, READ}, {158, 1}}, .itemStep = 2, .calls = {"compose 27", "view"}, .after = {{158, 2}},
-     .itemStepAfter = 0, .verbModeAfter = true, .heldTaken = true},
+     .entries = {{142, READ}, {158, 1}, {146, GOLD_TAKEN}}, .itemStep = 2, .calls = {"compose 27", "view"},
+     .after = {{158, 2}}, .itemStepAfter = 0, .verbModeAfter = true, .heldTaken = true},
+    // The gold in the mine cave comes only from this pickax: while it is
+    // still there, the pickax stays with the hero.
+    {.what = "the stone broken open before the gold", .screen = 27, .mode = ITEM, .item = ITEM_MENDED_PICKAX,
+     .hits = {4}, .entries = {{142, READ}, {158, 1}, {146, 2}}, .itemStep = 2, .calls = {"compose 27", "view"},
+     .after = {{158, 2}}, .itemStepAfter = 0, .verbModeAfter = true, .heldTaken = false},
+    {.what = "the stone broken open, the gold untouched", .screen = 27, .mode = ITEM, .item = ITEM_MENDED_PICKAX,
+     .hits = {4}, .entries = {{142, READ}}, .itemStep = 2, .calls = {"compose 27", "view"}, .after = {{158, 2}},
+     .itemStepAfter = 0, .verbModeAfter = true, .heldTaken = false},
     {.what = "the chisel before the inscription", .screen = 27, .mode = ITEM, .item = ITEM_HAMMER_CHISEL,
      .hits = {4}, .calls = {"text S30 5", "end"}},
     {.what = "the chisel after it", .screen = 27, .mode = ITEM, .item = ITEM_HAMMER_CHISEL, .hits = {4},

@@ -400,17 +400,19 @@ TEST_F(KingdomRows, TheMarkersHotspotFollowsTheMarker) {
 
     Check({.what = "given back", .screen = 19, .hits = {9}, .entries = {{51, 137}, {52, 0}},
            .calls = Give(19, ITEM_X_MARK)});
+    // Given back, the hotspot covers nothing, as on an entry without a marker.
     const Hotspot back = hotspotTable.hotspots[9];
     EXPECT_EQ(back.x, 0);
     EXPECT_EQ(back.y, 0);
-    EXPECT_EQ(back.width, 27);
-    EXPECT_EQ(back.height, 19);
+    EXPECT_EQ(back.width, 0);
+    EXPECT_EQ(back.height, 0);
 
     hotspotTable.hotspots[9] = {27, 19, 90, 80};
     Check({.what = "dug up", .screen = 19, .mode = ITEM, .item = ITEM_PICKAX, .hits = {9}, .entries = {{51, 90}, {52, 80}},
            .itemStep = 3, .calls = {"compose 19", "view", "give 17", "strip"}});
     EXPECT_EQ(hotspotTable.hotspots[9].x, 0);
     EXPECT_EQ(hotspotTable.hotspots[9].y, 0);
+    EXPECT_EQ(hotspotTable.hotspots[9].width, 0);
 }
 
 // The armour lies under the marker's corner at x 84..104, y 75..87 only.

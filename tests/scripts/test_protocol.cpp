@@ -121,6 +121,7 @@ TEST(ObjectStates, ScriptsReachOnlyTheirOwnBlockAndTheSharedEntries) {
         {7, 60, true, true},    {7, 62, true, true},   {7, 61, false, false},  {20, 60, true, false},
         {29, 207, true, true},  {41, 207, true, false}, {39, 207, true, true},  {39, 203, true, true},
         {40, 204, true, false}, {40, 210, true, false}, {42, 230, true, true},  {42, 231, false, false},
+        {27, 142, true, false}, {27, 146, true, false}, {27, 145, false, false},
         {10, -1, false, false}, {10, 499, false, false}, {10, 100000, false, false},
     };
     for (const EntryAccess& c : cases) {

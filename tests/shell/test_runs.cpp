@@ -1,5 +1,6 @@
 // Whole runs of the program: the built executable on a headless display with
 // a replay, read through its exit code and its state lines.
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <chrono>
@@ -29,10 +30,10 @@ protected:
         dataDir = pattern;
     }
 
-    RunResult Run(const std::string& replay, const std::string& display = "240x320") {
+    RunResult Run(const std::string& replay, const std::string& display = "240x320", const std::string& env = "") {
         const std::string replayFile = dataDir + "/replay.txt", outFile = dataDir + "/out.txt";
         std::ofstream(replayFile) << replay;
-        const std::string command = std::string("'") + TARNHOLD_EXECUTABLE + "' --headless --data-dir '" + dataDir +
+        const std::string command = env + std::string(" '") + TARNHOLD_EXECUTABLE + "' --headless --data-dir '" + dataDir +
                                     "' --display " + display + " --replay '" + replayFile + "' > '" + outFile +
                                     "' 2>&1";
         RunResult result;
@@ -98,6 +99,18 @@ TEST_F(ProgramRun, KeyThatCannotBeOpenedIsReportedUnderTheProgramsPath) {
     EXPECT_TRUE(Has(run.states[1], "\"messageBox\":null")) << run.states[1];
 }
 
+// A FIFO where the record should be does not hang the start: it is no record.
+TEST_F(ProgramRun, ARecordThatIsAFifoStartsAsAFirstRun) {
+    const std::string folder = dataDir + "/registry/HKCU/Software/Hollowmere/Zentrova";
+    std::filesystem::create_directories(folder);
+    ASSERT_EQ(mkfifo((folder + "/Tarnhold.reg").c_str(), 0600), 0);
+    RunResult run = Run("state\n", "240x320", "timeout 20");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    ASSERT_EQ(run.states.size(), 1u) << run.output;
+    EXPECT_TRUE(Has(run.states[0], "\"page\":9,")) << run.states[0];
+    EXPECT_TRUE(Has(run.states[0], "\"messageBox\":null")) << run.states[0];
+}
+
 TEST_F(ProgramRun, ResumedStartAndAFocusLossOnTheGamePage) {
     HighScoreTable prefs = {};
     Seed(prefs, ResumingStatus(5, 4));
@@ -111,34 +124,130 @@ TEST_F(ProgramRun, ResumedStartAndAFocusLossOnTheGamePage) {
     EXPECT_TRUE(Has(run.states[2], "\"audioOn\":1,")) << run.states[2];
 }
 
-TEST_F(ProgramRun, ClosedBySystemSavesNothing) {
+// The desktop's close button saves as the menu's exit does: on the menu
+// without the resume mark, in a game with it, so the next start goes back in.
+TEST_F(ProgramRun, ClosedBySystemOnTheMenuSavesBothRecordsAsTheExitDoes) {
+    GameStatus status = ResumingStatus(42, 5);
+    status.resumeOnStart = 0;
+    HighScoreTable prefs = {};
+    prefs.entries[0].score = 77;
+    Seed(prefs, status);
+    const std::string file = dataDir + "/registry/HKCU/Software/Hollowmere/Zentrova/Tarnhold.reg";
+    struct stat old;
+    ASSERT_EQ(stat(file.c_str(), &old), 0);
+    RunResult run = Run("state\nclose\nstate\n");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    ASSERT_EQ(run.states.size(), 1u) << run.output;   // the close ends the run
+    EXPECT_TRUE(Has(run.states[0], "\"page\":0,")) << run.states[0];
+    struct stat now;
+    ASSERT_EQ(stat(file.c_str(), &now), 0);
+    EXPECT_NE(now.st_ino, old.st_ino);   // written anew
+    StartPlatform();
+    std::vector<uint8_t> stored = ReadSaved(VALUE_GAME_STATUS);
+    ASSERT_EQ(stored.size(), sizeof status);
+    GameStatus saved;
+    std::memcpy(&saved, stored.data(), sizeof saved);
+    EXPECT_EQ(saved.resumeOnStart, 0);
+    EXPECT_EQ(saved.currentScreen, 42);
+    EXPECT_EQ(saved.chapter, 5);
+    std::vector<uint8_t> storedPrefs = ReadSaved(VALUE_HIGH_SCORES);
+    ASSERT_EQ(storedPrefs.size(), sizeof prefs);
+    EXPECT_EQ(std::memcmp(storedPrefs.data(), &prefs, sizeof prefs), 0);
+}
+
+TEST_F(ProgramRun, ClosedBySystemInAGameSavesItAndTheNextStartReturnsThere) {
+    HighScoreTable prefs = {};
+    Seed(prefs, ResumingStatus(5, 4));   // resumes on the kingdom map
+    // Over to the gate bridge, then the window's close button.
+    RunResult run = Run("wait 1500\ntap 144 79\nwait 100\ntap 134 104\nwait 300\nstate\nclose\n");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    ASSERT_EQ(run.states.size(), 1u) << run.output;
+    EXPECT_TRUE(Has(run.states[0], "\"page\":1,")) << run.states[0];
+    EXPECT_TRUE(Has(run.states[0], "\"currentScreen\":18,")) << run.states[0];
+    EXPECT_TRUE(Has(run.states[0], "\"resumeOnStart\":0,")) << run.states[0];
+    RunResult again = Run("state\n");
+    EXPECT_EQ(again.exitCode, 0) << again.output;
+    ASSERT_EQ(again.states.size(), 1u) << again.output;
+    EXPECT_TRUE(Has(again.states[0], "\"page\":1,")) << again.states[0];
+    EXPECT_TRUE(Has(again.states[0], "\"currentScreen\":18,")) << again.states[0];
+}
+
+// A save that cannot be written (here a folder in the way of the new file,
+// which stops root too) is told to the player, and the game goes on.
+class FailingSaveRun : public ProgramRun {
+protected:
+    std::string file;
+    void Block() {
+        file = dataDir + "/registry/HKCU/Software/Hollowmere/Zentrova/Tarnhold.reg";
+        ASSERT_TRUE(std::filesystem::create_directory(file + ".new"));
+        std::ofstream(file + ".new/x") << "x";
+    }
+    std::string Report() {
+        const std::string program = std::filesystem::canonical(TARNHOLD_EXECUTABLE).string();
+        return "\"messageBox\":{\"title\":\"" + program + "\",\"text\":\"Cannot save values. Cannot create " + file +
+               ".new: File exists.\"}";
+    }
+};
+
+TEST_F(FailingSaveRun, TheMenusExitTellsTheFailureAndStaysOnTheMenu) {
     GameStatus status = ResumingStatus(42, 5);
     status.resumeOnStart = 0;
     HighScoreTable prefs = {};
     Seed(prefs, status);
-    RunResult run = Run("state\nclose\n");
+    Block();
+    RunResult run = Run("key Escape\nstate\nanswer yes\nstate\nanswer ok\nstate\n");
     EXPECT_EQ(run.exitCode, 0) << run.output;
-    ASSERT_EQ(run.states.size(), 1u) << run.output;
-    EXPECT_TRUE(Has(run.states[0], "\"page\":0,")) << run.states[0];
-    StartPlatform();
-    std::vector<uint8_t> stored = ReadSaved(VALUE_GAME_STATUS);
-    ASSERT_EQ(stored.size(), sizeof status);
-    EXPECT_EQ(std::memcmp(stored.data(), &status, sizeof status), 0);
+    ASSERT_EQ(run.states.size(), 3u) << run.output;
+    EXPECT_TRUE(Has(run.states[0], "\"title\":\"Exit the Game?\"")) << run.states[0];
+    EXPECT_TRUE(Has(run.states[1], Report())) << run.states[1];
+    EXPECT_TRUE(Has(run.states[2], "\"page\":0,")) << run.states[2];
+    EXPECT_TRUE(Has(run.states[2], "\"messageBox\":null")) << run.states[2];
+}
+
+// In a game, the abort answered Yes and the window's close button: the
+// failure told, the game going on without the resume mark.
+TEST_F(FailingSaveRun, TheAbortAndTheCloseButtonTellTheFailureAndTheGameGoesOn) {
+    const std::string abort = "tap 41 306\nwait 300\nkey Enter\nwait 300\n";
+    for (const std::string& quit : {abort, std::string("close\n")}) {
+        HighScoreTable prefs = {};
+        Seed(prefs, ResumingStatus(5, 4));
+        Block();
+        RunResult run = Run("wait 1500\n" + quit + "state\nanswer ok\nstate\n");
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        ASSERT_EQ(run.states.size(), 2u) << run.output;
+        EXPECT_TRUE(Has(run.states[0], Report())) << quit << run.states[0];
+        EXPECT_TRUE(Has(run.states[1], "\"page\":1,")) << quit << run.states[1];
+        EXPECT_TRUE(Has(run.states[1], "\"currentScreen\":17,")) << quit << run.states[1];
+        EXPECT_TRUE(Has(run.states[1], "\"resumeOnStart\":0,")) << quit << run.states[1];
+        EXPECT_TRUE(Has(run.states[1], "\"messageBox\":null")) << quit << run.states[1];
+        std::filesystem::remove_all(file + ".new");
+    }
+    // With the way clear the same abort saves and ends.
+    RunResult again = Run("wait 1500\n" + abort + "state\n");
+    EXPECT_EQ(again.exitCode, 0) << again.output;
+    EXPECT_TRUE(again.states.empty()) << again.output;
+    EXPECT_FALSE(std::filesystem::exists(file + ".new"));
 }
 
 TEST_F(ProgramRun, SecondStartBringsTheRunningOneForwardAndEnds) {
     // This process plays the running game: it owns the window "Tarnhold".
+    // The second start runs with the same runtime folder, with another one
+    // (the lock lives in the data folder), and with none.
     StartPlatform();
     ASSERT_NE(CreateOtherInstanceWindow(), 0u);
-    RunResult run = Run("state\n");
-    EXPECT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_TRUE(run.states.empty()) << run.output;
-    bool raised = false;
-    for (int i = 0; i < 200 && !raised; ++i) {
-        raised = InstancePollRaise();
-        if (!raised) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    const std::string otherRuntime = dataDir + "/other-runtime";
+    std::filesystem::create_directory(otherRuntime);
+    for (const std::string& env : {std::string(), "XDG_RUNTIME_DIR='" + otherRuntime + "'", std::string("env -u XDG_RUNTIME_DIR")}) {
+        RunResult run = Run("state\n", "240x320", env);
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_TRUE(run.states.empty()) << env << run.output;
+        bool raised = false;
+        for (int i = 0; i < 200 && !raised; ++i) {
+            raised = InstancePollRaise();
+            if (!raised) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        EXPECT_TRUE(raised) << env;
     }
-    EXPECT_TRUE(raised);
     EXPECT_FALSE(std::filesystem::exists(dataDir + "/registry"));
 }
 

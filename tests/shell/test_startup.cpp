@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <random>
 
+#include "platform/registry_internal.h"
 #include "shell/main_window.h"
 #include "shell_fixture.h"
 
@@ -221,6 +222,68 @@ TEST_F(Startup, SaveAndQuitWritesBothRecordsClosesTheSpeakerAndQuits) {
     Message message = {};
     EXPECT_FALSE(GetNextMessage(&message));
     EXPECT_EQ(message.wParam, 0u);
+}
+
+// A full disk (the write fails): nothing is saved, nothing quits, the speaker
+// stays open, and the same call saves once the disk has room again.
+TEST_F(Startup, ASaveThatCannotBeWrittenKeepsTheGameRunning) {
+    StartPlatform();
+    GameStatus old = ResumingStatus(17, 4);
+    old.resumeOnStart = 0;
+    HighScoreTable oldPrefs = {};
+    oldPrefs.entries[0].score = 5;
+    WriteSaved(oldPrefs, old);
+    ASSERT_EQ(InitInstance(1, SHOW_NORMAL), 1);
+    gameStatus.score = 321;
+    highScoreTable.entries[0].score = 99;
+    AudioClearCallLog();
+    for (RegistryStep step : {RegistryStep::FolderWritable, RegistryStep::Create, RegistryStep::Write,
+                              RegistryStep::Flush, RegistryStep::Rename}) {
+        SetRegistryFault(step, ENOSPC);
+        AnswerMessageBox(ANSWER_OK);   // the box that tells the failure
+        EXPECT_FALSE(SaveAndQuit());
+        SetRegistryFault(RegistryStep::None, 0);
+        EXPECT_EQ(CountCalls("close"), 0);
+        EXPECT_TRUE(audio.speaker.isOpen);
+        std::vector<uint8_t> status = ReadSaved(VALUE_GAME_STATUS), prefs = ReadSaved(VALUE_HIGH_SCORES);
+        ASSERT_EQ(status.size(), sizeof old);
+        ASSERT_EQ(prefs.size(), sizeof oldPrefs);
+        EXPECT_EQ(std::memcmp(status.data(), &old, sizeof old), 0);   // the old pair, whole
+        EXPECT_EQ(std::memcmp(prefs.data(), &oldPrefs, sizeof oldPrefs), 0);
+    }
+    EXPECT_TRUE(SaveAndQuit());
+    std::vector<uint8_t> status = ReadSaved(VALUE_GAME_STATUS), prefs = ReadSaved(VALUE_HIGH_SCORES);
+    ASSERT_EQ(status.size(), sizeof gameStatus);
+    EXPECT_EQ(std::memcmp(status.data(), &gameStatus, sizeof gameStatus), 0);
+    EXPECT_EQ(std::memcmp(prefs.data(), &highScoreTable, sizeof highScoreTable), 0);
+    EXPECT_EQ(CountCalls("close"), 1);
+}
+
+// Zero-byte values load as nothing (the records keep what they held).
+TEST_F(Startup, ZeroByteValuesLoadAsNothing) {
+    StartPlatform();
+    uint8_t unused = 0;
+    WriteSaved(&unused, 0, &unused, 0);
+    std::memset(&gameStatus, 0x5A, sizeof gameStatus);
+    LoadSavedState();
+    EXPECT_EQ(gameStatus.setupDone, 0x5A5A);
+    EXPECT_TRUE(ReadSaved(VALUE_GAME_STATUS).empty());
+}
+
+// A data folder that cannot be written still loads what it holds.
+TEST_F(Startup, AFolderThatCannotBeWrittenStillLoadsTheRecords) {
+    StartPlatform();
+    GameStatus saved = ResumingStatus(42, 5);
+    saved.resumeOnStart = 0;
+    HighScoreTable prefs = {};
+    prefs.entries[0].score = 99;
+    WriteSaved(prefs, saved);
+    SetRegistryFault(RegistryStep::FolderWritable, EROFS);
+    ASSERT_EQ(InitInstance(1, SHOW_NORMAL), 1);
+    SetRegistryFault(RegistryStep::None, 0);
+    EXPECT_EQ(appState.appPage, PAGE_MAIN_MENU);
+    EXPECT_EQ(gameStatus.currentScreen, 42);
+    EXPECT_EQ(highScoreTable.entries[0].score, 99);
 }
 
 }  // namespace
