@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "tests/content/art_sources.h"
+#include "tests/content/content_test_util.h"
 
 namespace {
 
