@@ -3,12 +3,12 @@
 #pragma once
 
 #include <cstdlib>
+#include <fstream>
 #include <set>
 #include <string>
 
 #include "content/gen/screen_files.h"
 #include "content/hotspots.h"
-#include "tests/content/content_test_util.h"
 #include "tests/content/expected_pictures.h"
 
 struct ExpectedPictureSize {
