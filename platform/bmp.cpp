@@ -2,8 +2,17 @@
 // 32-bit, bottom-up or top-down, uncompressed (bit fields allowed for 16 and
 // 32 bits), with a 40-byte info header or its longer versions. Every read is
 // checked against the data's size; anything else gives 0.
+//
+// Files are read as they are at each load, but the pixels decoded from a file
+// are kept while its identity, size and time stamps stay the same, so that
+// loading an unchanged file again is a copy.
+#include <sys/stat.h>
+#include <time.h>
+
 #include <cstdio>
 #include <cstring>
+#include <memory>
+#include <string>
 
 #include "core.h"
 #include "gdi_internal.h"
@@ -115,11 +124,11 @@ GdiHandle DecodeDib(const uint8_t* data, size_t size, size_t headerAt, uint64_t 
     if (bitsAt > size || (size - bitsAt) / stride < static_cast<uint64_t>(rows)) return 0;
 
     GdiObject* bitmap = nullptr;
-    GdiHandle handle = NewBitmapObject(width, rows, &bitmap);
+    GdiHandle handle = NewBitmapObject(width, rows, &bitmap, false);   // every pixel is set below
     if (!handle) return 0;
     for (int r = 0; r < rows; ++r) {
         const uint8_t* src = data + bitsAt + stride * r;
-        uint32_t* dst = bitmap->pixels.data() + static_cast<size_t>(topDown ? r : rows - 1 - r) * width;
+        uint32_t* dst = bitmap->pixels.get() + static_cast<size_t>(topDown ? r : rows - 1 - r) * width;
         for (int x = 0; x < width; ++x) {
             uint32_t value;
             switch (bpp) {
@@ -145,7 +154,96 @@ bool HasFileHeader(const uint8_t* data, size_t size) {
     return data && size >= FILE_HEADER_SIZE && data[0] == 'B' && data[1] == 'M';
 }
 
+// ---- decoded files kept while unchanged
+
+constexpr size_t KEPT_BYTES_LIMIT = 2u << 20;   // the least recently loaded go first
+
+struct KeptPicture {
+    std::string file;
+    dev_t device;
+    ino_t inode;
+    off_t size;
+    timespec modified, changed;
+    int width, height;
+    std::unique_ptr<uint32_t[]> pixels;
+    uint64_t lastUse;
+};
+
+std::vector<KeptPicture> g_kept;
+size_t g_keptBytes = 0;
+uint64_t g_keptUses = 0;
+
+size_t PictureBytes(const KeptPicture& k) {
+    return static_cast<size_t>(k.width) * k.height * sizeof(uint32_t);
+}
+
+bool SameTime(const timespec& a, const timespec& b) {
+    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+
+void ForgetFile(const std::string& file) {
+    for (size_t i = 0; i < g_kept.size(); ++i)
+        if (g_kept[i].file == file) {
+            g_keptBytes -= PictureBytes(g_kept[i]);
+            g_kept.erase(g_kept.begin() + static_cast<std::ptrdiff_t>(i));
+            return;
+        }
+}
+
+// The kept picture of a file whose stamps are still those it was read with.
+const KeptPicture* FindKept(const std::string& file, const struct stat& now) {
+    for (KeptPicture& k : g_kept) {
+        if (k.file != file) continue;
+        if (k.device == now.st_dev && k.inode == now.st_ino && k.size == now.st_size &&
+            SameTime(k.modified, now.st_mtim) && SameTime(k.changed, now.st_ctim)) {
+            k.lastUse = ++g_keptUses;
+            return &k;
+        }
+        ForgetFile(file);
+        return nullptr;
+    }
+    return nullptr;
+}
+
+GdiHandle CopyOfKept(const KeptPicture& k) {
+    GdiObject* bitmap = nullptr;
+    const GdiHandle handle = NewBitmapObject(k.width, k.height, &bitmap, false);
+    if (handle) std::memcpy(bitmap->pixels.get(), k.pixels.get(), PictureBytes(k));
+    return handle;
+}
+
+int64_t Nanoseconds(const timespec& t) {
+    return static_cast<int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
+void Keep(const std::string& file, const struct stat& read, GdiHandle handle) {
+    GdiObject* bitmap = FindGdiObject(handle, GdiKind::Bitmap);
+    if (!bitmap || !S_ISREG(read.st_mode)) return;
+    timespec clock;
+    clock_gettime(CLOCK_REALTIME, &clock);
+    const int64_t settled = Nanoseconds(clock) - g_bitmapFileSettleNs;
+    if (Nanoseconds(read.st_mtim) > settled || Nanoseconds(read.st_ctim) > settled) return;
+    KeptPicture k{file,           read.st_dev,           read.st_ino, read.st_size, read.st_mtim, read.st_ctim,
+                  bitmap->surface.width, bitmap->surface.height, nullptr, ++g_keptUses};
+    const size_t bytes = PictureBytes(k);
+    if (bytes > KEPT_BYTES_LIMIT / 2) return;
+    ForgetFile(file);
+    while (g_keptBytes + bytes > KEPT_BYTES_LIMIT && !g_kept.empty()) {
+        size_t oldest = 0;
+        for (size_t i = 1; i < g_kept.size(); ++i)
+            if (g_kept[i].lastUse < g_kept[oldest].lastUse) oldest = i;
+        g_keptBytes -= PictureBytes(g_kept[oldest]);
+        g_kept.erase(g_kept.begin() + static_cast<std::ptrdiff_t>(oldest));
+    }
+    k.pixels.reset(new uint32_t[static_cast<size_t>(k.width) * k.height]);
+    std::memcpy(k.pixels.get(), bitmap->pixels.get(), bytes);
+    g_keptBytes += bytes;
+    g_kept.push_back(std::move(k));
+}
+
 }  // namespace
+
+int64_t g_bitmapFileSettleNs = 2000000000;   // two seconds: the coarsest stamps kept (FAT's)
 
 GdiHandle LoadBitmapFromMemory(const uint8_t* data, size_t size) {
     if (!HasFileHeader(data, size)) return 0;
@@ -156,17 +254,35 @@ GdiHandle LoadBitmapFromMemory(const uint8_t* data, size_t size) {
 
 GdiHandle LoadBitmapFile(const char16_t* path) {
     if (!path) return 0;
-    FILE* file = std::fopen(Utf16ToUtf8(path).c_str(), "rb");
-    if (!file) return 0;
-    std::vector<uint8_t> bytes;
-    long length = -1;
-    if (std::fseek(file, 0, SEEK_END) == 0) length = std::ftell(file);
-    if (length > 0 && length <= MAX_FILE_SIZE && std::fseek(file, 0, SEEK_SET) == 0) {
-        bytes.resize(static_cast<size_t>(length));
-        if (std::fread(bytes.data(), 1, bytes.size(), file) != bytes.size()) bytes.clear();
+    const std::string file = Utf16ToUtf8(path);
+    struct stat now;
+    if (stat(file.c_str(), &now) != 0) {
+        ForgetFile(file);
+        return 0;
     }
-    std::fclose(file);
-    return LoadBitmapFromMemory(bytes.data(), bytes.size());
+    if (const KeptPicture* kept = FindKept(file, now)) return CopyOfKept(*kept);
+    FILE* stream = std::fopen(file.c_str(), "rb");
+    if (!stream) return 0;
+    struct stat read;
+    const bool stamped = fstat(fileno(stream), &read) == 0;
+    std::unique_ptr<uint8_t[]> bytes;
+    size_t size = 0;
+    long length = -1;
+    if (std::fseek(stream, 0, SEEK_END) == 0) length = std::ftell(stream);
+    if (length > 0 && length <= MAX_FILE_SIZE && std::fseek(stream, 0, SEEK_SET) == 0) {
+        bytes.reset(new uint8_t[static_cast<size_t>(length)]);   // wholly overwritten by the read
+        if (std::fread(bytes.get(), 1, static_cast<size_t>(length), stream) == static_cast<size_t>(length))
+            size = static_cast<size_t>(length);
+    }
+    std::fclose(stream);
+    const GdiHandle handle = LoadBitmapFromMemory(bytes.get(), size);
+    if (handle && stamped) Keep(file, read, handle);
+    return handle;
+}
+
+void ForgetBitmapFiles() {
+    g_kept.clear();
+    g_keptBytes = 0;
 }
 
 // A resource holds either a whole bitmap file or the bitmap without its

@@ -330,12 +330,13 @@ GdiHandle AddGdiObject(GdiObject* object) {
     return handle;
 }
 
-GdiHandle NewBitmapObject(int width, int height, GdiObject** object) {
+GdiHandle NewBitmapObject(int width, int height, GdiObject** object, bool black) {
     if (width <= 0 || height <= 0 || width > MAX_BITMAP_SIDE || height > MAX_BITMAP_SIDE) return 0;
     auto* bitmap = new GdiObject;
     bitmap->kind = GdiKind::Bitmap;
-    bitmap->pixels.assign(static_cast<size_t>(width) * height, 0);
-    bitmap->surface = Surface{bitmap->pixels.data(), width, height};
+    const size_t count = static_cast<size_t>(width) * height;
+    bitmap->pixels.reset(black ? new uint32_t[count]() : new uint32_t[count]);
+    bitmap->surface = Surface{bitmap->pixels.get(), width, height};
     if (object) *object = bitmap;
     return AddGdiObject(bitmap);
 }
@@ -511,6 +512,7 @@ void ShutdownGdi() {
     g_objects.clear();
     g_dcs.clear();
     g_stock = StockObjects{};
+    ForgetBitmapFiles();
     ShutdownText();
 }
 

@@ -356,7 +356,8 @@ int ShowMessageBox(WindowHandle owner, const char16_t* text, const char16_t* tit
 int WinMain(InstanceHandle instance, InstanceHandle previousInstance, const char16_t* commandLine, int showCommand);
 
 // The replay's `state` line: the game appends `"name":value` pairs (comma
-// separated, no braces). The layer wraps them into one JSON object.
+// separated, no braces), keeping the text terminated. The layer wraps them
+// into one JSON object.
 using StateReporter = void (*)(char* buffer, size_t capacity);
 void SetStateReporter(StateReporter reporter);
 

@@ -42,6 +42,7 @@ struct TextState {
     FT_Library library = nullptr;
     std::map<std::string, FaceRecord> faces;     // by file path
     std::map<std::string, std::string> matches;  // "family:weight" to file path
+    bool fontconfigReady = false;
 };
 TextState g_text;
 
@@ -71,15 +72,19 @@ bool SameName(const std::string& a, const char* b) {
 }
 
 // The file fontconfig picks for a family at a weight; empty when its best
-// match is some other family. Answers are kept, and fontconfig is shut again
-// after each question, so that it holds no memory between font creations.
+// match is some other family. Answers are kept; fontconfig reads its
+// configuration at the first question and is shut with the text half.
 std::string MatchFamily(const std::string& family, bool bold) {
     std::string key = family + (bold ? ":bold" : ":regular");
     auto known = g_text.matches.find(key);
     if (known != g_text.matches.end()) return known->second;
-    if (!FcInit()) return {};
-    struct stat info;
-    if (stat(WINE_FONT_DIR, &info) == 0) FcConfigAppFontAddDir(nullptr, reinterpret_cast<const FcChar8*>(WINE_FONT_DIR));
+    if (!g_text.fontconfigReady) {
+        if (!FcInit()) return {};
+        g_text.fontconfigReady = true;
+        struct stat info;
+        if (stat(WINE_FONT_DIR, &info) == 0)
+            FcConfigAppFontAddDir(nullptr, reinterpret_cast<const FcChar8*>(WINE_FONT_DIR));
+    }
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
     FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
@@ -100,7 +105,6 @@ std::string MatchFamily(const std::string& family, bool bold) {
             path = reinterpret_cast<const char*>(file);
         FcPatternDestroy(match);
     }
-    FcFini();
     g_text.matches[key] = path;
     return path;
 }
@@ -333,6 +337,8 @@ void ShutdownText() {
     g_text.faces.clear();
     if (g_text.library) FT_Done_FreeType(g_text.library);
     g_text.library = nullptr;
+    if (g_text.fontconfigReady) FcFini();
+    g_text.fontconfigReady = false;
 }
 
 std::string TextFontFile(GdiHandle font, bool fallback) {
