@@ -160,10 +160,7 @@ constexpr size_t KEPT_BYTES_LIMIT = 2u << 20;   // the least recently loaded go 
 
 struct KeptPicture {
     std::string file;
-    dev_t device;
-    ino_t inode;
-    off_t size;
-    timespec modified, changed;
+    FileStamp stamp;
     int width, height;
     std::unique_ptr<uint32_t[]> pixels;
     uint64_t lastUse;
@@ -177,8 +174,22 @@ size_t PictureBytes(const KeptPicture& k) {
     return static_cast<size_t>(k.width) * k.height * sizeof(uint32_t);
 }
 
-bool SameTime(const timespec& a, const timespec& b) {
-    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+int64_t Nanoseconds(const timespec& t) {
+    return static_cast<int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
+FileStamp StampOf(const struct stat& st) {
+    return FileStamp{static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino),
+                     static_cast<int64_t>(st.st_size), Nanoseconds(st.st_mtim), Nanoseconds(st.st_ctim)};
+}
+
+// A regular file whose stamps are old enough that any later change shows in them.
+bool Settled(const struct stat& st) {
+    if (!S_ISREG(st.st_mode)) return false;
+    timespec clock;
+    clock_gettime(CLOCK_REALTIME, &clock);
+    const int64_t settled = Nanoseconds(clock) - g_bitmapFileSettleNs;
+    return Nanoseconds(st.st_mtim) <= settled && Nanoseconds(st.st_ctim) <= settled;
 }
 
 void ForgetFile(const std::string& file) {
@@ -190,12 +201,11 @@ void ForgetFile(const std::string& file) {
         }
 }
 
-// The kept picture of a file whose stamps are still those it was read with.
-const KeptPicture* FindKept(const std::string& file, const struct stat& now) {
+// The kept picture of a file whose stamp is still the one it was read with.
+const KeptPicture* FindKept(const std::string& file, const FileStamp& now) {
     for (KeptPicture& k : g_kept) {
         if (k.file != file) continue;
-        if (k.device == now.st_dev && k.inode == now.st_ino && k.size == now.st_size &&
-            SameTime(k.modified, now.st_mtim) && SameTime(k.changed, now.st_ctim)) {
+        if (k.stamp == now) {
             k.lastUse = ++g_keptUses;
             return &k;
         }
@@ -208,23 +218,15 @@ const KeptPicture* FindKept(const std::string& file, const struct stat& now) {
 GdiHandle CopyOfKept(const KeptPicture& k) {
     GdiObject* bitmap = nullptr;
     const GdiHandle handle = NewBitmapObject(k.width, k.height, &bitmap, false);
-    if (handle) std::memcpy(bitmap->pixels.get(), k.pixels.get(), PictureBytes(k));
+    if (!handle) return 0;
+    std::memcpy(bitmap->pixels.get(), k.pixels.get(), PictureBytes(k));
+    bitmap->sourceFile = k.file;
+    bitmap->sourceStamp = k.stamp;
     return handle;
 }
 
-int64_t Nanoseconds(const timespec& t) {
-    return static_cast<int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
-}
-
-void Keep(const std::string& file, const struct stat& read, GdiHandle handle) {
-    GdiObject* bitmap = FindGdiObject(handle, GdiKind::Bitmap);
-    if (!bitmap || !S_ISREG(read.st_mode)) return;
-    timespec clock;
-    clock_gettime(CLOCK_REALTIME, &clock);
-    const int64_t settled = Nanoseconds(clock) - g_bitmapFileSettleNs;
-    if (Nanoseconds(read.st_mtim) > settled || Nanoseconds(read.st_ctim) > settled) return;
-    KeptPicture k{file,           read.st_dev,           read.st_ino, read.st_size, read.st_mtim, read.st_ctim,
-                  bitmap->surface.width, bitmap->surface.height, nullptr, ++g_keptUses};
+void Keep(const std::string& file, const FileStamp& stamp, GdiObject* bitmap) {
+    KeptPicture k{file, stamp, bitmap->surface.width, bitmap->surface.height, nullptr, ++g_keptUses};
     const size_t bytes = PictureBytes(k);
     if (bytes > KEPT_BYTES_LIMIT / 2) return;
     ForgetFile(file);
@@ -241,26 +243,9 @@ void Keep(const std::string& file, const struct stat& read, GdiHandle handle) {
     g_kept.push_back(std::move(k));
 }
 
-}  // namespace
-
-int64_t g_bitmapFileSettleNs = 2000000000;   // two seconds: the coarsest stamps kept (FAT's)
-
-GdiHandle LoadBitmapFromMemory(const uint8_t* data, size_t size) {
-    if (!HasFileHeader(data, size)) return 0;
-    uint32_t bitsAt = Read32(data + 10);
-    if (bitsAt == 0) return 0;
-    return DecodeDib(data, size, FILE_HEADER_SIZE, bitsAt);
-}
-
-GdiHandle LoadBitmapFile(const char16_t* path) {
-    if (!path) return 0;
-    const std::string file = Utf16ToUtf8(path);
-    struct stat now;
-    if (stat(file.c_str(), &now) != 0) {
-        ForgetFile(file);
-        return 0;
-    }
-    if (const KeptPicture* kept = FindKept(file, now)) return CopyOfKept(*kept);
+// Reads and decodes the file; a settled one is kept and its bitmap marked
+// with where it came from.
+GdiHandle ReadBitmapFile(const std::string& file) {
     FILE* stream = std::fopen(file.c_str(), "rb");
     if (!stream) return 0;
     struct stat read;
@@ -276,8 +261,48 @@ GdiHandle LoadBitmapFile(const char16_t* path) {
     }
     std::fclose(stream);
     const GdiHandle handle = LoadBitmapFromMemory(bytes.get(), size);
-    if (handle && stamped) Keep(file, read, handle);
+    GdiObject* bitmap = handle ? FindGdiObject(handle, GdiKind::Bitmap) : nullptr;
+    if (bitmap && stamped && Settled(read)) {
+        bitmap->sourceFile = file;
+        bitmap->sourceStamp = StampOf(read);
+        Keep(file, bitmap->sourceStamp, bitmap);
+    }
     return handle;
+}
+
+}  // namespace
+
+int64_t g_bitmapFileSettleNs = 2000000000;   // two seconds: the coarsest stamps kept (FAT's)
+
+GdiHandle LoadBitmapFromMemory(const uint8_t* data, size_t size) {
+    if (!HasFileHeader(data, size)) return 0;
+    uint32_t bitsAt = Read32(data + 10);
+    if (bitsAt == 0) return 0;
+    return DecodeDib(data, size, FILE_HEADER_SIZE, bitsAt);
+}
+
+GdiHandle LoadBitmapFile(const char16_t* path) {
+    return ReloadBitmapFile(path, 0);
+}
+
+GdiHandle ReloadBitmapFile(const char16_t* path, GdiHandle previous) {
+    const std::string file = path ? Utf16ToUtf8(path) : std::string();
+    struct stat now;
+    const bool exists = path && stat(file.c_str(), &now) == 0;
+    const FileStamp stamp = exists ? StampOf(now) : FileStamp{};
+    if (previous) {
+        const GdiObject* old = FindGdiObject(previous, GdiKind::Bitmap);
+        if (exists && old && !old->sourceFile.empty() && old->sourceFile == file && old->sourceStamp == stamp)
+            return previous;
+        DeleteGdiObject(previous);
+    }
+    if (!path) return 0;
+    if (!exists) {
+        ForgetFile(file);
+        return 0;
+    }
+    if (const KeptPicture* kept = FindKept(file, stamp)) return CopyOfKept(*kept);
+    return ReadBitmapFile(file);
 }
 
 void ForgetBitmapFiles() {

@@ -13,6 +13,13 @@ enum class GdiKind : uint8_t { Bitmap, Font, Pen, Brush };
 
 struct TextFont;   // text.cpp
 
+// A file as it stood when read: which file, its size and time stamps.
+struct FileStamp {
+    uint64_t device = 0, inode = 0;
+    int64_t size = 0, modifiedNs = 0, changedNs = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+
 struct GdiObject {
     GdiKind kind = GdiKind::Bitmap;
     bool stock = false;     // never deleted
@@ -20,6 +27,8 @@ struct GdiObject {
     // bitmap
     std::unique_ptr<uint32_t[]> pixels;
     Surface surface;
+    std::string sourceFile;   // a bitmap read from a settled file: the file,
+    FileStamp sourceStamp;    // and how it stood (see ReloadBitmapFile)
     // pen and brush
     bool isNull = false;
     int penWidth = 1;

@@ -289,6 +289,10 @@ int DrawTextInBox(DcHandle dc, const char16_t* text, int length, Rect* rect, uin
 // BMP data: 1, 4, 8, 24 and 32 bits, bottom-up or top-down, uncompressed.
 // Anything missing or malformed gives 0.
 GdiHandle LoadBitmapFile(const char16_t* path);
+// LoadBitmapFile for a bitmap that is only ever drawn from: hands back
+// `previous` itself when it was loaded from this same file and the file has
+// not changed since; otherwise deletes `previous` (0 for none) and loads.
+GdiHandle ReloadBitmapFile(const char16_t* path, GdiHandle previous);
 GdiHandle LoadBitmapFromMemory(const uint8_t* data, size_t size);
 GdiHandle LoadResourceBitmap(InstanceHandle instance, int id);
 bool GetBitmapSize(GdiHandle bitmap, int* width, int* height);

@@ -50,7 +50,9 @@ TextState g_text;
 
 struct TextFont {
     FaceRecord* primary = nullptr;
-    FaceRecord* fallback = nullptr;
+    FaceRecord* fallback = nullptr;   // looked up at the first character the primary lacks
+    bool fallbackLooked = false;
+    bool bold = false;
     FT_F26Dot6 emSize = 0;   // 26.6 pixels, always whole pixels
     int cellHeight = 0;
     int ascent = 0;
@@ -134,6 +136,19 @@ FaceRecord* OpenFace(const std::string& path) {
     return &record;
 }
 
+// The face that lends a font the characters its own face lacks. Looking it
+// up is what starts fontconfig, so it waits for the first such character.
+FaceRecord* FallbackOf(TextFont* font) {
+    if (!font->fallbackLooked) {
+        font->fallbackLooked = true;
+        std::string path = MatchFamily(FALLBACK_FAMILY, font->bold);
+        if (path.empty()) path = MatchFamily("DejaVu Sans", font->bold);
+        FaceRecord* fallback = OpenFace(path);
+        if (fallback != font->primary) font->fallback = fallback;
+    }
+    return font->fallback;
+}
+
 // The face's cell (Windows ascent plus descent) and ascent in font units.
 void CellMetrics(FT_Face face, int* cell, int* ascent) {
     auto* os2 = static_cast<TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
@@ -158,7 +173,7 @@ const Glyph& GlyphOf(TextFont* font, uint32_t code) {
     // from the fallback then.
     bool greek = code >= 0x0370 && code <= 0x03FF;
     if (greek && index != 0 && FT_Get_Char_Index(record->face, 0x03B1) == 0) index = 0;
-    if (index == 0 && font->fallback) {
+    if (index == 0 && FallbackOf(font)) {
         FT_UInt other = FT_Get_Char_Index(font->fallback->face, code);
         if (other != 0) {
             record = font->fallback;
@@ -321,10 +336,7 @@ TextFont* CreateTextFontData(const char16_t* face, int height, int weight) {
     }
     font->emSize = static_cast<FT_F26Dot6>(64 * std::max(1L, pixelsPerEm));
     font->ascent = static_cast<int>(std::lround(1.0 * font->cellHeight * ascentUnits / cellUnits));
-    std::string fallbackPath = MatchFamily(FALLBACK_FAMILY, bold);
-    if (fallbackPath.empty()) fallbackPath = MatchFamily("DejaVu Sans", bold);
-    FaceRecord* fallback = OpenFace(fallbackPath);
-    if (fallback != primary) font->fallback = fallback;
+    font->bold = bold;
     return font;
 }
 
@@ -344,7 +356,7 @@ void ShutdownText() {
 std::string TextFontFile(GdiHandle font, bool fallback) {
     GdiObject* object = FindGdiObject(font, GdiKind::Font);
     if (!object || !object->font) return {};
-    FaceRecord* record = fallback ? object->font->fallback : object->font->primary;
+    FaceRecord* record = fallback ? FallbackOf(object->font) : object->font->primary;
     for (const auto& entry : g_text.faces)
         if (&entry.second == record) return entry.first;
     return {};
