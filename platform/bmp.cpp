@@ -126,25 +126,30 @@ GdiHandle DecodeDib(const uint8_t* data, size_t size, size_t headerAt, uint64_t 
     GdiObject* bitmap = nullptr;
     GdiHandle handle = NewBitmapObject(width, rows, &bitmap, false);   // every pixel is set below
     if (!handle) return 0;
+    // One loop per pixel format, each row in turn.
     for (int r = 0; r < rows; ++r) {
         const uint8_t* src = data + bitsAt + stride * r;
         uint32_t* dst = bitmap->pixels.get() + static_cast<size_t>(topDown ? r : rows - 1 - r) * width;
-        for (int x = 0; x < width; ++x) {
-            uint32_t value;
-            switch (bpp) {
-                case 1: value = palette[(src[x >> 3] >> (7 - (x & 7))) & 1]; break;
-                case 4: value = palette[(src[x >> 1] >> ((x & 1) ? 0 : 4)) & 0xF]; break;
-                case 8: value = palette[src[x]]; break;
-                case 24:
-                    value = (static_cast<uint32_t>(src[x * 3 + 2]) << 16) | (static_cast<uint32_t>(src[x * 3 + 1]) << 8) |
-                            src[x * 3];
-                    break;
-                default: {
-                    uint32_t raw = bpp == 16 ? Read16(src + x * 2) : Read32(src + x * 4);
-                    value = (ChannelValue(red, raw) << 16) | (ChannelValue(green, raw) << 8) | ChannelValue(blue, raw);
+        switch (bpp) {
+            case 1:
+                for (int x = 0; x < width; ++x) dst[x] = palette[(src[x >> 3] >> (7 - (x & 7))) & 1];
+                break;
+            case 4:
+                for (int x = 0; x < width; ++x) dst[x] = palette[(src[x >> 1] >> ((x & 1) ? 0 : 4)) & 0xF];
+                break;
+            case 8:
+                for (int x = 0; x < width; ++x) dst[x] = palette[src[x]];
+                break;
+            case 24:
+                for (int x = 0; x < width; ++x)
+                    dst[x] = (static_cast<uint32_t>(src[x * 3 + 2]) << 16) |
+                             (static_cast<uint32_t>(src[x * 3 + 1]) << 8) | src[x * 3];
+                break;
+            default:
+                for (int x = 0; x < width; ++x) {
+                    const uint32_t raw = bpp == 16 ? Read16(src + x * 2) : Read32(src + x * 4);
+                    dst[x] = (ChannelValue(red, raw) << 16) | (ChannelValue(green, raw) << 8) | ChannelValue(blue, raw);
                 }
-            }
-            dst[x] = value;
         }
     }
     return handle;
