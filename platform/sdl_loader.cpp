@@ -55,7 +55,8 @@ extern "C" {
 int SDL_InitSubSystem(Uint32 flags) { FORWARD(LIB_SDL, SDL_InitSubSystem, -1, flags); }
 void SDL_QuitSubSystem(Uint32 flags) { FORWARD_VOID(LIB_SDL, SDL_QuitSubSystem, flags); }
 Uint32 SDL_WasInit(Uint32 flags) {
-    if (!handles[LIB_SDL]) return 0;   // never opened, so nothing started
+    // Not loaded at all (SDL2_mixer would have brought it in): nothing started.
+    if (!handles[LIB_SDL] && !dlopen(LIBRARY_FILES[LIB_SDL], RTLD_NOW | RTLD_NOLOAD)) return 0;
     FORWARD(LIB_SDL, SDL_WasInit, 0, flags);
 }
 void SDL_Quit(void) { FORWARD_VOID(LIB_SDL, SDL_Quit); }

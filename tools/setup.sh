@@ -8,6 +8,7 @@ packages=(
   libfreetype-dev libfontconfig-dev fonts-wine fonts-dejavu-core fonts-dejavu-extra
   libpng-dev
   googletest libgtest-dev libbenchmark-dev
+  python3 xvfb   # tools/bench.py, and its windowed figures on a private display
 )
 
 missing=()
