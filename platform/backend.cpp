@@ -69,13 +69,18 @@ void BackendSleep(uint32_t ms) {
 void BackendPoll() {
     // Another start asking us to come forward is rare: look ten times a second
     // of real time (a headless run's virtual clock may race far ahead of it).
-    static int64_t lastLook = -1000;   // the first call looks
-    timespec ts;
-    clock_gettime(CLOCK_MONOTONIC_COARSE, &ts);
-    const int64_t now = static_cast<int64_t>(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
-    if (now - lastLook >= 100) {
-        lastLook = now;
-        if (InstancePollRaise()) BackendRaiseWindow();
+    // A headless loop turns many thousand times a second, so it reads the
+    // clock only every 64th turn.
+    static int64_t lastLook = -1000;   // the first look is due at once
+    static uint32_t turns = 0;
+    if (!headless || turns++ % 64 == 0) {
+        timespec ts;
+        clock_gettime(CLOCK_MONOTONIC_COARSE, &ts);
+        const int64_t now = static_cast<int64_t>(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
+        if (now - lastLook >= 100) {
+            lastLook = now;
+            if (InstancePollRaise()) BackendRaiseWindow();
+        }
     }
     if (!headless) SdlPoll();
 }

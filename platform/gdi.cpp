@@ -389,10 +389,12 @@ int* DcBackMode(DcHandle dc) {
 
 void FillSurfaceRect(const DrawTarget& target, const Rect& area, uint32_t pixel) {
     ForEachClipPiece(target, area, [&](const Rect& piece) {
-        for (int y = piece.top; y < piece.bottom; ++y) {
-            uint32_t* row = target.surface.pixels + static_cast<size_t>(y) * target.surface.width;
-            std::fill(row + piece.left, row + piece.right, pixel);
-        }
+        // The first row pixel by pixel, the others copied from it.
+        const size_t width = static_cast<size_t>(piece.right - piece.left);
+        uint32_t* first = target.surface.pixels + static_cast<size_t>(piece.top) * target.surface.width + piece.left;
+        std::fill(first, first + width, pixel);
+        for (int y = piece.top + 1; y < piece.bottom; ++y)
+            std::memcpy(first + static_cast<size_t>(y - piece.top) * target.surface.width, first, width * sizeof(uint32_t));
     });
 }
 

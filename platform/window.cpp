@@ -88,6 +88,11 @@ WindowRecord* Lookup(WindowHandle handle) {
     return w->alive && w->handle == handle ? w : nullptr;
 }
 
+// The record of a window of `live`, which is always there.
+WindowRecord& LiveRecord(WindowHandle handle) {
+    return windows[handle & SLOT_MASK];
+}
+
 const ClassRecord* ClassOf(const WindowRecord* w) {
     if (!w || w->classIndex < 0) return nullptr;
     return &classes[static_cast<size_t>(w->classIndex)];
@@ -141,7 +146,7 @@ void InvalidateClientRegion(WindowHandle handle, const Region& clientRegion, boo
 // is invalidated with erase, as the system does when it uncovers a window.
 void ExposeNewlyVisible(const VisibleSnapshot& before) {
     for (WindowHandle h : live) {
-        const WindowRecord& w = *Lookup(h);
+        const WindowRecord& w = LiveRecord(h);
         if (!w.visible) continue;
         Region now = VisibleRegion(h);
         for (const auto& [handle, old] : before.regions)
@@ -167,7 +172,7 @@ void InvalidateClientRegion(WindowHandle handle, const Region& clientRegion, boo
         // must paint again afterwards.
         if (!(w->style & WINDOW_CLIP_CHILDREN)) {
             for (WindowHandle c : live) {
-                const WindowRecord& child = *Lookup(c);
+                const WindowRecord& child = LiveRecord(c);
                 if (child.parent != handle) continue;
                 Rect inChild = IntersectRects(Rect{r.left + w->rect.left, r.top + w->rect.top, r.right + w->rect.left,
                                                    r.bottom + w->rect.top},
@@ -228,7 +233,7 @@ WindowHandle WindowAt(int x, int y) {
         if (!w || !w->visible) continue;
         if (x < w->rect.left || x >= w->rect.right || y < w->rect.top || y >= w->rect.bottom) continue;
         for (auto c = live.rbegin(); c != live.rend(); ++c) {
-            const WindowRecord& child = *Lookup(*c);
+            const WindowRecord& child = LiveRecord(*c);
             if (child.visible && child.parent == h && x >= child.rect.left && x < child.rect.right &&
                 y >= child.rect.top && y < child.rect.bottom)
                 return *c;
@@ -243,7 +248,7 @@ WindowHandle WindowAt(int x, int y) {
 std::vector<WindowHandle> ChildrenOf(WindowHandle parent) {
     std::vector<WindowHandle> children;
     for (WindowHandle c : live)
-        if (Lookup(c)->parent == parent) children.push_back(c);
+        if (LiveRecord(c).parent == parent) children.push_back(c);
     return children;
 }
 
@@ -357,7 +362,7 @@ bool RouteInput(const InputEvent& e, Message* m) {
 
 bool FindPaint(Message* m) {
     for (WindowHandle h : live) {
-        const WindowRecord& w = *Lookup(h);
+        const WindowRecord& w = LiveRecord(h);
         if (!w.visible || RegionIsEmpty(w.invalid)) continue;
         std::memset(m, 0, sizeof(*m));
         m->window = h;
@@ -661,7 +666,7 @@ bool MoveAppWindow(WindowHandle window, int x, int y, int width, int height, boo
         w->rect = next;
         int dx = next.left - old.left, dy = next.top - old.top;
         for (WindowHandle c : live) {
-            WindowRecord& child = *Lookup(c);
+            WindowRecord& child = LiveRecord(c);
             if (child.parent == window) {
                 child.rect.left += dx, child.rect.right += dx, child.rect.top += dy, child.rect.bottom += dy;
             }
@@ -697,7 +702,7 @@ bool MakeWindowFullScreen(WindowHandle window, uint32_t flags) {
 WindowHandle FindAppWindow(const char16_t* className, const char16_t* title) {
     int cls = FindClass(className);
     for (WindowHandle h : live) {
-        const WindowRecord& w = *Lookup(h);
+        const WindowRecord& w = LiveRecord(h);
         if (w.parent == 0 && (cls < 0 || w.classIndex == cls) && (!title || w.title == title) && cls >= 0)
             return h;
     }
@@ -833,7 +838,7 @@ void PostQuit(int exitCode) {
 bool InvalidateWindowRect(WindowHandle window, const Rect* rect, bool erase) {
     if (window == 0) {
         for (WindowHandle h : live)
-            if (Lookup(h)->parent == 0) InvalidateWindowRect(h, rect, erase);
+            if (LiveRecord(h).parent == 0) InvalidateWindowRect(h, rect, erase);
         return true;
     }
     WindowRecord* w = Lookup(window);
