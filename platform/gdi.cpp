@@ -169,6 +169,12 @@ bool DrawRoundedShape(DcHandle dc, int left, int top, int right, int bottom, int
     };
     // Only the rows that can reach the surface.
     int firstRow = std::max(0, -top), lastRow = std::min(height, target.surface.height - top);
+    if (penWidth == 0 && (ew < 2 || eh < 2)) {
+        // Square corners and no pen: every row is the same span.
+        if (fill && firstRow < lastRow)
+            FillSurfaceRect(target, Rect{left, top + firstRow, right, top + lastRow}, brush->colour);
+        return true;
+    }
     for (int row = firstRow; row < lastRow; ++row) {
         int y = top + row;
         int outer = CornerInset(row, height, ew, eh);
