@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <time.h>
 
+#include <bit>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -140,11 +141,22 @@ GdiHandle DecodeDib(const uint8_t* data, size_t size, size_t headerAt, uint64_t 
             case 8:
                 for (int x = 0; x < width; ++x) dst[x] = palette[src[x]];
                 break;
-            case 24:
-                for (int x = 0; x < width; ++x)
+            case 24: {
+                int x = 0;
+                if constexpr (std::endian::native == std::endian::little) {
+                    // Blue, green, red and the next byte read as one word;
+                    // the row's last pixel alone, as nothing may follow it.
+                    for (; x + 1 < width; ++x) {
+                        uint32_t word;
+                        std::memcpy(&word, src + x * 3, sizeof word);
+                        dst[x] = word & 0xFFFFFF;
+                    }
+                }
+                for (; x < width; ++x)
                     dst[x] = (static_cast<uint32_t>(src[x * 3 + 2]) << 16) |
                              (static_cast<uint32_t>(src[x * 3 + 1]) << 8) | src[x * 3];
                 break;
+            }
             default:
                 for (int x = 0; x < width; ++x) {
                     const uint32_t raw = bpp == 16 ? Read16(src + x * 2) : Read32(src + x * 4);
