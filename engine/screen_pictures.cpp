@@ -39,7 +39,7 @@ void LoadScreenFiles(int32_t screen) {
         if (ComposeBitmapPath(SCREEN_PICTURE_FILES[slot])) {
             bitmap = ReloadBitmapFile(graphics.bitmapPath, bitmap);
         } else if (bitmap != 0) {
-            DeleteGdiObject(bitmap);
+            ReleaseBitmapFile(bitmap);
             bitmap = 0;
         }
     }
@@ -51,7 +51,7 @@ void FreeOtherScreensBitmaps(int32_t screen) {
     for (int slot = 0; slot < SCREEN_BITMAP_SLOTS; ++slot) {
         GdiHandle& bitmap = graphics.screenBitmaps[slot];
         if (bitmap == 0 || (slot < SCREEN_PICTURE_FILE_COUNT && SCREEN_PICTURE_FILE_SCREEN[slot] == screen)) continue;
-        DeleteGdiObject(bitmap);
+        ReleaseBitmapFile(bitmap);
         bitmap = 0;
     }
 }
@@ -94,7 +94,7 @@ bool LayerConditionHolds(const LayerCondition& c) {
 void FreeScreenBitmaps() {
     for (GdiHandle& bitmap : graphics.screenBitmaps) {
         if (bitmap == 0) continue;
-        DeleteGdiObject(bitmap);
+        ReleaseBitmapFile(bitmap);
         bitmap = 0;
     }
 }

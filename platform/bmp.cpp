@@ -3,9 +3,10 @@
 // 32 bits), with a 40-byte info header or its longer versions. Every read is
 // checked against the data's size; anything else gives 0.
 //
-// Files are read as they are at each load, but the pixels decoded from a file
-// are kept while its identity, size and time stamps stay the same, so that
-// loading an unchanged file again is a copy.
+// Files are read as they are at each load. A bitmap that only the game draws
+// from can be handed back for its file while the file's identity, size and
+// time stamps stay the same (ReloadBitmapFile), and its pixels taken back
+// when it is released, for a later load of the unchanged file.
 #include <sys/stat.h>
 #include <time.h>
 
@@ -173,7 +174,7 @@ bool HasFileHeader(const uint8_t* data, size_t size) {
 
 // ---- decoded files kept while unchanged
 
-constexpr size_t KEPT_BYTES_LIMIT = 2u << 20;   // the least recently loaded go first
+constexpr size_t KEPT_BYTES_LIMIT = 2u << 20;   // the least recently released go first
 
 struct KeptPicture {
     std::string file;
@@ -218,35 +219,35 @@ void ForgetFile(const std::string& file) {
         }
 }
 
-// The kept picture of a file whose stamp is still the one it was read with.
-const KeptPicture* FindKept(const std::string& file, const FileStamp& now) {
-    for (KeptPicture& k : g_kept) {
+// The kept pixels of a file whose stamp is still the one they were read
+// with, made a bitmap again (they leave the kept list); 0 when there are none.
+GdiHandle TakeKept(const std::string& file, const FileStamp& now) {
+    for (size_t i = 0; i < g_kept.size(); ++i) {
+        KeptPicture& k = g_kept[i];
         if (k.file != file) continue;
+        GdiHandle handle = 0;
         if (k.stamp == now) {
-            k.lastUse = ++g_keptUses;
-            return &k;
+            auto* bitmap = new GdiObject;
+            bitmap->kind = GdiKind::Bitmap;
+            bitmap->pixels = std::move(k.pixels);
+            bitmap->surface = Surface{bitmap->pixels.get(), k.width, k.height};
+            bitmap->sourceFile = k.file;
+            bitmap->sourceStamp = k.stamp;
+            handle = AddGdiObject(bitmap);
         }
         ForgetFile(file);
-        return nullptr;
+        return handle;
     }
-    return nullptr;
+    return 0;
 }
 
-GdiHandle CopyOfKept(const KeptPicture& k) {
-    GdiObject* bitmap = nullptr;
-    const GdiHandle handle = NewBitmapObject(k.width, k.height, &bitmap, false);
-    if (!handle) return 0;
-    std::memcpy(bitmap->pixels.get(), k.pixels.get(), PictureBytes(k));
-    bitmap->sourceFile = k.file;
-    bitmap->sourceStamp = k.stamp;
-    return handle;
-}
-
-void Keep(const std::string& file, const FileStamp& stamp, GdiObject* bitmap) {
-    KeptPicture k{file, stamp, bitmap->surface.width, bitmap->surface.height, nullptr, ++g_keptUses};
+// Takes the pixels of a released bitmap into the kept list.
+void Keep(GdiObject* bitmap) {
+    KeptPicture k{bitmap->sourceFile, bitmap->sourceStamp, bitmap->surface.width, bitmap->surface.height, nullptr,
+                  ++g_keptUses};
     const size_t bytes = PictureBytes(k);
     if (bytes > KEPT_BYTES_LIMIT / 2) return;
-    ForgetFile(file);
+    ForgetFile(k.file);
     while (g_keptBytes + bytes > KEPT_BYTES_LIMIT && !g_kept.empty()) {
         size_t oldest = 0;
         for (size_t i = 1; i < g_kept.size(); ++i)
@@ -254,14 +255,14 @@ void Keep(const std::string& file, const FileStamp& stamp, GdiObject* bitmap) {
         g_keptBytes -= PictureBytes(g_kept[oldest]);
         g_kept.erase(g_kept.begin() + static_cast<std::ptrdiff_t>(oldest));
     }
-    k.pixels.reset(new uint32_t[static_cast<size_t>(k.width) * k.height]);
-    std::memcpy(k.pixels.get(), bitmap->pixels.get(), bytes);
+    k.pixels = std::move(bitmap->pixels);
+    bitmap->surface.pixels = nullptr;
     g_keptBytes += bytes;
     g_kept.push_back(std::move(k));
 }
 
-// Reads and decodes the file; a settled one is kept and its bitmap marked
-// with where it came from.
+// Reads and decodes the file; the bitmap of a settled one is marked with
+// where it came from.
 GdiHandle ReadBitmapFile(const std::string& file) {
     FILE* stream = std::fopen(file.c_str(), "rb");
     if (!stream) return 0;
@@ -282,7 +283,6 @@ GdiHandle ReadBitmapFile(const std::string& file) {
     if (bitmap && stamped && Settled(read)) {
         bitmap->sourceFile = file;
         bitmap->sourceStamp = StampOf(read);
-        Keep(file, bitmap->sourceStamp, bitmap);
     }
     return handle;
 }
@@ -311,15 +311,22 @@ GdiHandle ReloadBitmapFile(const char16_t* path, GdiHandle previous) {
         const GdiObject* old = FindGdiObject(previous, GdiKind::Bitmap);
         if (exists && old && !old->sourceFile.empty() && old->sourceFile == file && old->sourceStamp == stamp)
             return previous;
-        DeleteGdiObject(previous);
+        ReleaseBitmapFile(previous);
     }
     if (!path) return 0;
     if (!exists) {
         ForgetFile(file);
         return 0;
     }
-    if (const KeptPicture* kept = FindKept(file, stamp)) return CopyOfKept(*kept);
+    if (const GdiHandle kept = TakeKept(file, stamp)) return kept;
     return ReadBitmapFile(file);
+}
+
+void ReleaseBitmapFile(GdiHandle bitmap) {
+    GdiObject* object = FindGdiObject(bitmap, GdiKind::Bitmap);
+    if (!object || object->stock || object->selections > 0) return;
+    if (!object->sourceFile.empty()) Keep(object);
+    DeleteGdiObject(bitmap);
 }
 
 void ForgetBitmapFiles() {

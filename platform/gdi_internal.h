@@ -54,7 +54,7 @@ GdiHandle AddGdiObject(GdiObject* object);   // takes ownership
 // Black pixels, or left as they come when the caller fills every one itself
 // (black false); 0 when the size is bad.
 GdiHandle NewBitmapObject(int width, int height, GdiObject** object, bool black = true);
-// Drops the decoded bitmap files kept by LoadBitmapFile.
+// Drops the pixels of released bitmap files kept for later loads.
 void ForgetBitmapFiles();
 // A bitmap file whose time stamps are younger than this when it is read is
 // read again at every load, since a change made within the same tick of the

@@ -291,8 +291,11 @@ int DrawTextInBox(DcHandle dc, const char16_t* text, int length, Rect* rect, uin
 GdiHandle LoadBitmapFile(const char16_t* path);
 // LoadBitmapFile for a bitmap that is only ever drawn from: hands back
 // `previous` itself when it was loaded from this same file and the file has
-// not changed since; otherwise deletes `previous` (0 for none) and loads.
+// not changed since; otherwise releases `previous` (0 for none) and loads.
 GdiHandle ReloadBitmapFile(const char16_t* path, GdiHandle previous);
+// Deletes such a bitmap; its pixels may serve a later load of its file, if
+// the file is then as it was.
+void ReleaseBitmapFile(GdiHandle bitmap);
 GdiHandle LoadBitmapFromMemory(const uint8_t* data, size_t size);
 GdiHandle LoadResourceBitmap(InstanceHandle instance, int id);
 bool GetBitmapSize(GdiHandle bitmap, int* width, int* height);

@@ -349,6 +349,8 @@ TEST_F(GdiBitmapFiles, AChangedOrRemovedFileIsSeenAtTheNextLoad) {
             EXPECT_EQ(PixelsOf(again), PixelsOf(kept));
             kept = ReloadBitmapFile(path16_.c_str(), kept);
             EXPECT_EQ(PixelsOf(kept), PixelsOf(again));
+            // Released, its pixels may serve the next load, but only of the file as it was.
+            ReleaseBitmapFile(again);
 
             const std::vector<uint8_t>* now = c.change == RESIZED ? &other : &same;
             switch (c.change) {
@@ -391,6 +393,13 @@ TEST_F(GdiBitmapFiles, AnUnchangedFileHandsBackTheBitmapItWasLoadedInto) {
     EXPECT_EQ(PixelsOf(loaded), PixelsOf(first));
     EXPECT_EQ(FindGdiObject(fresh, GdiKind::Bitmap), nullptr);   // deleted
     EXPECT_NE(ReloadBitmapFile(path16_.c_str(), 0), loaded);
+    // Released, then loaded again unchanged: the same pixels in a new bitmap.
+    const std::vector<uint32_t> pixels = PixelsOf(loaded);
+    ReleaseBitmapFile(loaded);
+    EXPECT_EQ(FindGdiObject(loaded, GdiKind::Bitmap), nullptr);
+    const GdiHandle again = LoadBitmapFile(path16_.c_str());
+    EXPECT_NE(again, loaded);
+    EXPECT_EQ(PixelsOf(again), pixels);
 }
 
 TEST_F(GdiBitmaps, ResourceBitmapsWithOrWithoutFileHeader) {
