@@ -594,7 +594,7 @@ bool DestroyAppWindow(WindowHandle window) {
     w->alive = false;
     w->invalid.rects.clear();
     w->title.clear();
-    live.erase(std::find(live.begin(), live.end(), window));
+    live.erase(std::remove(live.begin(), live.end(), window), live.end());
     freeSlots.push_back(window & SLOT_MASK);
     zOrder.erase(std::remove(zOrder.begin(), zOrder.end(), window), zOrder.end());
     timers.erase(std::remove_if(timers.begin(), timers.end(), [&](const TimerRecord& t) { return t.window == window; }),
