@@ -1,6 +1,7 @@
 // Composition of screen pictures: the screen's music, its picture files
 // loaded into their slots, and its layers drawn into the off-screen story or
-// location picture. Nothing is cached between compositions.
+// location picture. A composition holds only its own screen's bitmaps; a file
+// that has not changed since the composition before is not read again.
 #include "engine/screen_pictures.h"
 
 #include "engine/engine_state.h"
@@ -28,11 +29,30 @@ constexpr ScreenMusic SCREEN_MUSIC[] = {
 
 bool HasPicture(int32_t screen) { return (screen >= 1 && screen <= LAST_LOCATION) || (screen >= 101 && screen <= 105); }
 
+// Loads the screen's files into their slots. A slot may still hold the
+// bitmap of its file from the composition before: the loader hands it back
+// when the file is unchanged, and reads the file again when it is not.
 void LoadScreenFiles(int32_t screen) {
     for (int slot = 0; slot < SCREEN_PICTURE_FILE_COUNT; ++slot) {
         if (SCREEN_PICTURE_FILE_SCREEN[slot] != screen) continue;
-        if (ComposeBitmapPath(SCREEN_PICTURE_FILES[slot]))
-            graphics.screenBitmaps[slot] = LoadBitmapFile(graphics.bitmapPath);
+        GdiHandle& bitmap = graphics.screenBitmaps[slot];
+        if (ComposeBitmapPath(SCREEN_PICTURE_FILES[slot])) {
+            bitmap = ReloadBitmapFile(graphics.bitmapPath, bitmap);
+        } else if (bitmap != 0) {
+            ReleaseBitmapFile(bitmap);
+            bitmap = 0;
+        }
+    }
+}
+
+// Releases every slot but those of `screen`'s own files, which LoadScreenFiles
+// offers back to the loader.
+void FreeOtherScreensBitmaps(int32_t screen) {
+    for (int slot = 0; slot < SCREEN_BITMAP_SLOTS; ++slot) {
+        GdiHandle& bitmap = graphics.screenBitmaps[slot];
+        if (bitmap == 0 || (slot < SCREEN_PICTURE_FILE_COUNT && SCREEN_PICTURE_FILE_SCREEN[slot] == screen)) continue;
+        ReleaseBitmapFile(bitmap);
+        bitmap = 0;
     }
 }
 
@@ -74,13 +94,14 @@ bool LayerConditionHolds(const LayerCondition& c) {
 void FreeScreenBitmaps() {
     for (GdiHandle& bitmap : graphics.screenBitmaps) {
         if (bitmap == 0) continue;
-        DeleteGdiObject(bitmap);
+        ReleaseBitmapFile(bitmap);
         bitmap = 0;
     }
 }
 
 void ComposeScreenPicture(int32_t screen) {
-    FreeScreenBitmaps();
+    if (HasPicture(screen)) FreeOtherScreensBitmaps(screen);
+    else FreeScreenBitmaps();
     if (HasPicture(screen)) {
         const int track = ScreenMusicTrack(screen);
         if (track != 0 && audio.currentMusic != track) {

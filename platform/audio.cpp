@@ -57,7 +57,11 @@ std::vector<AudioCall>& Log() {
     return *log;
 }
 
-void Record(const char* name, int a = 0, int b = 0) { Log().push_back(AudioCall{name, a, b}); }
+// Only headless runs keep the log, for the tests that read it; a window run
+// would only grow it for as long as it plays.
+void Record(const char* name, int a = 0, int b = 0) {
+    if (g_mixer.useHeadless) Log().push_back(AudioCall{name, a, b});
+}
 
 int ClampVolume(int volume) { return std::clamp(volume, 0, kMaxVolume); }
 

@@ -4,6 +4,8 @@
 // machine allows. The window backend lives in backend_sdl.cpp.
 #include "backend.h"
 
+#include <time.h>
+
 #include "core.h"
 #include "replay.h"
 
@@ -70,12 +72,20 @@ void BackendSleep(uint32_t ms) {
 }
 
 void BackendPoll() {
-    // Another start asking us to come forward is rare: look ten times a second.
-    static uint32_t lastLook = 0;
-    uint32_t now = BackendNow();
-    if (now - lastLook >= 100) {
-        lastLook = now;
-        if (InstancePollRaise()) BackendRaiseWindow();
+    // Another start asking us to come forward is rare: look ten times a second
+    // of real time (a headless run's virtual clock may race far ahead of it).
+    // A headless loop turns many thousand times a second, so it reads the
+    // clock only every 64th turn.
+    static int64_t lastLook = -1000;   // the first look is due at once
+    static uint32_t turns = 0;
+    if (!headless || turns++ % 64 == 0) {
+        timespec ts;
+        clock_gettime(CLOCK_MONOTONIC_COARSE, &ts);
+        const int64_t now = static_cast<int64_t>(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
+        if (now - lastLook >= 100) {
+            lastLook = now;
+            if (InstancePollRaise()) BackendRaiseWindow();
+        }
     }
     if (!headless) SdlPoll();
 }

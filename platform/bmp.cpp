@@ -2,8 +2,19 @@
 // 32-bit, bottom-up or top-down, uncompressed (bit fields allowed for 16 and
 // 32 bits), with a 40-byte info header or its longer versions. Every read is
 // checked against the data's size; anything else gives 0.
+//
+// Files are read as they are at each load. A bitmap that only the game draws
+// from can be handed back for its file while the file's identity, size and
+// time stamps stay the same (ReloadBitmapFile), and its pixels taken back
+// when it is released, for a later load of the unchanged file.
+#include <sys/stat.h>
+#include <time.h>
+
+#include <bit>
 #include <cstdio>
 #include <cstring>
+#include <memory>
+#include <string>
 
 #include "core.h"
 #include "gdi_internal.h"
@@ -115,27 +126,43 @@ GdiHandle DecodeDib(const uint8_t* data, size_t size, size_t headerAt, uint64_t 
     if (bitsAt > size || (size - bitsAt) / stride < static_cast<uint64_t>(rows)) return 0;
 
     GdiObject* bitmap = nullptr;
-    GdiHandle handle = NewBitmapObject(width, rows, &bitmap);
+    GdiHandle handle = NewBitmapObject(width, rows, &bitmap, false);   // every pixel is set below
     if (!handle) return 0;
+    // One loop per pixel format, each row in turn.
     for (int r = 0; r < rows; ++r) {
         const uint8_t* src = data + bitsAt + stride * r;
-        uint32_t* dst = bitmap->pixels.data() + static_cast<size_t>(topDown ? r : rows - 1 - r) * width;
-        for (int x = 0; x < width; ++x) {
-            uint32_t value;
-            switch (bpp) {
-                case 1: value = palette[(src[x >> 3] >> (7 - (x & 7))) & 1]; break;
-                case 4: value = palette[(src[x >> 1] >> ((x & 1) ? 0 : 4)) & 0xF]; break;
-                case 8: value = palette[src[x]]; break;
-                case 24:
-                    value = (static_cast<uint32_t>(src[x * 3 + 2]) << 16) | (static_cast<uint32_t>(src[x * 3 + 1]) << 8) |
-                            src[x * 3];
-                    break;
-                default: {
-                    uint32_t raw = bpp == 16 ? Read16(src + x * 2) : Read32(src + x * 4);
-                    value = (ChannelValue(red, raw) << 16) | (ChannelValue(green, raw) << 8) | ChannelValue(blue, raw);
+        uint32_t* dst = bitmap->pixels.get() + static_cast<size_t>(topDown ? r : rows - 1 - r) * width;
+        switch (bpp) {
+            case 1:
+                for (int x = 0; x < width; ++x) dst[x] = palette[(src[x >> 3] >> (7 - (x & 7))) & 1];
+                break;
+            case 4:
+                for (int x = 0; x < width; ++x) dst[x] = palette[(src[x >> 1] >> ((x & 1) ? 0 : 4)) & 0xF];
+                break;
+            case 8:
+                for (int x = 0; x < width; ++x) dst[x] = palette[src[x]];
+                break;
+            case 24: {
+                int x = 0;
+                if constexpr (std::endian::native == std::endian::little) {
+                    // Blue, green, red and the next byte read as one word;
+                    // the row's last pixel alone, as nothing may follow it.
+                    for (; x + 1 < width; ++x) {
+                        uint32_t word;
+                        std::memcpy(&word, src + x * 3, sizeof word);
+                        dst[x] = word & 0xFFFFFF;
+                    }
                 }
+                for (; x < width; ++x)
+                    dst[x] = (static_cast<uint32_t>(src[x * 3 + 2]) << 16) |
+                             (static_cast<uint32_t>(src[x * 3 + 1]) << 8) | src[x * 3];
+                break;
             }
-            dst[x] = value;
+            default:
+                for (int x = 0; x < width; ++x) {
+                    const uint32_t raw = bpp == 16 ? Read16(src + x * 2) : Read32(src + x * 4);
+                    dst[x] = (ChannelValue(red, raw) << 16) | (ChannelValue(green, raw) << 8) | ChannelValue(blue, raw);
+                }
         }
     }
     return handle;
@@ -145,7 +172,115 @@ bool HasFileHeader(const uint8_t* data, size_t size) {
     return data && size >= FILE_HEADER_SIZE && data[0] == 'B' && data[1] == 'M';
 }
 
+// ---- decoded files kept while unchanged
+
+constexpr size_t KEPT_BYTES_LIMIT = 2u << 20;   // the least recently released go first
+
+struct KeptPicture {
+    std::string file;
+    FileStamp stamp;
+    int width, height;
+    std::unique_ptr<uint32_t[]> pixels;
+    uint64_t lastUse;
+};
+
+std::vector<KeptPicture> g_kept;
+size_t g_keptBytes = 0;
+uint64_t g_keptUses = 0;
+
+size_t PictureBytes(const KeptPicture& k) {
+    return static_cast<size_t>(k.width) * k.height * sizeof(uint32_t);
+}
+
+int64_t Nanoseconds(const timespec& t) {
+    return static_cast<int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
+FileStamp StampOf(const struct stat& st) {
+    return FileStamp{static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino),
+                     static_cast<int64_t>(st.st_size), Nanoseconds(st.st_mtim), Nanoseconds(st.st_ctim)};
+}
+
+// A regular file whose stamps are old enough that any later change shows in them.
+bool Settled(const struct stat& st) {
+    if (!S_ISREG(st.st_mode)) return false;
+    timespec clock;
+    clock_gettime(CLOCK_REALTIME, &clock);
+    const int64_t settled = Nanoseconds(clock) - g_bitmapFileSettleNs;
+    return Nanoseconds(st.st_mtim) <= settled && Nanoseconds(st.st_ctim) <= settled;
+}
+
+void ForgetFile(const std::string& file) {
+    for (size_t i = 0; i < g_kept.size(); ++i)
+        if (g_kept[i].file == file) {
+            g_keptBytes -= PictureBytes(g_kept[i]);
+            g_kept.erase(g_kept.begin() + static_cast<std::ptrdiff_t>(i));
+            return;
+        }
+}
+
+// The kept pixels of a file whose stamp is still the one they were read
+// with, made a bitmap again (they leave the kept list); 0 when there are none.
+GdiHandle TakeKept(const std::string& file, const FileStamp& now) {
+    for (size_t i = 0; i < g_kept.size(); ++i) {
+        KeptPicture& k = g_kept[i];
+        if (k.file != file) continue;
+        GdiHandle handle = 0;
+        if (k.stamp == now) {
+            auto* bitmap = new GdiObject;
+            bitmap->kind = GdiKind::Bitmap;
+            bitmap->pixels = std::move(k.pixels);
+            bitmap->surface = Surface{bitmap->pixels.get(), k.width, k.height};
+            bitmap->sourceFile = k.file;
+            bitmap->sourceStamp = k.stamp;
+            handle = AddGdiObject(bitmap);
+        }
+        ForgetFile(file);
+        return handle;
+    }
+    return 0;
+}
+
+// Takes the pixels of a released bitmap into the kept list.
+void Keep(GdiObject* bitmap) {
+    KeptPicture k{bitmap->sourceFile, bitmap->sourceStamp, bitmap->surface.width, bitmap->surface.height, nullptr,
+                  ++g_keptUses};
+    const size_t bytes = PictureBytes(k);
+    if (bytes > KEPT_BYTES_LIMIT / 2) return;
+    ForgetFile(k.file);
+    while (g_keptBytes + bytes > KEPT_BYTES_LIMIT && !g_kept.empty()) {
+        size_t oldest = 0;
+        for (size_t i = 1; i < g_kept.size(); ++i)
+            if (g_kept[i].lastUse < g_kept[oldest].lastUse) oldest = i;
+        g_keptBytes -= PictureBytes(g_kept[oldest]);
+        g_kept.erase(g_kept.begin() + static_cast<std::ptrdiff_t>(oldest));
+    }
+    k.pixels = std::move(bitmap->pixels);
+    bitmap->surface.pixels = nullptr;
+    g_keptBytes += bytes;
+    g_kept.push_back(std::move(k));
+}
+
+// Reads and decodes the file; the bitmap of a settled one is marked with
+// where it came from.
+GdiHandle ReadBitmapFile(const std::string& file) {
+    // Only a regular file, opened without waiting (a FIFO in a picture's
+    // place must not stop the game).
+    std::vector<uint8_t> bytes;
+    struct stat read;
+    if (!ReadRegularFile(file, MAX_FILE_SIZE, &bytes, &read)) return 0;
+    const GdiHandle handle = LoadBitmapFromMemory(bytes.data(), bytes.size());
+    GdiObject* bitmap = handle ? FindGdiObject(handle, GdiKind::Bitmap) : nullptr;
+    if (bitmap && Settled(read)) {
+        bitmap->sourceFile = file;
+        bitmap->sourceStamp = StampOf(read);
+    }
+    return handle;
+}
+
 }  // namespace
+
+int64_t g_bitmapFileSettleNs = 2000000000;   // two seconds: the coarsest stamps kept (FAT's)
 
 GdiHandle LoadBitmapFromMemory(const uint8_t* data, size_t size) {
     if (!HasFileHeader(data, size)) return 0;
@@ -155,10 +290,39 @@ GdiHandle LoadBitmapFromMemory(const uint8_t* data, size_t size) {
 }
 
 GdiHandle LoadBitmapFile(const char16_t* path) {
+    return ReloadBitmapFile(path, 0);
+}
+
+GdiHandle ReloadBitmapFile(const char16_t* path, GdiHandle previous) {
+    const std::string file = path ? Utf16ToUtf8(path) : std::string();
+    struct stat now;
+    const bool exists = path && stat(file.c_str(), &now) == 0;
+    const FileStamp stamp = exists ? StampOf(now) : FileStamp{};
+    if (previous) {
+        const GdiObject* old = FindGdiObject(previous, GdiKind::Bitmap);
+        if (exists && old && !old->sourceFile.empty() && old->sourceFile == file && old->sourceStamp == stamp)
+            return previous;
+        ReleaseBitmapFile(previous);
+    }
     if (!path) return 0;
-    std::vector<uint8_t> bytes;
-    if (!ReadRegularFile(Utf16ToUtf8(path), MAX_FILE_SIZE, &bytes)) return 0;
-    return LoadBitmapFromMemory(bytes.data(), bytes.size());
+    if (!exists) {
+        ForgetFile(file);
+        return 0;
+    }
+    if (const GdiHandle kept = TakeKept(file, stamp)) return kept;
+    return ReadBitmapFile(file);
+}
+
+void ReleaseBitmapFile(GdiHandle bitmap) {
+    GdiObject* object = FindGdiObject(bitmap, GdiKind::Bitmap);
+    if (!object || object->stock || object->selections > 0) return;
+    if (!object->sourceFile.empty()) Keep(object);
+    DeleteGdiObject(bitmap);
+}
+
+void ForgetBitmapFiles() {
+    g_kept.clear();
+    g_keptBytes = 0;
 }
 
 // A resource holds either a whole bitmap file or the bitmap without its

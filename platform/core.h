@@ -2,6 +2,8 @@
 // replay driver and the layer's own tests.
 #pragma once
 
+#include <sys/stat.h>
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -70,7 +72,9 @@ void InstanceRelease();
 // Reads a regular file whole, at most limit bytes. Anything else (a folder, a
 // FIFO, a device) fails with errno EINVAL without waiting on it; a longer
 // file fails with EFBIG.
-bool ReadRegularFile(const std::string& path, size_t limit, std::vector<uint8_t>* bytes);
+// `opened`, when given, receives what the file was when it was opened.
+bool ReadRegularFile(const std::string& path, size_t limit, std::vector<uint8_t>* bytes,
+                     struct stat* opened = nullptr);
 
 // ---- text helpers
 

@@ -9,7 +9,7 @@
 
 #include "core.h"
 
-bool ReadRegularFile(const std::string& path, size_t limit, std::vector<uint8_t>* bytes) {
+bool ReadRegularFile(const std::string& path, size_t limit, std::vector<uint8_t>* bytes, struct stat* opened) {
     bytes->clear();
     int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return false;
@@ -19,6 +19,7 @@ bool ReadRegularFile(const std::string& path, size_t limit, std::vector<uint8_t>
         errno = EINVAL;
         return false;
     }
+    if (opened) *opened = st;
     uint8_t buffer[4096];
     for (;;) {
         ssize_t n = read(fd, buffer, sizeof buffer);

@@ -169,6 +169,12 @@ bool DrawRoundedShape(DcHandle dc, int left, int top, int right, int bottom, int
     };
     // Only the rows that can reach the surface.
     int firstRow = std::max(0, -top), lastRow = std::min(height, target.surface.height - top);
+    if (penWidth == 0 && (ew < 2 || eh < 2)) {
+        // Square corners and no pen: every row is the same span.
+        if (fill && firstRow < lastRow)
+            FillSurfaceRect(target, Rect{left, top + firstRow, right, top + lastRow}, brush->colour);
+        return true;
+    }
     for (int row = firstRow; row < lastRow; ++row) {
         int y = top + row;
         int outer = CornerInset(row, height, ew, eh);
@@ -341,12 +347,13 @@ GdiHandle AddGdiObject(GdiObject* object) {
     return handle;
 }
 
-GdiHandle NewBitmapObject(int width, int height, GdiObject** object) {
+GdiHandle NewBitmapObject(int width, int height, GdiObject** object, bool black) {
     if (width <= 0 || height <= 0 || width > MAX_BITMAP_SIDE || height > MAX_BITMAP_SIDE) return 0;
     auto* bitmap = new GdiObject;
     bitmap->kind = GdiKind::Bitmap;
-    bitmap->pixels.assign(static_cast<size_t>(width) * height, 0);
-    bitmap->surface = Surface{bitmap->pixels.data(), width, height};
+    const size_t count = static_cast<size_t>(width) * height;
+    bitmap->pixels.reset(black ? new uint32_t[count]() : new uint32_t[count]);
+    bitmap->surface = Surface{bitmap->pixels.get(), width, height};
     if (object) *object = bitmap;
     return AddGdiObject(bitmap);
 }
@@ -399,10 +406,12 @@ int* DcBackMode(DcHandle dc) {
 
 void FillSurfaceRect(const DrawTarget& target, const Rect& area, uint32_t pixel) {
     ForEachClipPiece(target, area, [&](const Rect& piece) {
-        for (int y = piece.top; y < piece.bottom; ++y) {
-            uint32_t* row = target.surface.pixels + static_cast<size_t>(y) * target.surface.width;
-            std::fill(row + piece.left, row + piece.right, pixel);
-        }
+        // The first row pixel by pixel, the others copied from it.
+        const size_t width = static_cast<size_t>(piece.right - piece.left);
+        uint32_t* first = target.surface.pixels + static_cast<size_t>(piece.top) * target.surface.width + piece.left;
+        std::fill(first, first + width, pixel);
+        for (int y = piece.top + 1; y < piece.bottom; ++y)
+            std::memcpy(first + static_cast<size_t>(y - piece.top) * target.surface.width, first, width * sizeof(uint32_t));
     });
 }
 
@@ -522,6 +531,7 @@ void ShutdownGdi() {
     g_objects.clear();
     g_dcs.clear();
     g_stock = StockObjects{};
+    ForgetBitmapFiles();
     ShutdownText();
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,13 +13,22 @@ enum class GdiKind : uint8_t { Bitmap, Font, Pen, Brush };
 
 struct TextFont;   // text.cpp
 
+// A file as it stood when read: which file, its size and time stamps.
+struct FileStamp {
+    uint64_t device = 0, inode = 0;
+    int64_t size = 0, modifiedNs = 0, changedNs = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+
 struct GdiObject {
     GdiKind kind = GdiKind::Bitmap;
     bool stock = false;     // never deleted
     int selections = 0;     // how many live DCs hold it
     // bitmap
-    std::vector<uint32_t> pixels;
+    std::unique_ptr<uint32_t[]> pixels;
     Surface surface;
+    std::string sourceFile;   // a bitmap read from a settled file: the file,
+    FileStamp sourceStamp;    // and how it stood (see ReloadBitmapFile)
     // pen and brush
     bool isNull = false;
     int penWidth = 1;
@@ -41,7 +51,15 @@ uint32_t RgbToPixel(Rgb colour);   // 0x00BBGGRR to 0x00RRGGBB
 
 GdiObject* FindGdiObject(GdiHandle handle, GdiKind kind);
 GdiHandle AddGdiObject(GdiObject* object);   // takes ownership
-GdiHandle NewBitmapObject(int width, int height, GdiObject** object);   // black pixels; 0 when the size is bad
+// Black pixels, or left as they come when the caller fills every one itself
+// (black false); 0 when the size is bad.
+GdiHandle NewBitmapObject(int width, int height, GdiObject** object, bool black = true);
+// Drops the pixels of released bitmap files kept for later loads.
+void ForgetBitmapFiles();
+// A bitmap file whose time stamps are younger than this when it is read is
+// read again at every load, since a change made within the same tick of the
+// file system's clock would leave its stamps as they were. Tests shorten it.
+extern int64_t g_bitmapFileSettleNs;
 
 bool GetDrawTarget(DcHandle dc, DrawTarget* target);
 GdiObject* DcSelectedFont(DcHandle dc);

@@ -82,7 +82,8 @@ struct AudioCall {
     int a;              // the first argument (a resource id for play calls, a volume for volume calls)
     int b;
 };
-// Every speaker call so far, in order (both backends record).
+// Every speaker call so far, in order, while the headless backend is chosen
+// (AudioUseHeadless); a window run keeps none.
 const AudioCall* AudioCallLog(size_t* count);
 void AudioClearCallLog();
 

@@ -289,6 +289,13 @@ int DrawTextInBox(DcHandle dc, const char16_t* text, int length, Rect* rect, uin
 // BMP data: 1, 4, 8, 24 and 32 bits, bottom-up or top-down, uncompressed.
 // Anything missing or malformed gives 0.
 GdiHandle LoadBitmapFile(const char16_t* path);
+// LoadBitmapFile for a bitmap that is only ever drawn from: hands back
+// `previous` itself when it was loaded from this same file and the file has
+// not changed since; otherwise releases `previous` (0 for none) and loads.
+GdiHandle ReloadBitmapFile(const char16_t* path, GdiHandle previous);
+// Deletes such a bitmap; its pixels may serve a later load of its file, if
+// the file is then as it was.
+void ReleaseBitmapFile(GdiHandle bitmap);
 GdiHandle LoadBitmapFromMemory(const uint8_t* data, size_t size);
 GdiHandle LoadResourceBitmap(InstanceHandle instance, int id);
 bool GetBitmapSize(GdiHandle bitmap, int* width, int* height);
@@ -365,7 +372,8 @@ int ShowMessageBox(WindowHandle owner, const char16_t* text, const char16_t* tit
 int WinMain(InstanceHandle instance, InstanceHandle previousInstance, const char16_t* commandLine, int showCommand);
 
 // The replay's `state` line: the game appends `"name":value` pairs (comma
-// separated, no braces). The layer wraps them into one JSON object.
+// separated, no braces), keeping the text terminated. The layer wraps them
+// into one JSON object.
 using StateReporter = void (*)(char* buffer, size_t capacity);
 void SetStateReporter(StateReporter reporter);
 

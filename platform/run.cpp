@@ -195,7 +195,10 @@ void SetStateReporter(StateReporter reporter) {
 std::string BuildStateLine() {
     std::string line = "{";
     if (stateReporter) {
-        std::vector<char> buffer(1 << 16, 0);
+        // One buffer for every line, cleared once: a reporter keeps its text
+        // terminated, so only the first character needs resetting.
+        static std::vector<char> buffer(1 << 16, 0);
+        buffer[0] = 0;
         stateReporter(buffer.data(), buffer.size());
         buffer.back() = 0;
         line += buffer.data();

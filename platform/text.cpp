@@ -69,6 +69,7 @@ struct TextState {
     FT_Library library = nullptr;
     std::map<std::string, FaceRecord> faces;     // by file path
     std::map<std::string, std::string> matches;  // "family:weight" to file path
+    bool fontconfigReady = false;
 };
 TextState g_text;
 
@@ -76,7 +77,9 @@ TextState g_text;
 
 struct TextFont {
     FaceRecord* primary = nullptr;
-    FaceRecord* fallback = nullptr;
+    FaceRecord* fallback = nullptr;   // looked up at the first character the primary lacks
+    bool fallbackLooked = false;
+    bool bold = false;
     FT_F26Dot6 emSize = 0;   // 26.6 pixels, always whole pixels
     int cellHeight = 0;
     int ascent = 0;
@@ -98,15 +101,19 @@ bool SameName(const std::string& a, const char* b) {
 }
 
 // The file fontconfig picks for a family at a weight; empty when its best
-// match is some other family. Answers are kept, and fontconfig is shut again
-// after each question, so that it holds no memory between font creations.
+// match is some other family. Answers are kept; fontconfig reads its
+// configuration at the first question and is shut with the text half.
 std::string MatchFamily(const std::string& family, bool bold) {
     std::string key = family + (bold ? ":bold" : ":regular");
     auto known = g_text.matches.find(key);
     if (known != g_text.matches.end()) return known->second;
-    if (!FcInit()) return {};
-    struct stat info;
-    if (stat(WINE_FONT_DIR, &info) == 0) FcConfigAppFontAddDir(nullptr, reinterpret_cast<const FcChar8*>(WINE_FONT_DIR));
+    if (!g_text.fontconfigReady) {
+        if (!FcInit()) return {};
+        g_text.fontconfigReady = true;
+        struct stat info;
+        if (stat(WINE_FONT_DIR, &info) == 0)
+            FcConfigAppFontAddDir(nullptr, reinterpret_cast<const FcChar8*>(WINE_FONT_DIR));
+    }
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
     FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
@@ -127,7 +134,6 @@ std::string MatchFamily(const std::string& family, bool bold) {
             path = reinterpret_cast<const char*>(file);
         FcPatternDestroy(match);
     }
-    FcFini();
     g_text.matches[key] = path;
     return path;
 }
@@ -157,6 +163,21 @@ FaceRecord* OpenFace(const std::string& path) {
     return &record;
 }
 
+// The face that lends a font the characters its own face lacks. Looking it
+// up is what starts fontconfig, so it waits for the first such character.
+FaceRecord* FallbackOf(TextFont* font) {
+    if (!font->fallbackLooked) {
+        font->fallbackLooked = true;
+        std::string path;
+        for (const FallbackFace& candidate : FALLBACK_FACES)
+            if (candidate.bold == font->bold) path = MatchFamily(candidate.family, false);
+        if (path.empty()) path = MatchFamily("DejaVu Sans", false);
+        FaceRecord* fallback = OpenFace(path);
+        if (fallback != font->primary) font->fallback = fallback;
+    }
+    return font->fallback;
+}
+
 // The face's cell (Windows ascent plus descent) and ascent in font units.
 void CellMetrics(FT_Face face, int* cell, int* ascent) {
     auto* os2 = static_cast<TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
@@ -184,7 +205,7 @@ const Glyph& GlyphOf(TextFont* font, uint32_t code, int step = 0) {
     // from the fallback then.
     bool greek = code >= 0x0370 && code <= 0x03FF;
     if (greek && index != 0 && FT_Get_Char_Index(record->face, 0x03B1) == 0) index = 0;
-    if (index == 0 && font->fallback) {
+    if (index == 0 && FallbackOf(font)) {
         FT_UInt other = FT_Get_Char_Index(font->fallback->face, code);
         if (other != 0) {
             record = font->fallback;
@@ -351,12 +372,7 @@ TextFont* CreateTextFontData(const char16_t* face, int height, int weight) {
     }
     font->emSize = static_cast<FT_F26Dot6>(64 * std::max(1L, pixelsPerEm));
     font->ascent = static_cast<int>(std::lround(1.0 * font->cellHeight * ascentUnits / cellUnits));
-    std::string fallbackPath;
-    for (const FallbackFace& candidate : FALLBACK_FACES)
-        if (candidate.bold == bold) fallbackPath = MatchFamily(candidate.family, false);
-    if (fallbackPath.empty()) fallbackPath = MatchFamily("DejaVu Sans", false);
-    FaceRecord* fallback = OpenFace(fallbackPath);
-    if (fallback != primary) font->fallback = fallback;
+    font->bold = bold;
     return font;
 }
 
@@ -369,12 +385,14 @@ void ShutdownText() {
     g_text.faces.clear();
     if (g_text.library) FT_Done_FreeType(g_text.library);
     g_text.library = nullptr;
+    if (g_text.fontconfigReady) FcFini();
+    g_text.fontconfigReady = false;
 }
 
 std::string TextFontFile(GdiHandle font, bool fallback) {
     GdiObject* object = FindGdiObject(font, GdiKind::Font);
     if (!object || !object->font) return {};
-    FaceRecord* record = fallback ? object->font->fallback : object->font->primary;
+    FaceRecord* record = fallback ? FallbackOf(object->font) : object->font->primary;
     for (const auto& entry : g_text.faces)
         if (&entry.second == record) return entry.first;
     return {};

@@ -1,6 +1,7 @@
 // WAVE samples: RIFF files with PCM data, 8 or 16 bits, mono or stereo, any
 // rate. Decoded to 16-bit at load; converted to the device's stereo rate once,
 // when first played.
+#include <bit>
 #include <cstring>
 
 #include "platform/audio_internal.h"
@@ -65,9 +66,13 @@ HssSample* ParseWave(const uint8_t* data, size_t size) {
     sample->frames = sampleBytes / blockAlign;
     size_t values = sample->frames * channels;
     sample->pcm.resize(values);
-    for (size_t i = 0; i < values; ++i) {
-        sample->pcm[i] = bits == 8 ? static_cast<int16_t>((samples[i] - 128) * 256)
-                                   : static_cast<int16_t>(Le16(samples + 2 * i));
+    int16_t* pcm = sample->pcm.data();
+    if (bits == 8) {
+        for (size_t i = 0; i < values; ++i) pcm[i] = static_cast<int16_t>((samples[i] - 128) * 256);
+    } else if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(pcm, samples, values * 2);   // already little-endian 16-bit values
+    } else {
+        for (size_t i = 0; i < values; ++i) pcm[i] = static_cast<int16_t>(Le16(samples + 2 * i));
     }
     return sample;
 }

@@ -26,6 +26,8 @@ struct ClassRecord {
 
 struct WindowRecord {
     bool alive = false;
+    WindowHandle handle = 0;   // its slot, and how many windows had the slot before it
+    uint32_t generation = 0;
     int classIndex = -1;
     std::u16string title;
     uint32_t style = 0;
@@ -55,7 +57,14 @@ struct InputEvent {
 };
 
 std::vector<ClassRecord> classes;
-std::vector<WindowRecord> windows(1);   // handle = index; 0 is never a window
+// A window's record sits in a slot that a later window may take once it is
+// destroyed; its handle names the slot and the slot's generation, so an old
+// handle never reaches the new window. Slot 0 is never a window.
+constexpr WindowHandle SLOT_BITS = 12;
+constexpr WindowHandle SLOT_MASK = (1u << SLOT_BITS) - 1;
+std::vector<WindowRecord> windows(1);
+std::vector<uint32_t> freeSlots;
+std::vector<WindowHandle> live;         // every window there is, oldest first
 std::vector<WindowHandle> zOrder;       // top-level windows, front first
 std::deque<Message> posted;
 std::deque<InputEvent> input;
@@ -73,9 +82,15 @@ bool stylusDown = false;
 std::vector<Rect> boxRects;      // open message boxes cover these
 
 WindowRecord* Lookup(WindowHandle handle) {
-    if (handle == 0 || handle >= windows.size()) return nullptr;
-    WindowRecord* w = &windows[handle];
-    return w->alive ? w : nullptr;
+    const WindowHandle slot = handle & SLOT_MASK;
+    if (slot == 0 || slot >= windows.size()) return nullptr;
+    WindowRecord* w = &windows[slot];
+    return w->alive && w->handle == handle ? w : nullptr;
+}
+
+// The record of a window of `live`, which is always there.
+WindowRecord& LiveRecord(WindowHandle handle) {
+    return windows[handle & SLOT_MASK];
 }
 
 const ClassRecord* ClassOf(const WindowRecord* w) {
@@ -120,8 +135,8 @@ struct VisibleSnapshot {
 
 VisibleSnapshot SnapshotVisible() {
     VisibleSnapshot snap;
-    for (size_t h = 1; h < windows.size(); ++h)
-        if (windows[h].alive) snap.regions.emplace_back(static_cast<WindowHandle>(h), VisibleRegion(static_cast<WindowHandle>(h)));
+    snap.regions.reserve(live.size());
+    for (WindowHandle h : live) snap.regions.emplace_back(h, VisibleRegion(h));
     return snap;
 }
 
@@ -130,16 +145,16 @@ void InvalidateClientRegion(WindowHandle handle, const Region& clientRegion, boo
 // After a change of stacking, visibility or geometry: whatever became visible
 // is invalidated with erase, as the system does when it uncovers a window.
 void ExposeNewlyVisible(const VisibleSnapshot& before) {
-    for (size_t h = 1; h < windows.size(); ++h) {
-        WindowRecord& w = windows[h];
-        if (!w.alive || !w.visible) continue;
-        Region now = VisibleRegion(static_cast<WindowHandle>(h));
+    for (WindowHandle h : live) {
+        const WindowRecord& w = LiveRecord(h);
+        if (!w.visible) continue;
+        Region now = VisibleRegion(h);
         for (const auto& [handle, old] : before.regions)
             if (handle == h)
                 for (const Rect& r : old.rects) RegionSubtractRect(&now, r);
         if (RegionIsEmpty(now)) continue;
         RegionOffset(&now, -w.rect.left, -w.rect.top);
-        InvalidateClientRegion(static_cast<WindowHandle>(h), now, true);
+        InvalidateClientRegion(h, now, true);
     }
 }
 
@@ -156,9 +171,9 @@ void InvalidateClientRegion(WindowHandle handle, const Region& clientRegion, boo
         // A parent that does not clip its children paints over them, so they
         // must paint again afterwards.
         if (!(w->style & WINDOW_CLIP_CHILDREN)) {
-            for (size_t c = 1; c < windows.size(); ++c) {
-                WindowRecord& child = windows[c];
-                if (!child.alive || child.parent != handle) continue;
+            for (WindowHandle c : live) {
+                const WindowRecord& child = LiveRecord(c);
+                if (child.parent != handle) continue;
                 Rect inChild = IntersectRects(Rect{r.left + w->rect.left, r.top + w->rect.top, r.right + w->rect.left,
                                                    r.bottom + w->rect.top},
                                               child.rect);
@@ -166,7 +181,7 @@ void InvalidateClientRegion(WindowHandle handle, const Region& clientRegion, boo
                 Region cr;
                 RegionAddRect(&cr, Rect{inChild.left - child.rect.left, inChild.top - child.rect.top,
                                         inChild.right - child.rect.left, inChild.bottom - child.rect.top});
-                InvalidateClientRegion(static_cast<WindowHandle>(c), cr, erase);
+                InvalidateClientRegion(c, cr, erase);
             }
         }
     }
@@ -217,15 +232,24 @@ WindowHandle WindowAt(int x, int y) {
         WindowRecord* w = Lookup(h);
         if (!w || !w->visible) continue;
         if (x < w->rect.left || x >= w->rect.right || y < w->rect.top || y >= w->rect.bottom) continue;
-        for (size_t c = windows.size() - 1; c >= 1; --c) {
-            WindowRecord& child = windows[c];
-            if (child.alive && child.visible && child.parent == h && x >= child.rect.left && x < child.rect.right &&
+        for (auto c = live.rbegin(); c != live.rend(); ++c) {
+            const WindowRecord& child = LiveRecord(*c);
+            if (child.visible && child.parent == h && x >= child.rect.left && x < child.rect.right &&
                 y >= child.rect.top && y < child.rect.bottom)
-                return static_cast<WindowHandle>(c);
+                return *c;
         }
         return h;
     }
     return 0;
+}
+
+// The children of a window as they are now, oldest first: a list that stays
+// good while messages sent to them make or destroy windows.
+std::vector<WindowHandle> ChildrenOf(WindowHandle parent) {
+    std::vector<WindowHandle> children;
+    for (WindowHandle c : live)
+        if (LiveRecord(c).parent == parent) children.push_back(c);
+    return children;
 }
 
 bool PointInBoxes(int x, int y) {
@@ -337,11 +361,11 @@ bool RouteInput(const InputEvent& e, Message* m) {
 }
 
 bool FindPaint(Message* m) {
-    for (size_t h = 1; h < windows.size(); ++h) {
-        WindowRecord& w = windows[h];
-        if (!w.alive || !w.visible || RegionIsEmpty(w.invalid)) continue;
+    for (WindowHandle h : live) {
+        const WindowRecord& w = LiveRecord(h);
+        if (!w.visible || RegionIsEmpty(w.invalid)) continue;
         std::memset(m, 0, sizeof(*m));
-        m->window = static_cast<WindowHandle>(h);
+        m->window = h;
         m->message = MSG_PAINT;
         m->time = NowMs();
         return true;
@@ -376,6 +400,8 @@ bool FindTimer(Message* m) {
 void ResetWindowManager() {
     classes.clear();
     windows.assign(1, WindowRecord{});
+    freeSlots.clear();
+    live.clear();
     zOrder.clear();
     posted.clear();
     input.clear();
@@ -524,8 +550,21 @@ WindowHandle CreateAppWindow(uint32_t exStyle, const char16_t* className, const 
     w.rect = Rect{ox + x, oy + y, ox + x + width, oy + y + height};
     w.parent = parent;
     w.controlId = controlId;
-    windows.push_back(w);
-    WindowHandle handle = static_cast<WindowHandle>(windows.size() - 1);
+    uint32_t slot;
+    if (!freeSlots.empty()) {
+        slot = freeSlots.back();
+        freeSlots.pop_back();
+        w.generation = windows[slot].generation + 1;
+    } else {
+        if (windows.size() > SLOT_MASK) return 0;
+        slot = static_cast<uint32_t>(windows.size());
+        windows.emplace_back();
+    }
+    w.handle = slot | (w.generation << SLOT_BITS);
+    if (w.handle == REMOTE_WINDOW) w.handle = slot | (++w.generation << SLOT_BITS);
+    const WindowHandle handle = w.handle;
+    windows[slot] = std::move(w);
+    live.push_back(handle);
     if (!parent) {
         zOrder.push_back(handle);
         if (!mainWindow) mainWindow = handle;
@@ -549,12 +588,14 @@ bool DestroyAppWindow(WindowHandle window) {
     VisibleSnapshot before = SnapshotVisible();
     bool wasActive = window == activeWindow;
     SendAppMessage(window, MSG_DESTROY, 0, 0);
-    for (size_t c = 1; c < windows.size(); ++c)
-        if (windows[c].alive && windows[c].parent == window) DestroyAppWindow(static_cast<WindowHandle>(c));
+    for (WindowHandle c : ChildrenOf(window)) DestroyAppWindow(c);
     w = Lookup(window);
     if (!w) return true;
     w->alive = false;
     w->invalid.rects.clear();
+    w->title.clear();
+    live.erase(std::remove(live.begin(), live.end(), window), live.end());
+    freeSlots.push_back(window & SLOT_MASK);
     zOrder.erase(std::remove(zOrder.begin(), zOrder.end(), window), zOrder.end());
     timers.erase(std::remove_if(timers.begin(), timers.end(), [&](const TimerRecord& t) { return t.window == window; }),
                  timers.end());
@@ -602,10 +643,10 @@ bool UpdateAppWindow(WindowHandle window) {
     WindowRecord* w = Lookup(window);
     if (!w) return false;
     if (w->visible && !RegionIsEmpty(w->invalid)) SendAppMessage(window, MSG_PAINT, 0, 0);
-    for (size_t c = 1; c < windows.size(); ++c) {
-        WindowRecord& child = windows[c];
-        if (child.alive && child.parent == window && child.visible && !RegionIsEmpty(child.invalid))
-            SendAppMessage(static_cast<WindowHandle>(c), MSG_PAINT, 0, 0);
+    for (WindowHandle c : ChildrenOf(window)) {
+        const WindowRecord* child = Lookup(c);
+        if (child && child->parent == window && child->visible && !RegionIsEmpty(child->invalid))
+            SendAppMessage(c, MSG_PAINT, 0, 0);
     }
     return true;
 }
@@ -624,9 +665,9 @@ bool MoveAppWindow(WindowHandle window, int x, int y, int width, int height, boo
         VisibleSnapshot before = SnapshotVisible();
         w->rect = next;
         int dx = next.left - old.left, dy = next.top - old.top;
-        for (size_t c = 1; c < windows.size(); ++c) {
-            WindowRecord& child = windows[c];
-            if (child.alive && child.parent == window) {
+        for (WindowHandle c : live) {
+            WindowRecord& child = LiveRecord(c);
+            if (child.parent == window) {
                 child.rect.left += dx, child.rect.right += dx, child.rect.top += dy, child.rect.bottom += dy;
             }
         }
@@ -660,10 +701,10 @@ bool MakeWindowFullScreen(WindowHandle window, uint32_t flags) {
 
 WindowHandle FindAppWindow(const char16_t* className, const char16_t* title) {
     int cls = FindClass(className);
-    for (size_t h = 1; h < windows.size(); ++h) {
-        const WindowRecord& w = windows[h];
-        if (w.alive && w.parent == 0 && (cls < 0 || w.classIndex == cls) && (!title || w.title == title) && cls >= 0)
-            return static_cast<WindowHandle>(h);
+    for (WindowHandle h : live) {
+        const WindowRecord& w = LiveRecord(h);
+        if (w.parent == 0 && (cls < 0 || w.classIndex == cls) && (!title || w.title == title) && cls >= 0)
+            return h;
     }
     if (className && title && InstanceIsRunningElsewhere(className, title)) {
         RememberRemote(className, title);
@@ -796,8 +837,8 @@ void PostQuit(int exitCode) {
 
 bool InvalidateWindowRect(WindowHandle window, const Rect* rect, bool erase) {
     if (window == 0) {
-        for (size_t h = 1; h < windows.size(); ++h)
-            if (windows[h].alive && windows[h].parent == 0) InvalidateWindowRect(static_cast<WindowHandle>(h), rect, erase);
+        for (WindowHandle h : live)
+            if (LiveRecord(h).parent == 0) InvalidateWindowRect(h, rect, erase);
         return true;
     }
     WindowRecord* w = Lookup(window);

@@ -11,6 +11,7 @@ packages=(
   googletest libgtest-dev libbenchmark-dev
   libx11-dev xvfb xdotool
   desktop-file-utils appstream dpkg-dev
+  python3   # tools/bench.py
 )
 
 missing=()

@@ -1,8 +1,15 @@
 // Screen pictures composed from solid-colour files: which file lands where,
 // chosen by object states and the chapter, on all four layouts; and the
 // music that a composition starts.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <time.h>
+
+#include <cstdio>
+
 #include "content/hotspots.h"
 #include "page_fixture.h"
+#include "platform/gdi_internal.h"
 
 namespace {
 
@@ -126,6 +133,42 @@ TEST_P(PictureTest, AScreenWithoutAPictureFreesEverythingAndDrawsNothing) {
         for (GdiHandle b : graphics.screenBitmaps) EXPECT_EQ(b, 0u);
         EXPECT_EQ(LocationAt(5, 5), FilePixel(SlotOf(u"Screen10.bmp")));
     }
+}
+
+TEST_P(PictureTest, AChangedOrRemovedFileShowsAtTheNextComposition) {
+    // Files as old as an installed game's, whose stamps are trusted at once.
+    const int64_t settle = g_bitmapFileSettleNs;
+    g_bitmapFileSettleNs = 0;
+    const std::string file = dataDir + "/Screen10.bmp";
+    auto age = [&](int seconds) {
+        timespec now;
+        clock_gettime(CLOCK_REALTIME, &now);
+        const timespec times[2] = {now, {now.tv_sec - seconds, 0}};
+        utimensat(AT_FDCWD, file.c_str(), times, 0);
+    };
+    age(100);
+    EnterLocation(SCREEN_PRISON_CELL);
+    EnterLocation(SCREEN_PRISON_CELL);
+    EXPECT_EQ(LocationAt(5, 5), FilePixel(SlotOf(u"Screen10.bmp")));
+
+    const uint32_t repainted = Pixel(10, 20, 30);
+    WriteSolidBmp(file, 240, 240, repainted);
+    age(50);
+    EnterLocation(SCREEN_PRISON_CELL);
+    EXPECT_EQ(LocationAt(5, 5), repainted);
+
+    // Gone: the background draws nothing, so the picture keeps what it had.
+    FillRectRgb(graphics.locationDC, 0, 0, 0, 0, 0, 240, 240);
+    std::remove(file.c_str());
+    EnterLocation(SCREEN_PRISON_CELL);
+    EXPECT_EQ(LocationAt(5, 5), BLACK);
+    EXPECT_EQ(graphics.screenBitmaps[SlotOf(u"Screen10.bmp")], 0u);
+
+    // Back again, at another colour.
+    WriteSolidBmp(file, 240, 240, Pixel(40, 50, 60));
+    EnterLocation(SCREEN_PRISON_CELL);
+    EXPECT_EQ(LocationAt(5, 5), Pixel(40, 50, 60));
+    g_bitmapFileSettleNs = settle;
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, PictureTest, ::testing::ValuesIn(DISPLAY_SIZES), LayoutName);

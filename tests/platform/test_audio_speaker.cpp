@@ -202,6 +202,23 @@ TEST_F(Speaker, RecordsEveryCallOpenOrNot) {
     EXPECT_EQ(count, 0u);
 }
 
+TEST_F(Speaker, AWindowRunKeepsNoCallLog) {
+    // Nobody reads the log there, and a run may go on for days.
+    AudioUseHeadless(false);
+    for (int i = 0; i < 1000; ++i) {
+        speaker.volumeMusics(i % 64);
+        speaker.pauseMusics();
+        speaker.unpauseMusics();
+    }
+    size_t count = 1;
+    AudioCallLog(&count);
+    EXPECT_EQ(count, 0u);
+    AudioUseHeadless(true);
+    speaker.stopMusics();
+    AudioCallLog(&count);
+    EXPECT_EQ(count, 1u);
+}
+
 TEST(SoundObjects, LoadFromResourcesBeforeAnyDevice) {
     hssMusic music;
     hssSound sound;

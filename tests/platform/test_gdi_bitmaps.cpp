@@ -1,9 +1,12 @@
 // Bitmap files (every supported layout, written here), malformed files,
 // resource bitmaps and PNG pictures.
 #include <png.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -290,6 +293,131 @@ TEST_F(GdiBitmaps, APictureThatIsNoRegularFileLoadsAsNothingWithoutWaiting) {
     }
     alarm(0);
     std::filesystem::remove_all(folder);
+}
+
+// ---------------------------------------------------------------- files read again when they change
+
+std::vector<uint32_t> PixelsOf(GdiHandle bitmap) {
+    Surface s;
+    if (!GetBitmapSurface(bitmap, &s)) return {};
+    return std::vector<uint32_t>(s.pixels, s.pixels + static_cast<size_t>(s.width) * s.height);
+}
+
+void WriteWhole(const std::string& path, const std::vector<uint8_t>& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+// Gives the file a modification time `age` seconds ago.
+void SetAge(const std::string& path, int age) {
+    timespec now;
+    clock_gettime(CLOCK_REALTIME, &now);
+    const timespec times[2] = {now, {now.tv_sec - age, 0}};
+    utimensat(AT_FDCWD, path.c_str(), times, 0);
+}
+
+class GdiBitmapFiles : public GdiTest {
+protected:
+    void TearDown() override {
+        g_bitmapFileSettleNs = settle_;
+        std::remove(path_.c_str());
+        std::remove((path_ + ".new").c_str());
+        GdiTest::TearDown();
+    }
+    const int64_t settle_ = g_bitmapFileSettleNs;
+    // One file per test process: ctest runs the tests side by side.
+    const std::string path_ = ::testing::TempDir() + "tarnhold-changing-" + std::to_string(getpid()) + ".bmp";
+    const std::u16string path16_ = std::u16string(path_.begin(), path_.end());
+};
+
+// The second version has the first one's size, rows turned upside down.
+std::vector<uint8_t> Flipped(std::vector<uint8_t> file) {
+    Put32(&file, 22, static_cast<uint32_t>(-H));
+    return file;
+}
+
+TEST_F(GdiBitmapFiles, AChangedOrRemovedFileIsSeenAtTheNextLoad) {
+    enum Change { REWRITTEN, REWRITTEN_BACKDATED, REPLACED, RESIZED, REMOVED };
+    const struct {
+        Change change;
+        const char* name;
+    } cases[] = {
+        {REWRITTEN, "rewritten in place, same size"},
+        {REWRITTEN_BACKDATED, "rewritten, its old time put back"},
+        {REPLACED, "replaced by another file"},
+        {RESIZED, "rewritten at another size"},
+        {REMOVED, "removed"},
+    };
+    const std::vector<uint8_t> first = WriteBmp(kLayouts[3]);
+    const std::vector<uint8_t> same = Flipped(first), other = WriteBmp(kLayouts[0]);
+    ASSERT_NE(PixelsOf(LoadBitmapFromMemory(first.data(), first.size())),
+              PixelsOf(LoadBitmapFromMemory(same.data(), same.size())));
+    // Fresh files as written just now; then files whose stamps are trusted at
+    // once, as those of an installed game are.
+    for (int64_t settle : {settle_, int64_t{0}}) {
+        g_bitmapFileSettleNs = settle;
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (settle ? ", fresh file" : ", settled file"));
+            WriteWhole(path_, first);
+            if (settle == 0) SetAge(path_, 100);
+            GdiHandle kept = LoadBitmapFile(path16_.c_str());
+            EXPECT_EQ(PixelsOf(kept), PixelsOf(LoadBitmapFromMemory(first.data(), first.size())));
+            // Loaded again unchanged: the same picture, the same bitmap handed back.
+            GdiHandle again = LoadBitmapFile(path16_.c_str());
+            EXPECT_EQ(PixelsOf(again), PixelsOf(kept));
+            kept = ReloadBitmapFile(path16_.c_str(), kept);
+            EXPECT_EQ(PixelsOf(kept), PixelsOf(again));
+            // Released, its pixels may serve the next load, but only of the file as it was.
+            ReleaseBitmapFile(again);
+
+            const std::vector<uint8_t>* now = c.change == RESIZED ? &other : &same;
+            switch (c.change) {
+                case REWRITTEN: WriteWhole(path_, same); break;
+                case REWRITTEN_BACKDATED:
+                    WriteWhole(path_, same);
+                    if (settle == 0) SetAge(path_, 100);
+                    break;
+                case REPLACED:
+                    WriteWhole(path_ + ".new", same);
+                    std::rename((path_ + ".new").c_str(), path_.c_str());
+                    break;
+                case RESIZED: WriteWhole(path_, other); break;
+                case REMOVED: std::remove(path_.c_str()); break;
+            }
+            if (settle == 0 && c.change != REMOVED && c.change != REWRITTEN_BACKDATED) SetAge(path_, 50);
+            const std::vector<uint32_t> expected =
+                c.change == REMOVED ? std::vector<uint32_t>{} : PixelsOf(LoadBitmapFromMemory(now->data(), now->size()));
+            EXPECT_EQ(PixelsOf(LoadBitmapFile(path16_.c_str())), expected);
+            const GdiHandle reloaded = ReloadBitmapFile(path16_.c_str(), kept);
+            EXPECT_EQ(PixelsOf(reloaded), expected);
+            if (c.change == REMOVED) {
+                EXPECT_EQ(reloaded, 0u);
+            }
+        }
+    }
+}
+
+TEST_F(GdiBitmapFiles, AnUnchangedFileHandsBackTheBitmapItWasLoadedInto) {
+    g_bitmapFileSettleNs = 0;
+    WriteWhole(path_, WriteBmp(kLayouts[3]));
+    SetAge(path_, 100);
+    const GdiHandle first = LoadBitmapFile(path16_.c_str());
+    ASSERT_NE(first, 0u);
+    EXPECT_EQ(ReloadBitmapFile(path16_.c_str(), first), first);
+    // A bitmap from another file, or none, is not taken for it.
+    const GdiHandle fresh = CreateCompatibleBitmapFor(0, W, H);
+    const GdiHandle loaded = ReloadBitmapFile(path16_.c_str(), fresh);
+    EXPECT_NE(loaded, fresh);
+    EXPECT_EQ(PixelsOf(loaded), PixelsOf(first));
+    EXPECT_EQ(FindGdiObject(fresh, GdiKind::Bitmap), nullptr);   // deleted
+    EXPECT_NE(ReloadBitmapFile(path16_.c_str(), 0), loaded);
+    // Released, then loaded again unchanged: the same pixels in a new bitmap.
+    const std::vector<uint32_t> pixels = PixelsOf(loaded);
+    ReleaseBitmapFile(loaded);
+    EXPECT_EQ(FindGdiObject(loaded, GdiKind::Bitmap), nullptr);
+    const GdiHandle again = LoadBitmapFile(path16_.c_str());
+    EXPECT_NE(again, loaded);
+    EXPECT_EQ(PixelsOf(again), pixels);
 }
 
 TEST_F(GdiBitmaps, ResourceBitmapsWithOrWithoutFileHeader) {

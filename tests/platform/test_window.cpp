@@ -379,6 +379,66 @@ TEST_F(WindowTest, UncoveringAWindowInvalidatesWhatShowsAgainWithErase) {
     EXPECT_NE(std::find(seen.begin(), seen.end(), "erase"), seen.end());
 }
 
+std::vector<WindowHandle> painted;
+
+intptr_t PaintOrderProc(WindowHandle w, uint32_t m, WParam wp, LParam lp) {
+    if (m != MSG_PAINT) return DefaultWindowProc(w, m, wp, lp);
+    painted.push_back(w);
+    PaintInfo p;
+    BeginWindowPaint(w, &p);
+    EndWindowPaint(w, &p);
+    return 0;
+}
+
+TEST_F(WindowTest, ADestroyedWindowsHandleNeverReachesALaterWindow) {
+    WindowHandle main = MakeMain();
+    Pump();
+    WindowClass pc{0, &PaintOrderProc, 1, 0, CLASS_BRUSH_WHITE, u"Order"};
+    RegisterWindowClass(pc);
+    std::vector<WindowHandle> gone;
+    // More popups, one after another, than there are places for windows at once.
+    for (int i = 0; i < 5000; ++i) {
+        WindowHandle popup = CreateAppWindow(0, u"Order", nullptr, WINDOW_POPUP | WINDOW_VISIBLE, 0, 40, 240, 100, 0, 0, 1);
+        ASSERT_NE(popup, 0u) << i;
+        ASSERT_TRUE(DestroyAppWindow(popup));
+        if (i < 3) gone.push_back(popup);
+    }
+    WindowHandle later = CreateAppWindow(0, u"Order", nullptr, WINDOW_POPUP | WINDOW_VISIBLE, 0, 40, 240, 100, 0, 0, 1);
+    ASSERT_NE(later, 0u);
+    for (WindowHandle old : gone) {
+        EXPECT_NE(old, later);
+        EXPECT_FALSE(IsAppWindow(old));
+        EXPECT_FALSE(InvalidateWindowRect(old, nullptr, false));
+        EXPECT_FALSE(DestroyAppWindow(old));
+    }
+    EXPECT_TRUE(IsAppWindow(later));
+    EXPECT_TRUE(IsAppWindow(main));
+    DestroyAppWindow(later);
+}
+
+TEST_F(WindowTest, WindowsPaintInTheOrderTheyWereMadeWhateverPlaceTheyTake) {
+    MakeMain();
+    Pump();
+    WindowClass pc{0, &PaintOrderProc, 1, 0, CLASS_BRUSH_WHITE, u"Order"};
+    RegisterWindowClass(pc);
+    // Two windows made and destroyed leave two places; a parent and its child
+    // made next must still paint parent first, as the child is drawn over it.
+    for (int i = 0; i < 2; ++i) {
+        WindowHandle a = CreateAppWindow(0, u"Order", nullptr, WINDOW_POPUP, 0, 40, 240, 100, 0, 0, 1);
+        WindowHandle b = CreateAppWindow(0, u"Order", nullptr, WINDOW_POPUP, 0, 40, 240, 100, 0, 0, 1);
+        DestroyAppWindow(a);
+        DestroyAppWindow(b);
+        WindowHandle parent = CreateAppWindow(0, u"Order", nullptr, WINDOW_POPUP | WINDOW_VISIBLE, 0, 40, 240, 100, 0, 0, 1);
+        WindowHandle child =
+            CreateAppWindow(0, u"Order", nullptr, WINDOW_CHILD | WINDOW_VISIBLE, 10, 10, 50, 20, parent, 1, 1);
+        painted.clear();
+        Pump();
+        EXPECT_EQ(painted, (std::vector<WindowHandle>{parent, child})) << "round " << i;
+        DestroyAppWindow(parent);
+        EXPECT_FALSE(IsAppWindow(child));
+    }
+}
+
 // ---- replay parsing
 
 TEST(ReplayParser, MalformedLinesNameTheLine) {

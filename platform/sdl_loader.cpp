@@ -1,0 +1,184 @@
+// SDL2 and SDL2_mixer are opened only when a window or the sound device is
+// first wanted: the program is not linked against them, and each SDL call the
+// device layer makes goes through the forwarder below, which finds the real
+// function in the library on its first use. A headless run thus never loads
+// SDL and the sixty-odd libraries it pulls in (display servers, sound
+// servers, decoders), which would take most of its start-up.
+//
+// A call that is not listed here fails at link time; add its forwarder.
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <dlfcn.h>
+
+namespace {
+
+enum Library { LIB_SDL, LIB_MIXER, LIB_COUNT };
+const char* const LIBRARY_FILES[LIB_COUNT] = {"libSDL2-2.0.so.0", "libSDL2_mixer-2.0.so.0"};
+
+void* handles[LIB_COUNT] = {};
+bool tried[LIB_COUNT] = {};
+
+void* Open(Library lib) {
+    if (!tried[lib]) {
+        tried[lib] = true;
+        handles[lib] = dlopen(LIBRARY_FILES[lib], RTLD_NOW | RTLD_GLOBAL);
+    }
+    return handles[lib];
+}
+
+template <typename F>
+F Resolve(Library lib, const char* name) {
+    void* handle = Open(lib);
+    if (!handle) return nullptr;
+    // Through the global scope first, so that a preloaded library (a probe, a
+    // debugging tool) can stand between the program and SDL as when linked.
+    void* function = dlsym(RTLD_NEXT, name);
+    if (!function) function = dlsym(handle, name);
+    return reinterpret_cast<F>(function);
+}
+
+}  // namespace
+
+// The real function, found once; `fallback` is what the call gives when the
+// library or the function is missing.
+#define FORWARD(lib, name, fallback, ...)                                      \
+    static const auto real = Resolve<decltype(&name)>(lib, #name);             \
+    return real ? real(__VA_ARGS__) : fallback
+#define FORWARD_VOID(lib, name, ...)                                           \
+    static const auto real = Resolve<decltype(&name)>(lib, #name);             \
+    if (real) real(__VA_ARGS__)
+
+extern "C" {
+
+// ---- SDL: start and stop
+
+int SDL_InitSubSystem(Uint32 flags) { FORWARD(LIB_SDL, SDL_InitSubSystem, -1, flags); }
+void SDL_QuitSubSystem(Uint32 flags) { FORWARD_VOID(LIB_SDL, SDL_QuitSubSystem, flags); }
+Uint32 SDL_WasInit(Uint32 flags) {
+    // Not loaded at all (SDL2_mixer would have brought it in): nothing started.
+    if (!handles[LIB_SDL] && !dlopen(LIBRARY_FILES[LIB_SDL], RTLD_NOW | RTLD_NOLOAD)) return 0;
+    FORWARD(LIB_SDL, SDL_WasInit, 0, flags);
+}
+void SDL_Quit(void) { FORWARD_VOID(LIB_SDL, SDL_Quit); }
+SDL_bool SDL_SetHint(const char* name, const char* value) { FORWARD(LIB_SDL, SDL_SetHint, SDL_FALSE, name, value); }
+const char* SDL_GetError(void) { FORWARD(LIB_SDL, SDL_GetError, "SDL2 is missing"); }
+
+// ---- time and events
+
+Uint32 SDL_GetTicks(void) { FORWARD(LIB_SDL, SDL_GetTicks, 0); }
+void SDL_Delay(Uint32 ms) { FORWARD_VOID(LIB_SDL, SDL_Delay, ms); }
+int SDL_PollEvent(SDL_Event* event) { FORWARD(LIB_SDL, SDL_PollEvent, 0, event); }
+int SDL_WaitEventTimeout(SDL_Event* event, int timeout) {
+    FORWARD(LIB_SDL, SDL_WaitEventTimeout, 0, event, timeout);
+}
+
+// ---- the window
+
+int SDL_GetDisplayUsableBounds(int displayIndex, SDL_Rect* rect) {
+    FORWARD(LIB_SDL, SDL_GetDisplayUsableBounds, -1, displayIndex, rect);
+}
+SDL_Window* SDL_CreateWindow(const char* title, int x, int y, int w, int h, Uint32 flags) {
+    FORWARD(LIB_SDL, SDL_CreateWindow, nullptr, title, x, y, w, h, flags);
+}
+void SDL_DestroyWindow(SDL_Window* window) { FORWARD_VOID(LIB_SDL, SDL_DestroyWindow, window); }
+void SDL_ShowWindow(SDL_Window* window) { FORWARD_VOID(LIB_SDL, SDL_ShowWindow, window); }
+void SDL_RaiseWindow(SDL_Window* window) { FORWARD_VOID(LIB_SDL, SDL_RaiseWindow, window); }
+void SDL_SetWindowSize(SDL_Window* window, int w, int h) { FORWARD_VOID(LIB_SDL, SDL_SetWindowSize, window, w, h); }
+void SDL_GetWindowSize(SDL_Window* window, int* w, int* h) { FORWARD_VOID(LIB_SDL, SDL_GetWindowSize, window, w, h); }
+void SDL_SetWindowTitle(SDL_Window* window, const char* title) {
+    FORWARD_VOID(LIB_SDL, SDL_SetWindowTitle, window, title);
+}
+
+// ---- presenting through a renderer
+
+SDL_Renderer* SDL_CreateRenderer(SDL_Window* window, int index, Uint32 flags) {
+    FORWARD(LIB_SDL, SDL_CreateRenderer, nullptr, window, index, flags);
+}
+void SDL_DestroyRenderer(SDL_Renderer* renderer) { FORWARD_VOID(LIB_SDL, SDL_DestroyRenderer, renderer); }
+int SDL_GetRendererInfo(SDL_Renderer* renderer, SDL_RendererInfo* info) {
+    FORWARD(LIB_SDL, SDL_GetRendererInfo, -1, renderer, info);
+}
+int SDL_RenderSetLogicalSize(SDL_Renderer* renderer, int w, int h) {
+    FORWARD(LIB_SDL, SDL_RenderSetLogicalSize, -1, renderer, w, h);
+}
+int SDL_RenderSetIntegerScale(SDL_Renderer* renderer, SDL_bool enable) {
+    FORWARD(LIB_SDL, SDL_RenderSetIntegerScale, -1, renderer, enable);
+}
+SDL_Texture* SDL_CreateTexture(SDL_Renderer* renderer, Uint32 format, int access, int w, int h) {
+    FORWARD(LIB_SDL, SDL_CreateTexture, nullptr, renderer, format, access, w, h);
+}
+void SDL_DestroyTexture(SDL_Texture* texture) { FORWARD_VOID(LIB_SDL, SDL_DestroyTexture, texture); }
+int SDL_UpdateTexture(SDL_Texture* texture, const SDL_Rect* rect, const void* pixels, int pitch) {
+    FORWARD(LIB_SDL, SDL_UpdateTexture, -1, texture, rect, pixels, pitch);
+}
+int SDL_RenderClear(SDL_Renderer* renderer) { FORWARD(LIB_SDL, SDL_RenderClear, -1, renderer); }
+int SDL_RenderCopy(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect* src, const SDL_Rect* dst) {
+    FORWARD(LIB_SDL, SDL_RenderCopy, -1, renderer, texture, src, dst);
+}
+void SDL_RenderPresent(SDL_Renderer* renderer) { FORWARD_VOID(LIB_SDL, SDL_RenderPresent, renderer); }
+int SDL_SetRenderDrawColor(SDL_Renderer* renderer, Uint8 r, Uint8 g, Uint8 b, Uint8 a) {
+    FORWARD(LIB_SDL, SDL_SetRenderDrawColor, -1, renderer, r, g, b, a);
+}
+
+// ---- presenting through the window's surface
+
+SDL_Surface* SDL_GetWindowSurface(SDL_Window* window) { FORWARD(LIB_SDL, SDL_GetWindowSurface, nullptr, window); }
+int SDL_UpdateWindowSurface(SDL_Window* window) { FORWARD(LIB_SDL, SDL_UpdateWindowSurface, -1, window); }
+int SDL_UpdateWindowSurfaceRects(SDL_Window* window, const SDL_Rect* rects, int count) {
+    FORWARD(LIB_SDL, SDL_UpdateWindowSurfaceRects, -1, window, rects, count);
+}
+SDL_Surface* SDL_CreateRGBSurfaceWithFormatFrom(void* pixels, int width, int height, int depth, int pitch,
+                                                Uint32 format) {
+    FORWARD(LIB_SDL, SDL_CreateRGBSurfaceWithFormatFrom, nullptr, pixels, width, height, depth, pitch, format);
+}
+void SDL_FreeSurface(SDL_Surface* surface) { FORWARD_VOID(LIB_SDL, SDL_FreeSurface, surface); }
+int SDL_LockSurface(SDL_Surface* surface) { FORWARD(LIB_SDL, SDL_LockSurface, -1, surface); }
+void SDL_UnlockSurface(SDL_Surface* surface) { FORWARD_VOID(LIB_SDL, SDL_UnlockSurface, surface); }
+int SDL_ConvertPixels(int width, int height, Uint32 srcFormat, const void* src, int srcPitch, Uint32 dstFormat,
+                      void* dst, int dstPitch) {
+    FORWARD(LIB_SDL, SDL_ConvertPixels, -1, width, height, srcFormat, src, srcPitch, dstFormat, dst, dstPitch);
+}
+
+// ---- the window's habits
+
+const char* SDL_GetCurrentVideoDriver(void) { FORWARD(LIB_SDL, SDL_GetCurrentVideoDriver, nullptr); }
+void SDL_SetWindowIcon(SDL_Window* window, SDL_Surface* icon) { FORWARD_VOID(LIB_SDL, SDL_SetWindowIcon, window, icon); }
+void SDL_SetWindowMinimumSize(SDL_Window* window, int w, int h) {
+    FORWARD_VOID(LIB_SDL, SDL_SetWindowMinimumSize, window, w, h);
+}
+int SDL_UpperBlit(SDL_Surface* src, const SDL_Rect* srcRect, SDL_Surface* dst, SDL_Rect* dstRect) {
+    FORWARD(LIB_SDL, SDL_UpperBlit, -1, src, srcRect, dst, dstRect);
+}
+int SDL_UpperBlitScaled(SDL_Surface* src, const SDL_Rect* srcRect, SDL_Surface* dst, SDL_Rect* dstRect) {
+    FORWARD(LIB_SDL, SDL_UpperBlitScaled, -1, src, srcRect, dst, dstRect);
+}
+int SDL_FillRect(SDL_Surface* dst, const SDL_Rect* rect, Uint32 color) {
+    FORWARD(LIB_SDL, SDL_FillRect, -1, dst, rect, color);
+}
+int SDL_SetSurfaceBlendMode(SDL_Surface* surface, SDL_BlendMode mode) {
+    FORWARD(LIB_SDL, SDL_SetSurfaceBlendMode, -1, surface, mode);
+}
+
+// ---- SDL_mixer
+
+int Mix_OpenAudioDevice(int frequency, Uint16 format, int channels, int chunksize, const char* device,
+                        int allowedChanges) {
+    FORWARD(LIB_MIXER, Mix_OpenAudioDevice, -1, frequency, format, channels, chunksize, device, allowedChanges);
+}
+void Mix_CloseAudio(void) { FORWARD_VOID(LIB_MIXER, Mix_CloseAudio); }
+int Mix_AllocateChannels(int count) { FORWARD(LIB_MIXER, Mix_AllocateChannels, 0, count); }
+int Mix_Volume(int channel, int volume) { FORWARD(LIB_MIXER, Mix_Volume, 0, channel, volume); }
+void Mix_HookMusic(void (*hook)(void*, Uint8*, int), void* arg) { FORWARD_VOID(LIB_MIXER, Mix_HookMusic, hook, arg); }
+Mix_Chunk* Mix_QuickLoad_RAW(Uint8* memory, Uint32 length) {
+    FORWARD(LIB_MIXER, Mix_QuickLoad_RAW, nullptr, memory, length);
+}
+void Mix_FreeChunk(Mix_Chunk* chunk) { FORWARD_VOID(LIB_MIXER, Mix_FreeChunk, chunk); }
+int Mix_PlayChannel(int channel, Mix_Chunk* chunk, int loops) {
+    FORWARD(LIB_MIXER, Mix_PlayChannel, -1, channel, chunk, loops);
+}
+int Mix_PlayChannelTimed(int channel, Mix_Chunk* chunk, int loops, int ticks) {
+    FORWARD(LIB_MIXER, Mix_PlayChannelTimed, -1, channel, chunk, loops, ticks);
+}
+int Mix_HaltChannel(int channel) { FORWARD(LIB_MIXER, Mix_HaltChannel, 0, channel); }
+
+}  // extern "C"
