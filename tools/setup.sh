@@ -7,6 +7,7 @@ packages=(
   libsdl2-dev libsdl2-mixer-dev
   libfreetype-dev libfontconfig-dev fonts-wine fonts-dejavu-core fonts-dejavu-extra
   libpng-dev
+  librsvg2-dev
   googletest libgtest-dev libbenchmark-dev
 )
 

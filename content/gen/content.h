@@ -22,10 +22,18 @@ struct GeneratedFile {
 void MakeInterfaceBitmaps(std::vector<GeneratedResource>& out);
 // The 120 item icons 209..328.
 void MakeItemIcons(std::vector<GeneratedResource>& out);
-// The 11 main-menu pictures.
+// The 11 main-menu pictures and the 248 screen pictures, rendered from their
+// SVG files in the art folder; `fromArt` counts those. Returns false when one
+// fails to render (or, with TARNHOLD_ART_STRICT, is missing).
+bool MakePictures(const std::string& artFolder, std::vector<GeneratedFile>& out, int* fromArt);
+// The resource bitmaps that are pictures, replaced by their bitmap<id>.svg
+// renderings where those exist.
+bool DrawPictureBitmaps(const std::string& artFolder, std::vector<GeneratedResource>& resources);
+#ifndef TARNHOLD_ART_STRICT
+// The old painted pictures, standing in for art not drawn yet.
 void MakeMenuPictures(std::vector<GeneratedFile>& out);
-// The 248 screen pictures.
 void MakeScreenPictures(std::vector<GeneratedFile>& out);
+#endif
 // The 39 music modules and the 35 sound samples.
 void MakeMusic(std::vector<GeneratedResource>& out);
 void MakeSounds(std::vector<GeneratedResource>& out);

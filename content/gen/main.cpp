@@ -1,9 +1,9 @@
 // The content generator: draws every picture, icon, music track and sound of
 // the game and writes them out for the build.
 //
-//   tarnhold_content_gen <picture folder> <resource blob> <table .cpp> <.S file> [<stamp>]
+//   tarnhold_content_gen <art folder> <picture folder> <resource blob> <table .cpp> <.S file> [<stamp>]
 //
-// The picture folder receives the main-menu and screen pictures as .bmp files.
+// The art folder holds the SVG sources of the pictures. The picture folder receives the main-menu and screen pictures as .bmp files.
 // The resources go into one blob; the .S file pulls it in with .incbin and the
 // .cpp file holds the table of types, ids, offsets and sizes into it.
 #include <cstdio>
@@ -39,16 +39,19 @@ std::string BaseName(const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 5) {
-        std::fprintf(stderr, "usage: %s <picture folder> <blob> <table.cpp> <file.S> [stamp]\n", argv[0]);
+    if (argc < 6) {
+        std::fprintf(stderr, "usage: %s <art folder> <picture folder> <blob> <table.cpp> <file.S> [stamp]\n",
+                     argv[0]);
         return 2;
     }
-    std::string pictureFolder = argv[1];
-    std::string blobPath = argv[2];
+    std::string artFolder = argv[1];
+    std::string pictureFolder = argv[2];
+    std::string blobPath = argv[3];
 
     std::vector<GeneratedFile> files;
-    MakeMenuPictures(files);
-    MakeScreenPictures(files);
+    int fromArt = 0;
+    if (!MakePictures(artFolder, files, &fromArt))
+        return 1;
     for (const GeneratedFile& file : files)
         if (!WriteFile(pictureFolder + "/" + file.name, file.bytes))
             return 1;
@@ -58,6 +61,8 @@ int main(int argc, char** argv) {
     MakeItemIcons(resources);
     MakeMusic(resources);
     MakeSounds(resources);
+    if (!DrawPictureBitmaps(artFolder, resources))
+        return 1;
 
     std::vector<uint8_t> blob;
     std::string table =
@@ -75,7 +80,7 @@ int main(int argc, char** argv) {
         blob.insert(blob.end(), r.bytes.begin(), r.bytes.end());
     }
     table += "};\nconst int g_embeddedResourceCount = " + std::to_string(resources.size()) + ";\n";
-    if (!WriteFile(blobPath, blob) || !WriteText(argv[3], table))
+    if (!WriteFile(blobPath, blob) || !WriteText(argv[4], table))
         return 1;
     std::string assembly =
         "    .section .rodata\n"
@@ -85,11 +90,11 @@ int main(int argc, char** argv) {
         "    .incbin \"" + blobPath + "\"\n"
         "    .byte 0\n"
         "    .section .note.GNU-stack,\"\",@progbits\n";
-    if (!WriteText(argv[4], assembly))
+    if (!WriteText(argv[5], assembly))
         return 1;
-    if (argc > 5 && !WriteText(argv[5], std::to_string(files.size()) + " pictures, " +
-                                            std::to_string(resources.size()) + " resources in " +
-                                            BaseName(blobPath) + "\n"))
+    if (argc > 6 && !WriteText(argv[6], std::to_string(files.size()) + " pictures (" + std::to_string(fromArt) +
+                                            " from SVG), " + std::to_string(resources.size()) +
+                                            " resources in " + BaseName(blobPath) + "\n"))
         return 1;
     return 0;
 }

@@ -4,7 +4,7 @@ foreach(run a b)
   file(REMOVE_RECURSE ${WORK}/${run})
   file(MAKE_DIRECTORY ${WORK}/${run})
   execute_process(
-    COMMAND ${GENERATOR} ${WORK}/${run} ${WORK}/${run}/resources.bin ${WORK}/${run}/table.cpp
+    COMMAND ${GENERATOR} ${ART} ${WORK}/${run} ${WORK}/${run}/resources.bin ${WORK}/${run}/table.cpp
             ${WORK}/${run}/resources.S ${WORK}/${run}/stamp
     RESULT_VARIABLE result)
   if(NOT result EQUAL 0)
