@@ -29,11 +29,6 @@ bool MakePictures(const std::string& artFolder, std::vector<GeneratedFile>& out,
 // The resource bitmaps that are pictures, replaced by their bitmap<id>.svg
 // renderings where those exist.
 bool DrawPictureBitmaps(const std::string& artFolder, std::vector<GeneratedResource>& resources);
-#ifndef TARNHOLD_ART_STRICT
-// The old painted pictures, standing in for art not drawn yet.
-void MakeMenuPictures(std::vector<GeneratedFile>& out);
-void MakeScreenPictures(std::vector<GeneratedFile>& out);
-#endif
 // The 39 music modules and the 35 sound samples.
 void MakeMusic(std::vector<GeneratedResource>& out);
 void MakeSounds(std::vector<GeneratedResource>& out);

@@ -1,6 +1,6 @@
 // The name of every location object, for the picture generator: it picks
 // what to draw in a rectangle from these words.
-#include "content/gen/screen_files.h"
+#include "content/gen/painted.h"
 
 const HotspotName kHotspotNames[] = {
     {10, 1, "spoon"},

@@ -1,7 +1,7 @@
 // The main-menu pictures: one 240x320 picture of the castle under the title,
 // cut into its bands, the button panel (plain and highlighted) and the two
 // side strips of the wide layout.
-#include "content/gen/content.h"
+#include "content/gen/painted.h"
 
 namespace {
 

@@ -26,11 +26,6 @@ Image MakeImage(int width, int height, Rgb fill) {
     return image;
 }
 
-void FillKey(Image& image, Rgb key) {
-    for (Rgb& p : image.pixels)
-        p = key;
-}
-
 Rgb GetPixel(const Image& image, int x, int y) {
     if (x < 0 || y < 0 || x >= image.width || y >= image.height)
         return {0, 0, 0};
@@ -166,14 +161,6 @@ void Ellipse(Image& image, int cx, int cy, int rx, int ry, Rgb colour) {
     }
 }
 
-void FillEllipseRect(Image& image, int x, int y, int width, int height, Rgb colour) {
-    // Even sizes: draw two overlapping ellipses so the box is filled exactly.
-    int rx = (width - 1) / 2, ry = (height - 1) / 2;
-    FillEllipse(image, x + rx, y + ry, rx, ry, colour);
-    if (width % 2 == 0 || height % 2 == 0)
-        FillEllipse(image, x + width - 1 - rx, y + height - 1 - ry, rx, ry, colour);
-}
-
 void FillPolygon(Image& image, const std::vector<Pt>& pts, Rgb colour) {
     if (pts.size() < 3)
         return;
@@ -226,22 +213,6 @@ void Noise(Image& image, int x, int y, int width, int height, int amount, uint32
             int d = RandomRange(rng, -amount, amount);
             Plot(image, i, j, {Clamp255(p.r + d), Clamp255(p.g + d), Clamp255(p.b + d)});
         }
-}
-
-void Bricks(Image& image, int x, int y, int width, int height, Rgb brick, Rgb mortar, int bw, int bh, uint32_t seed) {
-    FillRect(image, x, y, width, height, mortar);
-    Rng rng{seed + 77u};
-    for (int row = 0; row * bh < height; ++row) {
-        int offset = (row % 2) ? bw / 2 : 0;
-        for (int bx = -offset; bx < width; bx += bw) {
-            Rgb c = Shade(brick, RandomRange(rng, 85, 110));
-            int x0 = std::max(0, bx + 1), x1 = std::min(width, bx + bw);
-            int y0 = row * bh + 1, y1 = std::min(height, row * bh + bh);
-            if (x1 > x0 && y1 > y0)
-                FillRect(image, x + x0, y + y0, x1 - x0, y1 - y0, c);
-        }
-    }
-    Noise(image, x, y, width, height, 6, seed);
 }
 
 void Planks(Image& image, int x, int y, int width, int height, Rgb wood, int ph, bool vertical, uint32_t seed) {
@@ -412,44 +383,6 @@ void TextCentred(Image& image, int x, int y, int width, int height, const std::s
 }
 
 // ---------------------------------------------------------------- images
-
-Image Crop(const Image& image, int x, int y, int width, int height) {
-    Image out = MakeImage(width, height, {0, 0, 0});
-    for (int j = 0; j < height; ++j)
-        for (int i = 0; i < width; ++i)
-            PlotRaw(out, i, j, GetPixel(image, x + i, y + j));
-    return out;
-}
-
-void Blit(Image& destination, const Image& source, int x, int y) {
-    for (int j = 0; j < source.height; ++j)
-        for (int i = 0; i < source.width; ++i)
-            PlotRaw(destination, x + i, y + j, GetPixel(source, i, j));
-}
-
-void BlitKeyed(Image& destination, const Image& source, int x, int y, Rgb key) {
-    for (int j = 0; j < source.height; ++j)
-        for (int i = 0; i < source.width; ++i) {
-            Rgb p = GetPixel(source, i, j);
-            if (!(p == key))
-                PlotRaw(destination, x + i, y + j, p);
-        }
-}
-
-Image KeyedDifference(const Image& before, const Image& after, Rgb key) {
-    Image out = after;
-    for (size_t i = 0; i < out.pixels.size() && i < before.pixels.size(); ++i)
-        if (before.pixels[i] == after.pixels[i])
-            out.pixels[i] = key;
-    return out;
-}
-
-bool ContainsColour(const Image& image, Rgb colour) {
-    for (const Rgb& p : image.pixels)
-        if (p == colour)
-            return true;
-    return false;
-}
 
 static void Put16(std::vector<uint8_t>& v, uint32_t x) {
     v.push_back(static_cast<uint8_t>(x));

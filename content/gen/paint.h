@@ -1,5 +1,5 @@
 // A small drawing kit for the content generator: 24-bit images, shapes,
-// gradients, textures, a tiny pixel font, crops and BMP encoding. All integer
+// gradients, textures, a tiny pixel font and BMP encoding. All integer
 // arithmetic, so the same calls give the same bytes on every machine.
 #pragma once
 
@@ -34,8 +34,6 @@ uint32_t NextRandom(Rng& rng);
 int RandomRange(Rng& rng, int low, int high);   // low..high inclusive
 
 Image MakeImage(int width, int height, Rgb fill);
-// Fills with a key colour (the only way a key colour gets into an image).
-void FillKey(Image& image, Rgb key);
 Rgb GetPixel(const Image& image, int x, int y);
 // Plots a pixel; a colour equal to either key colour is nudged off it.
 void Plot(Image& image, int x, int y, Rgb colour);
@@ -53,13 +51,10 @@ void HorizontalGradient(Image& image, int x, int y, int width, int height, Rgb l
 void Line(Image& image, int x0, int y0, int x1, int y1, Rgb colour, int thickness = 1);
 void FillEllipse(Image& image, int cx, int cy, int rx, int ry, Rgb colour);
 void Ellipse(Image& image, int cx, int cy, int rx, int ry, Rgb colour);
-void FillEllipseRect(Image& image, int x, int y, int width, int height, Rgb colour);
 void FillPolygon(Image& image, const std::vector<Pt>& points, Rgb colour);
 void FillRoundRect(Image& image, int x, int y, int width, int height, int radius, Rgb colour);
 // Brightness jitter of +-amount per pixel in the rectangle.
 void Noise(Image& image, int x, int y, int width, int height, int amount, uint32_t seed);
-void Bricks(Image& image, int x, int y, int width, int height, Rgb brick, Rgb mortar, int brickWidth, int brickHeight,
-            uint32_t seed);
 void Planks(Image& image, int x, int y, int width, int height, Rgb wood, int plankHeight, bool vertical, uint32_t seed);
 void Stones(Image& image, int x, int y, int width, int height, Rgb stone, Rgb gap, int size, uint32_t seed);
 
@@ -70,12 +65,5 @@ void Text(Image& image, int x, int y, const std::string& text, Rgb colour, int s
 void TextCentred(Image& image, int x, int y, int width, int height, const std::string& text, Rgb colour,
                  int scale = 1, bool shadow = false, Rgb shadowColour = {0, 0, 0});
 
-Image Crop(const Image& image, int x, int y, int width, int height);
-void Blit(Image& destination, const Image& source, int x, int y);
-// Copies the source, leaving out its key pixels.
-void BlitKeyed(Image& destination, const Image& source, int x, int y, Rgb key);
-// Keyed copy of `after` where it differs from `before` (same size).
-Image KeyedDifference(const Image& before, const Image& after, Rgb key);
-bool ContainsColour(const Image& image, Rgb colour);
 
 std::vector<uint8_t> EncodeBmp(const Image& image);

@@ -6,6 +6,9 @@
 #include "content/gen/content.h"
 #include "content/gen/screen_files.h"
 #include "content/gen/svg_art.h"
+#ifndef TARNHOLD_ART_STRICT
+#include "content/gen/painted.h"
+#endif
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "content/gen/paint.h"
+#include "content/gen/painted.h"
 
 struct Box {
     int x, y, w, h;

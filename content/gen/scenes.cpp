@@ -8,7 +8,7 @@
 #include <map>
 #include <string>
 
-#include "content/gen/content.h"
+#include "content/gen/painted.h"
 #include "content/gen/props.h"
 #include "content/gen/screen_files.h"
 #include "content/hotspots.h"

@@ -21,12 +21,3 @@ struct ScreenFile {
 
 extern const ScreenFile kScreenFiles[];
 extern const int kScreenFileCount;
-
-struct HotspotName {
-    int screen;
-    int index;
-    const char* name;
-};
-
-extern const HotspotName kHotspotNames[];
-extern const int kHotspotNameCount;

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <dirent.h>
 #include <cstdio>
 #include <map>
 #include <regex>
@@ -19,9 +20,15 @@
 
 namespace {
 
+// The file's text without its comments (examples in comments are no drawing).
 std::string ReadText(const std::string& path) {
     std::vector<unsigned char> bytes = ReadWholeFile(path);
-    return std::string(bytes.begin(), bytes.end());
+    std::string text(bytes.begin(), bytes.end());
+    for (size_t at; (at = text.find("<!--")) != std::string::npos;) {
+        const size_t end = text.find("-->", at);
+        text.erase(at, end == std::string::npos ? std::string::npos : end + 3 - at);
+    }
+    return text;
 }
 
 struct Handle {
@@ -104,6 +111,60 @@ TEST(ArtSources, NoneWritesTheKeyColour) {
             continue;
         EXPECT_FALSE(std::regex_search(ReadText(ArtPath(f.svg)), key))
             << f.svg << " uses the transparent key colour: leave the background transparent instead";
+    }
+}
+
+// Every SVG under the art folder, shared pieces included, as a path below it.
+std::vector<std::string> AllSvgs() {
+    std::vector<std::string> out;
+    for (const char* sub : {"", "shared/"}) {
+        DIR* dir = opendir(ArtPath(sub).c_str());
+        if (!dir)
+            continue;
+        while (dirent* e = readdir(dir)) {
+            std::string n = e->d_name;
+            if (n.size() > 4 && n.substr(n.size() - 4) == ".svg")
+                out.push_back(sub + n);
+        }
+        closedir(dir);
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+// librsvg draws nothing, silently, for a reference it cannot follow.
+TEST(ArtSources, EveryReferenceLeadsToAnElement) {
+    const std::regex ref("(?:href\\s*=\\s*\"|url\\()([^\"#)]*)#([^\")]+)[\")]");
+    for (const std::string& svg : AllSvgs()) {
+        const std::string text = ReadText(ArtPath(svg));
+        const std::string folder = svg.find('/') == std::string::npos ? "" : svg.substr(0, svg.rfind('/') + 1);
+        for (std::sregex_iterator m(text.begin(), text.end(), ref), end; m != end; ++m) {
+            const std::string file = (*m)[1].str(), id = (*m)[2].str();
+            const std::string target = file.empty() ? svg : folder + file;
+            const std::string targetText = file.empty() ? text : ReadText(ArtPath(target));
+            EXPECT_FALSE(targetText.empty()) << svg << ": " << (*m)[0].str() << ": no file " << target;
+            EXPECT_TRUE(targetText.empty() || targetText.find("id=\"" + id + "\"") != std::string::npos)
+                << svg << ": " << (*m)[0].str() << ": " << target << " has no element " << id;
+        }
+    }
+}
+
+// Letters are drawn with the fonts the set-up installs, so every machine
+// renders them alike.
+TEST(ArtSources, TextUsesOnlyTheInstalledFonts) {
+    const std::regex family("font-family\\s*[=:]\\s*\"?'?([^\";']+)");
+    for (const std::string& svg : AllSvgs()) {
+        const std::string text = ReadText(ArtPath(svg));
+        if (text.find("<text") == std::string::npos)
+            continue;
+        int families = 0;
+        for (std::sregex_iterator m(text.begin(), text.end(), family), end; m != end; ++m) {
+            ++families;
+            const std::string f = (*m)[1].str();
+            EXPECT_TRUE(f.rfind("DejaVu Sans", 0) == 0 || f.rfind("DejaVu Serif", 0) == 0)
+                << svg << ": font-family " << f << " (use DejaVu Sans or DejaVu Serif)";
+        }
+        EXPECT_GT(families, 0) << svg << " draws text without naming its font (DejaVu Sans or DejaVu Serif)";
     }
 }
 
