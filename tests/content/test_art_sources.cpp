@@ -293,8 +293,8 @@ TEST(ArtHotspots, EveryObjectIsDrawnInsideItsRectangle) {
                     ADD_FAILURE() << "screen " << l.screen << ": " << o.file << " #" << o.id
                                   << " names a hotspot the screen does not have";
     }
-    std::printf("hotspot objects checked on %d of %d locations (the others are not all drawn yet)\n", drawn,
-                kLocationHotspotsCount);
+    std::printf("hotspot objects checked on %d of %d locations%s\n", drawn, kLocationHotspotsCount,
+                drawn < kLocationHotspotsCount ? " (the others are not all drawn yet)" : "");
 }
 
 }  // namespace
