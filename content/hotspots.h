@@ -1,8 +1,8 @@
 // Tap rectangles of every location, one table per location, in the order
 // the location numbers them (entry k-1 is hotspot k). The scripts set these
-// on entering a screen, and the picture generator draws each object inside
-// its rectangle, so a picture always shows its objects where they can be
-// tapped. Rectangles may reach past the 240x240 picture; the part outside is
+// on entering a screen, and each picture draws its objects inside their
+// rectangles (the art checks hold it to that), so a picture always shows its
+// objects where they can be tapped. Rectangles may reach past the 240x240 picture; the part outside is
 // never seen.
 #pragma once
 

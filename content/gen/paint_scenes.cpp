@@ -1,6 +1,21 @@
 // The old painter's part of the drawing kit: cutting a painted scene into
-// its files and keyed overlays. Goes with the painter.
+// its files and keyed overlays, and the stand-ins for pictures not drawn as
+// SVG yet. Goes with the painter.
 #include "content/gen/painted.h"
+
+#include <map>
+
+std::vector<uint8_t> PaintedStandIn(const std::string& name) {
+    static std::map<std::string, std::vector<uint8_t>> painted;
+    if (painted.empty()) {
+        std::vector<GeneratedFile> all;
+        MakeMenuPictures(all);
+        MakeScreenPictures(all);
+        for (GeneratedFile& g : all)
+            painted[g.name] = std::move(g.bytes);
+    }
+    return painted[name];
+}
 
 void FillKey(Image& image, Rgb key) {
     for (Rgb& p : image.pixels)

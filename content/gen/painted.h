@@ -4,6 +4,7 @@
 // the build leaves it out when it is gone or TARNHOLD_ART_STRICT is on.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "content/gen/content.h"
@@ -21,6 +22,9 @@ void BlitKeyed(Image& destination, const Image& source, int x, int y, Rgb key);
 // Keyed copy of `after` where it differs from `before` (same size).
 Image KeyedDifference(const Image& before, const Image& after, Rgb key);
 bool ContainsColour(const Image& image, Rgb colour);
+
+// The painted picture file of that name, standing in for its SVG.
+std::vector<uint8_t> PaintedStandIn(const std::string& name);
 
 void MakeMenuPictures(std::vector<GeneratedFile>& out);
 void MakeScreenPictures(std::vector<GeneratedFile>& out);

@@ -1,7 +1,6 @@
 // The picture files and the picture bitmaps of the resources, rendered from
 // their SVG sources under content/art/.
 #include <cstdio>
-#include <map>
 
 #include "content/gen/content.h"
 #include "content/gen/screen_files.h"
@@ -63,7 +62,6 @@ bool MakePictures(const std::string& artFolder, std::vector<GeneratedFile>& out,
     for (int i = 0; i < kScreenFileCount; ++i)
         files.push_back({kScreenFiles[i].name, kScreenFiles[i].width, kScreenFiles[i].height, kScreenFiles[i].keyed});
 
-    std::map<std::string, std::vector<uint8_t>> painted;   // by the old painter, for art not drawn yet
     bool ok = true;
     *fromArt = 0;
     for (const PictureFile& f : files) {
@@ -77,14 +75,7 @@ bool MakePictures(const std::string& artFolder, std::vector<GeneratedFile>& out,
             std::fprintf(stderr, "%s: missing (every picture file is drawn from its SVG)\n", svg.c_str());
             ok = false;
 #else
-            if (painted.empty()) {
-                std::vector<GeneratedFile> old;
-                MakeMenuPictures(old);
-                MakeScreenPictures(old);
-                for (GeneratedFile& g : old)
-                    painted[g.name] = std::move(g.bytes);
-            }
-            file.bytes = painted[f.name];
+            file.bytes = PaintedStandIn(f.name);
 #endif
         }
         out.push_back(std::move(file));

@@ -1,5 +1,6 @@
-// Every screen picture file: where it goes and what it shows. Generated once
-// from the location descriptions; the drawing code keys on the file name.
+// Every screen picture file: its size, where it is drawn, whether it is
+// colour-keyed, and what it shows. Each is rendered from content/art/ under
+// its own name (Screen10item1.bmp from Screen10item1.svg).
 #include "content/gen/screen_files.h"
 
 const ScreenFile kScreenFiles[] = {
