@@ -24,7 +24,7 @@ void MakeInterfaceBitmaps(std::vector<GeneratedResource>& out);
 void MakeItemIcons(std::vector<GeneratedResource>& out);
 // The 11 main-menu pictures and the 248 screen pictures, rendered from their
 // SVG files in the art folder; `fromArt` counts those. Returns false when one
-// fails to render (or, with TARNHOLD_ART_STRICT, is missing).
+// is missing or fails to render.
 bool MakePictures(const std::string& artFolder, std::vector<GeneratedFile>& out, int* fromArt);
 // The resource bitmaps that are pictures, replaced by their bitmap<id>.svg
 // renderings where those exist.

@@ -5,9 +5,6 @@
 #include "content/gen/content.h"
 #include "content/gen/screen_files.h"
 #include "content/gen/svg_art.h"
-#ifndef TARNHOLD_ART_STRICT
-#include "content/gen/painted.h"
-#endif
 
 namespace {
 
@@ -71,12 +68,8 @@ bool MakePictures(const std::string& artFolder, std::vector<GeneratedFile>& out,
             ok = Render(svg, f.width, f.height, f.keyed, &file.bytes) && ok;
             ++*fromArt;
         } else {
-#ifdef TARNHOLD_ART_STRICT
             std::fprintf(stderr, "%s: missing (every picture file is drawn from its SVG)\n", svg.c_str());
             ok = false;
-#else
-            file.bytes = PaintedStandIn(f.name);
-#endif
         }
         out.push_back(std::move(file));
     }
