@@ -110,16 +110,20 @@ const std::vector<int16_t>& SampleForOutput(HssSample* s, int rate) {
     if (s->lent && s->pcm.empty()) DecodePcm(s, s->lent, s->lentBits);
     const uint64_t step = (static_cast<uint64_t>(s->rate) << 32) / static_cast<uint64_t>(rate);
     const uint64_t total = static_cast<uint64_t>(s->frames) << 32;
-    s->output.reserve(static_cast<size_t>(total / step + 1) * 2);
+    const uint64_t count = total / step + (total % step != 0);   // a frame for each step below the end
+    s->output.resize(static_cast<size_t>(count) * 2);
+    int16_t* out = s->output.data();
+    const int16_t* pcm = s->pcm.data();
+    const size_t channels = static_cast<size_t>(s->channels);
     for (uint64_t pos = 0; pos < total; pos += step) {
         size_t i = static_cast<size_t>(pos >> 32);
         int64_t frac = static_cast<int64_t>((pos >> 16) & 0xFFFF);
         size_t j = i + 1 < s->frames ? i + 1 : i;
-        for (int c = 0; c < 2; ++c) {
-            int ch = s->channels == 2 ? c : 0;
-            int64_t a = s->pcm[i * s->channels + ch];
-            int64_t b = s->pcm[j * s->channels + ch];
-            s->output.push_back(static_cast<int16_t>(a + (((b - a) * frac) >> 16)));
+        for (size_t c = 0; c < 2; ++c) {
+            size_t ch = channels == 2 ? c : 0;
+            int64_t a = pcm[i * channels + ch];
+            int64_t b = pcm[j * channels + ch];
+            *out++ = static_cast<int16_t>(a + (((b - a) * frac) >> 16));
         }
     }
     if (s->lent) std::vector<int16_t>().swap(s->pcm);   // decoded again if ever needed
