@@ -20,9 +20,11 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <string>
 #include <unordered_map>
 
@@ -34,6 +36,8 @@ namespace {
 const char* const WINE_FONT_DIR = "/usr/share/wine/fonts";
 constexpr int MAX_TEXT_HEIGHT = 1000;   // pixels; far above any screen's need
 constexpr int SUBPIXEL_STEPS = 4;       // pen positions per pixel that get a bitmap of their own
+constexpr uint32_t NEAR_CODES = 0x500;  // code points below: found without a search (see TextFont)
+constexpr uint32_t NEAR_BLOCK = 64;     // code points to a block of them
 
 // The face that draws what the primary face lacks, by the weight asked for.
 // Wine's Tahoma Bold keeps the regular strokes on wider advances: the
@@ -85,6 +89,10 @@ struct TextFont {
     int cellHeight = 0;
     int ascent = 0;
     std::unordered_map<uint32_t, Glyph> glyphs;   // by code point and subpixel step
+    // The glyphs of the first code points (Latin, Greek, Cyrillic) found again
+    // without a search, in blocks of 64 code points made as they are needed;
+    // map entries stay where they are while the font lives.
+    std::unique_ptr<std::array<const Glyph*, NEAR_BLOCK * SUBPIXEL_STEPS>> near[NEAR_CODES / NEAR_BLOCK];
 };
 
 namespace {
@@ -193,10 +201,28 @@ void CellMetrics(FT_Face face, int* cell, int* ascent) {
 
 // The glyph of a code point rendered with its pen a quarter pixel step
 // (0..SUBPIXEL_STEPS-1) right of a whole pixel.
+Glyph& RenderGlyph(TextFont* font, uint32_t code, int step);
+
 const Glyph& GlyphOf(TextFont* font, uint32_t code, int step = 0) {
     const uint32_t key = (code << 2) | static_cast<uint32_t>(step);
+    if (code < NEAR_CODES) {
+        auto& block = font->near[code / NEAR_BLOCK];
+        if (!block) block = std::make_unique<std::array<const Glyph*, NEAR_BLOCK * SUBPIXEL_STEPS>>();
+        const Glyph*& known = (*block)[(code % NEAR_BLOCK) * SUBPIXEL_STEPS + static_cast<uint32_t>(step)];
+        if (!known) {
+            auto it = font->glyphs.find(key);
+            known = it != font->glyphs.end() ? &it->second : &RenderGlyph(font, code, step);
+        }
+        return *known;
+    }
     auto it = font->glyphs.find(key);
     if (it != font->glyphs.end()) return it->second;
+    return RenderGlyph(font, code, step);
+}
+
+// A glyph not drawn before, kept in the font.
+Glyph& RenderGlyph(TextFont* font, uint32_t code, int step) {
+    const uint32_t key = (code << 2) | static_cast<uint32_t>(step);
     Glyph& glyph = font->glyphs[key];
     if (code < 0x20) return glyph;   // control characters take no room
     FaceRecord* record = font->primary;
