@@ -223,13 +223,18 @@ void AudioReleaseSample(HssSample* sample) {
 namespace {
 
 // A missing resource loads as malformed data: the object then holds nothing.
-template <typename Object>
-int LoadResource(Object& object, InstanceHandle instance, const char* type, int id) {
+// Resources stay where they are for the whole run, so their samples are
+// used in place rather than copied.
+template <typename Object, typename Data>
+int LoadResource(Object& object, InstanceHandle instance, const char* type, int id, Data* (*parse)(const uint8_t*, size_t),
+                 void (*release)(Data*), Data* Object::*held) {
     object.resourceId = id;
     const unsigned char* data = nullptr;
     size_t size = 0;
     if (!FindResourceData(instance, type, id, &data, &size)) data = nullptr;
-    return object.load(data, size);
+    release(object.*held);
+    object.*held = parse(data, size);
+    return object.*held ? 1 : 0;
 }
 
 }  // namespace
@@ -238,7 +243,7 @@ hssMusic::hssMusic() = default;
 hssMusic::~hssMusic() { FreeModule(module); }
 
 int hssMusic::load(InstanceHandle instance, int id) {
-    return LoadResource(*this, instance, "PTMOD", id);
+    return LoadResource(*this, instance, "PTMOD", id, ParseLentModule, FreeModule, &hssMusic::module);
 }
 
 int hssMusic::load(const uint8_t* data, size_t size) {
@@ -253,7 +258,7 @@ hssSound::hssSound() = default;
 hssSound::~hssSound() { FreeWave(sample); }
 
 int hssSound::load(InstanceHandle instance, int id) {
-    return LoadResource(*this, instance, "WAVE", id);
+    return LoadResource(*this, instance, "WAVE", id, ParseLentWave, FreeWave, &hssSound::sample);
 }
 
 int hssSound::load(const uint8_t* data, size_t size) {

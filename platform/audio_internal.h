@@ -16,12 +16,17 @@ constexpr int MOD_HEADER_SIZE = 1084;
 constexpr int MOD_PATTERN_SIZE = MOD_ROWS * MOD_CHANNELS * 4;
 
 struct ModSample {
-    std::vector<int8_t> data;
+    std::vector<int8_t> data;  // the sample's own copy, unless `lent` is set:
+    const int8_t* lent = nullptr;   // the bytes within data that outlive the
+    size_t lentLength = 0;          // module (the program's resources)
     uint32_t loopStart = 0;    // bytes
     uint32_t loopLength = 0;   // bytes; 0 when the sample does not loop
     int volume = 0;            // 0..64
     int finetune = 0;          // -8..7
 };
+
+inline const int8_t* SampleBytes(const ModSample& s) { return s.lent ? s.lent : s.data.data(); }
+inline size_t SampleLength(const ModSample& s) { return s.lent ? s.lentLength : s.data.size(); }
 
 struct HssModule {
     int songLength = 0;
@@ -72,6 +77,9 @@ struct ModPlayer {
     ModChannel channels[MOD_CHANNELS];
 };
 
+// As ParseModule, the samples left in `data`, which must outlive the module.
+HssModule* ParseLentModule(const uint8_t* data, size_t size);
+
 void PlayerStart(ModPlayer* player, const HssModule* module, int rate, bool loop);
 // Processes one tick and returns its length in frames (0 once finished).
 size_t PlayerTick(ModPlayer* player);
@@ -84,12 +92,17 @@ struct HssSample {
     int rate = 0;
     int channels = 0;
     size_t frames = 0;
-    std::vector<int16_t> pcm;        // interleaved as stored
+    std::vector<int16_t> pcm;        // interleaved as stored; for a lent
+    const uint8_t* lent = nullptr;   // sample, decoded from `lent` (the file's
+    int lentBits = 0;                // rows, `lentBits` each) when first played
     int outputRate = 0;              // `output`: stereo at the device rate
     std::vector<int16_t> output;
     void* chunk = nullptr;           // the device's copy while it is open
     HssSample* nextWithChunk = nullptr;
 };
+
+// As ParseWave, the samples left in `data`, which must outlive the sample.
+HssSample* ParseLentWave(const uint8_t* data, size_t size);
 
 // Converts a sample for the output rate once (stereo 16-bit, linear interpolation).
 const std::vector<int16_t>& SampleForOutput(HssSample* sample, int rate);

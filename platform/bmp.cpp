@@ -65,8 +65,11 @@ uint32_t ChannelValue(const Channel& c, uint32_t value) {
 }
 
 // Decodes the info header at `headerAt` with the pixel rows at `bitsAt`;
-// bitsAt 0 means right after the colour table (a packed DIB).
-GdiHandle DecodeDib(const uint8_t* data, size_t size, size_t headerAt, uint64_t bitsAt) {
+// bitsAt 0 means right after the colour table (a packed DIB). A `deferred`
+// bitmap is only checked and sized, its rows decoded at its first use
+// (`into`, the bitmap whose time has come; the data must stay in place).
+GdiHandle DecodeDib(const uint8_t* data, size_t size, size_t headerAt, uint64_t bitsAt, bool deferred = false,
+                    GdiObject* into = nullptr) {
     if (size < headerAt + 4) return 0;
     const uint8_t* h = data + headerAt;
     uint32_t headerSize = Read32(h);
@@ -125,9 +128,24 @@ GdiHandle DecodeDib(const uint8_t* data, size_t size, size_t headerAt, uint64_t 
     uint64_t stride = ((static_cast<uint64_t>(width) * bpp + 31) / 32) * 4;
     if (bitsAt > size || (size - bitsAt) / stride < static_cast<uint64_t>(rows)) return 0;
 
-    GdiObject* bitmap = nullptr;
-    GdiHandle handle = NewBitmapObject(width, rows, &bitmap, false);   // every pixel is set below
-    if (!handle) return 0;
+    GdiObject* bitmap = into;
+    GdiHandle handle = 0;
+    if (into) {
+        into->pixels.reset(new uint32_t[static_cast<size_t>(width) * rows]);   // every pixel is set below
+        into->surface = Surface{into->pixels.get(), width, rows};
+    } else if (deferred) {
+        auto* pending = new GdiObject;
+        pending->kind = GdiKind::Bitmap;
+        pending->surface = Surface{nullptr, width, rows};
+        pending->pendingDib = data;
+        pending->pendingSize = size;
+        pending->pendingHeaderAt = headerAt;
+        pending->pendingBitsAt = bitsAt;
+        return AddGdiObject(pending);
+    } else {
+        handle = NewBitmapObject(width, rows, &bitmap, false);   // every pixel is set below
+        if (!handle) return 0;
+    }
     // One loop per pixel format, each row in turn.
     for (int r = 0; r < rows; ++r) {
         const uint8_t* src = data + bitsAt + stride * r;
@@ -282,11 +300,26 @@ GdiHandle ReadBitmapFile(const std::string& file) {
 
 int64_t g_bitmapFileSettleNs = 2000000000;   // two seconds: the coarsest stamps kept (FAT's)
 
-GdiHandle LoadBitmapFromMemory(const uint8_t* data, size_t size) {
+namespace {
+
+GdiHandle DecodeBitmapFile(const uint8_t* data, size_t size, bool deferred) {
     if (!HasFileHeader(data, size)) return 0;
     uint32_t bitsAt = Read32(data + 10);
     if (bitsAt == 0) return 0;
-    return DecodeDib(data, size, FILE_HEADER_SIZE, bitsAt);
+    return DecodeDib(data, size, FILE_HEADER_SIZE, bitsAt, deferred);
+}
+
+}  // namespace
+
+GdiHandle LoadBitmapFromMemory(const uint8_t* data, size_t size) {
+    return DecodeBitmapFile(data, size, false);
+}
+
+void BitmapPixelsReady(GdiObject* bitmap) {
+    if (!bitmap->pendingDib) return;
+    const uint8_t* data = bitmap->pendingDib;
+    bitmap->pendingDib = nullptr;
+    DecodeDib(data, bitmap->pendingSize, bitmap->pendingHeaderAt, bitmap->pendingBitsAt, false, bitmap);
 }
 
 GdiHandle LoadBitmapFile(const char16_t* path) {
@@ -326,11 +359,12 @@ void ForgetBitmapFiles() {
 }
 
 // A resource holds either a whole bitmap file or the bitmap without its
-// 14-byte file header (info header, colours, rows).
+// 14-byte file header (info header, colours, rows). Resources stay in
+// place, so a bitmap's rows are decoded when it is first used.
 GdiHandle LoadResourceBitmap(InstanceHandle instance, int id) {
     const unsigned char* data = nullptr;
     size_t size = 0;
     if (!FindResourceData(instance, "BITMAP", id, &data, &size) || !data) return 0;
-    if (HasFileHeader(data, size)) return LoadBitmapFromMemory(data, size);
-    return DecodeDib(data, size, 0, 0);
+    if (HasFileHeader(data, size)) return DecodeBitmapFile(data, size, true);
+    return DecodeDib(data, size, 0, 0, true);
 }

@@ -20,6 +20,29 @@ bool ReadRegularFile(const std::string& path, size_t limit, std::vector<uint8_t>
         return false;
     }
     if (opened) *opened = st;
+    // As much as the file holds now straight into place, then whatever it
+    // has grown by since, a piece at a time.
+    const size_t expected = st.st_size > 0 && static_cast<uint64_t>(st.st_size) <= limit ? st.st_size : 0;
+    bytes->resize(expected);
+    size_t got = 0;
+    while (got < expected) {
+        ssize_t n = read(fd, bytes->data() + got, expected - got);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            const int error = errno;
+            close(fd);
+            bytes->clear();
+            errno = error;
+            return false;
+        }
+        if (n == 0) break;
+        got += static_cast<size_t>(n);
+    }
+    bytes->resize(got);
+    if (got < expected) {
+        close(fd);
+        return true;   // shorter than it was: all there is
+    }
     uint8_t buffer[4096];
     for (;;) {
         ssize_t n = read(fd, buffer, sizeof buffer);

@@ -115,7 +115,9 @@ void RemoveDc(DcHandle dc) {
 Surface* DcSurface(DeviceContext* record) {
     if (!record->memory) return record->surface;
     GdiObject* bitmap = FindGdiObject(record->bitmap, GdiKind::Bitmap);
-    return bitmap ? &bitmap->surface : nullptr;
+    if (!bitmap) return nullptr;
+    BitmapPixelsReady(bitmap);
+    return &bitmap->surface;
 }
 
 // Plots one pen dot (a square of the pen's width) in surface coordinates.
@@ -521,6 +523,7 @@ bool GetBitmapSize(GdiHandle bitmap, int* width, int* height) {
 bool GetBitmapSurface(GdiHandle bitmap, Surface* surface) {
     GdiObject* item = FindGdiObject(bitmap, GdiKind::Bitmap);
     if (!item || !surface) return false;
+    BitmapPixelsReady(item);
     *surface = item->surface;
     return true;
 }

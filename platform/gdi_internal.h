@@ -29,6 +29,11 @@ struct GdiObject {
     Surface surface;
     std::string sourceFile;   // a bitmap read from a settled file: the file,
     FileStamp sourceStamp;    // and how it stood (see ReloadBitmapFile)
+    // A bitmap of the program's resources, which stay in place, has its
+    // pixels decoded from them at its first use (see BitmapPixelsReady).
+    const uint8_t* pendingDib = nullptr;
+    size_t pendingSize = 0, pendingHeaderAt = 0;
+    uint64_t pendingBitsAt = 0;
     // pen and brush
     bool isNull = false;
     int penWidth = 1;
@@ -54,6 +59,9 @@ GdiHandle AddGdiObject(GdiObject* object);   // takes ownership
 // Black pixels, or left as they come when the caller fills every one itself
 // (black false); 0 when the size is bad.
 GdiHandle NewBitmapObject(int width, int height, GdiObject** object, bool black = true);
+// Decodes the pixels of a resource bitmap not used before; every path to a
+// bitmap's pixels goes through here.
+void BitmapPixelsReady(GdiObject* bitmap);
 // Drops the pixels of released bitmap files kept for later loads.
 void ForgetBitmapFiles();
 // A bitmap file whose time stamps are younger than this when it is read is

@@ -86,7 +86,7 @@ void Trigger(ModPlayer* p, ModChannel& c, int note) {
     c.period = ModPeriod(c.finetune, note);
     c.sample = c.instrument > 0 ? &p->module->samples[c.instrument - 1] : nullptr;
     c.position = 0;
-    c.active = c.sample != nullptr && !c.sample->data.empty();
+    c.active = c.sample != nullptr && SampleLength(*c.sample) != 0;
     if (c.vibratoWave < 4) c.vibratoPos = 0;
     if (c.tremoloWave < 4) c.tremoloPos = 0;
 }
@@ -121,7 +121,7 @@ void ApplySampleOffset(ModChannel& c) {
     if (c.param) c.offsetMemory = c.param;
     if (!c.active || !c.sample) return;
     uint32_t offset = static_cast<uint32_t>(c.offsetMemory) * 256;
-    if (offset < c.sample->data.size()) {
+    if (offset < SampleLength(*c.sample)) {
         c.position = static_cast<uint64_t>(offset) << 32;
     } else if (c.sample->loopLength) {
         c.position = static_cast<uint64_t>(c.sample->loopStart) << 32;
@@ -243,7 +243,7 @@ void TickEffects(ModPlayer* p, int tick) {
         case 0xE:
             if (x == 0x9 && y && tick % y == 0 && c.sample) {
                 c.position = 0;
-                c.active = !c.sample->data.empty();
+                c.active = SampleLength(*c.sample) != 0;
             } else if (x == 0xC && tick == y) {
                 c.volume = 0;
             } else if (x == 0xD && tick == y && c.delayedNote >= 0) {
@@ -306,9 +306,9 @@ void UpdateSteps(ModPlayer* p) {
 void MixChannel(ModChannel& c, int32_t* left, int32_t* right, size_t frames, int wl, int wr) {
     if (!c.active || !c.sample || c.step == 0) return;
     const ModSample& s = *c.sample;
-    const int8_t* d = s.data.data();
+    const int8_t* d = SampleBytes(s);
     const bool looped = s.loopLength != 0;
-    const uint32_t end = looped ? s.loopStart + s.loopLength : static_cast<uint32_t>(s.data.size());
+    const uint32_t end = looped ? s.loopStart + s.loopLength : static_cast<uint32_t>(SampleLength(s));
     const int volume = c.outVolume;
     for (size_t i = 0; i < frames; ++i) {
         uint32_t index = static_cast<uint32_t>(c.position >> 32);
@@ -367,7 +367,9 @@ int ModPeriod(int finetune, int note) {
     return Periods().periods[std::clamp(finetune, -8, 7) + 8][std::clamp(note, 0, kNotes - 1)];
 }
 
-HssModule* ParseModule(const uint8_t* data, size_t size) {
+namespace {
+
+HssModule* ParseModuleData(const uint8_t* data, size_t size, bool lent) {
     if (!data || size < static_cast<size_t>(MOD_HEADER_SIZE)) return nullptr;
     static const char* const kTags[] = {"M.K.", "M!K!", "4CHN", "FLT4"};
     bool tagOk = false;
@@ -405,13 +407,28 @@ HssModule* ParseModule(const uint8_t* data, size_t size) {
             delete module;
             return nullptr;
         }
-        s.data.assign(reinterpret_cast<const int8_t*>(data + offset),
-                      reinterpret_cast<const int8_t*>(data + offset + length));
+        const auto* bytes = reinterpret_cast<const int8_t*>(data + offset);
+        if (lent) {
+            s.lent = bytes;
+            s.lentLength = length;
+        } else {
+            s.data.assign(bytes, bytes + length);
+        }
         s.loopStart = loops ? loopStart : 0;
         s.loopLength = loops ? loopLength : 0;
         offset += length;
     }
     return module;
+}
+
+}  // namespace
+
+HssModule* ParseModule(const uint8_t* data, size_t size) {
+    return ParseModuleData(data, size, false);
+}
+
+HssModule* ParseLentModule(const uint8_t* data, size_t size) {
+    return ParseModuleData(data, size, true);
 }
 
 void FreeModule(HssModule* module) {

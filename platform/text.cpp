@@ -20,8 +20,11 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <map>
+#include <memory>
 #include <string>
 #include <unordered_map>
 
@@ -33,6 +36,8 @@ namespace {
 const char* const WINE_FONT_DIR = "/usr/share/wine/fonts";
 constexpr int MAX_TEXT_HEIGHT = 1000;   // pixels; far above any screen's need
 constexpr int SUBPIXEL_STEPS = 4;       // pen positions per pixel that get a bitmap of their own
+constexpr uint32_t NEAR_CODES = 0x500;  // code points below: found without a search (see TextFont)
+constexpr uint32_t NEAR_BLOCK = 64;     // code points to a block of them
 
 // The face that draws what the primary face lacks, by the weight asked for.
 // Wine's Tahoma Bold keeps the regular strokes on wider advances: the
@@ -84,6 +89,10 @@ struct TextFont {
     int cellHeight = 0;
     int ascent = 0;
     std::unordered_map<uint32_t, Glyph> glyphs;   // by code point and subpixel step
+    // The glyphs of the first code points (Latin, Greek, Cyrillic) found again
+    // without a search, in blocks of 64 code points made as they are needed;
+    // map entries stay where they are while the font lives.
+    std::unique_ptr<std::array<const Glyph*, NEAR_BLOCK * SUBPIXEL_STEPS>> near[NEAR_CODES / NEAR_BLOCK];
 };
 
 namespace {
@@ -192,10 +201,28 @@ void CellMetrics(FT_Face face, int* cell, int* ascent) {
 
 // The glyph of a code point rendered with its pen a quarter pixel step
 // (0..SUBPIXEL_STEPS-1) right of a whole pixel.
+Glyph& RenderGlyph(TextFont* font, uint32_t code, int step);
+
 const Glyph& GlyphOf(TextFont* font, uint32_t code, int step = 0) {
     const uint32_t key = (code << 2) | static_cast<uint32_t>(step);
+    if (code < NEAR_CODES) {
+        auto& block = font->near[code / NEAR_BLOCK];
+        if (!block) block = std::make_unique<std::array<const Glyph*, NEAR_BLOCK * SUBPIXEL_STEPS>>();
+        const Glyph*& known = (*block)[(code % NEAR_BLOCK) * SUBPIXEL_STEPS + static_cast<uint32_t>(step)];
+        if (!known) {
+            auto it = font->glyphs.find(key);
+            known = it != font->glyphs.end() ? &it->second : &RenderGlyph(font, code, step);
+        }
+        return *known;
+    }
     auto it = font->glyphs.find(key);
     if (it != font->glyphs.end()) return it->second;
+    return RenderGlyph(font, code, step);
+}
+
+// A glyph not drawn before, kept in the font.
+Glyph& RenderGlyph(TextFont* font, uint32_t code, int step) {
+    const uint32_t key = (code << 2) | static_cast<uint32_t>(step);
     Glyph& glyph = font->glyphs[key];
     if (code < 0x20) return glyph;   // control characters take no room
     FaceRecord* record = font->primary;
@@ -319,26 +346,71 @@ std::vector<TextLine> WrapText(TextFont* font, const char16_t* text, int length,
     return lines;
 }
 
-uint32_t Blend(uint32_t dst, uint32_t colour, uint32_t alpha) {
-    uint32_t out = 0;
-    for (int shift = 0; shift <= 16; shift += 8) {
-        uint32_t d = (dst >> shift) & 0xFF, c = (colour >> shift) & 0xFF;
-        out |= ((c * alpha + d * (255 - alpha) + 127) / 255) << shift;
-    }
-    return out;
+// A pixel's three channels, one to each 16-bit lane of a word, so that one
+// multiplication weighs all three.
+uint64_t SpreadChannels(uint32_t pixel) {
+    return (pixel & 0xFF) | (static_cast<uint64_t>(pixel & 0xFF00) << 8) |
+           (static_cast<uint64_t>(pixel & 0xFF0000) << 16);
 }
 
-void DrawGlyph(const DrawTarget& target, const Glyph& glyph, int x, int y, uint32_t colour) {
+// (c * alpha + d * (255 - alpha) + 127) / 255 in each channel, c being the
+// text colour spread as above. No lane passes 65,152, so none carries into
+// the next, and (v + 1 + (v >> 8)) >> 8 is v / 255 for every such v.
+uint32_t Blend(uint32_t dst, uint64_t colour, uint32_t alpha) {
+    constexpr uint64_t LOW_BYTES = 0x00FF00FF00FF;
+    uint64_t v = colour * alpha + SpreadChannels(dst) * (255 - alpha) + 0x007F007F007F;
+    v = (v + 0x000100010001 + ((v >> 8) & LOW_BYTES)) >> 8;
+    return static_cast<uint32_t>((v & 0xFF) | ((v >> 8) & 0xFF00) | ((v >> 16) & 0xFF0000));
+}
+
+// Four pixels at a time, their channels in 16-bit lanes, blended as Blend
+// does; a pixel of no coverage keeps all its bits, as in the scalar loop.
+typedef uint8_t Bytes4 __attribute__((vector_size(4)));
+typedef uint8_t Bytes16 __attribute__((vector_size(16)));
+typedef uint16_t Lanes16 __attribute__((vector_size(32)));
+typedef uint32_t Pixels4 __attribute__((vector_size(16)));
+
+void BlendRow(uint32_t* row, const uint8_t* coverage, int count, uint32_t colour, uint64_t spread) {
+    const uint16_t b = colour & 0xFF, g = (colour >> 8) & 0xFF, r = (colour >> 16) & 0xFF;
+    const Lanes16 text = {b, g, r, 0, b, g, r, 0, b, g, r, 0, b, g, r, 0};
+    int i = 0;
+    for (; i + 4 <= count; i += 4) {
+        Bytes4 four;
+        std::memcpy(&four, coverage + i, sizeof four);
+        Pixels4 each = __builtin_convertvector(four, Pixels4);
+        if ((each[0] | each[1] | each[2] | each[3]) == 0) continue;
+        each |= each << 8;
+        each |= each << 16;   // a pixel's alpha in all four of its bytes
+        Bytes16 weights, under;
+        std::memcpy(&weights, &each, sizeof weights);
+        std::memcpy(&under, row + i, sizeof under);
+        const Lanes16 alpha = __builtin_convertvector(weights, Lanes16);
+        Lanes16 v = text * alpha + __builtin_convertvector(under, Lanes16) * (255 - alpha) + 127;
+        v = (v + 1 + (v >> 8)) >> 8;
+        const Bytes16 blended = __builtin_convertvector(v, Bytes16);
+        const Bytes16 bare = weights == 0;   // all four bytes of a pixel alike
+        Pixels4 out, old, keep;
+        std::memcpy(&out, &blended, sizeof out);
+        std::memcpy(&old, &under, sizeof old);
+        std::memcpy(&keep, &bare, sizeof keep);
+        out = ((out & 0xFFFFFF) & ~keep) | (old & keep);
+        std::memcpy(row + i, &out, sizeof out);
+    }
+    for (; i < count; ++i) {
+        const uint32_t alpha = coverage[i];
+        if (alpha == 0) continue;
+        row[i] = alpha == 255 ? colour : Blend(row[i], spread, alpha);
+    }
+}
+
+void DrawGlyph(const DrawTarget& target, const Glyph& glyph, int x, int y, uint32_t colour, uint64_t spread) {
     Rect area{x, y, x + glyph.width, y + glyph.height};
     ForEachClipPiece(target, area, [&](const Rect& piece) {
+        const int count = piece.right - piece.left;
         for (int py = piece.top; py < piece.bottom; ++py) {
-            const uint8_t* src = glyph.coverage.data() + static_cast<size_t>(py - y) * glyph.width;
-            uint32_t* row = target.surface.pixels + static_cast<size_t>(py) * target.surface.width;
-            for (int px = piece.left; px < piece.right; ++px) {
-                uint32_t alpha = src[px - x];
-                if (alpha == 255) row[px] = colour;
-                else if (alpha != 0) row[px] = Blend(row[px], colour, alpha);
-            }
+            const uint8_t* src = glyph.coverage.data() + static_cast<size_t>(py - y) * glyph.width + (piece.left - x);
+            uint32_t* row = target.surface.pixels + static_cast<size_t>(py) * target.surface.width + piece.left;
+            BlendRow(row, src, count, colour, spread);
         }
     });
 }
@@ -466,6 +538,7 @@ int DrawTextInBox(DcHandle dc, const char16_t* text, int length, Rect* rect, uin
     int top = box.top;
     if (format & TEXT_VCENTER) top += (boxHeight - total) / 2;
     uint32_t colour = RgbToPixel(*DcTextColour(dc));
+    uint64_t spread = SpreadChannels(colour);
     uint32_t back = RgbToPixel(*DcBackColour(dc));
     bool opaque = *DcBackMode(dc) == BACK_OPAQUE;
     for (size_t k = 0; k < lines.size(); ++k) {
@@ -485,7 +558,7 @@ int DrawTextInBox(DcHandle dc, const char16_t* text, int length, Rect* rect, uin
             int step = quarters % SUBPIXEL_STEPS;
             const Glyph& glyph = GlyphOf(font, code, step);
             int left = x + quarters / SUBPIXEL_STEPS;
-            if (!glyph.coverage.empty()) DrawGlyph(inside, glyph, left + glyph.left, baseline - glyph.top, colour);
+            if (!glyph.coverage.empty()) DrawGlyph(inside, glyph, left + glyph.left, baseline - glyph.top, colour, spread);
             pen += glyph.advance;
         }
     }

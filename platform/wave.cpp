@@ -1,6 +1,7 @@
 // WAVE samples: RIFF files with PCM data, 8 or 16 bits, mono or stereo, any
-// rate. Decoded to 16-bit at load; converted to the device's stereo rate once,
-// when first played.
+// rate. Decoded to 16-bit at load (a sample of the program's resources, which
+// stay in place, when first played); converted to the device's stereo rate
+// once, when first played.
 #include <bit>
 #include <cstring>
 
@@ -17,9 +18,21 @@ uint16_t Le16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8
 constexpr uint32_t kMinRate = 1000;
 constexpr uint32_t kMaxRate = 192000;
 
-}  // namespace
+// The stored samples as 16-bit values.
+void DecodePcm(HssSample* sample, const uint8_t* samples, int bits) {
+    size_t values = sample->frames * sample->channels;
+    sample->pcm.resize(values);
+    int16_t* pcm = sample->pcm.data();
+    if (bits == 8) {
+        for (size_t i = 0; i < values; ++i) pcm[i] = static_cast<int16_t>((samples[i] - 128) * 256);
+    } else if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(pcm, samples, values * 2);   // already little-endian 16-bit values
+    } else {
+        for (size_t i = 0; i < values; ++i) pcm[i] = static_cast<int16_t>(Le16(samples + 2 * i));
+    }
+}
 
-HssSample* ParseWave(const uint8_t* data, size_t size) {
+HssSample* ParseWaveData(const uint8_t* data, size_t size, bool lent) {
     if (!data || size < 12 || std::memcmp(data, "RIFF", 4) != 0 || std::memcmp(data + 8, "WAVE", 4) != 0) {
         return nullptr;
     }
@@ -64,17 +77,23 @@ HssSample* ParseWave(const uint8_t* data, size_t size) {
     sample->rate = static_cast<int>(rate);
     sample->channels = channels;
     sample->frames = sampleBytes / blockAlign;
-    size_t values = sample->frames * channels;
-    sample->pcm.resize(values);
-    int16_t* pcm = sample->pcm.data();
-    if (bits == 8) {
-        for (size_t i = 0; i < values; ++i) pcm[i] = static_cast<int16_t>((samples[i] - 128) * 256);
-    } else if constexpr (std::endian::native == std::endian::little) {
-        std::memcpy(pcm, samples, values * 2);   // already little-endian 16-bit values
+    if (lent) {
+        sample->lent = samples;
+        sample->lentBits = bits;
     } else {
-        for (size_t i = 0; i < values; ++i) pcm[i] = static_cast<int16_t>(Le16(samples + 2 * i));
+        DecodePcm(sample, samples, bits);
     }
     return sample;
+}
+
+}  // namespace
+
+HssSample* ParseWave(const uint8_t* data, size_t size) {
+    return ParseWaveData(data, size, false);
+}
+
+HssSample* ParseLentWave(const uint8_t* data, size_t size) {
+    return ParseWaveData(data, size, true);
 }
 
 void FreeWave(HssSample* sample) {
@@ -88,19 +107,25 @@ const std::vector<int16_t>& SampleForOutput(HssSample* s, int rate) {
     s->outputRate = rate;
     s->output.clear();
     if (s->frames == 0 || rate <= 0) return s->output;
+    if (s->lent && s->pcm.empty()) DecodePcm(s, s->lent, s->lentBits);
     const uint64_t step = (static_cast<uint64_t>(s->rate) << 32) / static_cast<uint64_t>(rate);
     const uint64_t total = static_cast<uint64_t>(s->frames) << 32;
-    s->output.reserve(static_cast<size_t>(total / step + 1) * 2);
+    const uint64_t count = total / step + (total % step != 0);   // a frame for each step below the end
+    s->output.resize(static_cast<size_t>(count) * 2);
+    int16_t* out = s->output.data();
+    const int16_t* pcm = s->pcm.data();
+    const size_t channels = static_cast<size_t>(s->channels);
     for (uint64_t pos = 0; pos < total; pos += step) {
         size_t i = static_cast<size_t>(pos >> 32);
         int64_t frac = static_cast<int64_t>((pos >> 16) & 0xFFFF);
         size_t j = i + 1 < s->frames ? i + 1 : i;
-        for (int c = 0; c < 2; ++c) {
-            int ch = s->channels == 2 ? c : 0;
-            int64_t a = s->pcm[i * s->channels + ch];
-            int64_t b = s->pcm[j * s->channels + ch];
-            s->output.push_back(static_cast<int16_t>(a + (((b - a) * frac) >> 16)));
+        for (size_t c = 0; c < 2; ++c) {
+            size_t ch = channels == 2 ? c : 0;
+            int64_t a = pcm[i * channels + ch];
+            int64_t b = pcm[j * channels + ch];
+            *out++ = static_cast<int16_t>(a + (((b - a) * frac) >> 16));
         }
     }
+    if (s->lent) std::vector<int16_t>().swap(s->pcm);   // decoded again if ever needed
     return s->output;
 }

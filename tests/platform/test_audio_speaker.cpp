@@ -234,6 +234,40 @@ TEST(SoundObjects, LoadFromResourcesBeforeAnyDevice) {
     EXPECT_EQ(sound.sample, nullptr);
 }
 
+// A resource stays in place, so its samples are used where they lie (a
+// sound's decoded when first played) and sound as a copy of them does.
+TEST(SoundObjects, ResourcesPlayInPlaceAsTheirCopiesDo) {
+    hssMusic lent, copied;
+    ASSERT_EQ(lent.load(0, 129), 1);
+    ASSERT_EQ(copied.load(kTuneBytes.data(), kTuneBytes.size()), 1);
+    const int8_t* start = reinterpret_cast<const int8_t*>(kTuneBytes.data());
+    bool anyLent = false;
+    for (const ModSample& s : lent.module->samples) {
+        if (SampleLength(s) == 0) continue;
+        anyLent = true;
+        EXPECT_TRUE(s.data.empty());
+        EXPECT_GE(s.lent, start);
+        EXPECT_LE(s.lent + s.lentLength, start + kTuneBytes.size());
+    }
+    EXPECT_TRUE(anyLent);
+    std::vector<int16_t> a(kFrames), b(kFrames);
+    RenderModule(lent.module, 22050, a.data(), kFrames);
+    RenderModule(copied.module, 22050, b.data(), kFrames);
+    EXPECT_TRUE(Audible(a));
+    EXPECT_EQ(a, b);
+
+    hssSound inPlace, copy;
+    ASSERT_EQ(inPlace.load(0, 129), 1);
+    ASSERT_EQ(copy.load(kClickBytes.data(), kClickBytes.size()), 1);
+    EXPECT_TRUE(inPlace.sample->pcm.empty());
+    EXPECT_EQ(inPlace.sample->frames, copy.sample->frames);
+    for (int rate : {22050, 44100, 22050}) {
+        const std::vector<int16_t> fromCopy = SampleForOutput(copy.sample, rate);
+        EXPECT_EQ(SampleForOutput(inPlace.sample, rate), fromCopy) << rate;
+        EXPECT_TRUE(Audible(fromCopy));
+    }
+}
+
 TEST(SoundObjects, FreeingWhatPlaysAndShuttingDownAreSafe) {
     AudioUseHeadless(true);
     auto speaker = std::make_unique<hssSpeaker>();

@@ -435,6 +435,35 @@ TEST_F(GdiBitmaps, ResourceBitmapsWithOrWithoutFileHeader) {
     EXPECT_EQ(LoadResourceBitmap(0, 999), 0u);
 }
 
+// A resource bitmap's rows are decoded at its first use, whichever way it
+// is used: its size is known at once, and drawing from it takes its pixels.
+TEST_F(GdiBitmaps, ResourceBitmapsAreDecodedAtTheirFirstUse) {
+    for (int id : {500, 501}) {
+        const GdiHandle bitmap = LoadResourceBitmap(0, id);
+        ASSERT_NE(bitmap, 0u) << id;
+        EXPECT_NE(FindGdiObject(bitmap, GdiKind::Bitmap)->pendingDib, nullptr) << id;
+        int width = 0, height = 0;
+        ASSERT_TRUE(GetBitmapSize(bitmap, &width, &height));
+        EXPECT_EQ(width, 2);
+        EXPECT_EQ(height, 1);
+        const DcHandle from = CreateMemoryDc(0), to = CreateMemoryDc(0);
+        const GdiHandle target = CreateCompatibleBitmapFor(0, 2, 1);
+        const GdiHandle oldFrom = SelectIntoDc(from, bitmap), oldTo = SelectIntoDc(to, target);
+        EXPECT_TRUE(BlitCopy(to, 0, 0, 2, 1, from, 0, 0)) << id;
+        EXPECT_EQ(FindGdiObject(bitmap, GdiKind::Bitmap)->pendingDib, nullptr) << id;
+        Surface s;
+        ASSERT_TRUE(GetBitmapSurface(target, &s));
+        EXPECT_EQ(s.pixels[0], RED) << id;
+        EXPECT_EQ(s.pixels[1], BLUE) << id;
+        SelectIntoDc(from, oldFrom);
+        SelectIntoDc(to, oldTo);
+        DeleteMemoryDc(from);
+        DeleteMemoryDc(to);
+        DeleteGdiObject(target);
+        DeleteGdiObject(bitmap);
+    }
+}
+
 TEST_F(GdiBitmaps, PicturesRoundTripThroughPng) {
     uint32_t pixels[] = {0x102030, 0xFFFFFF, 0x000000, 0xFF0000, 0x00FF00, 0x0000FF};
     Surface s{pixels, 3, 2};
