@@ -1,6 +1,6 @@
-#include "shell/graphics.h"
+#include "core/graphics.h"
 
-#include "shell/app_state.h"
+#include "core/app_state.h"
 
 GraphicsResources graphics;
 

@@ -1,9 +1,7 @@
-#include "shell/records.h"
+#include "core/records.h"
 
 #include <cstring>
 
-#include "engine/engine_state.h"
-#include "shell/app_state.h"
 
 GameStatus gameStatus;
 HighScoreTable highScoreTable;
@@ -14,11 +12,6 @@ const DefaultHighScore DEFAULT_HIGH_SCORES[HIGH_SCORE_ENTRIES] = {
 
 namespace {
 
-constexpr int SCREEN_CASTLE_MAP = 12;
-constexpr int SCREEN_KINGDOM_MAP = 17;
-constexpr int CHAPTER_KINGDOM = 4;
-constexpr int KEY_POINTER_START = 120;
-
 // The saved names need not end inside their field: compare within it.
 bool SameName(const char16_t* saved, const char16_t* name) {
     for (int i = 0; i < HIGH_SCORE_NAME_UNITS; ++i) {
@@ -26,10 +19,6 @@ bool SameName(const char16_t* saved, const char16_t* name) {
         if (saved[i] == 0) return true;
     }
     return false;
-}
-
-bool IsStoryScreen(int32_t screen) {
-    return (screen >= 0 && screen <= 9) || (screen >= 101 && screen <= 130);
 }
 
 }  // namespace
@@ -63,45 +52,4 @@ void ResetHighScores() {
         entry.score = 0;
     }
     for (const DefaultHighScore& entry : DEFAULT_HIGH_SCORES) InsertHighScore(entry.name, entry.score, 1);
-}
-
-void ApplyFirstRunDefaults() {
-    gameStatus.gamesPlayed = 0;
-    gameStatus.soundVolume = 100;
-    gameStatus.musicVolume = 40;
-    gameStatus.spareOption = 0;
-    gameStatus.audioOn = 1;
-    gameStatus.language = 0;
-    gameStatus.useKeys = 1;
-    gameStatus.currentScreen = 0;
-    gameStatus.chapter = 0;
-    gameStatus.resumeOnStart = 0;
-    ResetHighScores();
-    gameStatus.screenStep = 0;
-    for (int16_t& state : gameStatus.objectStates) state = 0;
-    for (uint32_t& item : gameStatus.inventory) item = 0;
-    gameStatus.keyPointerX = KEY_POINTER_START;
-    gameStatus.keyPointerY = KEY_POINTER_START;
-}
-
-void ChooseStartPage() {
-    if (gameStatus.setupDone == 1 && gameStatus.resumeOnStart == 1) {
-        gameStatus.resumeOnStart = 0;
-        gameStatus.keyPointerX = KEY_POINTER_START;
-        gameStatus.keyPointerY = KEY_POINTER_START;
-        redrawRequests.relayoutRequest = 1;
-        ResetPlayState();
-        redrawRequests.resumeRequest = RESUME_CURRENT;
-        gameScreenState.locationViewShown = 1;
-        redrawRequests.panelRelayout = 1;
-        if (IsStoryScreen(gameStatus.currentScreen)) {
-            gameStatus.currentScreen = gameStatus.chapter < CHAPTER_KINGDOM ? SCREEN_CASTLE_MAP : SCREEN_KINGDOM_MAP;
-        }
-        appState.appPage = PAGE_GAME;
-    } else if (gameStatus.setupDone == 1) {
-        appState.appPage = PAGE_MAIN_MENU;
-    } else {
-        appState.appPage = PAGE_LANGUAGE_CHOICE;
-    }
-    appState.pagePrepared = 0;
 }

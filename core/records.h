@@ -102,11 +102,3 @@ extern const DefaultHighScore DEFAULT_HIGH_SCORES[HIGH_SCORE_ENTRIES];
 void InsertHighScore(const char16_t* name, int32_t score, uint32_t checkDuplicate);
 // The five default entries, "Suzar" 62 first.
 void ResetHighScores();
-
-// ---------------------------------------------------------------- start-up
-
-// Fills a record that was never set up (`setupDone` stays 0).
-void ApplyFirstRunDefaults();
-// The first page, and a resumed game when the last run ended through the
-// abort question.
-void ChooseStartPage();

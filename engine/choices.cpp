@@ -6,8 +6,8 @@
 #include "engine/panel.h"
 #include "engine/shown_texts.h"
 #include "engine/text_box.h"
-#include "shell/app_state.h"
-#include "shell/graphics.h"
+#include "core/app_state.h"
+#include "core/graphics.h"
 
 // The game page's painter asks for the picture again and invalidates the
 // screen (engine/game_page.cpp).

@@ -7,10 +7,11 @@
 #include "engine/panel.h"
 #include "engine/screen_pictures.h"
 #include "engine/screen_texts.h"
-#include "scripts/screen_scripts.h"
-#include "shell/app_state.h"
-#include "shell/graphics.h"
-#include "shell/records.h"
+#include "engine/upper_layers.h"
+#include "core/story_ids.h"
+#include "core/app_state.h"
+#include "core/graphics.h"
+#include "core/records.h"
 
 const CreditsRow CREDITS_ROWS[] = {
     {0, u"Writer / Developer:", true},
@@ -229,7 +230,7 @@ void DrawLocationView(DcHandle dc) {
         DrawBitmap(dc, BitmapHandle(BMP_SIDE_BORDER), 40, 320, 0, 0);
         DrawBitmap(dc, BitmapHandle(BMP_SIDE_BORDER), 40, 320, 280, 0);
     }
-    const int marker = gameStatus.objectStates[OBJECT_ARMOR_WORN] == 1 ? BMP_HERO_MARKER_ARMOR : BMP_HERO_MARKER;
+    const int marker = gameStatus.objectStates[ENTRY_ARMOR_WORN] == 1 ? BMP_HERO_MARKER_ARMOR : BMP_HERO_MARKER;
     // The saved position may be anywhere: the marker's corner is worked out wide.
     DrawBitmapTransparent(dc, BitmapHandle(marker), 24, 30,
                           ClampedToInt32(int64_t{gameScreenState.pictureOffsetX} + gameStatus.playerX - 12),
@@ -331,7 +332,8 @@ void PaintGameScreen(WindowHandle window, DcHandle dc) {
         BlitControlPanel(dc);
     }
     if (interactionState.runScriptRequest != 0) {
-        RunScreenScript(interactionState.scriptScreen, interactionState.scriptArg, window, dc);
+        if (upperLayerCalls.runScreenScript != nullptr)
+            upperLayerCalls.runScreenScript(interactionState.scriptScreen, interactionState.scriptArg, window, dc);
         interactionState.runScriptRequest = 0;
     }
     if (Take(r.choiceRedraw)) RedrawChoice(dc);

@@ -7,10 +7,10 @@
 #include "engine/panel.h"
 #include "engine/scene_actions.h"
 #include "engine/text_box.h"
-#include "shell/app_state.h"
-#include "shell/audio.h"
-#include "shell/graphics.h"
-#include "shell/records.h"
+#include "core/app_state.h"
+#include "core/audio.h"
+#include "core/graphics.h"
+#include "core/records.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "engine/screen_pictures.h"
 #include "engine/screen_texts.h"
 #include "engine/text_box.h"
-#include "shell/audio.h"
-#include "shell/records.h"
+#include "core/audio.h"
+#include "core/records.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include "engine/screen_ids.h"
 #include "engine/screen_texts.h"
 #include "engine/text_box.h"
-#include "scripts/story_progress.h"
-#include "shell/app_state.h"
-#include "shell/graphics.h"
-#include "shell/records.h"
+#include "core/story_ids.h"
+#include "core/app_state.h"
+#include "core/graphics.h"
+#include "core/records.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "engine/panel.h"
 
 #include "engine/engine_state.h"
-#include "shell/app_state.h"
-#include "shell/graphics.h"
-#include "shell/records.h"
+#include "core/app_state.h"
+#include "core/graphics.h"
+#include "core/records.h"
 
 PanelState panelState;
 

@@ -7,9 +7,9 @@
 #include "engine/game_page.h"
 #include "engine/panel.h"
 #include "engine/text_box.h"
-#include "shell/app_state.h"
-#include "shell/graphics.h"
-#include "shell/records.h"
+#include "core/app_state.h"
+#include "core/graphics.h"
+#include "core/records.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "engine/location_rules.h"
 #include "engine/panel.h"
 #include "engine/screen_pictures.h"
-#include "shell/records.h"
+#include "core/records.h"
 
 HotspotTable hotspotTable;
 

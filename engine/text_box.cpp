@@ -4,8 +4,8 @@
 
 #include "engine/engine_state.h"
 #include "engine/shown_texts.h"
-#include "shell/app_state.h"
-#include "shell/graphics.h"
+#include "core/app_state.h"
+#include "core/graphics.h"
 
 TextBoxState textBoxState;
 

@@ -6,8 +6,8 @@
 #include "engine/screen_texts.h"
 #include "scripts/script_protocol.h"
 #include "scripts/screen_scripts.h"
-#include "shell/records.h"
-#include "shell/saved_state.h"
+#include "core/records.h"
+#include "engine/saved_state.h"
 #include "texts/text_slots.h"
 
 namespace {

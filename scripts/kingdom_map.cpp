@@ -24,8 +24,8 @@
 #include "scripts/screen_scripts.h"
 #include "scripts/script_protocol.h"
 #include "scripts/story_progress.h"
-#include "shell/audio.h"
-#include "shell/records.h"
+#include "core/audio.h"
+#include "core/records.h"
 
 namespace {
 

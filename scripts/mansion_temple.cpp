@@ -25,7 +25,7 @@
 #include "scripts/screen_scripts.h"
 #include "scripts/script_protocol.h"
 #include "scripts/story_progress.h"
-#include "shell/records.h"
+#include "core/records.h"
 
 namespace {
 

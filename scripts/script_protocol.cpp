@@ -12,8 +12,8 @@
 #include "engine/screen_texts.h"
 #include "engine/text_box.h"
 #include "scripts/story_progress.h"
-#include "shell/audio.h"
-#include "shell/records.h"
+#include "core/audio.h"
+#include "core/records.h"
 #include "texts/text_slots.h"
 
 namespace {

@@ -11,10 +11,10 @@
 #include "scripts/screen_scripts.h"
 #include "scripts/story_lines.h"
 #include "scripts/story_progress.h"
-#include "shell/app_state.h"
-#include "shell/audio.h"
-#include "shell/graphics.h"
-#include "shell/records.h"
+#include "core/app_state.h"
+#include "core/audio.h"
+#include "core/graphics.h"
+#include "core/records.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include <cstring>
 #include <string>
 
-#include "shell/app_state.h"
-#include "shell/audio.h"
-#include "shell/graphics.h"
+#include "core/app_state.h"
+#include "core/audio.h"
+#include "core/graphics.h"
 #include "shell/pages.h"
-#include "shell/records.h"
+#include "core/records.h"
 #include "shell/settings.h"
 
 namespace {

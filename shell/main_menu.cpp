@@ -1,11 +1,11 @@
 // The main menu and the first-run language page.
 #include "engine/engine_state.h"
-#include "shell/app_state.h"
-#include "shell/audio.h"
-#include "shell/graphics.h"
+#include "core/app_state.h"
+#include "core/audio.h"
+#include "core/graphics.h"
 #include "shell/pages.h"
-#include "shell/records.h"
-#include "shell/saved_state.h"
+#include "core/records.h"
+#include "engine/saved_state.h"
 
 namespace {
 

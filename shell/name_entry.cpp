@@ -4,12 +4,11 @@
 #include <iterator>
 
 #include "engine/engine_state.h"
-#include "shell/app_state.h"
-#include "shell/graphics.h"
+#include "core/app_state.h"
+#include "core/graphics.h"
 #include "shell/pages.h"
-#include "shell/records.h"
+#include "core/records.h"
 
-NameEntryState nameEntryState;
 
 namespace {
 

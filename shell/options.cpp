@@ -4,11 +4,11 @@
 #include "engine/engine_state.h"
 #include "engine/panel.h"
 #include "engine/screen_texts.h"
-#include "shell/app_state.h"
-#include "shell/audio.h"
-#include "shell/graphics.h"
+#include "core/app_state.h"
+#include "core/audio.h"
+#include "core/graphics.h"
 #include "shell/pages.h"
-#include "shell/records.h"
+#include "core/records.h"
 #include "texts/languages.h"
 
 namespace {

@@ -3,12 +3,12 @@
 // right end of the title bar, or by releasing Enter in key mode.
 #include "shell/popup.h"
 
-#include "shell/app_state.h"
-#include "shell/graphics.h"
+#include "core/app_state.h"
+#include "core/graphics.h"
 #include "shell/high_scores.h"
 #include "shell/main_window.h"
 #include "shell/pages.h"
-#include "shell/records.h"
+#include "core/records.h"
 #include "shell/settings.h"
 
 const char16_t POPUP_WINDOW_CLASS[] = u"PopUp";

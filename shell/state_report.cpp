@@ -5,10 +5,10 @@
 #include <string>
 
 #include "engine/shown_texts.h"
-#include "shell/app_state.h"
-#include "shell/audio.h"
+#include "core/app_state.h"
+#include "core/audio.h"
 #include "shell/main_window.h"
-#include "shell/records.h"
+#include "core/records.h"
 
 namespace {
 

@@ -23,8 +23,8 @@
 #include "engine/text_box.h"
 #include "platform/core.h"
 #include "platform/platform.h"
-#include "shell/app_state.h"
-#include "shell/graphics.h"
+#include "core/app_state.h"
+#include "core/graphics.h"
 #include "texts/catalogue_check.h"
 
 namespace {

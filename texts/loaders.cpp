@@ -2,7 +2,7 @@
 #include "texts/languages.h"
 
 #include "engine/screen_texts.h"
-#include "shell/records.h"
+#include "core/records.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include "engine/screen_pictures.h"
 #include "platform/core.h"
 #include "platform/platform.h"
-#include "shell/app_state.h"
-#include "shell/graphics.h"
-#include "shell/records.h"
+#include "core/app_state.h"
+#include "core/graphics.h"
+#include "core/records.h"
 
 namespace {
 

@@ -25,10 +25,10 @@
 #include "platform/core.h"
 #include "platform/hss.h"
 #include "platform/platform.h"
-#include "shell/app_state.h"
-#include "shell/audio.h"
-#include "shell/graphics.h"
-#include "shell/records.h"
+#include "core/app_state.h"
+#include "core/audio.h"
+#include "core/graphics.h"
+#include "core/records.h"
 
 constexpr uint32_t UNTOUCHED = GREY;   // the paint context before anything is drawn
 

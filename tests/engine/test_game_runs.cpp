@@ -13,8 +13,8 @@
 
 #include "engine/panel.h"
 #include "platform/core.h"
-#include "shell/records.h"
-#include "shell/saved_state.h"
+#include "core/records.h"
+#include "engine/saved_state.h"
 
 #ifndef TARNHOLD_EXECUTABLE
 #error "TARNHOLD_EXECUTABLE must name the program under test"

@@ -21,9 +21,10 @@
 #include "engine/text_box.h"
 #include "platform/core.h"
 #include "platform/platform.h"
-#include "shell/app_state.h"
-#include "shell/graphics.h"
-#include "shell/records.h"
+#include "core/app_state.h"
+#include "core/graphics.h"
+#include "core/records.h"
+#include "shell/start_page.h"
 
 // The colour a pixel reads back as (0x00RRGGBB).
 constexpr uint32_t Pixel(int r, int g, int b) {
@@ -60,6 +61,7 @@ protected:
     }
 
     void Start(int w, int h) {
+        ConnectGameLayers();
         width = w;
         height = h;
         char pattern[] = "/tmp/engine_ui_test_XXXXXX";

@@ -16,7 +16,7 @@
 #include "engine/engine_state.h"
 #include "engine/screen_texts.h"
 #include "scripts/script_protocol.h"
-#include "shell/records.h"
+#include "core/records.h"
 
 namespace script_test {
 

@@ -11,8 +11,8 @@
 #include "../endtoend/run_helpers.h"
 #include "platform/core.h"
 #include "platform/platform.h"
-#include "shell/records.h"
-#include "shell/saved_state.h"
+#include "core/records.h"
+#include "engine/saved_state.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "engine/panel.h"
 #include "scripts/story_lines.h"
 #include "scripts/story_progress.h"
-#include "shell/audio.h"
+#include "core/audio.h"
 #include "story_fixture.h"
 
 namespace {

@@ -6,9 +6,10 @@
 #include <string>
 
 #include "engine/engine_state.h"
-#include "shell/app_state.h"
-#include "shell/audio.h"
-#include "shell/records.h"
+#include "core/app_state.h"
+#include "core/audio.h"
+#include "core/records.h"
+#include "shell/start_page.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/screen_texts.h"
-#include "shell/records.h"
+#include "core/records.h"
 #include "texts/catalogue_check.h"
 #include "texts/languages.h"
 
