@@ -11,6 +11,7 @@ constexpr int HIGH_SCORE_ENTRIES = 5;
 constexpr int HIGH_SCORE_NAME_UNITS = 12;   // at most 10 characters and a terminator
 constexpr int HIGH_SCORE_NAME_MAX = 10;
 constexpr int FULL_HEALTH = 3;
+constexpr int KEY_POINTER_START = 120;    // keyPointerX and keyPointerY of a new run
 
 #pragma pack(push, 1)
 struct GameStatus {

@@ -7,7 +7,7 @@
 #include "engine/scene_actions.h"
 #include "engine/text_box.h"
 #include "core/app_state.h"
-#include "core/audio.h"
+#include "core/sounds.h"
 #include "core/graphics.h"
 #include "engine/upper_layers.h"
 #include "core/records.h"

@@ -7,7 +7,7 @@
 #include "engine/screen_pictures.h"
 #include "engine/screen_texts.h"
 #include "engine/text_box.h"
-#include "core/audio.h"
+#include "core/sounds.h"
 #include "core/records.h"
 
 namespace {

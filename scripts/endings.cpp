@@ -7,7 +7,7 @@
 #include "scripts/screen_scripts.h"
 #include "scripts/story_lines.h"
 #include "core/app_state.h"
-#include "core/audio.h"
+#include "core/sounds.h"
 #include "core/graphics.h"
 #include "core/name_entry_state.h"
 #include "engine/upper_layers.h"

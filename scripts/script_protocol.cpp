@@ -12,7 +12,7 @@
 #include "engine/screen_texts.h"
 #include "engine/text_box.h"
 #include "scripts/story_progress.h"
-#include "core/audio.h"
+#include "core/sounds.h"
 #include "core/records.h"
 #include "texts/text_slots.h"
 

@@ -33,7 +33,6 @@ constexpr int KEY_R = 255, KEY_G = 204, KEY_B = 255;
 constexpr int CLOSE_ICON_SIZE = 17;
 constexpr int PANEL_WIDTH = 73;
 constexpr int PANEL_HEIGHT = 69;
-constexpr int KEY_POINTER_START = 120;
 constexpr int KEY_POINTER_STEP_ON_MENU = 8;
 constexpr int MENU_PLAYER_POSITION = 100;
 

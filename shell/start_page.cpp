@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int KEY_POINTER_START = 120;
-
 // A game saved on a story screen (0..9, 101..130) resumes on the map of its
 // part of the story.
 bool IsStoryScreenOnResume(int32_t screen) {

@@ -16,7 +16,7 @@
 #include "engine/location_rules.h"
 #include "engine/scene_actions.h"
 #include "engine/shown_texts.h"
-#include "core/audio.h"
+#include "core/sounds.h"
 
 inline std::string Narrow(const char16_t* text) {
     std::string out;

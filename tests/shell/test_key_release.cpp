@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/app_state.h"
-#include "core/audio.h"
+#include "core/sounds.h"
 #include "shell/main_window.h"
 #include "core/records.h"
 
