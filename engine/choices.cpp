@@ -2,12 +2,12 @@
 
 #include <cstring>
 
+#include "core/app_state.h"
+#include "core/graphics.h"
 #include "engine/engine_state.h"
 #include "engine/panel.h"
 #include "engine/shown_texts.h"
 #include "engine/text_box.h"
-#include "core/app_state.h"
-#include "core/graphics.h"
 
 // The game page's painter asks for the picture again and invalidates the
 // screen (engine/game_page.cpp).

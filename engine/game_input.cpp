@@ -1,16 +1,16 @@
 #include "engine/game_input.h"
 
+#include "core/app_state.h"
+#include "core/graphics.h"
+#include "core/records.h"
+#include "core/sounds.h"
 #include "engine/choices.h"
 #include "engine/engine_state.h"
 #include "engine/game_page.h"
 #include "engine/panel.h"
 #include "engine/scene_actions.h"
 #include "engine/text_box.h"
-#include "core/app_state.h"
-#include "core/sounds.h"
-#include "core/graphics.h"
 #include "engine/upper_layers.h"
-#include "core/records.h"
 
 namespace {
 

@@ -1,6 +1,10 @@
 // The game page's painter: serves the redraw requests in their fixed order,
 // runs the requested script step inside the paint, draws the credits roll,
 // and releases the action queue at its end.
+#include "core/app_state.h"
+#include "core/graphics.h"
+#include "core/records.h"
+#include "core/story_ids.h"
 #include "engine/choices.h"
 #include "engine/engine_state.h"
 #include "engine/game_page.h"
@@ -8,10 +12,6 @@
 #include "engine/screen_pictures.h"
 #include "engine/screen_texts.h"
 #include "engine/upper_layers.h"
-#include "core/story_ids.h"
-#include "core/app_state.h"
-#include "core/graphics.h"
-#include "core/records.h"
 
 const CreditsRow CREDITS_ROWS[] = {
     {0, u"Writer / Developer:", true},

@@ -1,5 +1,7 @@
 #include "engine/location_rules.h"
 
+#include "core/records.h"
+#include "core/sounds.h"
 #include "engine/engine_state.h"
 #include "engine/game_page.h"
 #include "engine/panel.h"
@@ -7,8 +9,6 @@
 #include "engine/screen_texts.h"
 #include "engine/text_box.h"
 #include "texts/text_slots.h"
-#include "core/sounds.h"
-#include "core/records.h"
 
 namespace {
 

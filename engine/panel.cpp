@@ -1,9 +1,9 @@
 #include "engine/panel.h"
 
-#include "engine/engine_state.h"
 #include "core/app_state.h"
 #include "core/graphics.h"
 #include "core/records.h"
+#include "engine/engine_state.h"
 
 PanelState panelState;
 

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "engine/engine_state.h"
-#include "platform/platform.h"
 #include "core/app_state.h"
 #include "core/audio.h"
 #include "core/graphics.h"
 #include "core/records.h"
+#include "engine/engine_state.h"
+#include "platform/platform.h"
 
 const char16_t REGISTRY_KEY_PATH[] = u"Software\\Hollowmere\\Zentrova\\Tarnhold";
 const char16_t VALUE_HIGH_SCORES[] = u"Prefs";

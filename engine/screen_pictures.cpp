@@ -4,11 +4,11 @@
 // that has not changed since the composition before is not read again.
 #include "engine/screen_pictures.h"
 
-#include "engine/engine_state.h"
 #include "core/app_state.h"
 #include "core/audio.h"
 #include "core/graphics.h"
 #include "core/records.h"
+#include "engine/engine_state.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include <cstring>
 
-#include "engine/engine_state.h"
-#include "engine/shown_texts.h"
 #include "core/app_state.h"
 #include "core/graphics.h"
+#include "engine/engine_state.h"
+#include "engine/shown_texts.h"
 
 TextBoxState textBoxState;
 

@@ -1,17 +1,17 @@
 // Game over and the two endings, and the line tables every story screen
 // plays. A score that beats the fifth high score goes to the name entry,
 // which brings the game back at the step set before it opened.
+#include "core/app_state.h"
+#include "core/graphics.h"
+#include "core/name_entry_state.h"
+#include "core/records.h"
+#include "core/sounds.h"
 #include "engine/engine_state.h"
 #include "engine/game_page.h"
 #include "engine/location_rules.h"
+#include "engine/upper_layers.h"
 #include "scripts/screen_scripts.h"
 #include "scripts/story_lines.h"
-#include "core/app_state.h"
-#include "core/sounds.h"
-#include "core/graphics.h"
-#include "core/name_entry_state.h"
-#include "engine/upper_layers.h"
-#include "core/records.h"
 
 namespace {
 

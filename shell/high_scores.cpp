@@ -11,9 +11,9 @@
 #include "core/app_state.h"
 #include "core/audio.h"
 #include "core/graphics.h"
-#include "shell/pages.h"
 #include "core/records.h"
 #include "platform/utf8.h"
+#include "shell/pages.h"
 #include "shell/settings.h"
 
 namespace {

@@ -1,11 +1,11 @@
 // The main menu and the first-run language page.
-#include "engine/engine_state.h"
 #include "core/app_state.h"
 #include "core/audio.h"
 #include "core/graphics.h"
-#include "shell/pages.h"
 #include "core/records.h"
+#include "engine/engine_state.h"
 #include "engine/saved_state.h"
+#include "shell/pages.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 #include "shell/main_window.h"
 
-#include "engine/engine_state.h"
 #include "core/app_state.h"
 #include "core/audio.h"
 #include "core/graphics.h"
-#include "shell/pages.h"
 #include "core/records.h"
-#include "shell/start_page.h"
+#include "engine/engine_state.h"
 #include "engine/saved_state.h"
+#include "shell/pages.h"
+#include "shell/start_page.h"
 
 const char16_t MAIN_WINDOW_CLASS[] = u"Tarnhold";
 const char16_t UNSUPPORTED_SCREEN_TEXT[] =

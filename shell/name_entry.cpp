@@ -3,11 +3,11 @@
 
 #include <iterator>
 
-#include "engine/engine_state.h"
 #include "core/app_state.h"
 #include "core/graphics.h"
-#include "shell/pages.h"
 #include "core/records.h"
+#include "engine/engine_state.h"
+#include "shell/pages.h"
 
 
 namespace {

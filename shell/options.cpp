@@ -1,14 +1,14 @@
 // The options page ("Game Settings"): music and sound volume, Mute, Use Keys
 // and the text language, whose list opens as an overlay over the page.
 // Every change goes to the game record at once.
-#include "engine/engine_state.h"
-#include "engine/panel.h"
-#include "engine/screen_texts.h"
 #include "core/app_state.h"
 #include "core/audio.h"
 #include "core/graphics.h"
-#include "shell/pages.h"
 #include "core/records.h"
+#include "engine/engine_state.h"
+#include "engine/panel.h"
+#include "engine/screen_texts.h"
+#include "shell/pages.h"
 #include "texts/languages.h"
 
 namespace {

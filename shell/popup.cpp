@@ -5,10 +5,10 @@
 
 #include "core/app_state.h"
 #include "core/graphics.h"
+#include "core/records.h"
 #include "shell/high_scores.h"
 #include "shell/main_window.h"
 #include "shell/pages.h"
-#include "core/records.h"
 #include "shell/settings.h"
 
 const char16_t POPUP_WINDOW_CLASS[] = u"PopUp";

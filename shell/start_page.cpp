@@ -1,8 +1,8 @@
 #include "shell/start_page.h"
 
 #include "core/app_state.h"
-#include "core/story_ids.h"
 #include "core/records.h"
+#include "core/story_ids.h"
 #include "engine/engine_state.h"
 #include "engine/screen_ids.h"
 #include "engine/upper_layers.h"

@@ -4,12 +4,12 @@
 #include <cstring>
 #include <string>
 
-#include "engine/shown_texts.h"
 #include "core/app_state.h"
 #include "core/audio.h"
+#include "core/records.h"
+#include "engine/shown_texts.h"
 #include "platform/utf8.h"
 #include "shell/main_window.h"
-#include "core/records.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "texts/catalogue_check.h"
 
+#include "platform/utf8.h"
 #include "texts/catalogue.h"
 #include "texts/catalogue_layout.h"
-#include "platform/utf8.h"
 
 #include <charconv>
 #include <cstdio>

@@ -15,6 +15,10 @@
 #include <vector>
 
 #include "../engine_ui/ui_fixture.h"
+#include "core/app_state.h"
+#include "core/audio.h"
+#include "core/graphics.h"
+#include "core/records.h"
 #include "engine/choices.h"
 #include "engine/engine_state.h"
 #include "engine/game_page.h"
@@ -25,10 +29,6 @@
 #include "platform/core.h"
 #include "platform/hss.h"
 #include "platform/platform.h"
-#include "core/app_state.h"
-#include "core/audio.h"
-#include "core/graphics.h"
-#include "core/records.h"
 
 constexpr uint32_t UNTOUCHED = GREY;   // the paint context before anything is drawn
 

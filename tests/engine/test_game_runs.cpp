@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/panel.h"
-#include "platform/core.h"
 #include "core/records.h"
+#include "engine/panel.h"
 #include "engine/saved_state.h"
+#include "platform/core.h"
 
 #ifndef TARNHOLD_EXECUTABLE
 #error "TARNHOLD_EXECUTABLE must name the program under test"

@@ -13,6 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "core/app_state.h"
+#include "core/graphics.h"
+#include "core/records.h"
 #include "engine/choices.h"
 #include "engine/engine_state.h"
 #include "engine/panel.h"
@@ -21,9 +24,6 @@
 #include "engine/text_box.h"
 #include "platform/core.h"
 #include "platform/platform.h"
-#include "core/app_state.h"
-#include "core/graphics.h"
-#include "core/records.h"
 #include "shell/start_page.h"
 
 // The colour a pixel reads back as (0x00RRGGBB).

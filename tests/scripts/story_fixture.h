@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "core/app_state.h"
+#include "core/records.h"
 #include "engine/engine_state.h"
 #include "script_fixture.h"
 #include "scripts/screen_scripts.h"
-#include "core/app_state.h"
 #include "shell/name_entry.h"
 #include "shell/start_page.h"
-#include "core/records.h"
 
 namespace story_test {
 // What the stand-in of Random15 hands out.

@@ -9,10 +9,10 @@
 #include <sstream>
 
 #include "../endtoend/run_helpers.h"
-#include "platform/core.h"
-#include "platform/platform.h"
 #include "core/records.h"
 #include "engine/saved_state.h"
+#include "platform/core.h"
+#include "platform/platform.h"
 
 namespace {
 

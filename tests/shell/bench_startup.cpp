@@ -6,13 +6,13 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/engine_state.h"
-#include "platform/core.h"
 #include "core/app_state.h"
 #include "core/audio.h"
 #include "core/graphics.h"
-#include "shell/main_window.h"
 #include "core/records.h"
+#include "engine/engine_state.h"
+#include "platform/core.h"
+#include "shell/main_window.h"
 
 static void StartUpToFirstPaint(benchmark::State& state) {
     char pattern[] = "/tmp/shell_bench_XXXXXX";

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "core/app_state.h"
+#include "core/records.h"
 #include "core/sounds.h"
 #include "shell/main_window.h"
-#include "core/records.h"
 
 namespace {
 std::vector<uint32_t> keysHandled;

@@ -5,10 +5,10 @@
 #include <cstring>
 #include <string>
 
-#include "engine/engine_state.h"
 #include "core/app_state.h"
 #include "core/audio.h"
 #include "core/records.h"
+#include "engine/engine_state.h"
 #include "shell/start_page.h"
 
 namespace {
