@@ -55,26 +55,7 @@ bool MoveTheSavedGame(const std::string& dataFolder, Place place, const std::vec
     });
 }
 
-class PalaceRuns : public ::testing::Test {
-protected:
-    TempFolder folder;
-
-    // A new game into the prison cell, saved through the abort question.
-    void SaveInTheCell() {
-        const std::string replay = "key 1\nwait 40\nkey Enter\nwait 300\n" + Closes(17) + STATE +
-                                   "tap 41 306\nwait 300\n" + Answer(1);
-        RunResult run = RunGame(folder.path, replay, "--display 240x320");
-        const std::vector<std::string> s = StateLines(run);
-        ASSERT_EQ(s.size(), 1u) << run.err;
-        ASSERT_EQ(StateField(s[0], "currentScreen"), 10);
-    }
-
-    std::vector<std::string> Play(const std::string& replay) {
-        RunResult run = RunGame(folder.path, "wait 1500\n" + STATE + replay, "--display 240x320");
-        EXPECT_EQ(run.exitCode, 0) << run.err;
-        return StateLines(run);
-    }
-};
+class PalaceRuns : public replay::RunsFromTheCell {};
 
 // The items are used from the last cell up, so that each one's cell stays
 // where it was.
