@@ -179,17 +179,19 @@ void PaintHighScorePage(WindowHandle window, DcHandle dc) {
         audio.currentMusic = MUSIC_MENU;
         PlayMusicTrack(MUSIC_MENU);
     }
-    FillRectRgb(dc, 0, 0, 0, 0, 0, 320, 320);
+    FillRectRgb(dc, MakeRgb(0, 0, 0), {0, 0, 320, 320});
     SetPageLayout();
     const Point exportIcon = appState.exitIconPos;
     const int resetX = appState.highScoreButtons[2], resetY = appState.highScoreButtons[3];
     DrawBitmap(dc, BitmapHandle(BMP_HIGH_SCORE_BACKGROUND), 320, 320, appState.layoutOrigin.x, appState.layoutOrigin.y);
     DrawBitmap(dc, BitmapHandle(BMP_RESET_BUTTON), RESET_BUTTON_WIDTH, RESET_BUTTON_HEIGHT, resetX, resetY);
-    DrawBitmapTransparent(dc, BitmapHandle(BMP_EXPORT_ICON), 30, 32, exportIcon.x, exportIcon.y, 254, 203, 254);
+    DrawBitmapTransparent(dc, BitmapHandle(BMP_EXPORT_ICON), 30, 32, exportIcon.x, exportIcon.y,
+                          MakeRgb(254, 203, 254));
 
     GdiHandle oldFont = SelectIntoDc(dc, graphics.fonts[16]);
     const Rect title = TitleRect();
-    DrawTextInRect(dc, u"HI-SCORES", 156, 0, 0, 0, 0, 0, title.left, title.top, title.right, title.bottom, 1, TEXT_LEFT);
+    DrawTextInRect(dc, u"HI-SCORES", MakeRgb(156, 0, 0), MakeRgb(0, 0, 0),
+                   {title.left, title.top, title.right, title.bottom}, 1, TEXT_LEFT);
 
     const int rowTop = appState.highScoreLayout[0], rowStep = appState.highScoreLayout[1];
     const int nameX = appState.highScoreLayout[2], scoreX = appState.highScoreLayout[3];
@@ -201,22 +203,27 @@ void PaintHighScorePage(WindowHandle window, DcHandle dc) {
         char16_t name[HIGH_SCORE_NAME_UNITS + 1] = {};
         for (int k = 0; k < HIGH_SCORE_NAME_UNITS && entry.name[k] != 0; ++k) name[k] = entry.name[k];
         SelectIntoDc(dc, graphics.fonts[6]);
-        DrawNumberInRect(dc, i + 1, 0, 0, 206, 0, 0, 0, nameX, y, nameX + 50, y + 20, 1, TEXT_LEFT);
-        DrawTextInRect(dc, u".", 0, 0, 206, 0, 0, 0, nameX + 8, y, nameX + 200, y + 20, 1, TEXT_LEFT);
-        DrawTextInRect(dc, name, 0, 0, 206, 0, 0, 0, nameX + 14, y, nameX + 200, y + 20, 1, TEXT_LEFT);
-        DrawNumberInRect(dc, entry.score, 156, 0, 0, 0, 0, 0, scoreX - 34, y, scoreX + 46, y + 20, 1, TEXT_RIGHT);
+        DrawNumberInRect(dc, i + 1, MakeRgb(0, 0, 206), MakeRgb(0, 0, 0), {nameX, y, nameX + 50, y + 20}, 1, TEXT_LEFT);
+        DrawTextInRect(dc, u".", MakeRgb(0, 0, 206), MakeRgb(0, 0, 0), {nameX + 8, y, nameX + 200, y + 20}, 1,
+                       TEXT_LEFT);
+        DrawTextInRect(dc, name, MakeRgb(0, 0, 206), MakeRgb(0, 0, 0), {nameX + 14, y, nameX + 200, y + 20}, 1,
+                       TEXT_LEFT);
+        DrawNumberInRect(dc, entry.score, MakeRgb(156, 0, 0), MakeRgb(0, 0, 0), {scoreX - 34, y, scoreX + 46, y + 20},
+                         1, TEXT_RIGHT);
         SelectIntoDc(dc, graphics.fonts[3]);
-        DrawTextInRect(dc, u"p", 49, 154, 0, 0, 0, 0, scoreX + 47, y + 1, scoreX + 70, y + 26, 1, TEXT_LEFT);
+        DrawTextInRect(dc, u"p", MakeRgb(49, 154, 0), MakeRgb(0, 0, 0), {scoreX + 47, y + 1, scoreX + 70, y + 26}, 1,
+                       TEXT_LEFT);
     }
 
     const int px = appState.highScoreButtons[0], py = appState.highScoreButtons[1];
     SelectIntoDc(dc, graphics.fonts[6]);
-    DrawTextInRect(dc, u"Played:", 255, 255, 255, 0, 0, 0, px, py, px + 100, py + 20, 1, TEXT_LEFT);
-    DrawNumberInRect(dc, gameStatus.gamesPlayed, 255, 255, 255, 0, 0, 0, px + 48, py, px + 164, py + 20, 1, TEXT_LEFT);
+    DrawTextInRect(dc, u"Played:", MakeRgb(255, 255, 255), MakeRgb(0, 0, 0), {px, py, px + 100, py + 20}, 1, TEXT_LEFT);
+    DrawNumberInRect(dc, gameStatus.gamesPlayed, MakeRgb(255, 255, 255), MakeRgb(0, 0, 0),
+                     {px + 48, py, px + 164, py + 20}, 1, TEXT_LEFT);
     SelectIntoDc(dc, oldFont);
 
-    DrawKeyBadge(1, dc, 255, 0, 0, 255, 255, 255, resetX + 3, resetY + 20);
-    DrawKeyBadge(2, dc, 255, 0, 0, 255, 255, 255, exportIcon.x - 13, exportIcon.y + 9);
+    DrawKeyBadge(1, dc, MakeRgb(255, 0, 0), MakeRgb(255, 255, 255), resetX + 3, resetY + 20);
+    DrawKeyBadge(2, dc, MakeRgb(255, 0, 0), MakeRgb(255, 255, 255), exportIcon.x - 13, exportIcon.y + 9);
 }
 
 void OnHighScoreKey(uint32_t virtualKey, WindowHandle window) {

@@ -159,7 +159,7 @@ TEST_P(PictureTest, AChangedOrRemovedFileShowsAtTheNextComposition) {
     EXPECT_EQ(LocationAt(5, 5), repainted);
 
     // Gone: the background draws nothing, so the picture keeps what it had.
-    FillRectRgb(graphics.locationDC, 0, 0, 0, 0, 0, 240, 240);
+    FillRectRgb(graphics.locationDC, MakeRgb(0, 0, 0), {0, 0, 240, 240});
     std::remove(file.c_str());
     EnterLocation(SCREEN_PRISON_CELL);
     EXPECT_EQ(LocationAt(5, 5), BLACK);

@@ -117,14 +117,14 @@ protected:
         GdiHandle old = SelectIntoDc(dc, bitmap);
         int r, g, b;
         BitmapColour(id, &r, &g, &b);
-        FillRectRgb(dc, r, g, b, 0, 0, w, h);
-        if (id == BMP_PANEL_FOCUS_FRAME) FillRectRgb(dc, 255, 204, 255, 3, 3, 32, 32);
+        FillRectRgb(dc, MakeRgb(r, g, b), {0, 0, w, h});
+        if (id == BMP_PANEL_FOCUS_FRAME) FillRectRgb(dc, MakeRgb(255, 204, 255), {3, 3, 32, 32});
         SelectIntoDc(dc, old);
         DeleteMemoryDc(dc);
         return bitmap;
     }
 
-    void ClearScreen() { FillRectRgb(screen, 60, 60, 60, 0, 0, width, height); }
+    void ClearScreen() { FillRectRgb(screen, MakeRgb(60, 60, 60), {0, 0, width, height}); }
 
     uint32_t At(int x, int y) const { return GetPixelAt(screen, x, y); }
     uint32_t PanelAt(int x, int y) const { return GetPixelAt(graphics.panelDC, x, y); }
