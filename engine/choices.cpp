@@ -2,12 +2,12 @@
 
 #include <cstring>
 
+#include "core/app_state.h"
+#include "core/graphics.h"
 #include "engine/engine_state.h"
 #include "engine/panel.h"
 #include "engine/shown_texts.h"
 #include "engine/text_box.h"
-#include "shell/app_state.h"
-#include "shell/graphics.h"
 
 // The game page's painter asks for the picture again and invalidates the
 // screen (engine/game_page.cpp).
@@ -96,11 +96,13 @@ void DrawBlock(DcHandle dc, int block, int x, int y, int right, int r, int g, in
     const int shown = ShownLines(block);
     for (int row = 1; row <= shown; ++row) {
         const int top = y + TEXT_ROW_HEIGHT * (row - 1);
-        DrawTextInRect(dc, rows[row], 0, 0, 0, 0, 0, 0, x + 1, top + 1, right + 1, top + TEXT_ROW_HEIGHT, 1, TEXT_LEFT);
+        DrawTextInRect(dc, rows[row], MakeRgb(0, 0, 0), MakeRgb(0, 0, 0),
+                       {x + 1, top + 1, right + 1, top + TEXT_ROW_HEIGHT}, 1, TEXT_LEFT);
     }
     for (int row = 1; row <= shown; ++row) {
         const int top = y + TEXT_ROW_HEIGHT * (row - 1);
-        DrawTextInRect(dc, rows[row], r, g, b, 0, 0, 0, x, top, right, top + TEXT_ROW_HEIGHT, 1, TEXT_LEFT);
+        DrawTextInRect(dc, rows[row], MakeRgb(r, g, b), MakeRgb(0, 0, 0), {x, top, right, top + TEXT_ROW_HEIGHT}, 1,
+                       TEXT_LEFT);
     }
 }
 
@@ -175,8 +177,8 @@ void ShowChoice(DcHandle dc, const ChoiceSize& size, const char16_t* const texts
         DrawBlock(dc, k, c.optionPos[k - 1][0], c.optionPos[k - 1][1], area.right, 255, 255, 255);
     for (int k = 1; k <= n; ++k)
         DrawBitmapTransparent(dc, BitmapHandle(BMP_CHOICE_BULLET), BULLET_WIDTH, BULLET_HEIGHT,
-                              c.choiceBulletPos[k - 1][0], c.choiceBulletPos[k - 1][1], CHOICE_KEY_R, CHOICE_KEY_G,
-                              CHOICE_KEY_B);
+                              c.choiceBulletPos[k - 1][0], c.choiceBulletPos[k - 1][1],
+                              MakeRgb(CHOICE_KEY_R, CHOICE_KEY_G, CHOICE_KEY_B));
     c.choiceAnswer = CHOICE_WAITING;
 
     for (int block = 0; block < BLOCKS; ++block)
@@ -228,12 +230,12 @@ void RedrawChoice(DcHandle dc) {
     for (int k = 1; k <= n; ++k) DrawBlock(dc, k, c.optionPos[k - 1][0], c.optionPos[k - 1][1], right, 255, 255, 255);
     for (int k = 1; k <= n; ++k)
         DrawBitmapTransparent(dc, BitmapHandle(BMP_CHOICE_BULLET), BULLET_WIDTH, BULLET_HEIGHT,
-                              c.optionPos[k - 1][0] - 25, c.optionPos[k - 1][1], CHOICE_KEY_R, CHOICE_KEY_G,
-                              CHOICE_KEY_B);
+                              c.optionPos[k - 1][0] - 25, c.optionPos[k - 1][1],
+                              MakeRgb(CHOICE_KEY_R, CHOICE_KEY_G, CHOICE_KEY_B));
     if (c.choiceMarker >= 1 && c.choiceMarker <= 4)
         DrawBitmapTransparent(dc, BitmapHandle(BMP_CHOICE_MARKER), BULLET_WIDTH, BULLET_HEIGHT,
                               c.choiceBulletPos[c.choiceMarker - 1][0], c.choiceBulletPos[c.choiceMarker - 1][1],
-                              CHOICE_KEY_R, CHOICE_KEY_G, CHOICE_KEY_B);
+                              MakeRgb(CHOICE_KEY_R, CHOICE_KEY_G, CHOICE_KEY_B));
     SelectIntoDc(dc, oldFont);
 }
 

@@ -1,12 +1,16 @@
 #include "engine/engine_state.h"
 
+#include "engine/upper_layers.h"
+
 RedrawRequests redrawRequests;
 GameScreenState gameScreenState;
 ChoiceState choiceState;
 InteractionState interactionState;
 ActionQueue actionQueue;
-// timerState starts before the sound objects are built, so it is defined with
-// them in shell/startup_objects.cpp.
+// Its countdowns start from their reload values by constant initialization,
+// before any object is built.
+TimerState timerState;
+UpperLayerCalls upperLayerCalls;
 
 // PaintGameScreen: engine/game_page.cpp; OnGameTimer: engine/game_timer.cpp;
 // ResetPlayState: engine/new_game.cpp.

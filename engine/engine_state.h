@@ -158,7 +158,7 @@ extern RedrawRequests redrawRequests;
 extern GameScreenState gameScreenState;
 extern ChoiceState choiceState;
 extern InteractionState interactionState;
-extern TimerState timerState;   // defined with the sound objects: shell/startup_objects.cpp
+extern TimerState timerState;
 extern ActionQueue actionQueue;
 
 // ---------------------------------------------------------------- game routines the shell calls

@@ -1,16 +1,17 @@
 // The game page's painter: serves the redraw requests in their fixed order,
 // runs the requested script step inside the paint, draws the credits roll,
 // and releases the action queue at its end.
+#include "core/app_state.h"
+#include "core/graphics.h"
+#include "core/records.h"
+#include "core/story_ids.h"
 #include "engine/choices.h"
 #include "engine/engine_state.h"
 #include "engine/game_page.h"
 #include "engine/panel.h"
 #include "engine/screen_pictures.h"
 #include "engine/screen_texts.h"
-#include "scripts/screen_scripts.h"
-#include "shell/app_state.h"
-#include "shell/graphics.h"
-#include "shell/records.h"
+#include "engine/upper_layers.h"
 
 const CreditsRow CREDITS_ROWS[] = {
     {0, u"Writer / Developer:", true},
@@ -99,7 +100,7 @@ void ServeResume(DcHandle dc) {
 void StartCredits(DcHandle dc) {
     FillStoryFrame(dc);
     FreeScreenBitmaps();
-    FillRectRgb(graphics.storyDC, 0, 0, 0, 0, 0, STORY_PICTURE_WIDTH, STORY_PICTURE_HEIGHT);
+    FillRectRgb(graphics.storyDC, MakeRgb(0, 0, 0), {0, 0, STORY_PICTURE_WIDTH, STORY_PICTURE_HEIGHT});
     DrawStoryPicture(dc);
     gameScreenState.creditsState = CREDITS_WAIT;
 }
@@ -107,15 +108,16 @@ void StartCredits(DcHandle dc) {
 void DrawCreditsFrame(DcHandle dc) {
     GameScreenState& s = gameScreenState;
     const DcHandle story = graphics.storyDC;
-    FillRectRgb(story, 0, 0, 0, 0, 0, STORY_PICTURE_WIDTH, STORY_PICTURE_HEIGHT);
-    DrawBitmapTransparent(story, BitmapHandle(BMP_CLOSE_ICON), 17, 17, 222, 1, COLOUR_KEY_R, COLOUR_KEY_G,
-                          COLOUR_KEY_B);
+    FillRectRgb(story, MakeRgb(0, 0, 0), {0, 0, STORY_PICTURE_WIDTH, STORY_PICTURE_HEIGHT});
+    DrawBitmapTransparent(story, BitmapHandle(BMP_CLOSE_ICON), 17, 17, 222, 1,
+                          MakeRgb(COLOUR_KEY_R, COLOUR_KEY_G, COLOUR_KEY_B));
     const GdiHandle oldFont = SelectIntoDc(story, graphics.fonts[CREDITS_FONT_SLOT]);
     for (const CreditsRow& row : CREDITS_ROWS) {
         const int top = s.creditsScrollY + row.offset;
         if (top >= STORY_PICTURE_HEIGHT || top + 15 <= 0) continue;   // wholly outside the picture
         const int blue = row.heading ? 0 : 255;   // headings yellow, names white
-        DrawTextInRect(story, row.text, 255, 255, blue, 0, 0, 0, 0, top, STORY_PICTURE_WIDTH, top + 15, 1, TEXT_CENTER);
+        DrawTextInRect(story, row.text, MakeRgb(255, 255, blue), MakeRgb(0, 0, 0),
+                       {0, top, STORY_PICTURE_WIDTH, top + 15}, 1, TEXT_CENTER);
     }
     SelectIntoDc(story, oldFont);
     --s.creditsScrollY;
@@ -140,7 +142,7 @@ void DrawActionIcons(DcHandle dc) {
     if (quadrant < 1 || quadrant > 4) return;
     const IconPlace& p = PLACES[quadrant - 1];
     DrawBitmapTransparent(dc, BitmapHandle(p.bitmap), 35, 35, x0 + interactionState.tapPoint.x + p.dx,
-                          interactionState.tapPoint.y + p.dy, COLOUR_KEY_R, COLOUR_KEY_G, COLOUR_KEY_B);
+                          interactionState.tapPoint.y + p.dy, MakeRgb(COLOUR_KEY_R, COLOUR_KEY_G, COLOUR_KEY_B));
 }
 
 // Draws a panel bitmap into the panel picture at element `element`.
@@ -157,7 +159,7 @@ void DrawChoiceBullets(DcHandle dc) {
     for (int k = 1; k <= count; ++k) {
         const int bitmap = k == c.choiceMarker ? BMP_CHOICE_MARKER : BMP_CHOICE_BULLET;
         DrawBitmapTransparent(dc, BitmapHandle(bitmap), 21, 19, c.choiceBulletPos[k - 1][0],
-                              c.choiceBulletPos[k - 1][1], COLOUR_KEY_R, COLOUR_KEY_G, COLOUR_KEY_B);
+                              c.choiceBulletPos[k - 1][1], MakeRgb(COLOUR_KEY_R, COLOUR_KEY_G, COLOUR_KEY_B));
     }
 }
 
@@ -203,11 +205,11 @@ void FillStoryFrame(DcHandle dc) {
     const int below = sy + STORY_PICTURE_HEIGHT;
     for (const Frame& f : FRAMES) {
         if (f.layout != appState.layoutMode) continue;
-        FillRectRgb(dc, 0, 0, 0, 0, 0, f.topRight, sy);
-        FillRectRgb(dc, 0, 0, 0, 0, below, f.bottomRight, f.bottom);
+        FillRectRgb(dc, MakeRgb(0, 0, 0), {0, 0, f.topRight, sy});
+        FillRectRgb(dc, MakeRgb(0, 0, 0), {0, below, f.bottomRight, f.bottom});
         if (f.sides) {
-            FillRectRgb(dc, 0, 0, 0, 0, sy, sx, below);
-            FillRectRgb(dc, 0, 0, 0, sx + STORY_PICTURE_WIDTH, sy, 320, below);
+            FillRectRgb(dc, MakeRgb(0, 0, 0), {0, sy, sx, below});
+            FillRectRgb(dc, MakeRgb(0, 0, 0), {sx + STORY_PICTURE_WIDTH, sy, 320, below});
         }
     }
 }
@@ -229,11 +231,12 @@ void DrawLocationView(DcHandle dc) {
         DrawBitmap(dc, BitmapHandle(BMP_SIDE_BORDER), 40, 320, 0, 0);
         DrawBitmap(dc, BitmapHandle(BMP_SIDE_BORDER), 40, 320, 280, 0);
     }
-    const int marker = gameStatus.objectStates[OBJECT_ARMOR_WORN] == 1 ? BMP_HERO_MARKER_ARMOR : BMP_HERO_MARKER;
+    const int marker = gameStatus.objectStates[ENTRY_ARMOR_WORN] == 1 ? BMP_HERO_MARKER_ARMOR : BMP_HERO_MARKER;
     // The saved position may be anywhere: the marker's corner is worked out wide.
     DrawBitmapTransparent(dc, BitmapHandle(marker), 24, 30,
                           ClampedToInt32(int64_t{gameScreenState.pictureOffsetX} + gameStatus.playerX - 12),
-                          ClampedToInt32(int64_t{gameStatus.playerY} - 30), COLOUR_KEY_R, COLOUR_KEY_G, COLOUR_KEY_B);
+                          ClampedToInt32(int64_t{gameStatus.playerY} - 30),
+                          MakeRgb(COLOUR_KEY_R, COLOUR_KEY_G, COLOUR_KEY_B));
 }
 
 void InvalidatePictureArea(WindowHandle window) {
@@ -331,7 +334,8 @@ void PaintGameScreen(WindowHandle window, DcHandle dc) {
         BlitControlPanel(dc);
     }
     if (interactionState.runScriptRequest != 0) {
-        RunScreenScript(interactionState.scriptScreen, interactionState.scriptArg, window, dc);
+        if (upperLayerCalls.runScreenScript != nullptr)
+            upperLayerCalls.runScreenScript(interactionState.scriptScreen, interactionState.scriptArg, window, dc);
         interactionState.runScriptRequest = 0;
     }
     if (Take(r.choiceRedraw)) RedrawChoice(dc);
@@ -345,6 +349,6 @@ void PaintGameScreen(WindowHandle window, DcHandle dc) {
         interactionState.actionIconRequest = 0;
     if (timerState.delayedRedraw == 1) timerState.delayedRedraw = 0;
     if (s.locationViewShown == 1 && choiceState.choiceCount == 0)
-        DrawBitmapTransparent(dc, BitmapHandle(BMP_KEY_POINTER), 12, 21, gameStatus.keyPointerX,
-                              gameStatus.keyPointerY, COLOUR_KEY_R, COLOUR_KEY_G, COLOUR_KEY_B);
+        DrawBitmapTransparent(dc, BitmapHandle(BMP_KEY_POINTER), 12, 21, gameStatus.keyPointerX, gameStatus.keyPointerY,
+                              MakeRgb(COLOUR_KEY_R, COLOUR_KEY_G, COLOUR_KEY_B));
 }

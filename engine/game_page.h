@@ -76,9 +76,6 @@ enum : int {
     BMP_HERO_MARKER_ARMOR = 349,
 };
 
-// objectStates entry that is 1 while the hero wears the armour.
-constexpr int OBJECT_ARMOR_WORN = 53;
-
 // x of the location picture on the display: 40 on 320x320, else 0.
 int PictureOffsetX();
 void DrawStoryPicture(DcHandle dc);

@@ -1,16 +1,16 @@
 // The game timer and the action queue: every tick turns the flags the game
 // rules raise into actions, runs the text and credits clocks, and performs at
 // most one queued action, none while the previous action's paint is pending.
+#include "core/app_state.h"
+#include "core/audio.h"
+#include "core/graphics.h"
+#include "core/records.h"
 #include "engine/choices.h"
 #include "engine/engine_state.h"
 #include "engine/game_page.h"
 #include "engine/panel.h"
 #include "engine/scene_actions.h"
 #include "engine/text_box.h"
-#include "shell/app_state.h"
-#include "shell/audio.h"
-#include "shell/graphics.h"
-#include "shell/records.h"
 
 namespace {
 

@@ -1,5 +1,7 @@
 #include "engine/item_rules.h"
 
+#include "core/records.h"
+#include "core/sounds.h"
 #include "engine/engine_state.h"
 #include "engine/game_page.h"
 #include "engine/location_rules.h"
@@ -7,8 +9,6 @@
 #include "engine/screen_pictures.h"
 #include "engine/screen_texts.h"
 #include "engine/text_box.h"
-#include "shell/audio.h"
-#include "shell/records.h"
 
 namespace {
 

@@ -1,13 +1,14 @@
 #include "engine/location_rules.h"
 
+#include "core/records.h"
+#include "core/sounds.h"
 #include "engine/engine_state.h"
 #include "engine/game_page.h"
 #include "engine/panel.h"
 #include "engine/screen_pictures.h"
 #include "engine/screen_texts.h"
 #include "engine/text_box.h"
-#include "shell/audio.h"
-#include "shell/records.h"
+#include "texts/text_slots.h"
 
 namespace {
 
@@ -50,10 +51,10 @@ struct RemarkGroup {
     int longLines[4];   // slots shown for 4 steps; 0 ends the list (M0 is never long)
 };
 constexpr RemarkGroup REMARK_GROUPS[] = {
-    {REMARK_USELESS_ACTION, 18, 16, {29}},
-    {REMARK_NOTHING_THERE, 0, 18, {1, 4, 5, 10}},
-    {REMARK_WRONG_ITEM_USE, 34, 9, {}},
-    {REMARK_CANNOT_COMBINE, 43, 9, {}},
+    {REMARK_USELESS_ACTION, SlotOf(CommonTextSlot::USELESS_ACTION_LINES), 16, {29}},
+    {REMARK_NOTHING_THERE, SlotOf(CommonTextSlot::NOTHING_THERE_LINES), 18, {1, 4, 5, 10}},
+    {REMARK_WRONG_ITEM_USE, SlotOf(CommonTextSlot::WRONG_ITEM_USE_LINES), 9, {}},
+    {REMARK_CANNOT_COMBINE, SlotOf(CommonTextSlot::CANNOT_COMBINE_LINES), 9, {}},
 };
 constexpr int REMARK_TIME = 3;
 constexpr int REMARK_LONG_TIME = 4;

@@ -3,16 +3,16 @@
 // the requests that the game-page painter and the game timer serve next.
 #include <cstring>
 
+#include "core/app_state.h"
+#include "core/graphics.h"
+#include "core/records.h"
+#include "core/story_ids.h"
 #include "engine/choices.h"
 #include "engine/engine_state.h"
 #include "engine/panel.h"
 #include "engine/screen_ids.h"
 #include "engine/screen_texts.h"
 #include "engine/text_box.h"
-#include "scripts/story_progress.h"
-#include "shell/app_state.h"
-#include "shell/graphics.h"
-#include "shell/records.h"
 
 namespace {
 

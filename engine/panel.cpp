@@ -1,9 +1,9 @@
 #include "engine/panel.h"
 
+#include "core/app_state.h"
+#include "core/graphics.h"
+#include "core/records.h"
 #include "engine/engine_state.h"
-#include "shell/app_state.h"
-#include "shell/graphics.h"
-#include "shell/records.h"
 
 PanelState panelState;
 
@@ -312,8 +312,8 @@ void DrawControlPanel() {
     if (heldCell > 0) {
         const Point o = PanelOrigin(appState.layoutMode);
         DrawBitmapTransparent(graphics.panelDC, BitmapHandle(BMP_PANEL_FOCUS_FRAME), p.cellSize[0], p.cellSize[1],
-                              p.cellPos[heldCell - 1][0] - o.x, p.cellPos[heldCell - 1][1] - o.y, FRAME_KEY_R,
-                              FRAME_KEY_G, FRAME_KEY_B);
+                              p.cellPos[heldCell - 1][0] - o.x, p.cellPos[heldCell - 1][1] - o.y,
+                              MakeRgb(FRAME_KEY_R, FRAME_KEY_G, FRAME_KEY_B));
     }
 
     DrawPanelBitmap(gameStatus.audioOn == 1 ? BMP_PANEL_MUSIC_ON : BMP_PANEL_MUSIC_OFF,
@@ -331,8 +331,9 @@ void DrawPanelNumber(int element, int32_t value) {
     GdiHandle oldFont = SelectIntoDc(graphics.panelDC, graphics.fonts[PANEL_NUMBER_FONT_SLOT]);
     // The whole box goes black first: the text's own background covers only
     // the digits, and a shorter number must leave none of a longer one.
-    FillRectRgb(graphics.panelDC, 0, 0, 0, left, top, right, bottom);
-    DrawNumberInRect(graphics.panelDC, value, 231, 224, 214, 0, 0, 0, left, top, right, bottom, 0, TEXT_RIGHT);
+    FillRectRgb(graphics.panelDC, MakeRgb(0, 0, 0), {left, top, right, bottom});
+    DrawNumberInRect(graphics.panelDC, value, MakeRgb(231, 224, 214), MakeRgb(0, 0, 0), {left, top, right, bottom}, 0,
+                     TEXT_RIGHT);
     SelectIntoDc(graphics.panelDC, oldFont);
 }
 
@@ -371,7 +372,7 @@ void DrawInventoryCell(int slot) {
     }
     const Point o = PanelOrigin(appState.layoutMode);
     const int x = panelState.cellPos[cell - 1][0] - o.x, y = panelState.cellPos[cell - 1][1] - o.y;
-    FillRectRgb(graphics.panelDC, 0, 0, 0, x, y, x + CELL_SIZE, y + CELL_SIZE);
+    FillRectRgb(graphics.panelDC, MakeRgb(0, 0, 0), {x, y, x + CELL_SIZE, y + CELL_SIZE});
 }
 
 void DrawItemIcon(int cell, uint32_t item) {

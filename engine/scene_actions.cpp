@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <climits>
 
+#include "core/app_state.h"
+#include "core/graphics.h"
+#include "core/records.h"
 #include "engine/engine_state.h"
 #include "engine/game_page.h"
 #include "engine/panel.h"
 #include "engine/text_box.h"
-#include "shell/app_state.h"
-#include "shell/graphics.h"
-#include "shell/records.h"
 
 namespace {
 

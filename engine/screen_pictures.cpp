@@ -4,11 +4,11 @@
 // that has not changed since the composition before is not read again.
 #include "engine/screen_pictures.h"
 
+#include "core/app_state.h"
+#include "core/audio.h"
+#include "core/graphics.h"
+#include "core/records.h"
 #include "engine/engine_state.h"
-#include "shell/app_state.h"
-#include "shell/audio.h"
-#include "shell/graphics.h"
-#include "shell/records.h"
 
 namespace {
 
@@ -66,12 +66,12 @@ void DrawLayer(DcHandle dc, const PictureLayer& layer) {
         height = h.height;
     }
     if (layer.kind == LAYER_FILL_BLACK) {
-        FillRectRgb(dc, 0, 0, 0, x, y, x + width, y + height);
+        FillRectRgb(dc, MakeRgb(0, 0, 0), {x, y, x + width, y + height});
         return;
     }
     const GdiHandle bitmap = layer.fileSlot >= 0 ? graphics.screenBitmaps[layer.fileSlot] : BitmapHandle(layer.bitmapId);
     if (layer.kind == LAYER_KEYED)
-        DrawBitmapTransparent(dc, bitmap, width, height, x, y, COLOUR_KEY_R, COLOUR_KEY_G, COLOUR_KEY_B);
+        DrawBitmapTransparent(dc, bitmap, width, height, x, y, MakeRgb(COLOUR_KEY_R, COLOUR_KEY_G, COLOUR_KEY_B));
     else
         DrawBitmap(dc, bitmap, width, height, x, y);
 }
@@ -116,6 +116,6 @@ void ComposeScreenPicture(int32_t screen) {
         }
     }
     if (appState.layoutMode == LAYOUT_240X240)
-        DrawBitmapTransparent(graphics.locationDC, BitmapHandle(BMP_CORNER_MARK), 10, 10, 230, 230, COLOUR_KEY_R,
-                              COLOUR_KEY_G, COLOUR_KEY_B);
+        DrawBitmapTransparent(graphics.locationDC, BitmapHandle(BMP_CORNER_MARK), 10, 10, 230, 230,
+                              MakeRgb(COLOUR_KEY_R, COLOUR_KEY_G, COLOUR_KEY_B));
 }

@@ -1,6 +1,6 @@
 #include "engine/screen_texts.h"
 
-#include "shell/records.h"
+#include "core/records.h"
 #include "texts/languages.h"
 
 LocalizedTexts localizedTexts;

@@ -1,12 +1,12 @@
 // Screen entry: the step counter, the hotspots and player start of a
 // location, and the switch between the story and the location view.
 #include "content/hotspots.h"
+#include "core/records.h"
 #include "engine/engine_state.h"
 #include "engine/game_page.h"
 #include "engine/location_rules.h"
 #include "engine/panel.h"
 #include "engine/screen_pictures.h"
-#include "shell/records.h"
 
 HotspotTable hotspotTable;
 

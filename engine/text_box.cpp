@@ -2,10 +2,10 @@
 
 #include <cstring>
 
+#include "core/app_state.h"
+#include "core/graphics.h"
 #include "engine/engine_state.h"
 #include "engine/shown_texts.h"
-#include "shell/app_state.h"
-#include "shell/graphics.h"
 
 TextBoxState textBoxState;
 
@@ -140,8 +140,10 @@ void ShowTextBox(DcHandle dc, const char16_t* text, int displayTime) {
     for (int r = 1; r <= rowsDrawn; ++r) {
         const char16_t* row = r <= box.rows ? s.messageLines[r] : u"...";
         const int top = firstTop + TEXT_ROW_HEIGHT * (r - 1);
-        DrawTextInRect(dc, row, 0, 0, 0, 0, 0, 0, 0, top + 1, right + 2, top + TEXT_ROW_HEIGHT, 1, TEXT_CENTER);
-        DrawTextInRect(dc, row, 255, 255, 255, 0, 0, 0, 0, top, right, top + TEXT_ROW_HEIGHT, 1, TEXT_CENTER);
+        DrawTextInRect(dc, row, MakeRgb(0, 0, 0), MakeRgb(0, 0, 0), {0, top + 1, right + 2, top + TEXT_ROW_HEIGHT}, 1,
+                       TEXT_CENTER);
+        DrawTextInRect(dc, row, MakeRgb(255, 255, 255), MakeRgb(0, 0, 0), {0, top, right, top + TEXT_ROW_HEIGHT}, 1,
+                       TEXT_CENTER);
     }
     if (rowsDrawn == 1) {
         s.textRect[0] = s.textAnchor.x;
@@ -158,8 +160,10 @@ void ShowTextBox(DcHandle dc, const char16_t* text, int displayTime) {
     KeepShownText(shownTexts.text, shownTexts.textKey, text);
     KeepShownText(shownTexts.label, shownTexts.labelKey, nullptr);
     if (s.speakerLabelPending == 1) {
-        DrawTextInRect(dc, s.speakerLabel, 0, 0, 0, 0, 0, 0, 0, firstTop - 19, right + 2, firstTop, 1, TEXT_CENTER);
-        DrawTextInRect(dc, s.speakerLabel, 255, 255, 0, 0, 0, 0, 0, firstTop - 20, right, firstTop, 1, TEXT_CENTER);
+        DrawTextInRect(dc, s.speakerLabel, MakeRgb(0, 0, 0), MakeRgb(0, 0, 0), {0, firstTop - 19, right + 2, firstTop},
+                       1, TEXT_CENTER);
+        DrawTextInRect(dc, s.speakerLabel, MakeRgb(255, 255, 0), MakeRgb(0, 0, 0), {0, firstTop - 20, right, firstTop},
+                       1, TEXT_CENTER);
         KeepShownText(shownTexts.label, shownTexts.labelKey, pendingLabel);
     }
     s.speakerLabelPending = 0;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform.h"
+#include "platform/utf8.h"
 #include "surface.h"
 
 // ---- the run
@@ -78,5 +79,4 @@ bool ReadRegularFile(const std::string& path, size_t limit, std::vector<uint8_t>
 
 // ---- text helpers
 
-std::string Utf16ToUtf8(const char16_t* text, int length = -1);
-std::u16string Utf8ToUtf16(const std::string& text);
+// platform/utf8.h: Utf16ToUtf8, Utf8ToUtf16, AppendJsonString.

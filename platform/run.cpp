@@ -116,20 +116,6 @@ void MakeFolders(const std::string& folder) {
     }
 }
 
-// JSON string escaping for the state line.
-void AppendJsonString(std::string* out, const std::string& s) {
-    out->push_back('"');
-    for (unsigned char c : s) {
-        if (c == '"' || c == '\\') out->push_back('\\'), out->push_back(static_cast<char>(c));
-        else if (c < 0x20) {
-            char buffer[8];
-            std::snprintf(buffer, sizeof buffer, "\\u%04x", c);
-            *out += buffer;
-        } else out->push_back(static_cast<char>(c));
-    }
-    out->push_back('"');
-}
-
 }  // namespace
 
 const PlatformOptions& CurrentOptions() {
@@ -208,9 +194,9 @@ std::string BuildStateLine() {
     line += "\"messageBox\":";
     if (OpenMessageBox(&title, &text)) {
         line += "{\"title\":";
-        AppendJsonString(&line, Utf16ToUtf8(title.c_str()));
+        AppendJsonString(&line, title);
         line += ",\"text\":";
-        AppendJsonString(&line, Utf16ToUtf8(text.c_str()));
+        AppendJsonString(&line, text);
         line += "}";
     } else {
         line += "null";

@@ -1,13 +1,13 @@
 // The dispatcher of the screen scripts and the two system questions of the
 // game (screen 500): back to the main menu, and abort the game.
+#include "core/records.h"
 #include "engine/choices.h"
 #include "engine/engine_state.h"
+#include "engine/saved_state.h"
 #include "engine/screen_ids.h"
 #include "engine/screen_texts.h"
-#include "scripts/script_protocol.h"
 #include "scripts/screen_scripts.h"
-#include "shell/records.h"
-#include "shell/saved_state.h"
+#include "scripts/script_protocol.h"
 #include "texts/text_slots.h"
 
 namespace {

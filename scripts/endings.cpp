@@ -1,16 +1,17 @@
 // Game over and the two endings, and the line tables every story screen
 // plays. A score that beats the fifth high score goes to the name entry,
 // which brings the game back at the step set before it opened.
+#include "core/app_state.h"
+#include "core/graphics.h"
+#include "core/name_entry_state.h"
+#include "core/records.h"
+#include "core/sounds.h"
 #include "engine/engine_state.h"
 #include "engine/game_page.h"
 #include "engine/location_rules.h"
+#include "engine/upper_layers.h"
 #include "scripts/screen_scripts.h"
 #include "scripts/story_lines.h"
-#include "shell/app_state.h"
-#include "shell/audio.h"
-#include "shell/graphics.h"
-#include "shell/name_entry.h"
-#include "shell/records.h"
 
 namespace {
 
@@ -103,7 +104,7 @@ bool ScoreQualifies(int32_t score) { return score > highScoreTable.entries[HIGH_
 
 void HandOverToNameEntry(WindowHandle window) {
     StopTimer(window, GAME_TIMER_ID);
-    OpenNameEntry(window);
+    if (upperLayerCalls.openNameEntry != nullptr) upperLayerCalls.openNameEntry(window);
 }
 
 void LeaveGamePage(WindowHandle window, uint32_t page) {

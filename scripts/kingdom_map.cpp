@@ -16,16 +16,16 @@
 // engine/screen_picture_table.cpp.
 #include <iterator>
 
+#include "core/item_ids.h"
+#include "core/records.h"
+#include "core/sounds.h"
 #include "engine/engine_state.h"
 #include "engine/game_page.h"
 #include "engine/location_rules.h"
-#include "engine/panel.h"
 #include "engine/screen_ids.h"
 #include "scripts/screen_scripts.h"
 #include "scripts/script_protocol.h"
 #include "scripts/story_progress.h"
-#include "shell/audio.h"
-#include "shell/records.h"
 
 namespace {
 

@@ -2,6 +2,8 @@
 
 #include <initializer_list>
 
+#include "core/records.h"
+#include "core/sounds.h"
 #include "engine/choices.h"
 #include "engine/engine_state.h"
 #include "engine/game_page.h"
@@ -12,8 +14,6 @@
 #include "engine/screen_texts.h"
 #include "engine/text_box.h"
 #include "scripts/story_progress.h"
-#include "shell/audio.h"
-#include "shell/records.h"
 #include "texts/text_slots.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "scripts/story_progress.h"
 
-#include "shell/records.h"
+#include "core/records.h"
 
 // In entry order. Woods entrance (36) keeps two blocks; the kingdom map (17)
 // only entry 191; the castle map and the story screens keep none; 231..498

@@ -3,18 +3,18 @@
 // the interaction, so every line's close runs the next step.
 #include <iterator>
 
+#include "core/app_state.h"
+#include "core/graphics.h"
+#include "core/item_ids.h"
+#include "core/records.h"
+#include "core/sounds.h"
 #include "engine/engine_state.h"
 #include "engine/game_page.h"
 #include "engine/location_rules.h"
-#include "engine/panel.h"
 #include "engine/screen_pictures.h"
 #include "scripts/screen_scripts.h"
 #include "scripts/story_lines.h"
 #include "scripts/story_progress.h"
-#include "shell/app_state.h"
-#include "shell/audio.h"
-#include "shell/graphics.h"
-#include "shell/records.h"
 
 namespace {
 

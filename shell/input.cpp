@@ -1,7 +1,7 @@
 // Keys and taps of the main window, routed by overlay and then by page, in
 // the order the paint dispatch uses.
-#include "shell/app_state.h"
-#include "shell/game_input.h"
+#include "core/app_state.h"
+#include "engine/game_input.h"
 #include "shell/name_entry.h"
 #include "shell/pages.h"
 

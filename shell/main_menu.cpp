@@ -1,11 +1,11 @@
 // The main menu and the first-run language page.
+#include "core/app_state.h"
+#include "core/audio.h"
+#include "core/graphics.h"
+#include "core/records.h"
 #include "engine/engine_state.h"
-#include "shell/app_state.h"
-#include "shell/audio.h"
-#include "shell/graphics.h"
+#include "engine/saved_state.h"
 #include "shell/pages.h"
-#include "shell/records.h"
-#include "shell/saved_state.h"
 
 namespace {
 
@@ -33,7 +33,6 @@ constexpr int KEY_R = 255, KEY_G = 204, KEY_B = 255;
 constexpr int CLOSE_ICON_SIZE = 17;
 constexpr int PANEL_WIDTH = 73;
 constexpr int PANEL_HEIGHT = 69;
-constexpr int KEY_POINTER_START = 120;
 constexpr int KEY_POINTER_STEP_ON_MENU = 8;
 constexpr int MENU_PLAYER_POSITION = 100;
 
@@ -151,7 +150,8 @@ void DrawCursorMark(DcHandle dc) {
         const Point exit = appState.exitIconPos;
         const double sx = appState.dpiScaleX, sy = appState.dpiScaleY;
         DrawRoundRectRgb(dc, 1, static_cast<int>((exit.x + 4) * sx), static_cast<int>((exit.y + 19) * sy),
-                         static_cast<int>(8 * sx), static_cast<int>(8 * sy), 0, 0, 0, 0, 0, 255, 0, 0);
+                         static_cast<int>(8 * sx), static_cast<int>(8 * sy), 0, 0, MakeRgb(0, 0, 0),
+                         MakeRgb(255, 0, 0));
     }
 }
 
@@ -234,8 +234,8 @@ void PrepareMainMenu() {
     ResetPlayState();
     appState.pagePrepared = 1;
     if (graphics.offscreenReady == 1) {
-        FillRectRgb(graphics.locationDC, 0, 0, 0, 0, 0, 240, 240);
-        FillRectRgb(graphics.storyDC, 0, 0, 0, 0, 0, 240, 140);
+        FillRectRgb(graphics.locationDC, MakeRgb(0, 0, 0), {0, 0, 240, 240});
+        FillRectRgb(graphics.storyDC, MakeRgb(0, 0, 0), {0, 0, 240, 140});
     }
     if (audio.currentMusic != MUSIC_MENU) {
         audio.currentMusic = MUSIC_MENU;
@@ -258,7 +258,7 @@ void PaintMainMenu(WindowHandle window, DcHandle dc) {
             DrawBitmap(dc, bitmap, piece.width, piece.height, piece.x, piece.y);
         }
         DrawBitmapTransparent(dc, BitmapHandle(BMP_CLOSE_ICON), CLOSE_ICON_SIZE, CLOSE_ICON_SIZE,
-                              appState.exitIconPos.x, appState.exitIconPos.y, KEY_R, KEY_G, KEY_B);
+                              appState.exitIconPos.x, appState.exitIconPos.y, MakeRgb(KEY_R, KEY_G, KEY_B));
     }
 
     if (gameStatus.useKeys == 1) {
@@ -357,13 +357,14 @@ void PaintLanguageChoicePage(WindowHandle window, DcHandle dc) {
     for (const LanguagePageLayout& page : LANGUAGE_PAGE_LAYOUTS) {
         if (page.layout != appState.layoutMode) continue;
         appState.layoutOrigin = page.origin;
-        FillRectRgb(dc, 255, 255, 204, 0, 0, page.width, page.height);
+        FillRectRgb(dc, MakeRgb(255, 255, 204), {0, 0, page.width, page.height});
     }
     const Point origin = appState.layoutOrigin;
     DrawBitmap(dc, BitmapHandle(BMP_LANGUAGE_PICTURE), LANGUAGE_PICTURE_WIDTH, LANGUAGE_PICTURE_HEIGHT, origin.x,
                origin.y);
     for (int row = 0; row < LANGUAGE_ROWS; ++row)
-        DrawKeyBadge(row + 1, dc, 255, 0, 0, 255, 255, 255, origin.x + 5, origin.y + LANGUAGE_BADGE_Y[row]);
+        DrawKeyBadge(row + 1, dc, MakeRgb(255, 0, 0), MakeRgb(255, 255, 255), origin.x + 5,
+                     origin.y + LANGUAGE_BADGE_Y[row]);
 }
 
 void OnLanguageChoiceKey(uint32_t virtualKey, WindowHandle window) {

@@ -1,12 +1,13 @@
 #include "shell/main_window.h"
 
+#include "core/app_state.h"
+#include "core/audio.h"
+#include "core/graphics.h"
+#include "core/records.h"
 #include "engine/engine_state.h"
-#include "shell/app_state.h"
-#include "shell/audio.h"
-#include "shell/graphics.h"
+#include "engine/saved_state.h"
 #include "shell/pages.h"
-#include "shell/records.h"
-#include "shell/saved_state.h"
+#include "shell/start_page.h"
 
 const char16_t MAIN_WINDOW_CLASS[] = u"Tarnhold";
 const char16_t UNSUPPORTED_SCREEN_TEXT[] =
@@ -114,6 +115,7 @@ int WinMain(InstanceHandle instance, InstanceHandle previousInstance, const char
 }
 
 int InitInstance(InstanceHandle instance, int showCommand) {
+    ConnectGameLayers();
     DcHandle screen = GetWindowDc(0);
     appState.dpiScaleX = DensityFactor(GetDeviceDpi(screen, DPI_ACROSS));
     appState.dpiScaleY = DensityFactor(GetDeviceDpi(screen, DPI_DOWN));

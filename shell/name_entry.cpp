@@ -3,13 +3,12 @@
 
 #include <iterator>
 
+#include "core/app_state.h"
+#include "core/graphics.h"
+#include "core/records.h"
 #include "engine/engine_state.h"
-#include "shell/app_state.h"
-#include "shell/graphics.h"
 #include "shell/pages.h"
-#include "shell/records.h"
 
-NameEntryState nameEntryState;
 
 namespace {
 
@@ -229,18 +228,19 @@ void CancelNameEntry(WindowHandle window) { CloseNameEntry(window); }
 
 void PaintNewHighScorePage(WindowHandle window, DcHandle dc) {
     appState.dialogHeight = static_cast<int32_t>(210 * appState.dpiScaleY);
-    DrawDialogFrame(dc, DIALOG_TITLE, 255, 255, 255);
-    FillRectRgb(dc, 0, 0, 0, 0, 210, 240, 320);
+    DrawDialogFrame(dc, DIALOG_TITLE, MakeRgb(255, 255, 255));
+    FillRectRgb(dc, MakeRgb(0, 0, 0), {0, 210, 240, 320});
     DrawBitmap(dc, BitmapHandle(BMP_TROPHY), 62, 75, 18, 40);
     const uint32_t layout = appState.layoutMode;
-    if (layout == LAYOUT_320X320) FillRectRgb(dc, 0, 0, 0, 240, 0, 320, 320);
-    if (layout == LAYOUT_320X240) FillRectRgb(dc, 0, 0, 0, 240, 0, 320, 240);
+    if (layout == LAYOUT_320X320) FillRectRgb(dc, MakeRgb(0, 0, 0), {240, 0, 320, 320});
+    if (layout == LAYOUT_320X240) FillRectRgb(dc, MakeRgb(0, 0, 0), {240, 0, 320, 240});
     if (layout != LAYOUT_240X320 && layout != LAYOUT_320X240) return;
     GdiHandle oldFont = SelectIntoDc(dc, graphics.fonts[KEYBOARD_FONT]);
-    DrawTextInRect(dc, u"Congratulations!", 255, 0, 0, 0, 0, 0, 74, 50, 230, 70, 1, TEXT_CENTER);
-    DrawTextInRect(dc, u"You have made a", 0, 0, 0, 0, 0, 0, 74, 70, 230, 170, 1, TEXT_CENTER);
-    DrawTextInRect(dc, u"new high score!", 0, 0, 0, 0, 0, 0, 74, 90, 230, 170, 1, TEXT_CENTER);
-    DrawTextInRect(dc, u"Enter your name below:", 0, 0, 0, 0, 0, 0, 30, 122, 230, 142, 1, TEXT_LEFT);
+    DrawTextInRect(dc, u"Congratulations!", MakeRgb(255, 0, 0), MakeRgb(0, 0, 0), {74, 50, 230, 70}, 1, TEXT_CENTER);
+    DrawTextInRect(dc, u"You have made a", MakeRgb(0, 0, 0), MakeRgb(0, 0, 0), {74, 70, 230, 170}, 1, TEXT_CENTER);
+    DrawTextInRect(dc, u"new high score!", MakeRgb(0, 0, 0), MakeRgb(0, 0, 0), {74, 90, 230, 170}, 1, TEXT_CENTER);
+    DrawTextInRect(dc, u"Enter your name below:", MakeRgb(0, 0, 0), MakeRgb(0, 0, 0), {30, 122, 230, 142}, 1,
+                   TEXT_LEFT);
     SelectIntoDc(dc, oldFont);
 }
 
@@ -253,16 +253,20 @@ void PaintNameKeyboard(DcHandle dc) {
     DrawBitmap(dc, BitmapHandle(entry.capsOn == 1 ? BMP_KEYS_CAPITALS : BMP_KEYS_SMALL), 240, KEY_ROWS_HEIGHT, 0,
                kr);
     GdiHandle oldFont = SelectIntoDc(dc, graphics.fonts[KEYBOARD_FONT]);
-    DrawTextInRect(dc, entry.namePrompt, 33, 56, 74, 0, 0, 0, 10, kt + 4, 240, kt + 30, 1, TEXT_LEFT);
+    DrawTextInRect(dc, entry.namePrompt, MakeRgb(33, 56, 74), MakeRgb(0, 0, 0), {10, kt + 4, 240, kt + 30}, 1,
+                   TEXT_LEFT);
     if (entry.nameFieldSelected == 1) {
-        DrawTextInRect(dc, entry.nameBuffer, 255, 255, 255, 0, 0, 0, 18, kt + 27, 220, kt + 55, 0, TEXT_LEFT);
+        DrawTextInRect(dc, entry.nameBuffer, MakeRgb(255, 255, 255), MakeRgb(0, 0, 0), {18, kt + 27, 220, kt + 55}, 0,
+                       TEXT_LEFT);
     } else {
-        DrawTextInRect(dc, entry.nameBuffer, 255, 0, 0, 0, 0, 0, 18, kt + 27, 220, kt + 55, 1, TEXT_LEFT);
+        DrawTextInRect(dc, entry.nameBuffer, MakeRgb(255, 0, 0), MakeRgb(0, 0, 0), {18, kt + 27, 220, kt + 55}, 1,
+                       TEXT_LEFT);
     }
     SelectIntoDc(dc, oldFont);
     if (const KeyCell* cell = FindKeyCell(appState.menuCursor)) {
         const KeyRow& row = KEY_ROWS[cell->row];
-        DrawRoundRectRgb(dc, 1, cell->markX, RowBase(row) + row.markY, MARK_SIZE, MARK_SIZE, 0, 0, 0, 0, 0, 255, 0, 0);
+        DrawRoundRectRgb(dc, 1, cell->markX, RowBase(row) + row.markY, MARK_SIZE, MARK_SIZE, 0, 0, MakeRgb(0, 0, 0),
+                         MakeRgb(255, 0, 0));
     }
 }
 

@@ -7,22 +7,9 @@
 
 #include <cstdint>
 
+#include "core/name_entry_state.h"
 #include "platform/platform.h"
 
-// The name keeps at most as many characters as a high-score entry does.
-constexpr int NAME_ENTRY_MAX_CHARS = 10;
-
-struct NameEntryState {
-    char16_t nameBuffer[NAME_ENTRY_MAX_CHARS + 1];
-    const char16_t* namePrompt;
-    int32_t keyboardTop;
-    int32_t keyRowsTop;
-    uint8_t nameFieldSelected;
-    uint8_t capsOn;
-    int32_t pendingScore;
-};
-
-extern NameEntryState nameEntryState;
 
 // The 54 keys; the numbers are also the values of the key cursor (menuCursor).
 enum OnScreenKey : int {

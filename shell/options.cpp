@@ -1,14 +1,14 @@
 // The options page ("Game Settings"): music and sound volume, Mute, Use Keys
 // and the text language, whose list opens as an overlay over the page.
 // Every change goes to the game record at once.
+#include "core/app_state.h"
+#include "core/audio.h"
+#include "core/graphics.h"
+#include "core/records.h"
 #include "engine/engine_state.h"
 #include "engine/panel.h"
 #include "engine/screen_texts.h"
-#include "shell/app_state.h"
-#include "shell/audio.h"
-#include "shell/graphics.h"
 #include "shell/pages.h"
-#include "shell/records.h"
 #include "texts/languages.h"
 
 namespace {
@@ -70,11 +70,11 @@ void ApplyMusicVolume() { SetMusicVolume(gameStatus.musicVolume * VOLUME_SETTING
 void TextInFont(DcHandle dc, int slot, const char16_t* text, int r, int g, int b, int left, int top, int right,
                 int bottom) {
     GdiHandle oldFont = SelectIntoDc(dc, graphics.fonts[slot]);
-    DrawTextInRect(dc, text, r, g, b, 0, 0, 0, left, top, right, bottom, 1, TEXT_LEFT);
+    DrawTextInRect(dc, text, MakeRgb(r, g, b), MakeRgb(0, 0, 0), {left, top, right, bottom}, 1, TEXT_LEFT);
     SelectIntoDc(dc, oldFont);
 }
 
-void DrawGreyLine(DcHandle dc, int x1, int y, int x2) { DrawLine(dc, 115, 117, 115, x1, y, x2, y); }
+void DrawGreyLine(DcHandle dc, int x1, int y, int x2) { DrawLine(dc, MakeRgb(115, 117, 115), x1, y, x2, y); }
 
 void DrawSliderRow(DcHandle dc, int y, int value) {
     DrawBitmap(dc, BitmapHandle(BMP_SPEAKER), 20, 23, 15, y);
@@ -92,8 +92,8 @@ void DrawSliderRow(DcHandle dc, int y, int value) {
 }
 
 void DrawCheckBox(DcHandle dc, bool ticked, int x, int y) {
-    DrawBitmapTransparent(dc, BitmapHandle(ticked ? BMP_BOX_TICKED : BMP_BOX_EMPTY), BOX_WIDTH, BOX_HEIGHT, x, y, 255,
-                          204, 255);
+    DrawBitmapTransparent(dc, BitmapHandle(ticked ? BMP_BOX_TICKED : BMP_BOX_EMPTY), BOX_WIDTH, BOX_HEIGHT, x, y,
+                          MakeRgb(255, 204, 255));
 }
 
 void DrawCorner(DcHandle dc, int id, int x, int y) { DrawBitmap(dc, BitmapHandle(id), 4, 4, x, y); }
@@ -189,11 +189,11 @@ void ChooseLanguageRow(int row) {
 const char16_t* LanguageName(int row) { return row >= 0 && row < LANGUAGE_COUNT ? LANGUAGE_NAMES[row] : u""; }
 
 void DrawListBand(DcHandle dc, int left, int top, int right, int bottom) {
-    FillRectRgb(dc, 41, 134, 222, left, top, right, bottom);
+    FillRectRgb(dc, MakeRgb(41, 134, 222), {left, top, right, bottom});
 }
 
 void DrawListPiece(DcHandle dc, int id, int width, int height, int x, int y) {
-    DrawBitmapTransparent(dc, BitmapHandle(id), width, height, x, y, 254, 203, 254);
+    DrawBitmapTransparent(dc, BitmapHandle(id), width, height, x, y, MakeRgb(254, 203, 254));
 }
 
 }  // namespace
@@ -218,9 +218,9 @@ void DrawLanguageDropdown(DcHandle dc, int mode, int language) {
         appState.langBoxWidth = widest + 10;
     }
     const Point box = appState.langBoxPos;
-    DrawBitmapTransparent(dc, BitmapHandle(BMP_DROPDOWN_ARROW), 15, 8, box.x, box.y, 255, 204, 255);
-    DrawTextInRect(dc, LanguageName(appState.langListSelection), 0, 0, 0, 0, 0, 0, box.x + 20, box.y - 5,
-                   box.x + appState.langBoxWidth + 20, box.y + 16, 1, TEXT_LEFT);
+    DrawBitmapTransparent(dc, BitmapHandle(BMP_DROPDOWN_ARROW), 15, 8, box.x, box.y, MakeRgb(255, 204, 255));
+    DrawTextInRect(dc, LanguageName(appState.langListSelection), MakeRgb(0, 0, 0), MakeRgb(0, 0, 0),
+                   {box.x + 20, box.y - 5, box.x + appState.langBoxWidth + 20, box.y + 16}, 1, TEXT_LEFT);
     SelectIntoDc(dc, oldFont);
 }
 
@@ -235,29 +235,29 @@ void PaintOptionsPage(WindowHandle window, DcHandle dc) {
     const int oy = ShiftY(), ox = ShiftX();
     appState.layoutOrigin = {ox, oy};
 
-    FillRectRgb(dc, 222, 223, 222, 0, 0, 240, 320);
-    FillRectRgb(dc, 198, 199, 198, 0, 0, 240, 25);
-    FillRectRgb(dc, 57, 56, 57, 0, 0, 240, 2);
-    FillRectRgb(dc, 57, 56, 57, 0, 318, 240, 320);
-    FillRectRgb(dc, 57, 56, 57, 0, 0, 2, 320);
-    FillRectRgb(dc, 57, 56, 57, 238, 0, 240, 320);
+    FillRectRgb(dc, MakeRgb(222, 223, 222), {0, 0, 240, 320});
+    FillRectRgb(dc, MakeRgb(198, 199, 198), {0, 0, 240, 25});
+    FillRectRgb(dc, MakeRgb(57, 56, 57), {0, 0, 240, 2});
+    FillRectRgb(dc, MakeRgb(57, 56, 57), {0, 318, 240, 320});
+    FillRectRgb(dc, MakeRgb(57, 56, 57), {0, 0, 2, 320});
+    FillRectRgb(dc, MakeRgb(57, 56, 57), {238, 0, 240, 320});
     DrawCorner(dc, BMP_CORNER_TOP_LEFT, 0, 0);
     DrawCorner(dc, BMP_CORNER_TOP_RIGHT, 236, 0);
     DrawCorner(dc, BMP_CORNER_BOTTOM_LEFT, 0, 316);
     DrawCorner(dc, BMP_CORNER_BOTTOM_RIGHT, 236, 316);
     if (LowLayout()) {
-        FillRectRgb(dc, 57, 56, 57, 0, 238, 240, 240);
+        FillRectRgb(dc, MakeRgb(57, 56, 57), {0, 238, 240, 240});
         DrawCorner(dc, BMP_CORNER_BOTTOM_LEFT, 0, 236);
         DrawCorner(dc, BMP_CORNER_BOTTOM_RIGHT, 236, 236);
     }
-    if (appState.layoutMode == LAYOUT_320X240) FillRectRgb(dc, 0, 0, 0, 240, 0, 320, 240);
-    if (appState.layoutMode == LAYOUT_320X320) FillRectRgb(dc, 0, 0, 0, 240, 0, 320, 320);
+    if (appState.layoutMode == LAYOUT_320X240) FillRectRgb(dc, MakeRgb(0, 0, 0), {240, 0, 320, 240});
+    if (appState.layoutMode == LAYOUT_320X320) FillRectRgb(dc, MakeRgb(0, 0, 0), {240, 0, 320, 320});
 
-    FillRectRgb(dc, 115, 117, 115, 2, 25, 238, 26);
-    FillRectRgb(dc, 115, 117, 115, 214, 2, 215, 25);
+    FillRectRgb(dc, MakeRgb(115, 117, 115), {2, 25, 238, 26});
+    FillRectRgb(dc, MakeRgb(115, 117, 115), {214, 2, 215, 25});
     DrawBitmap(dc, BitmapHandle(BMP_CLOSE_BOX), 17, 17, 218, 5);
     GdiHandle oldFont = SelectIntoDc(dc, graphics.fonts[FONT_TITLE]);
-    DrawTextInRect(dc, u"Game Settings", 115, 117, 115, 0, 0, 0, 0, 6, 218, 24, 1, TEXT_CENTER);
+    DrawTextInRect(dc, u"Game Settings", MakeRgb(115, 117, 115), MakeRgb(0, 0, 0), {0, 6, 218, 24}, 1, TEXT_CENTER);
     SelectIntoDc(dc, oldFont);
 
     if (TallLayout()) DrawCheckBox(dc, gameStatus.useKeys == 1, USE_KEYS_X, USE_KEYS_Y);
@@ -266,9 +266,11 @@ void PaintOptionsPage(WindowHandle window, DcHandle dc) {
     DrawSoundVolumeSlider(dc, gameStatus.soundVolume);
 
     if (appState.optionsOkPressed == 1) {
-        DrawRoundButton(dc, u"OK", OK_X, OK_Y - ox, OK_WIDTH, OK_HEIGHT, 10, 22, 41, 134, 222, 255, 255, 255);
+        DrawRoundButton(dc, u"OK", OK_X, OK_Y - ox, OK_WIDTH, OK_HEIGHT, 10, 22, MakeRgb(41, 134, 222),
+                        MakeRgb(255, 255, 255));
     } else {
-        DrawRoundButton(dc, u"OK", OK_X, OK_Y - ox, OK_WIDTH, OK_HEIGHT, 10, 22, 255, 255, 255, 0, 0, 0);
+        DrawRoundButton(dc, u"OK", OK_X, OK_Y - ox, OK_WIDTH, OK_HEIGHT, 10, 22, MakeRgb(255, 255, 255),
+                        MakeRgb(0, 0, 0));
     }
 
     if (TallLayout()) {
@@ -287,11 +289,11 @@ void PaintOptionsPage(WindowHandle window, DcHandle dc) {
     appState.langBoxPos = {20, 121 - oy};
     DrawLanguageDropdown(dc, 0, gameStatus.language);
 
-    if (appState.layoutMode == LAYOUT_240X320) DrawKeyBadge(1, dc, 255, 0, 0, 255, 255, 255, 3, 62);
-    DrawKeyBadge(2, dc, 255, 0, 0, 255, 255, 255, 3, 118 - oy);
-    DrawKeyBadge(3, dc, 255, 0, 0, 255, 255, 255, 3, 170 - oy);
-    DrawKeyBadge(4, dc, 255, 0, 0, 255, 255, 255, 3, 226 - oy);
-    DrawKeyBadge(5, dc, 255, 0, 0, 255, 255, 255, 178, 188 - oy);
+    if (appState.layoutMode == LAYOUT_240X320) DrawKeyBadge(1, dc, MakeRgb(255, 0, 0), MakeRgb(255, 255, 255), 3, 62);
+    DrawKeyBadge(2, dc, MakeRgb(255, 0, 0), MakeRgb(255, 255, 255), 3, 118 - oy);
+    DrawKeyBadge(3, dc, MakeRgb(255, 0, 0), MakeRgb(255, 255, 255), 3, 170 - oy);
+    DrawKeyBadge(4, dc, MakeRgb(255, 0, 0), MakeRgb(255, 255, 255), 3, 226 - oy);
+    DrawKeyBadge(5, dc, MakeRgb(255, 0, 0), MakeRgb(255, 255, 255), 178, 188 - oy);
 }
 
 void PaintLanguageList(DcHandle dc) {
@@ -308,22 +310,23 @@ void PaintLanguageList(DcHandle dc) {
 
     DrawListPiece(dc, BMP_LIST_TOP_LEFT, 15, 4, x, y);
     DrawListPiece(dc, BMP_LIST_TOP_RIGHT, 15, 4, x + w - 15, y);
-    FillRectRgb(dc, 0, 0, 0, x + 15, y, x + w - 15, y + 2);
-    FillRectRgb(dc, 255, 255, 255, x + 15, y + 2, x + w - 15, y + 4);
+    FillRectRgb(dc, MakeRgb(0, 0, 0), {x + 15, y, x + w - 15, y + 2});
+    FillRectRgb(dc, MakeRgb(255, 255, 255), {x + 15, y + 2, x + w - 15, y + 4});
     DrawListPiece(dc, BMP_LIST_BOTTOM_LEFT, 15, 4, x, y + h);
     DrawListPiece(dc, BMP_LIST_BOTTOM_RIGHT, 15, 4, x + w - 15, y + h);
-    FillRectRgb(dc, 0, 0, 0, x + 15, y + h + 3, x + w - 15, y + h + 4);
-    FillRectRgb(dc, 255, 255, 255, x + 15, y + h, x + w - 15, y + h + 3);
-    FillRectRgb(dc, 0, 0, 0, x, y + 4, x + 2, y + h);
-    FillRectRgb(dc, 0, 0, 0, x + w - 2, y + 4, x + w, y + h);
-    FillRectRgb(dc, 255, 255, 255, x + 2, y + 4, x + w - 2, y + h);
+    FillRectRgb(dc, MakeRgb(0, 0, 0), {x + 15, y + h + 3, x + w - 15, y + h + 4});
+    FillRectRgb(dc, MakeRgb(255, 255, 255), {x + 15, y + h, x + w - 15, y + h + 3});
+    FillRectRgb(dc, MakeRgb(0, 0, 0), {x, y + 4, x + 2, y + h});
+    FillRectRgb(dc, MakeRgb(0, 0, 0), {x + w - 2, y + 4, x + w, y + h});
+    FillRectRgb(dc, MakeRgb(255, 255, 255), {x + 2, y + 4, x + w - 2, y + h});
 
     GdiHandle oldFont = SelectIntoDc(dc, graphics.fonts[FONT_PAGE]);
     const int last = LANGUAGE_COUNT - 1;
     for (int i = 0; i < LANGUAGE_COUNT; ++i) {
         const int top = y + LIST_ROW_HEIGHT * i;
         if (i != appState.langListSelection) {
-            DrawTextInRect(dc, LANGUAGE_NAMES[i], 0, 0, 0, 0, 0, 0, x + 5, top + 4, x + w + 5, top + 24, 1, TEXT_LEFT);
+            DrawTextInRect(dc, LANGUAGE_NAMES[i], MakeRgb(0, 0, 0), MakeRgb(0, 0, 0),
+                           {x + 5, top + 4, x + w + 5, top + 24}, 1, TEXT_LEFT);
             continue;
         }
         if (i == 0) {
@@ -338,8 +341,8 @@ void PaintLanguageList(DcHandle dc) {
             DrawListBand(dc, x + 2, top + 3, x + w - 5, top + 23);
             DrawListBand(dc, x + w - 5, top + 3, x + w - 2, top + 23);
         }
-        DrawTextInRect(dc, LANGUAGE_NAMES[i], 255, 255, 255, 41, 134, 222, x + 5, top + 4, x + w - 5, top + 24, 0,
-                       TEXT_LEFT);
+        DrawTextInRect(dc, LANGUAGE_NAMES[i], MakeRgb(255, 255, 255), MakeRgb(41, 134, 222),
+                       {x + 5, top + 4, x + w - 5, top + 24}, 0, TEXT_LEFT);
     }
     SelectIntoDc(dc, oldFont);
 }

@@ -3,12 +3,12 @@
 // right end of the title bar, or by releasing Enter in key mode.
 #include "shell/popup.h"
 
-#include "shell/app_state.h"
-#include "shell/graphics.h"
+#include "core/app_state.h"
+#include "core/graphics.h"
+#include "core/records.h"
 #include "shell/high_scores.h"
 #include "shell/main_window.h"
 #include "shell/pages.h"
-#include "shell/records.h"
 #include "shell/settings.h"
 
 const char16_t POPUP_WINDOW_CLASS[] = u"PopUp";
@@ -38,7 +38,7 @@ void CreateOkButton(WindowHandle popup, int y) {
 void TextInFont(DcHandle dc, int slot, const char16_t* text, int r, int g, int b, int left, int top, int right,
                 int bottom, uint16_t format) {
     GdiHandle oldFont = SelectIntoDc(dc, graphics.fonts[slot]);
-    DrawTextInRect(dc, text, r, g, b, 0, 0, 0, left, top, right, bottom, 1, format);
+    DrawTextInRect(dc, text, MakeRgb(r, g, b), MakeRgb(0, 0, 0), {left, top, right, bottom}, 1, format);
     SelectIntoDc(dc, oldFont);
 }
 
@@ -144,7 +144,7 @@ void OnPopupStylusDown(WindowHandle window, int x, int y) {
 }
 
 void PaintAboutBox(WindowHandle window, DcHandle dc) {
-    DrawDialogFrame(dc, u"About...", 255, 255, 255);
+    DrawDialogFrame(dc, u"About...", MakeRgb(255, 255, 255));
     DrawBitmap(dc, BitmapHandle(BMP_ABOUT_LOGO), 103, 29, 66, 80);
     CreateOkButton(window, ABOUT_BUTTON_Y);
     TextInFont(dc, 13, u"Tarnhold 1.0", 0, 0, 0, 0, 42, 240, 62, TEXT_CENTER);
@@ -154,7 +154,7 @@ void PaintAboutBox(WindowHandle window, DcHandle dc) {
 }
 
 void PaintExportPopup(WindowHandle window, DcHandle dc) {
-    DrawDialogFrame(dc, u"Export your first HiScore", 255, 255, 255);
+    DrawDialogFrame(dc, u"Export your first HiScore", MakeRgb(255, 255, 255));
     CreateOkButton(window, EXPORT_BUTTON_Y);
     const int32_t best = highScoreTable.entries[0].score;
     if (best <= EXPORT_SCORE_TO_BEAT) {

@@ -4,11 +4,12 @@
 #include <cstring>
 #include <string>
 
+#include "core/app_state.h"
+#include "core/audio.h"
+#include "core/records.h"
 #include "engine/shown_texts.h"
-#include "shell/app_state.h"
-#include "shell/audio.h"
+#include "platform/utf8.h"
 #include "shell/main_window.h"
-#include "shell/records.h"
 
 namespace {
 
@@ -45,48 +46,11 @@ struct Writer {
     // A saved name as a JSON string: at most the field's 12 units, up to the
     // first 0; anything that is no valid UTF-16 comes out as \u escapes.
     void Name(const char16_t* name, int units) {
-        Char('"');
-        for (int i = 0; i < units && name[i] != 0; ++i) {
-            uint32_t c = name[i];
-            if (c >= 0xD800 && c <= 0xDBFF && i + 1 < units && name[i + 1] >= 0xDC00 && name[i + 1] <= 0xDFFF) {
-                c = 0x10000 + ((c - 0xD800) << 10) + (name[i + 1] - 0xDC00);
-                ++i;
-            } else if (c >= 0xD800 && c <= 0xDFFF) {
-                Escape(c);
-                continue;
-            }
-            if (c == '"' || c == '\\') {
-                Char('\\');
-                Char(static_cast<char>(c));
-            } else if (c < 0x20) {
-                Escape(c);
-            } else {
-                Utf8(c);
-            }
-        }
-        Char('"');
-    }
-    void Escape(uint32_t unit) {
-        char text[8];
-        std::snprintf(text, sizeof text, "\\u%04x", static_cast<unsigned>(unit));
-        Text(text);
-    }
-    void Utf8(uint32_t c) {
-        if (c < 0x80) {
-            Char(static_cast<char>(c));
-        } else if (c < 0x800) {
-            Char(static_cast<char>(0xC0 | (c >> 6)));
-            Char(static_cast<char>(0x80 | (c & 0x3F)));
-        } else if (c < 0x10000) {
-            Char(static_cast<char>(0xE0 | (c >> 12)));
-            Char(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-            Char(static_cast<char>(0x80 | (c & 0x3F)));
-        } else {
-            Char(static_cast<char>(0xF0 | (c >> 18)));
-            Char(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-            Char(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-            Char(static_cast<char>(0x80 | (c & 0x3F)));
-        }
+        int count = 0;
+        while (count < units && name[count] != 0) ++count;
+        std::string json;
+        AppendJsonString(&json, std::u16string_view(name, static_cast<size_t>(count)));
+        Text(json.c_str());
     }
 };
 

@@ -1,5 +1,6 @@
 #include "texts/catalogue_check.h"
 
+#include "platform/utf8.h"
 #include "texts/catalogue.h"
 #include "texts/catalogue_layout.h"
 
@@ -273,22 +274,7 @@ bool IsCatalogueCharacter(char16_t c) {
     return false;
 }
 
-std::string ToUtf8(std::u16string_view text) {
-    std::string out;
-    for (char16_t c : text) {
-        if (c < 0x80) {
-            out.push_back(static_cast<char>(c));
-        } else if (c < 0x800) {
-            out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        } else {
-            out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        }
-    }
-    return out;
-}
+std::string ToUtf8(std::u16string_view text) { return Utf16ToUtf8(text); }
 
 std::vector<std::string> TextProblems(std::u16string_view text, unsigned roles) {
     std::vector<std::string> rules;

@@ -19,12 +19,12 @@
 #include <string>
 #include <vector>
 
+#include "core/app_state.h"
+#include "core/graphics.h"
 #include "engine/choices.h"
 #include "engine/text_box.h"
 #include "platform/core.h"
 #include "platform/platform.h"
-#include "shell/app_state.h"
-#include "shell/graphics.h"
 #include "texts/catalogue_check.h"
 
 namespace {

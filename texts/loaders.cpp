@@ -1,8 +1,8 @@
 #include "texts/catalogue.h"
 #include "texts/languages.h"
 
+#include "core/records.h"
 #include "engine/screen_texts.h"
-#include "shell/records.h"
 
 namespace {
 

@@ -1,12 +1,11 @@
 // Build-time tool: checks one language's catalogue file and turns it into a
 // C++ source of constant UTF-16 tables for the loaders.
 //
-//   text_compiler --language NAME --symbol NAME --roles FILE --pending FILE
-//                 --output FILE [--fill-from CATALOGUE] CATALOGUE
+//   text_compiler --language NAME --symbol NAME --roles FILE
+//                 [--pending FILE] --output FILE CATALOGUE
 //
-// With --fill-from, the lines that a screen still pending in this language
-// lacks are taken from that catalogue (the English one), so a player meets
-// the English line there rather than a line left over from another screen.
+// --pending names the screens a catalogue may leave out (the tests' small
+// catalogues use it); without it every screen must be complete.
 //
 // Any problem is printed as <file>:<line>: <rule> and fails the build; no
 // output is written then.
@@ -28,8 +27,8 @@
 namespace {
 
 struct Options {
-    std::string language, symbol, roles, pending, output, input;
-    std::string fillFrom;   // optional
+    std::string language, symbol, roles, output, input;
+    std::string pending;   // optional
 };
 
 bool ParseOptions(int argc, char** argv, Options& options) {
@@ -37,11 +36,11 @@ bool ParseOptions(int argc, char** argv, Options& options) {
         const char* flag;
         std::string* value;
     } flags[] = {{"--language", &options.language}, {"--symbol", &options.symbol}, {"--roles", &options.roles},
-                 {"--pending", &options.pending},   {"--output", &options.output}};
+                 {"--output", &options.output}};
     for (int i = 1; i < argc; ++i) {
         bool matched = false;
-        if (std::strcmp(argv[i], "--fill-from") == 0 && i + 1 < argc) {
-            options.fillFrom = argv[++i];
+        if (std::strcmp(argv[i], "--pending") == 0 && i + 1 < argc) {
+            options.pending = argv[++i];
             continue;
         }
         for (const auto& flag : flags) {
@@ -147,26 +146,11 @@ std::string Generate(const CatalogueFile& file, const Options& options) {
 
 }  // namespace
 
-// Adds the other catalogue's lines for the keys this one lacks on the screens
-// still pending in this language. The other catalogue is checked on its own.
-void FillPendingScreens(CatalogueFile& file, const Options& options, const PendingTable& pending) {
-    auto screens = pending.screens.find(options.language);
-    if (screens == pending.screens.end()) return;
-    CatalogueFile other;
-    Problems ignored;
-    if (!ReadCatalogueFile(options.fillFrom, other, ignored)) return;
-    std::set<CatalogueKey> have;
-    for (const CatalogueEntry& entry : file.entries) have.insert(entry.key);
-    for (const CatalogueEntry& entry : other.entries)
-        if (entry.key.table == 'S' && screens->second.count(entry.key.screen) && !have.count(entry.key))
-            file.entries.push_back(entry);
-}
-
 int main(int argc, char** argv) {
     Options options;
     if (!ParseOptions(argc, argv, options)) {
         std::fprintf(stderr,
-                     "usage: text_compiler --language NAME --symbol NAME --roles FILE --pending FILE "
+                     "usage: text_compiler --language NAME --symbol NAME --roles FILE [--pending FILE] "
                      "--output FILE CATALOGUE\n");
         return 2;
     }
@@ -175,7 +159,7 @@ int main(int argc, char** argv) {
     RoleTable roles;
     PendingTable pending;
     ReadRoleFile(options.roles, roles, problems);
-    ReadPendingFile(options.pending, pending, problems);
+    if (!options.pending.empty()) ReadPendingFile(options.pending, pending, problems);
     if (ReadCatalogueFile(options.input, file, problems))
         CheckCatalogue(file, options.language, roles, pending, problems);
     if (!problems.empty()) {
@@ -185,7 +169,6 @@ int main(int argc, char** argv) {
         std::remove(options.output.c_str());
         return 1;
     }
-    if (!options.fillFrom.empty()) FillPendingScreens(file, options, pending);
     const std::string source = Generate(file, options);
     const std::string temporary = options.output + ".tmp";
     {

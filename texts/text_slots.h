@@ -2,13 +2,13 @@
 // groups hold several variants each, picked at random by the remark code.
 #pragma once
 
-// Scoped, since the remark kinds of the location rules use the same names
-// for different numbers.
+// The remark groups' first lines; the remark kinds that pick a group are
+// RemarkKind (engine/location_rules.h).
 enum class CommonTextSlot : int {
-    REMARK_NOTHING_THERE = 0,      // M0..M17
-    REMARK_USELESS_ACTION = 18,    // M18..M33
-    REMARK_WRONG_ITEM_USE = 34,    // M34..M42
-    REMARK_CANNOT_COMBINE = 43,    // M43..M51
+    NOTHING_THERE_LINES = 0,       // M0..M17
+    USELESS_ACTION_LINES = 18,     // M18..M33
+    WRONG_ITEM_USE_LINES = 34,     // M34..M42
+    CANNOT_COMBINE_LINES = 43,     // M43..M51
     TEXT_NOTHING_TO_USE = 52,
     TEXT_NEED_TWO_OBJECTS = 53,
     TEXT_ASK_BACK_TO_MENU = 54,    // prompt, then answers 1 and 2

@@ -5,6 +5,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/setup.sh
-cmake -S . -B build-play -DCMAKE_BUILD_TYPE=Release -DTARNHOLD_WERROR=OFF -DTARNHOLD_SANITIZE=OFF >/dev/null
+cmake -S . -B build-play -DCMAKE_BUILD_TYPE=Release -DTARNHOLD_WERROR=OFF -DTARNHOLD_SANITIZE=OFF -DBUILD_TESTING=OFF >/dev/null
 cmake --build build-play -j"$(nproc)" --target tarnhold
 exec build-play/bin/tarnhold "$@"

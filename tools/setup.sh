@@ -7,6 +7,7 @@ packages=(
   libsdl2-dev libsdl2-mixer-dev
   libfreetype-dev libfontconfig-dev fonts-wine fonts-dejavu-core fonts-dejavu-extra
   libpng-dev
+  nettle-dev   # the high-score export code's hash
   librsvg2-dev
   googletest libgtest-dev libbenchmark-dev
   libx11-dev xvfb xdotool

@@ -12,7 +12,7 @@ jobs="$(nproc)"
 run() {   # folder, then the options of that build
   local folder="$1"
   shift
-  cmake -S . -B "$folder" -DTARNHOLD_WERROR=ON "$@" >/dev/null
+  cmake -S . -B "$folder" -DTARNHOLD_WERROR=ON -DBUILD_TESTING=ON "$@" >/dev/null
   cmake --build "$folder" -j"$jobs"
   (cd "$folder" && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j"$jobs")
 }

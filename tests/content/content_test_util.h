@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/gdi_internal.h"
 #include "platform/platform.h"
 
 struct Pixel {
@@ -30,34 +31,29 @@ inline uint32_t ReadLe32(const unsigned char* p) {
     return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24);
 }
 
-// Reads an uncompressed 24- or 32-bit BMP straight from its bytes.
+// An uncompressed 24- or 32-bit BMP as the game reads it: the header is
+// checked here, the pixels come from the device layer's own decoder.
 inline DecodedBmp DecodeBmp(const unsigned char* data, size_t size) {
     DecodedBmp out;
     if (size < 54 || data[0] != 'B' || data[1] != 'M')
         return out;
-    uint32_t offset = ReadLe32(data + 10);
-    int32_t width = static_cast<int32_t>(ReadLe32(data + 18));
-    int32_t height = static_cast<int32_t>(ReadLe32(data + 22));
     int bits = data[28] | (data[29] << 8);
     uint32_t compression = ReadLe32(data + 30);
-    if (width <= 0 || height == 0 || (bits != 24 && bits != 32) || (compression != 0 && compression != 3))
+    if ((bits != 24 && bits != 32) || (compression != 0 && compression != 3))
         return out;
-    bool bottomUp = height > 0;
-    int h = bottomUp ? height : -height;
-    size_t stride = (static_cast<size_t>(width) * (bits / 8) + 3) & ~size_t{3};
-    if (offset + stride * h > size)
+    const GdiHandle bitmap = LoadBitmapFromMemory(data, size);
+    const GdiObject* object = FindGdiObject(bitmap, GdiKind::Bitmap);
+    if (object == nullptr)
         return out;
-    out.width = width;
-    out.height = h;
+    out.width = object->surface.width;
+    out.height = object->surface.height;
     out.bits = bits;
-    out.pixels.resize(static_cast<size_t>(width) * h);
-    for (int y = 0; y < h; ++y) {
-        const unsigned char* row = data + offset + stride * (bottomUp ? h - 1 - y : y);
-        for (int x = 0; x < width; ++x) {
-            const unsigned char* p = row + x * (bits / 8);
-            out.pixels[static_cast<size_t>(y) * width + x] = {p[2], p[1], p[0]};
-        }
+    out.pixels.resize(static_cast<size_t>(out.width) * out.height);
+    for (size_t i = 0; i < out.pixels.size(); ++i) {
+        const uint32_t p = object->surface.pixels[i];
+        out.pixels[i] = {static_cast<uint8_t>(p >> 16), static_cast<uint8_t>(p >> 8), static_cast<uint8_t>(p)};
     }
+    DeleteGdiObject(bitmap);
     out.ok = true;
     return out;
 }

@@ -139,7 +139,7 @@ TEST_P(TextContrastTest, TextStaysReadableOverEveryPicture) {
         }
         std::memset(&gameStatus.objectStates, 0, sizeof gameStatus.objectStates);
         gameScreenState.locationViewShown = 0;
-        FillRectRgb(graphics.storyDC, 0, 0, 0, 0, 0, STORY_PICTURE_WIDTH, STORY_PICTURE_HEIGHT);
+        FillRectRgb(graphics.storyDC, MakeRgb(0, 0, 0), {0, 0, STORY_PICTURE_WIDTH, STORY_PICTURE_HEIGHT});
         ComposeScreenPicture(s);
         const double c = Measure(s, TextBands());
         std::printf("  %s story %d: lowest contrast %.2f\n", Layout().c_str(), s, c);

@@ -9,12 +9,12 @@
 // their defaults).
 #include <cstdlib>
 
+#include "core/app_state.h"
+#include "core/records.h"
 #include "engine/engine_state.h"
 #include "engine/screen_texts.h"
 #include "platform/platform.h"
-#include "shell/app_state.h"
 #include "shell/main_window.h"
-#include "shell/records.h"
 
 namespace {
 

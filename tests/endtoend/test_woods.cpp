@@ -22,37 +22,12 @@ int Entry(const std::string& state, int entry) { return StateEntry(state, entry)
 
 constexpr int MOUSE = 75, SAW = 76, STICKS = 87;
 
-const std::string STATE = "state\n";
-const std::string CLOSE = "key Enter\nwait 300\n";
-
-// The tap on the picture, then the Look or Use icon drawn beside it.
-std::string Verb(int x, int y, bool look) {
-    const bool right = x > 120, lower = y >= 121;
-    const int ix = right ? x - 10 : x + 10;
-    const int iy = lower ? (look ? y - 30 : y - 15) : (look ? y + 10 : y + 25);
-    return "tap " + std::to_string(x) + " " + std::to_string(y) + "\nwait 100\ntap " + std::to_string(ix) + " " +
-           std::to_string(iy) + "\nwait 300\n";
-}
-std::string Use(const int* p) { return Verb(p[0], p[1], false); }
-
-// The item in inventory cell 1..8 used at a picture point.
-std::string UseItem(int cell, const int* p) {
-    const int cx = 96 + 37 * ((cell - 1) % 4), cy = cell <= 4 ? 259 : 296;
-    return "tap " + std::to_string(cx) + " " + std::to_string(cy) + "\nwait 100\ntap " + std::to_string(p[0]) + " " +
-           std::to_string(p[1]) + "\nwait 300\n";
-}
-
-std::string Answer(int n) {
-    std::string r;
-    for (int i = 1; i < n; ++i) r += "key Down\nwait 50\n";
-    return r + "key Enter\nwait 300\n";
-}
-
-std::string Closes(int n) {
-    std::string r;
-    for (int i = 0; i < n; ++i) r += CLOSE;
-    return r;
-}
+using replay::Answer;
+using replay::CLOSE;
+using replay::Closes;
+using replay::STATE;
+using replay::UseItem;
+std::string Use(const int* p) { return replay::UseAt(p); }
 
 // ---------------------------------------------------------------- the saved record
 
@@ -72,26 +47,7 @@ bool MoveTheSavedGame(const std::string& dataFolder, Place place, const std::vec
     });
 }
 
-class WoodsRuns : public ::testing::Test {
-protected:
-    TempFolder folder;
-
-    // A new game into the prison cell, saved through the abort question.
-    void SaveInTheCell() {
-        const std::string replay = "key 1\nwait 40\nkey Enter\nwait 300\n" + Closes(17) + STATE +
-                                   "tap 41 306\nwait 300\n" + Answer(1);
-        RunResult run = RunGame(folder.path, replay, "--display 240x320");
-        const std::vector<std::string> s = StateLines(run);
-        ASSERT_EQ(s.size(), 1u) << run.err;
-        ASSERT_EQ(StateField(s[0], "currentScreen"), 10);
-    }
-
-    std::vector<std::string> Play(const std::string& replay) {
-        RunResult run = RunGame(folder.path, "wait 1500\n" + STATE + replay, "--display 240x320");
-        EXPECT_EQ(run.exitCode, 0) << run.err;
-        return StateLines(run);
-    }
-};
+class WoodsRuns : public replay::RunsFromTheCell {};
 
 // Points of the two screens (picture = display on 240x320), clear of the
 // hero at each screen's start.

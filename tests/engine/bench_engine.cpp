@@ -6,15 +6,15 @@
 #include <cstring>
 #include <string>
 
+#include "core/app_state.h"
+#include "core/graphics.h"
+#include "core/records.h"
 #include "engine/engine_state.h"
 #include "engine/game_page.h"
 #include "engine/panel.h"
 #include "engine/screen_pictures.h"
 #include "platform/core.h"
 #include "platform/platform.h"
-#include "shell/app_state.h"
-#include "shell/graphics.h"
-#include "shell/records.h"
 
 namespace {
 

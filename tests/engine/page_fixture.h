@@ -15,6 +15,10 @@
 #include <vector>
 
 #include "../engine_ui/ui_fixture.h"
+#include "core/app_state.h"
+#include "core/audio.h"
+#include "core/graphics.h"
+#include "core/records.h"
 #include "engine/choices.h"
 #include "engine/engine_state.h"
 #include "engine/game_page.h"
@@ -25,10 +29,6 @@
 #include "platform/core.h"
 #include "platform/hss.h"
 #include "platform/platform.h"
-#include "shell/app_state.h"
-#include "shell/audio.h"
-#include "shell/graphics.h"
-#include "shell/records.h"
 
 constexpr uint32_t UNTOUCHED = GREY;   // the paint context before anything is drawn
 
@@ -114,10 +114,10 @@ protected:
 
         screen = CreateMemoryDc(display);
         SelectIntoDc(screen, CreateCompatibleBitmapFor(display, w, h));
-        FillRectRgb(screen, 60, 60, 60, 0, 0, w, h);
+        FillRectRgb(screen, MakeRgb(60, 60, 60), {0, 0, w, h});
         // The first paint makes the off-screen pictures.
         PaintGameScreen(window, screen);
-        FillRectRgb(screen, 60, 60, 60, 0, 0, w, h);
+        FillRectRgb(screen, MakeRgb(60, 60, 60), {0, 0, w, h});
 
         const std::string folder = dataDir + "/";
         SetProgramFolder(Utf8ToUtf16(folder).c_str());
@@ -130,7 +130,7 @@ protected:
         GdiHandle old = SelectIntoDc(dc, bitmap);
         int r, g, b;
         BitmapColour(id, &r, &g, &b);
-        FillRectRgb(dc, r, g, b, 0, 0, w, h);
+        FillRectRgb(dc, MakeRgb(r, g, b), {0, 0, w, h});
         SelectIntoDc(dc, old);
         DeleteMemoryDc(dc);
         return bitmap;

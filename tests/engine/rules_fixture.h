@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "../engine_ui/ui_fixture.h"
+#include "core/sounds.h"
 #include "engine/game_page.h"
 #include "engine/item_rules.h"
 #include "engine/location_rules.h"
 #include "engine/scene_actions.h"
 #include "engine/shown_texts.h"
-#include "shell/audio.h"
 
 inline std::string Narrow(const char16_t* text) {
     std::string out;

@@ -1,6 +1,6 @@
 // Keys and taps on the game page as the player uses them.
+#include "engine/game_input.h"
 #include "rules_fixture.h"
-#include "shell/game_input.h"
 #include "shell/pages.h"
 
 namespace {

@@ -21,7 +21,7 @@ TEST_F(PaintTest, APaintWithNothingToDoDrawsOnlyTheKeyPointer) {
     EXPECT_EQ(At(105, 72), UNTOUCHED);
     EXPECT_EQ(At(200, 200), UNTOUCHED);
 
-    FillRectRgb(screen, 60, 60, 60, 0, 0, 320, 320);
+    FillRectRgb(screen, MakeRgb(60, 60, 60), {0, 0, 320, 320});
     choiceState.choiceCount = 2;   // a question is open: no pointer
     Paint();
     EXPECT_EQ(At(105, 60), UNTOUCHED);
@@ -171,7 +171,7 @@ class FrameTest : public PageTest, public ::testing::WithParamInterface<DisplayS
 
 TEST_P(FrameTest, TheStoryFrameIsBlackAroundThePicture) {
     Start(GetParam().width, GetParam().height, false);
-    FillRectRgb(graphics.storyDC, 1, 2, 3, 0, 0, 240, 140);
+    FillRectRgb(graphics.storyDC, MakeRgb(1, 2, 3), {0, 0, 240, 140});
     redrawRequests.storyPictureRedraw = 1;
     Paint();
     const Point o = appState.storyOrigin;
@@ -198,7 +198,7 @@ TEST_F(PaintTest, PanelRequestsDrawTheirElementsWherePanelRectsPutThem) {
                           Case{PANEL_FOCUS_LOOK_USE, 1, BMP_PANEL_LOOK_USE_FOCUS, BMP_PANEL_MUSIC_ON}}) {
         panelState.panelFocus = c.focus;
         gameStatus.audioOn = c.audioOn;
-        FillRectRgb(screen, 60, 60, 60, 0, 0, 320, 320);
+        FillRectRgb(screen, MakeRgb(60, 60, 60), {0, 0, 320, 320});
         redrawRequests.panelButtonRedraw = 1;
         redrawRequests.musicIconRedraw = 1;
         Paint();
@@ -212,7 +212,7 @@ TEST_F(PaintTest, PanelRequestsDrawTheirElementsWherePanelRectsPutThem) {
     }
 
     // A changed number: only its box is copied, on black.
-    FillRectRgb(screen, 60, 60, 60, 0, 0, 320, 320);
+    FillRectRgb(screen, MakeRgb(60, 60, 60), {0, 0, 320, 320});
     timerState.healthChanged = 2;
     Paint();
     EXPECT_EQ(timerState.healthChanged, 0);
@@ -238,7 +238,7 @@ TEST_F(PaintTest, PanelRequestsDrawTheirElementsWherePanelRectsPutThem) {
 TEST_F(PaintTest, DelayedRecomposeShowsTheCurrentScreenComposedAgain) {
     gameScreenState.locationViewShown = 1;
     EnterScreen(screen, SCREEN_PRISON_CELL);
-    FillRectRgb(graphics.locationDC, 1, 2, 3, 0, 0, 240, 240);
+    FillRectRgb(graphics.locationDC, MakeRgb(1, 2, 3), {0, 0, 240, 240});
     timerState.delayedRecompose = 1;
     Paint();
     EXPECT_EQ(timerState.delayedRecompose, 0u);
@@ -250,21 +250,21 @@ TEST_F(PaintTest, DelayedRecomposeShowsTheCurrentScreenComposedAgain) {
 // The story view's requests: the frame alone, the picture with its frame,
 // and the run after the name entry, which shows the picture again first.
 TEST_F(PaintTest, StoryRequestsDrawTheFrameAndThePicture) {
-    FillRectRgb(graphics.storyDC, 1, 2, 3, 0, 0, 240, 140);
+    FillRectRgb(graphics.storyDC, MakeRgb(1, 2, 3), {0, 0, 240, 140});
     redrawRequests.borderRedraw = 1;
     Paint();
     EXPECT_EQ(redrawRequests.borderRedraw, 0);
     EXPECT_EQ(At(10, 10), BLACK);
     EXPECT_EQ(At(40 + 10, 90 + 10), UNTOUCHED);
 
-    FillRectRgb(screen, 60, 60, 60, 0, 0, 320, 320);
+    FillRectRgb(screen, MakeRgb(60, 60, 60), {0, 0, 320, 320});
     redrawRequests.storyPictureRefresh = 1;
     Paint();
     EXPECT_EQ(redrawRequests.storyPictureRefresh, 0u);
     EXPECT_EQ(At(10, 10), BLACK);
     EXPECT_EQ(At(40 + 10, 90 + 10), Pixel(1, 2, 3));
 
-    FillRectRgb(screen, 60, 60, 60, 0, 0, 320, 320);
+    FillRectRgb(screen, MakeRgb(60, 60, 60), {0, 0, 320, 320});
     interactionState.scriptScreen = 0;   // no script: nothing drawn over the picture
     redrawRequests.continueAfterNameEntry = 1;
     Paint();
@@ -286,7 +286,7 @@ TEST_F(OverlayPanelPaintTest, TheHiddenPanelStaysOffTheDisplay) {
     EnterScreen(screen, SCREEN_PRISON_CELL);   // from the story view: the panel is laid out
     ComposeScreenPicture(SCREEN_PRISON_CELL);
     ASSERT_EQ(panelState.panelLayout, static_cast<uint32_t>(PANEL_OVERLAY_HIDDEN));
-    FillRectRgb(screen, 60, 60, 60, 0, 0, 240, 240);
+    FillRectRgb(screen, MakeRgb(60, 60, 60), {0, 0, 240, 240});
     timerState.healthChanged = 2;
     Paint();
     EXPECT_EQ(timerState.healthChanged, 0);

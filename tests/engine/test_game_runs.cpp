@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "core/records.h"
 #include "engine/panel.h"
+#include "engine/saved_state.h"
 #include "platform/core.h"
-#include "shell/records.h"
-#include "shell/saved_state.h"
 
 #ifndef TARNHOLD_EXECUTABLE
 #error "TARNHOLD_EXECUTABLE must name the program under test"

@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "content/hotspots.h"
+#include "core/story_ids.h"
 #include "page_fixture.h"
 #include "platform/gdi_internal.h"
 
@@ -51,7 +52,7 @@ TEST_P(PictureTest, PrisonCellOverlaysFollowTheirObjectStates) {
         EXPECT_EQ(At(10, 300), BitmapPixel(BMP_SIDE_BORDER));
         EXPECT_EQ(At(300, 10), BitmapPixel(BMP_SIDE_BORDER));
     }
-    gameStatus.objectStates[OBJECT_ARMOR_WORN] = 1;
+    gameStatus.objectStates[ENTRY_ARMOR_WORN] = 1;
     DrawLocationView(screen);
     EXPECT_EQ(At(x0 + 117, 190), BitmapPixel(BMP_HERO_MARKER_ARMOR));
 }
@@ -158,7 +159,7 @@ TEST_P(PictureTest, AChangedOrRemovedFileShowsAtTheNextComposition) {
     EXPECT_EQ(LocationAt(5, 5), repainted);
 
     // Gone: the background draws nothing, so the picture keeps what it had.
-    FillRectRgb(graphics.locationDC, 0, 0, 0, 0, 0, 240, 240);
+    FillRectRgb(graphics.locationDC, MakeRgb(0, 0, 0), {0, 0, 240, 240});
     std::remove(file.c_str());
     EnterLocation(SCREEN_PRISON_CELL);
     EXPECT_EQ(LocationAt(5, 5), BLACK);

@@ -1,7 +1,7 @@
 // Questions answered through the game page's own input: the keys and taps
 // post answer actions, the game timer's queue performs them.
+#include "engine/game_input.h"
 #include "engine/game_page.h"
-#include "shell/game_input.h"
 #include "ui_fixture.h"
 
 extern int wholeScreenInvalidations;

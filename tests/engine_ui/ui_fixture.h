@@ -13,6 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "core/app_state.h"
+#include "core/graphics.h"
+#include "core/records.h"
 #include "engine/choices.h"
 #include "engine/engine_state.h"
 #include "engine/panel.h"
@@ -21,9 +24,7 @@
 #include "engine/text_box.h"
 #include "platform/core.h"
 #include "platform/platform.h"
-#include "shell/app_state.h"
-#include "shell/graphics.h"
-#include "shell/records.h"
+#include "shell/start_page.h"
 
 // The colour a pixel reads back as (0x00RRGGBB).
 constexpr uint32_t Pixel(int r, int g, int b) {
@@ -60,6 +61,7 @@ protected:
     }
 
     void Start(int w, int h) {
+        ConnectGameLayers();
         width = w;
         height = h;
         char pattern[] = "/tmp/engine_ui_test_XXXXXX";
@@ -115,14 +117,14 @@ protected:
         GdiHandle old = SelectIntoDc(dc, bitmap);
         int r, g, b;
         BitmapColour(id, &r, &g, &b);
-        FillRectRgb(dc, r, g, b, 0, 0, w, h);
-        if (id == BMP_PANEL_FOCUS_FRAME) FillRectRgb(dc, 255, 204, 255, 3, 3, 32, 32);
+        FillRectRgb(dc, MakeRgb(r, g, b), {0, 0, w, h});
+        if (id == BMP_PANEL_FOCUS_FRAME) FillRectRgb(dc, MakeRgb(255, 204, 255), {3, 3, 32, 32});
         SelectIntoDc(dc, old);
         DeleteMemoryDc(dc);
         return bitmap;
     }
 
-    void ClearScreen() { FillRectRgb(screen, 60, 60, 60, 0, 0, width, height); }
+    void ClearScreen() { FillRectRgb(screen, MakeRgb(60, 60, 60), {0, 0, width, height}); }
 
     uint32_t At(int x, int y) const { return GetPixelAt(screen, x, y); }
     uint32_t PanelAt(int x, int y) const { return GetPixelAt(graphics.panelDC, x, y); }

@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "core/records.h"
 #include "engine/choices.h"
 #include "engine/engine_state.h"
 #include "engine/screen_texts.h"
 #include "scripts/script_protocol.h"
-#include "shell/records.h"
 
 namespace script_test {
 

@@ -7,12 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "core/app_state.h"
+#include "core/records.h"
 #include "engine/engine_state.h"
 #include "script_fixture.h"
 #include "scripts/screen_scripts.h"
-#include "shell/app_state.h"
 #include "shell/name_entry.h"
-#include "shell/records.h"
+#include "shell/start_page.h"
 
 namespace story_test {
 // What the stand-in of Random15 hands out.
@@ -23,6 +24,7 @@ class StoryTest : public ScriptTest {
 protected:
     void SetUp() override {
         ScriptTest::SetUp();
+        ConnectGameLayers();
         std::memset(&appState, 0, sizeof appState);
         std::memset(&highScoreTable, 0, sizeof highScoreTable);
         nameEntryState = NameEntryState{};

@@ -9,10 +9,10 @@
 #include <sstream>
 
 #include "../endtoend/run_helpers.h"
+#include "core/records.h"
+#include "engine/saved_state.h"
 #include "platform/core.h"
 #include "platform/platform.h"
-#include "shell/records.h"
-#include "shell/saved_state.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 // shield by chapter.
 #include <gtest/gtest.h>
 
+#include "core/audio.h"
 #include "engine/game_page.h"
 #include "engine/panel.h"
 #include "scripts/story_lines.h"
 #include "scripts/story_progress.h"
-#include "shell/audio.h"
 #include "story_fixture.h"
 
 namespace {

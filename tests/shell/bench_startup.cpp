@@ -6,13 +6,13 @@
 #include <filesystem>
 #include <string>
 
+#include "core/app_state.h"
+#include "core/audio.h"
+#include "core/graphics.h"
+#include "core/records.h"
 #include "engine/engine_state.h"
 #include "platform/core.h"
-#include "shell/app_state.h"
-#include "shell/audio.h"
-#include "shell/graphics.h"
 #include "shell/main_window.h"
-#include "shell/records.h"
 
 static void StartUpToFirstPaint(benchmark::State& state) {
     char pattern[] = "/tmp/shell_bench_XXXXXX";

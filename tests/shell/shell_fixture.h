@@ -10,15 +10,15 @@
 #include <string>
 #include <vector>
 
+#include "core/app_state.h"
+#include "core/audio.h"
+#include "core/graphics.h"
+#include "core/records.h"
 #include "engine/engine_state.h"
+#include "engine/saved_state.h"
 #include "platform/core.h"
 #include "platform/hss.h"
 #include "platform/platform.h"
-#include "shell/app_state.h"
-#include "shell/audio.h"
-#include "shell/graphics.h"
-#include "shell/records.h"
-#include "shell/saved_state.h"
 
 inline void ResetShellRecords() {
     std::memset(&appState, 0, sizeof appState);

@@ -17,14 +17,14 @@ protected:
         dc = CreateMemoryDc(0);
         picture = CreateCompatibleBitmapFor(dc, 320, 320);
         old = SelectIntoDc(dc, picture);
-        FillRectRgb(dc, 10, 20, 30, 0, 0, 320, 320);
+        FillRectRgb(dc, MakeRgb(10, 20, 30), {0, 0, 320, 320});
     }
     // A bitmap of one colour.
     GdiHandle Solid(int width, int height, int r, int g, int b) {
         GdiHandle bitmap = CreateCompatibleBitmapFor(dc, width, height);
         DcHandle memory = CreateMemoryDc(dc);
         GdiHandle previous = SelectIntoDc(memory, bitmap);
-        FillRectRgb(memory, r, g, b, 0, 0, width, height);
+        FillRectRgb(memory, MakeRgb(r, g, b), {0, 0, width, height});
         SelectIntoDc(memory, previous);
         DeleteMemoryDc(memory);
         return bitmap;
@@ -36,7 +36,7 @@ const uint32_t BACK = Px(10, 20, 30);
 
 TEST_F(Drawing, FillCoversLeftToRightMinusOne) {
     Start();
-    FillRectRgb(dc, 255, 0, 0, 10, 10, 20, 30);
+    FillRectRgb(dc, MakeRgb(255, 0, 0), {10, 10, 20, 30});
     EXPECT_EQ(At(10, 10), Px(255, 0, 0));
     EXPECT_EQ(At(19, 29), Px(255, 0, 0));
     EXPECT_EQ(At(20, 29), BACK);
@@ -55,7 +55,7 @@ TEST_F(Drawing, DialogFrameSidesFollowTheDialogHeight) {
         graphics.bitmaps[BMP_DIALOG_RIGHT] = Solid(4, 30, 0, 200, 0);
         graphics.bitmaps[BMP_DIALOG_BOTTOM] = Solid(240, 10, 0, 0, 200);
         appState.dialogHeight = c.height;
-        DrawDialogFrame(dc, u"", 90, 90, 90);
+        DrawDialogFrame(dc, u"", MakeRgb(90, 90, 90));
         const int sidesEnd = 26 + 30 * c.pieces;   // first row below the last piece
         const int bar = c.height - 10;
         SCOPED_TRACE(c.height);
@@ -82,7 +82,7 @@ TEST_F(Drawing, RoundButtonScalesByDensityExceptOn320x320) {
     } cases[] = {{96, LAYOUT_240X320, 1}, {192, LAYOUT_240X320, 2}, {192, LAYOUT_320X320, 1}, {131, LAYOUT_240X240, 1}};
     for (const Case& c : cases) {
         Start(c.dpi, c.layout);
-        DrawRoundButton(dc, u"", 20, 30, 60, 40, 0, 0, 0, 200, 0, 0, 0, 0);
+        DrawRoundButton(dc, u"", 20, 30, 60, 40, 0, 0, MakeRgb(0, 200, 0), MakeRgb(0, 0, 0));
         const int s = c.scale;
         SCOPED_TRACE(testing::Message() << c.dpi << " " << c.layout);
         // The pen is 2 (or 4) pixels wide and black, the inside the fill.
@@ -103,7 +103,7 @@ TEST_F(Drawing, RoundRectPenWidthFollowsTheDensity) {
     } cases[] = {{131, 1}, {96, 1}, {192, 2}};
     for (const Case& c : cases) {
         Start(c.dpi);
-        DrawRoundRectRgb(dc, 1, 10, 10, 50, 50, 0, 0, 255, 0, 0, 0, 0, 255);
+        DrawRoundRectRgb(dc, 1, 10, 10, 50, 50, 0, 0, MakeRgb(255, 0, 0), MakeRgb(0, 0, 255));
         SCOPED_TRACE(c.dpi);
         EXPECT_EQ(At(10 + c.pen - 1, 30), Px(255, 0, 0));
         EXPECT_EQ(At(10 + c.pen, 30), Px(0, 0, 255));
@@ -113,7 +113,7 @@ TEST_F(Drawing, RoundRectPenWidthFollowsTheDensity) {
 
 TEST_F(Drawing, LineLeavesOutItsEndPoint) {
     Start();
-    DrawLine(dc, 255, 255, 0, 4, 54, 236, 54);
+    DrawLine(dc, MakeRgb(255, 255, 0), 4, 54, 236, 54);
     EXPECT_EQ(At(4, 54), Px(255, 255, 0));
     EXPECT_EQ(At(235, 54), Px(255, 255, 0));
     EXPECT_EQ(At(236, 54), BACK);
@@ -125,16 +125,16 @@ TEST_F(Drawing, TransparentCopyLeavesOutTheKeyColour) {
     GdiHandle bitmap = Solid(20, 20, 255, 204, 255);
     DcHandle memory = CreateMemoryDc(dc);
     GdiHandle previous = SelectIntoDc(memory, bitmap);
-    FillRectRgb(memory, 0, 255, 0, 0, 0, 10, 20);
+    FillRectRgb(memory, MakeRgb(0, 255, 0), {0, 0, 10, 20});
     SelectIntoDc(memory, previous);
     DeleteMemoryDc(memory);
-    DrawBitmapTransparent(dc, bitmap, 20, 20, 100, 100, 255, 204, 255);
+    DrawBitmapTransparent(dc, bitmap, 20, 20, 100, 100, MakeRgb(255, 204, 255));
     EXPECT_EQ(At(105, 110), Px(0, 255, 0));
     EXPECT_EQ(At(115, 110), BACK);
     DrawBitmap(dc, bitmap, 20, 20, 100, 100);
     EXPECT_EQ(At(115, 110), Px(255, 204, 255));
     DrawBitmap(dc, 0, 20, 20, 0, 0);   // a missing bitmap draws nothing
-    DrawBitmapTransparent(dc, 0, 20, 20, 0, 0, 255, 204, 255);
+    DrawBitmapTransparent(dc, 0, 20, 20, 0, 0, MakeRgb(255, 204, 255));
     StretchDrawBitmap(dc, 0, 20, 20, 0, 0, 0, 0, 20, 20);
     EXPECT_EQ(At(5, 5), BACK);
 }
@@ -152,8 +152,8 @@ TEST_F(Drawing, OpaqueTextPaintsItsBackgroundAndTransparentTextDoesNot) {
     Start();
     GdiHandle font = CreateTextFont(u"Tahoma", 15, 700);
     SelectIntoDc(dc, font);
-    DrawTextInRect(dc, u"Wide words", 255, 255, 255, 0, 0, 120, 10, 10, 200, 40, 0, TEXT_LEFT);
-    DrawTextInRect(dc, u"Wide words", 255, 255, 255, 0, 0, 120, 10, 100, 200, 140, 1, TEXT_LEFT);
+    DrawTextInRect(dc, u"Wide words", MakeRgb(255, 255, 255), MakeRgb(0, 0, 120), {10, 10, 200, 40}, 0, TEXT_LEFT);
+    DrawTextInRect(dc, u"Wide words", MakeRgb(255, 255, 255), MakeRgb(0, 0, 120), {10, 100, 200, 140}, 1, TEXT_LEFT);
     int opaqueBack = 0, transparentBack = 0, inked = 0;
     for (int y = 0; y < 15; ++y) {
         for (int x = 10; x < 60; ++x) {
@@ -169,17 +169,17 @@ TEST_F(Drawing, OpaqueTextPaintsItsBackgroundAndTransparentTextDoesNot) {
 
 TEST_F(Drawing, NumbersAreWrittenWithTheirSign) {
     Start();
-    DrawNumberInRect(dc, -5, 255, 255, 255, 0, 0, 0, 0, 0, 50, 20, 1, TEXT_RIGHT);
+    DrawNumberInRect(dc, -5, MakeRgb(255, 255, 255), MakeRgb(0, 0, 0), {0, 0, 50, 20}, 1, TEXT_RIGHT);
     EXPECT_EQ(std::u16string(appState.numberText), u"-5");
-    DrawNumberInRect(dc, INT32_MIN, 255, 255, 255, 0, 0, 0, 0, 0, 50, 20, 1, TEXT_RIGHT);
+    DrawNumberInRect(dc, INT32_MIN, MakeRgb(255, 255, 255), MakeRgb(0, 0, 0), {0, 0, 50, 20}, 1, TEXT_RIGHT);
     EXPECT_EQ(std::u16string(appState.numberText), u"-2147483648");
-    DrawNumberInRect(dc, 0, 255, 255, 255, 0, 0, 0, 0, 0, 50, 20, 1, TEXT_RIGHT);
+    DrawNumberInRect(dc, 0, MakeRgb(255, 255, 255), MakeRgb(0, 0, 0), {0, 0, 50, 20}, 1, TEXT_RIGHT);
     EXPECT_EQ(std::u16string(appState.numberText), u"0");
 }
 
 TEST_F(Drawing, KeyBadgeIsARedRoundedSquare) {
     Start();
-    DrawKeyBadge(3, dc, 255, 0, 0, 255, 255, 255, 50, 50);
+    DrawKeyBadge(3, dc, MakeRgb(255, 0, 0), MakeRgb(255, 255, 255), 50, 50);
     EXPECT_EQ(At(50, 55), Px(0, 0, 0));      // the black outline
     EXPECT_EQ(At(51, 52), Px(255, 0, 0));
     EXPECT_EQ(At(61, 55), BACK);

@@ -8,10 +8,10 @@
 #include <utility>
 #include <vector>
 
-#include "shell/app_state.h"
-#include "shell/audio.h"
+#include "core/app_state.h"
+#include "core/records.h"
+#include "core/sounds.h"
 #include "shell/main_window.h"
-#include "shell/records.h"
 
 namespace {
 std::vector<uint32_t> keysHandled;

@@ -4,6 +4,7 @@
 #include <random>
 
 #include "shell/main_window.h"
+#include "shell/start_page.h"
 #include "shell_fixture.h"
 
 namespace {

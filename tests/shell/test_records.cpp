@@ -5,10 +5,11 @@
 #include <cstring>
 #include <string>
 
+#include "core/app_state.h"
+#include "core/audio.h"
+#include "core/records.h"
 #include "engine/engine_state.h"
-#include "shell/app_state.h"
-#include "shell/audio.h"
-#include "shell/records.h"
+#include "shell/start_page.h"
 
 namespace {
 

@@ -264,26 +264,15 @@ TEST_P(GameCatalogue, PassesEveryCheck) {
     const std::string language = GetParam();
     Problems problems;
     RoleTable roles;
-    PendingTable pending;
+    PendingTable pending;   // nothing: the game's catalogues are complete
     CatalogueFile file;
     ASSERT_TRUE(ReadRoleFile(TEXTS_ROLES, roles, problems));
-    ASSERT_TRUE(ReadPendingFile(TEXTS_PENDING, pending, problems));
     ASSERT_TRUE(ReadCatalogueFile(std::string(TEXTS_DIR) + "/" + language + ".txt", file, problems));
     CheckCatalogue(file, language, roles, pending, problems);
     EXPECT_TRUE(problems.empty()) << Joined(problems);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllLanguages, GameCatalogue, testing::ValuesIn(CATALOGUE_LANGUAGES));
-
-TEST(GameCatalogue, PendingListNamesOnlyTheFiveLanguages) {
-    Problems problems;
-    PendingTable pending;
-    ASSERT_TRUE(ReadPendingFile(TEXTS_PENDING, pending, problems));
-    for (const auto& [language, screens] : pending.screens)
-        EXPECT_NE(std::find(std::begin(CATALOGUE_LANGUAGES), std::end(CATALOGUE_LANGUAGES), language),
-                  std::end(CATALOGUE_LANGUAGES))
-            << language;
-}
 
 TEST(GameCatalogue, EveryLanguageHasItsOwnLines) {
     // A line copied over from another language would show the wrong language.

@@ -1,5 +1,5 @@
+#include "core/records.h"
 #include "engine/screen_texts.h"
-#include "shell/records.h"
 #include "texts/catalogue.h"
 #include "texts/catalogue_layout.h"
 #include "texts/languages.h"

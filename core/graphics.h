@@ -81,24 +81,24 @@ int InvalidateArea(WindowHandle window, int left, int top, int right, int bottom
 // The whole window, without erasing, repeated until accepted.
 void InvalidateWholeWindow(WindowHandle window);
 
-void FillRectRgb(DcHandle dc, int r, int g, int b, int left, int top, int right, int bottom);
+// Colours are the device layer's Rgb (MakeRgb), areas its Rect.
+void FillRectRgb(DcHandle dc, Rgb colour, Rect rect);
 void DrawRoundRectRgb(DcHandle dc, int penWidth, int x, int y, int width, int height, int ellipseWidth,
-                      int ellipseHeight, int penR, int penG, int penB, int brushR, int brushG, int brushB);
+                      int ellipseHeight, Rgb pen, Rgb brush);
 void DrawBitmap(DcHandle dc, GdiHandle bitmap, int width, int height, int x, int y);
 void StretchDrawBitmap(DcHandle dc, GdiHandle bitmap, int sourceWidth, int sourceHeight, int sourceX, int sourceY,
                        int x, int y, int width, int height);
-void DrawBitmapTransparent(DcHandle dc, GdiHandle bitmap, int width, int height, int x, int y, int keyR, int keyG,
-                           int keyB);
-void DrawTextInRect(DcHandle dc, const char16_t* text, int r, int g, int b, int backR, int backG, int backB, int left,
-                    int top, int right, int bottom, uint8_t transparent, uint16_t format);
-void DrawNumberInRect(DcHandle dc, int32_t value, int r, int g, int b, int backR, int backG, int backB, int left,
-                      int top, int right, int bottom, uint8_t transparent, uint16_t format);
-void DrawLine(DcHandle dc, int r, int g, int b, int x1, int y1, int x2, int y2);
-void DrawKeyBadge(int number, DcHandle dc, int fillR, int fillG, int fillB, int textR, int textG, int textB, int x,
-                  int y);
+void DrawBitmapTransparent(DcHandle dc, GdiHandle bitmap, int width, int height, int x, int y, Rgb key);
+// The text wrapped in `rect`; the background `back` only when not transparent.
+void DrawTextInRect(DcHandle dc, const char16_t* text, Rgb colour, Rgb back, Rect rect, uint8_t transparent,
+                    uint16_t format);
+void DrawNumberInRect(DcHandle dc, int32_t value, Rgb colour, Rgb back, Rect rect, uint8_t transparent,
+                      uint16_t format);
+void DrawLine(DcHandle dc, Rgb colour, int x1, int y1, int x2, int y2);
+void DrawKeyBadge(int number, DcHandle dc, Rgb fill, Rgb text, int x, int y);
 void DrawRoundButton(DcHandle dc, const char16_t* caption, int x, int y, int width, int height, int ellipseWidth,
-                     int ellipseHeight, int fillR, int fillG, int fillB, int captionR, int captionG, int captionB);
-void DrawDialogFrame(DcHandle dc, const char16_t* title, int r, int g, int b);
+                     int ellipseHeight, Rgb fill, Rgb captionColour);
+void DrawDialogFrame(DcHandle dc, const char16_t* title, Rgb colour);
 
 // "%d" of a value into a UTF-16 buffer of `capacity` units; returns the length.
 int FormatNumber(int32_t value, char16_t* buffer, int capacity);

@@ -1,16 +1,12 @@
-// Music and sound: the sound library's objects, the resource id of every track
-// and sample, and the four routines the rest of the game plays through.
-// Nothing plays unless `audioOn` of the game record is 1.
+// Music and sound as the game plays them: the number of every track and
+// sample, their resource ids, and the routines the rest of the game plays
+// through (core/audio.cpp). Nothing plays unless `audioOn` of the game record
+// is 1.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 
-#include "platform/hss.h"
-#include "platform/platform.h"
-
-constexpr int SOUND_SLOTS = 37;    // element n is sound n
-constexpr int MUSIC_SLOTS = 40;    // element n is track n
 constexpr int MUSIC_TRACK_COUNT = 39;
 constexpr int SOUND_ID_LAST = 36;
 
@@ -58,32 +54,12 @@ enum SoundId : int {
     SOUND_CLICK = 36,
 };
 
-// Priority handed to every play call.
-constexpr int AUDIO_PLAY_PRIORITY = 0x10000000;
-// Settings 0..100 times this give the library's 0..64.
-constexpr double VOLUME_SETTING_TO_LIBRARY = 0.641025641025641;
-
-// Declared in this order so that the sounds are built first and the speaker
-// last, and torn down the other way round.
-struct AudioObjects {
-    hssSound sounds[SOUND_SLOTS];
-    hssMusic musics[MUSIC_SLOTS];
-    hssSpeaker speaker;
-    int32_t currentMusic = 0;
-};
-
-extern AudioObjects audio;
-
 bool IsMusicId(int track);
 bool IsSoundId(int sound);
 // The resource id of track n and of sound n: 129 plus the place of n's decimal
 // text among "1".."39" sorted as text. 0 for a number outside 1..39.
 int AudioResourceId(int n);
-// The library volume of a volume: clamped to 0..64, truncated.
-int LibraryVolume(double volume);
 
-// Loads every track and sample and opens the speaker.
-void LoadAudio(InstanceHandle instance);
 void PlayMusicTrack(int32_t track);
 void PlaySoundEffect(int32_t sound);
 void SetSoundVolume(double volume);

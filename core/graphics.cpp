@@ -1,6 +1,6 @@
-#include "shell/graphics.h"
+#include "core/graphics.h"
 
-#include "shell/app_state.h"
+#include "core/app_state.h"
 
 GraphicsResources graphics;
 
@@ -113,11 +113,11 @@ int InvalidateArea(WindowHandle window, int left, int top, int right, int bottom
 
 void InvalidateWholeWindow(WindowHandle window) { InvalidateUntilAccepted(window, nullptr); }
 
-void FillRectRgb(DcHandle dc, int r, int g, int b, int left, int top, int right, int bottom) {
-    GdiHandle brush = CreateSolidBrush(MakeRgb(r, g, b));
+void FillRectRgb(DcHandle dc, Rgb colour, Rect rect) {
+    GdiHandle brush = CreateSolidBrush(colour);
     GdiHandle oldBrush = SelectIntoDc(dc, brush);
     GdiHandle oldPen = SelectIntoDc(dc, GetNullPen());
-    DrawRectangleShape(dc, left, top, right, bottom);
+    DrawRectangleShape(dc, rect.left, rect.top, rect.right, rect.bottom);
     SelectIntoDc(dc, oldPen);
     SelectIntoDc(dc, oldBrush);
     DeleteGdiObject(brush);
@@ -138,10 +138,9 @@ static void RoundRectWith(DcHandle dc, int penWidth, Rgb penColour, Rgb brushCol
 }
 
 void DrawRoundRectRgb(DcHandle dc, int penWidth, int x, int y, int width, int height, int ellipseWidth,
-                      int ellipseHeight, int penR, int penG, int penB, int brushR, int brushG, int brushB) {
+                      int ellipseHeight, Rgb pen, Rgb brush) {
     int scaledPen = static_cast<int>(penWidth * appState.dpiScaleX);
-    RoundRectWith(dc, scaledPen, MakeRgb(penR, penG, penB), MakeRgb(brushR, brushG, brushB), x, y, x + width,
-                  y + height, ellipseWidth, ellipseHeight);
+    RoundRectWith(dc, scaledPen, pen, brush, x, y, x + width, y + height, ellipseWidth, ellipseHeight);
 }
 
 void DrawBitmap(DcHandle dc, GdiHandle bitmap, int width, int height, int x, int y) {
@@ -163,27 +162,25 @@ void StretchDrawBitmap(DcHandle dc, GdiHandle bitmap, int sourceWidth, int sourc
     DeleteMemoryDc(memory);
 }
 
-void DrawBitmapTransparent(DcHandle dc, GdiHandle bitmap, int width, int height, int x, int y, int keyR, int keyG,
-                           int keyB) {
+void DrawBitmapTransparent(DcHandle dc, GdiHandle bitmap, int width, int height, int x, int y, Rgb key) {
     if (bitmap == 0) return;
     DcHandle memory = CreateMemoryDc(dc);
     GdiHandle old = SelectIntoDc(memory, bitmap);
-    BlitTransparent(dc, x, y, width, height, memory, 0, 0, width, height, MakeRgb(keyR, keyG, keyB));
+    BlitTransparent(dc, x, y, width, height, memory, 0, 0, width, height, key);
     SelectIntoDc(memory, old);
     DeleteMemoryDc(memory);
 }
 
-void DrawTextInRect(DcHandle dc, const char16_t* text, int r, int g, int b, int backR, int backG, int backB, int left,
-                    int top, int right, int bottom, uint8_t transparent, uint16_t format) {
+void DrawTextInRect(DcHandle dc, const char16_t* text, Rgb colour, Rgb back, Rect rect, uint8_t transparent,
+                    uint16_t format) {
     if (text == nullptr) return;
-    SetTextColour(dc, MakeRgb(r, g, b));
+    SetTextColour(dc, colour);
     if (transparent != 0) {
         SetBackMode(dc, BACK_TRANSPARENT);
     } else {
         SetBackMode(dc, BACK_OPAQUE);
-        SetBackColour(dc, MakeRgb(backR, backG, backB));
+        SetBackColour(dc, back);
     }
-    Rect rect = {left, top, right, bottom};
     DrawTextInBox(dc, text, -1, &rect, static_cast<uint32_t>(format) | TEXT_WORDBREAK);
 }
 
@@ -204,15 +201,14 @@ int FormatNumber(int32_t value, char16_t* buffer, int capacity) {
     return length;
 }
 
-void DrawNumberInRect(DcHandle dc, int32_t value, int r, int g, int b, int backR, int backG, int backB, int left,
-                      int top, int right, int bottom, uint8_t transparent, uint16_t format) {
+void DrawNumberInRect(DcHandle dc, int32_t value, Rgb colour, Rgb back, Rect rect, uint8_t transparent,
+                      uint16_t format) {
     FormatNumber(value, appState.numberText, NUMBER_TEXT_UNITS);
-    DrawTextInRect(dc, appState.numberText, r, g, b, backR, backG, backB, left, top, right, bottom, transparent,
-                   format);
+    DrawTextInRect(dc, appState.numberText, colour, back, rect, transparent, format);
 }
 
-void DrawLine(DcHandle dc, int r, int g, int b, int x1, int y1, int x2, int y2) {
-    GdiHandle pen = CreateSolidPen(1, MakeRgb(r, g, b));
+void DrawLine(DcHandle dc, Rgb colour, int x1, int y1, int x2, int y2) {
+    GdiHandle pen = CreateSolidPen(1, colour);
     GdiHandle oldPen = SelectIntoDc(dc, pen);
     Point points[2] = {{x1, y1}, {x2, y2}};
     DrawPolylineShape(dc, points, 2);
@@ -220,16 +216,15 @@ void DrawLine(DcHandle dc, int r, int g, int b, int x1, int y1, int x2, int y2) 
     DeleteGdiObject(pen);
 }
 
-void DrawKeyBadge(int number, DcHandle dc, int fillR, int fillG, int fillB, int textR, int textG, int textB, int x,
-                  int y) {
-    RoundRectWith(dc, 1, MakeRgb(0, 0, 0), MakeRgb(fillR, fillG, fillB), x, y, x + 11, y + 11, 5, 5);
+void DrawKeyBadge(int number, DcHandle dc, Rgb fill, Rgb text, int x, int y) {
+    RoundRectWith(dc, 1, MakeRgb(0, 0, 0), fill, x, y, x + 11, y + 11, 5, 5);
     GdiHandle oldFont = SelectIntoDc(dc, graphics.fonts[1]);
-    DrawNumberInRect(dc, number, textR, textG, textB, 0, 0, 0, x, y - 1, x + 11, y + 19, 1, TEXT_CENTER);
+    DrawNumberInRect(dc, number, text, MakeRgb(0, 0, 0), {x, y - 1, x + 11, y + 19}, 1, TEXT_CENTER);
     SelectIntoDc(dc, oldFont);
 }
 
 void DrawRoundButton(DcHandle dc, const char16_t* caption, int x, int y, int width, int height, int ellipseWidth,
-                     int ellipseHeight, int fillR, int fillG, int fillB, int captionR, int captionG, int captionB) {
+                     int ellipseHeight, Rgb fill, Rgb captionColour) {
     int left = x, top = y, right = x + width, bottom = y + height;
     int penWidth = 2;
     if (appState.layoutMode != LAYOUT_320X320) {
@@ -242,22 +237,21 @@ void DrawRoundButton(DcHandle dc, const char16_t* caption, int x, int y, int wid
         ellipseHeight = static_cast<int>(ellipseHeight * sy);
         penWidth = static_cast<int>(2 * sx);
     }
-    RoundRectWith(dc, penWidth, MakeRgb(0, 0, 0), MakeRgb(fillR, fillG, fillB), left, top, right, bottom,
-                  ellipseWidth, ellipseHeight);
+    RoundRectWith(dc, penWidth, MakeRgb(0, 0, 0), fill, left, top, right, bottom, ellipseWidth, ellipseHeight);
     GdiHandle oldFont = SelectIntoDc(dc, graphics.fonts[6]);
-    DrawTextInRect(dc, caption, captionR, captionG, captionB, 0, 0, 0, left, top, right, bottom, 1,
+    DrawTextInRect(dc, caption, captionColour, MakeRgb(0, 0, 0), {left, top, right, bottom}, 1,
                    TEXT_CENTER | TEXT_VCENTER);
     SelectIntoDc(dc, oldFont);
 }
 
-void DrawDialogFrame(DcHandle dc, const char16_t* title, int r, int g, int b) {
-    FillRectRgb(dc, r, g, b, 0, 0, 240, 320);
+void DrawDialogFrame(DcHandle dc, const char16_t* title, Rgb colour) {
+    FillRectRgb(dc, colour, {0, 0, 240, 320});
     DrawBitmap(dc, BitmapHandle(BMP_DIALOG_TOP), 240, 26, 0, 0);
     const int pieces = appState.dialogHeight / 30;
     for (int i = 0; i < pieces; ++i) DrawBitmap(dc, BitmapHandle(BMP_DIALOG_LEFT), 4, 30, 0, 26 + 30 * i);
     for (int i = 0; i < pieces; ++i) DrawBitmap(dc, BitmapHandle(BMP_DIALOG_RIGHT), 4, 30, 236, 26 + 30 * i);
     DrawBitmap(dc, BitmapHandle(BMP_DIALOG_BOTTOM), 240, 10, 0, appState.dialogHeight - 10);
     GdiHandle oldFont = SelectIntoDc(dc, graphics.fonts[7]);
-    DrawTextInRect(dc, title, 255, 255, 255, 0, 0, 0, 0, 7, 240, 25, 1, TEXT_CENTER);
+    DrawTextInRect(dc, title, MakeRgb(255, 255, 255), MakeRgb(0, 0, 0), {0, 7, 240, 25}, 1, TEXT_CENTER);
     SelectIntoDc(dc, oldFont);
 }

@@ -1,6 +1,9 @@
-#include "shell/app_state.h"
+#include "core/app_state.h"
+
+#include "core/name_entry_state.h"
 
 AppState appState;
+NameEntryState nameEntryState;
 
 const LayoutEntry LAYOUTS[4] = {
     {240, 320, LAYOUT_240X320, {0, 0}, {0, 90}},

@@ -1,16 +1,16 @@
-#include "shell/game_input.h"
+#include "engine/game_input.h"
 
+#include "core/app_state.h"
+#include "core/graphics.h"
+#include "core/records.h"
+#include "core/sounds.h"
 #include "engine/choices.h"
 #include "engine/engine_state.h"
 #include "engine/game_page.h"
 #include "engine/panel.h"
 #include "engine/scene_actions.h"
 #include "engine/text_box.h"
-#include "shell/app_state.h"
-#include "shell/audio.h"
-#include "shell/graphics.h"
-#include "shell/pages.h"
-#include "shell/records.h"
+#include "engine/upper_layers.h"
 
 namespace {
 
@@ -30,7 +30,9 @@ void PostAnswer(int answer) {
 }
 
 void TapAtKeyPointer(WindowHandle window) {
-    OnStylusDown(window, static_cast<uint16_t>(gameStatus.keyPointerX), static_cast<uint16_t>(gameStatus.keyPointerY));
+    if (upperLayerCalls.stylusDown == nullptr) return;
+    upperLayerCalls.stylusDown(window, static_cast<uint16_t>(gameStatus.keyPointerX),
+                               static_cast<uint16_t>(gameStatus.keyPointerY));
 }
 
 void PointerStep(int direction, WindowHandle window) {
@@ -95,7 +97,7 @@ bool InBox(int x, int y, int left, int top, int width, int height) {
 // The options page over the game; its OK or Back brings the game back as it was.
 void OpenOptionsFromGame(WindowHandle window) {
     PlaySoundEffect(SOUND_CLICK);
-    OpenOptionsPage(window, 1);
+    if (upperLayerCalls.openOptionsPage != nullptr) upperLayerCalls.openOptionsPage(window, 1);
 }
 
 void TurnInventoryPage(int delta) {

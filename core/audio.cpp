@@ -1,6 +1,6 @@
-#include "shell/audio.h"
+#include "core/audio.h"
 
-#include "shell/records.h"
+#include "core/records.h"
 
 namespace {
 

@@ -11,6 +11,7 @@ constexpr int HIGH_SCORE_ENTRIES = 5;
 constexpr int HIGH_SCORE_NAME_UNITS = 12;   // at most 10 characters and a terminator
 constexpr int HIGH_SCORE_NAME_MAX = 10;
 constexpr int FULL_HEALTH = 3;
+constexpr int KEY_POINTER_START = 120;    // keyPointerX and keyPointerY of a new run
 
 #pragma pack(push, 1)
 struct GameStatus {
@@ -102,11 +103,3 @@ extern const DefaultHighScore DEFAULT_HIGH_SCORES[HIGH_SCORE_ENTRIES];
 void InsertHighScore(const char16_t* name, int32_t score, uint32_t checkDuplicate);
 // The five default entries, "Suzar" 62 first.
 void ResetHighScores();
-
-// ---------------------------------------------------------------- start-up
-
-// Fills a record that was never set up (`setupDone` stays 0).
-void ApplyFirstRunDefaults();
-// The first page, and a resumed game when the last run ended through the
-// abort question.
-void ChooseStartPage();

@@ -1,13 +1,13 @@
-#include "shell/saved_state.h"
+#include "engine/saved_state.h"
 
 #include <string>
 
+#include "core/app_state.h"
+#include "core/audio.h"
+#include "core/graphics.h"
+#include "core/records.h"
 #include "engine/engine_state.h"
 #include "platform/platform.h"
-#include "shell/app_state.h"
-#include "shell/audio.h"
-#include "shell/graphics.h"
-#include "shell/records.h"
 
 const char16_t REGISTRY_KEY_PATH[] = u"Software\\Hollowmere\\Zentrova\\Tarnhold";
 const char16_t VALUE_HIGH_SCORES[] = u"Prefs";
