@@ -22,6 +22,7 @@
 #include "engine/panel.h"
 #include "engine/screen_ids.h"
 #include "scripts/screen_scripts.h"
+#include "scripts/script_host.h"
 #include "scripts/script_protocol.h"
 #include "scripts/story_progress.h"
 #include "shell/audio.h"
@@ -107,9 +108,9 @@ void LookAtPlainObject(const ScriptRun& run, const PlainObject& object) {
     switch (State(run, object.entry)) {
         case 0:
             ShowScreenLine(run, object.lookSlot, object.lookTime);
-            AddScore(object.points);
+            scriptHost.addScore(object.points);
             SetState(run, object.entry, 1);
-            EndInteraction();
+            scriptHost.endInteraction();
             break;
         case 1: ShowScreenLineAndEnd(run, object.againSlot, object.againTime); break;
         default: ShowRemark(run, REMARK_NOTHING_THERE); break;
@@ -154,7 +155,7 @@ void TakeObject(const ScriptRun& run, const Take& take) {
         switch (AskScreenQuestion(run, take.prompt, take.yes, take.no)) {
             case 1:
                 ShowScreenLine(run, take.takingSlot, take.takingTime);
-                AddScore(2);
+                scriptHost.addScore(2);
                 SetState(run, take.entry, 2);
                 break;
             case 2:
@@ -216,9 +217,9 @@ void Machine(const ScriptRun& run, int) {
         switch (state) {
             case 0:
                 ShowScreenLine(run, 1, 7);
-                AddScore(1);
+                scriptHost.addScore(1);
                 SetState(run, MACHINE, 1);
-                EndInteraction();
+                scriptHost.endInteraction();
                 break;
             case 1: ShowScreenLineAndEnd(run, 1, 7); break;
             case 2: ShowScreenLineAndEnd(run, 2, 4); break;
@@ -231,7 +232,7 @@ void Machine(const ScriptRun& run, int) {
         const int answer = AskScreenQuestion3(run, 4, 5, 6, 7);
         if (answer == 2 && state == 2) {
             ShowScreenLine(run, 11, 7);
-            AddScore(2);
+            scriptHost.addScore(2);
             SetState(run, MACHINE, 3);
         } else if (answer == 1 || answer == 2) {
             ShowScreenLineAndEnd(run, 8, 3);
@@ -269,9 +270,9 @@ void Prisoner(const ScriptRun& run, int) {
         switch (state) {
             case 0:
                 ShowScreenLine(run, 21, 5);
-                AddScore(1);
+                scriptHost.addScore(1);
                 SetState(run, PRISONER, 1);
-                EndInteraction();
+                scriptHost.endInteraction();
                 break;
             case 1: ShowScreenLineAndEnd(run, 22, 4); break;
             case 2:
@@ -298,7 +299,7 @@ void Prisoner(const ScriptRun& run, int) {
                     break;
                 case 2:
                     ShowSpeakerLine(run, DRUGGED_LABEL, 37, 5);
-                    AddScore(4);
+                    scriptHost.addScore(4);
                     SetState(run, PRISONER, 4);
                     break;
                 default: break;
@@ -307,7 +308,7 @@ void Prisoner(const ScriptRun& run, int) {
         case 3:
             ShowSpeakerLine(run, HERO_LABEL, 38, 4);
             SetState(run, PRISONER, 2);
-            EndInteraction();
+            scriptHost.endInteraction();
             break;
         case 4:
             SetState(run, PRISONER, 5);
@@ -349,7 +350,7 @@ void DrinkForThePrisoner(const ScriptRun& run, int) {
     switch (ItemStep()) {
         case 0:
             ShowScreenLine(run, 58, 6);
-            AddScore(4);
+            scriptHost.addScore(4);
             ItemStep() = 1;
             break;
         case 1:
@@ -372,12 +373,12 @@ void RopeIntoTheMachine(const ScriptRun& run, int) {
     switch (ItemStep()) {
         case 0:
             ShowScreenLine(run, 63, 5);
-            AddScore(2);
+            scriptHost.addScore(2);
             ItemStep() = 1;
             break;
         case 1:
             ShowScreenLine(run, 64, 5);
-            PlaySoundEffect(SOUND_MACHINE);
+            scriptHost.playSound(SOUND_MACHINE);
             ItemStep() = 2;
             break;
         case 2:
@@ -488,9 +489,9 @@ void Ring(const ScriptRun& run, int) {
         switch (state) {
             case 0:
                 ShowScreenLine(run, 24, 5);
-                AddScore(2);
+                scriptHost.addScore(2);
                 SetState(run, RING, 1);
-                EndInteraction();
+                scriptHost.endInteraction();
                 break;
             case 1: ShowScreenLineAndEnd(run, 24, 5); break;
             case 2: ShowScreenLineAndEnd(run, 25, 4); break;
@@ -534,7 +535,7 @@ void Tempting(const ScriptRun& run, int hotspot) {
                 DamageWithLine(run, t.hurtSlot, t.hurtTime);
             else
                 DamageWithSpeakerLine(run, t.hurtLabel, t.hurtSlot, t.hurtTime);
-            if (t.painSound) PlaySoundEffect(SOUND_PAIN);
+            if (t.painSound) scriptHost.playSound(SOUND_PAIN);
             break;
         case 2:
             if (t.refusedLabel < 0)
@@ -606,7 +607,7 @@ void WaterOnTheBox(const ScriptRun& run, int) {
         ShowScreenLineAndEnd(run, 43, 4);
     } else if (ItemStep() == 0 && state == WEIGHT_TAKEN) {
         ShowScreenLine(run, 44, 7);
-        AddScore(3);
+        scriptHost.addScore(3);
         ItemStep() = 1;
     } else if (ItemStep() == 1) {
         DoorOpens(run, BUCKET_IN_PLACE);
@@ -619,7 +620,7 @@ void WhipOnTheRing(const ScriptRun& run, int) {
     switch (ItemStep()) {
         case 0:
             ShowScreenLine(run, 45, 6);
-            AddScore(4);
+            scriptHost.addScore(4);
             ItemStep() = 1;
             break;
         case 1:
@@ -769,11 +770,11 @@ void Seesaw(const ScriptRun& run, int) {
             ShowSpeakerLineAndEnd(run, HERO_LABEL, 10, 4);
         } else if (state == 0) {
             ShowScreenLine(run, 5, 7);
-            AddScore(1);
+            scriptHost.addScore(1);
             SetState(run, SEESAW, 1);
         } else if (state == 1) {
             ShowScreenLine(run, 6, 5);
-            AddScore(1);
+            scriptHost.addScore(1);
             SetState(run, SEESAW, 2);
         } else if (state == 2) {
             ShowSpeakerLineAndEnd(run, HERO_LABEL, 8, 4);
@@ -838,7 +839,7 @@ void NetPlace(const ScriptRun& run, int) {
         case ON_BALCONY: ShowScreenLineAndEnd(run, 27, 7); break;
         case IN_NET:
             ShowScreenLine(run, 28, 6);
-            AddScore(2);
+            scriptHost.addScore(2);
             Position() = JUMPING_OUT;
             break;
         case JUMPING_OUT:
@@ -888,7 +889,7 @@ void Gate(const ScriptRun& run, int) {
         const int answer = AskScreenQuestion3(run, 33, 34, 35, 36);
         if (answer == 1) {
             DamageWithLine(run, GATE_TRIES[0][0], GATE_TRIES[0][1]);
-            PlaySoundEffect(SOUND_PAIN);
+            scriptHost.playSound(SOUND_PAIN);
         } else if (answer == 2 || answer == 3) {
             ShowScreenLineAndEnd(run, GATE_TRIES[answer - 1][0], GATE_TRIES[answer - 1][1]);
         }
@@ -927,13 +928,13 @@ void WeightOnTheSeesaw(const ScriptRun& run, int) {
                 ShowSpeakerLineAndEnd(run, HERO_LABEL, 50, 6);
             } else {
                 ShowScreenLine(run, 51, 7);
-                AddScore(1);
+                scriptHost.addScore(1);
                 ItemStep() = 1;
             }
             break;
         case 1:
             ShowScreenLine(run, 52, 5);
-            AddScore(1);
+            scriptHost.addScore(1);
             ItemStep() = 2;
             break;
         case 2:
@@ -950,12 +951,12 @@ void NetOnTheRing(const ScriptRun& run, int) {
     switch (ItemStep()) {
         case 0:
             ShowScreenLine(run, 53, 5);
-            AddScore(2);
+            scriptHost.addScore(2);
             ItemStep() = 1;
             break;
         case 1:
             ShowScreenLine(run, 54, 6);
-            AddScore(1);
+            scriptHost.addScore(1);
             ItemStep() = 2;
             break;
         case 2:
@@ -976,22 +977,22 @@ void KnifeOnTheRopes(const ScriptRun& run, int) {
     switch (ItemStep()) {
         case 0:
             ShowSpeakerLine(run, HERO_LABEL, 55, 4);
-            AddScore(2);
+            scriptHost.addScore(2);
             ItemStep() = 1;
             break;
         case 1:
             ShowScreenLine(run, 56, 6);
-            AddScore(1);
+            scriptHost.addScore(1);
             ItemStep() = 2;
             break;
         case 2:
             ShowScreenLine(run, 57, 6);
-            AddScore(5);
+            scriptHost.addScore(5);
             ItemStep() = 3;
             break;
         case 3:
             gameStatus.chapter = CHAPTER_GATE_OPEN;
-            PlaySoundEffect(SOUND_GATE);
+            scriptHost.playSound(SOUND_GATE);
             SetState(run, GATE, 2);
             SetState(run, WAY_OUT, 1);
             Position() = IN_NET;

@@ -21,6 +21,7 @@
 #include "engine/panel.h"
 #include "engine/screen_ids.h"
 #include "scripts/screen_scripts.h"
+#include "scripts/script_host.h"
 #include "scripts/script_protocol.h"
 #include "scripts/story_progress.h"
 #include "shell/audio.h"
@@ -67,11 +68,11 @@ bool StateStep(const ScriptRun& run, const StateLine (&lines)[N], int hotspot, i
     const int16_t state = State(run, entry);
     for (const StateLine& line : lines) {
         if (line.hotspot != hotspot || line.look != Looking() || state < line.from || state > line.to) continue;
-        if (line.sound != 0) PlaySoundEffect(line.sound);
+        if (line.sound != 0) scriptHost.playSound(line.sound);
         Say(run, line.label, line.slot, line.time);
-        if (line.points > 0) AddScore(line.points);
+        if (line.points > 0) scriptHost.addScore(line.points);
         if (line.next != UNCHANGED) SetState(run, entry, line.next);
-        if (line.ends) EndInteraction();
+        if (line.ends) scriptHost.endInteraction();
         return true;
     }
     return false;
@@ -118,16 +119,16 @@ void Plain(const ScriptRun& run, int hotspot) {
         const int16_t state = State(run, object.entry);
         if (Looking() && state == 0) {
             ShowScreenLine(run, object.lookSlot, object.lookTime);
-            AddScore(1);
+            scriptHost.addScore(1);
             SetState(run, object.entry, 1);
-            EndInteraction();
+            scriptHost.endInteraction();
         } else if (Looking() && state == 1) {
             ShowScreenLineAndEnd(run, object.againSlot, object.againTime);
         } else if (Looking()) {
             ShowRemark(run, REMARK_NOTHING_THERE);
         } else if (OneOf(state, 0, 1)) {
             Say(run, object.useLabel, object.useSlot, object.useTime);
-            EndInteraction();
+            scriptHost.endInteraction();
         } else {
             ShowRemark(run, REMARK_USELESS_ACTION);
         }
@@ -171,7 +172,7 @@ void Apple(const ScriptRun& run, int) {
     const TreeAnswer& reply = TREE_ANSWERS[answer - 1];
     if (reply.hurts) {
         DamageWithLine(run, reply.slot, reply.time);
-        PlaySoundEffect(SOUND_KICK);
+        scriptHost.playSound(SOUND_KICK);
     } else {
         ShowScreenLineAndEnd(run, reply.slot, reply.time);
     }
@@ -205,10 +206,10 @@ void NamedGrave(const ScriptRun& run, int hotspot) {
     if (Looking() && OneOf(state, 0, 1)) {
         ShowScreenLine(run, untouched.lookSlot, untouched.lookTime);
         if (state == 0) {
-            AddScore(1);
+            scriptHost.addScore(1);
             SetState(run, GRAVE, 1);
         }
-        EndInteraction();
+        scriptHost.endInteraction();
     } else if (!Looking() && OneOf(state, 0, 1)) {
         ShowScreenLineAndEnd(run, untouched.useSlot, untouched.useTime);
     } else if (!Looking() && state == 4) {
@@ -414,7 +415,7 @@ void AskTheFrog(const ScriptRun& run, bool kissedOnce) {
         case 2: ShowSpeakerLineAndEnd(run, FROG_LABEL, 26, 5); break;   // not without a kiss
         case 3:
             ShowScreenLine(run, kissedOnce ? 31 : 27, kissedOnce ? 6 : 5);
-            AddScore(1);
+            scriptHost.addScore(1);
             SetState(run, FROG, kissedOnce ? 9 : 6);
             break;
         default: break;
@@ -491,7 +492,7 @@ void InsectsGone(const ScriptRun& run) {
 }
 
 void WedgeOnTheFlowers(const ScriptRun& run, int) {
-    if (ItemStep() == WEDGE_ALARM_STEP) PlaySoundEffect(SOUND_BUGS);
+    if (ItemStep() == WEDGE_ALARM_STEP) scriptHost.playSound(SOUND_BUGS);
     ItemSequence(run, WEDGE_LINES, InsectsGone);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/game_page.h"
 #include "engine/location_rules.h"
 #include "scripts/screen_scripts.h"
+#include "scripts/script_host.h"
 #include "scripts/story_lines.h"
 #include "shell/app_state.h"
 #include "shell/audio.h"
@@ -77,7 +78,7 @@ void PlayEnding(const Ending& ending, const ScriptRun& run) {
         return;
     }
     if (PlayLineOfTable(run, ending.closing, ending.closingCount, ENDING_SCORE_STEP + 1)) return;
-    if (Step() == ENDING_CREDITS_STEP) QueueAction(ACTION_START_CREDITS);
+    if (Step() == ENDING_CREDITS_STEP) scriptHost.queueAction(ACTION_START_CREDITS);
 }
 
 }  // namespace
@@ -86,30 +87,30 @@ bool PlayLineOfTable(const ScriptRun& run, const StoryLine* lines, int count, in
     const int index = Step() - firstStep;
     if (index < 0 || index >= count) return false;
     const StoryLine& line = lines[index];
-    if (line.sound != 0) PlaySoundEffect(line.sound);
+    if (line.sound != 0) scriptHost.playSound(line.sound);
     if (line.label == NO_LABEL) {
         ShowScreenLine(run, line.text, line.time);
     } else {
         ShowSpeakerLine(run, line.label, line.text, line.time);
     }
-    if (line.points != 0) AddScore(line.points);
+    if (line.points != 0) scriptHost.addScore(line.points);
     Step() = static_cast<int16_t>(Step() + 1);
     return true;
 }
 
-int PickLine(int choices) { return Random15() * choices / 32768; }
+int PickLine(int choices) { return scriptHost.random15() * choices / 32768; }
 
 bool ScoreQualifies(int32_t score) { return score > highScoreTable.entries[HIGH_SCORE_ENTRIES - 1].score; }
 
 void HandOverToNameEntry(WindowHandle window) {
-    StopTimer(window, GAME_TIMER_ID);
-    OpenNameEntry(window);
+    scriptHost.stopTimer(window, GAME_TIMER_ID);
+    scriptHost.openNameEntry(window);
 }
 
 void LeaveGamePage(WindowHandle window, uint32_t page) {
-    StopTimer(window, GAME_TIMER_ID);
-    SwitchPage(page);
-    InvalidateWholeWindow(window);
+    scriptHost.stopTimer(window, GAME_TIMER_ID);
+    scriptHost.switchPage(page);
+    scriptHost.invalidateWholeWindow(window);
 }
 
 void RunGameOverSequence(uint32_t screen, uint32_t arg, WindowHandle window, DcHandle dc) {
@@ -149,7 +150,7 @@ void RunGameOverSequence(uint32_t screen, uint32_t arg, WindowHandle window, DcH
             LeaveGamePage(window, PAGE_HIGH_SCORES);
             return;
         case GAME_OVER_CONTINUE:
-            ContinueGame(window);
+            scriptHost.continueGame(window);
             return;
         default:
             return;

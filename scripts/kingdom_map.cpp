@@ -22,6 +22,7 @@
 #include "engine/panel.h"
 #include "engine/screen_ids.h"
 #include "scripts/screen_scripts.h"
+#include "scripts/script_host.h"
 #include "scripts/script_protocol.h"
 #include "scripts/story_progress.h"
 #include "shell/audio.h"
@@ -103,7 +104,7 @@ void GoToPlace(const ScriptRun& run, const Place& place) {
 
 void OnThePlaces(const ScriptRun& run) {
     for (const Place& place : PLACES) {
-        if (!HitTestHotspot(place.hotspot)) continue;
+        if (!scriptHost.hitTestHotspot(place.hotspot)) continue;
         if (Looking())
             ShowScreenLineAndEnd(run, place.lookSlot, place.lookTime);
         else
@@ -121,12 +122,12 @@ void PotionOnTheWizard(const ScriptRun& run, int) {
     switch (ItemStep()) {
         case 0:
             ShowCommonLine(run, SPELL_CAST, 5);
-            AddScore(2);
+            scriptHost.addScore(2);
             ItemStep() = 1;
             break;
         case 1:
             ShowCommonSpeakerLine(run, WIZARD_LABEL, WIZARD_FOUND, 6);
-            AddScore(1);
+            scriptHost.addScore(1);
             ItemStep() = 2;
             break;
         case 2:
@@ -211,7 +212,7 @@ void AskTheFisherman(const ScriptRun& run) {
     const int* line = FISHERMAN_ANSWERS[fishGone ? 1 : 0][answer - 1];
     if (line[0] == 0) {
         ShowSpeakerLine(run, FISHERMAN_LABEL, 26, 6);   // take the rod then
-        AddScore(3);
+        scriptHost.addScore(3);
         SetState(run, FISHERMAN, 2);
     } else {
         ShowSpeakerLineAndEnd(run, FISHERMAN_LABEL, line[0], line[1]);
@@ -232,7 +233,7 @@ void Fisherman(const ScriptRun& run, int) {
         case 1: AskTheFisherman(run); break;
         case 2:
             ShowScreenLine(run, 27, 5);   // the rod won by a trick
-            AddScore(1);
+            scriptHost.addScore(1);
             SetState(run, FISHERMAN, 3);
             break;
         case 3:
@@ -307,7 +308,7 @@ void Worker(const ScriptRun& run, int) {
         case 3:
             ShowSpeakerLine(run, WORKER_LABEL, 54, 7);
             SetState(run, WORKER, 1);
-            EndInteraction();
+            scriptHost.endInteraction();
             break;
         default: ShowRemark(run, REMARK_USELESS_ACTION); break;
     }
@@ -447,7 +448,7 @@ void Wagon(const ScriptRun& run, int) {
             case 2: ShowScreenLineAndEnd(run, 20, 5); break;
             case 3:
                 ShowScreenLineAndEnd(run, 21, 5);
-                PlaySoundEffect(SOUND_STRAIN);
+                scriptHost.playSound(SOUND_STRAIN);
                 break;
             default: break;
         }
@@ -466,11 +467,11 @@ void RockAboveTheWagon(const ScriptRun& run, int) {
         case 1: ShowScreenLineAndEnd(run, 33, 5); break;
         case 2:
             DamageWithLine(run, 34, 5);
-            PlaySoundEffect(SOUND_STRAIN);
+            scriptHost.playSound(SOUND_STRAIN);
             break;
         case 3:
             DamageWithLine(run, 35, 7);
-            PlaySoundEffect(SOUND_STRAIN);
+            scriptHost.playSound(SOUND_STRAIN);
             break;
         case 4: ShowScreenLineAndEnd(run, 36, 3); break;
         default: break;

@@ -23,6 +23,7 @@
 #include "engine/panel.h"
 #include "engine/screen_ids.h"
 #include "scripts/screen_scripts.h"
+#include "scripts/script_host.h"
 #include "scripts/script_protocol.h"
 #include "scripts/story_progress.h"
 #include "shell/records.h"
@@ -403,12 +404,12 @@ void Books(const ScriptRun& run, int) {
         ShowScreenLine(run, 64, 4);
         MoveHero(BOOKS_PLACE);
         Position() = ON_BOOKS;
-        EndInteraction();
+        scriptHost.endInteraction();
     } else if (Position() == ON_BOOKS) {
         ShowScreenLine(run, 65, 4);
         MoveHero(FLOOR_PLACE);
         Position() = ON_FLOOR;
-        EndInteraction();
+        scriptHost.endInteraction();
     }
 }
 
@@ -506,7 +507,7 @@ void ShieldForTheLibrarian(const ScriptRun& run, int) {
         case 2:
             ShowSpeakerLine(run, LIBRARIAN_LABEL, 90, 6);
             ItemStep() = 0;
-            EndInteraction();
+            scriptHost.endInteraction();
             break;
         default: NothingWithTheItem(); break;
     }
@@ -661,7 +662,7 @@ constexpr SequenceLine ACID_LINES[] = {{-1, 51, 7, 1}, {-1, 52, 6, 1}};
 
 // The last step scores without a line.
 void AcidBoiled(const ScriptRun& run) {
-    AddScore(1);
+    scriptHost.addScore(1);
     EndItemSequence(run);
     GiveItem(ITEM_ACID);
 }
@@ -805,7 +806,7 @@ void Box(const ScriptRun& run, int) {
         Say(run, BOX, SpeakThen(HERO_LABEL, 47, 4, 3, 1));
     } else if (state == 3) {
         SetState(run, BOX, 4);
-        AddScore(2);
+        scriptHost.addScore(2);
         RedrawLocation(run);
     } else if (OneOf(state, 4, 5)) {
         AskAndReply(run, BOX, WINE_QUESTION);
@@ -853,13 +854,13 @@ constexpr SequenceLine SHEET_LINES[] = {
 
 // The last step scores without a line.
 void SolutionMixed(const ScriptRun& run) {
-    AddScore(1);
+    scriptHost.addScore(1);
     EndItemSequence(run);
     GiveItem(ITEM_VINEGAR_SOLUTION);
 }
 
 void PriestTiedUp(const ScriptRun& run) {
-    AddScore(4);
+    scriptHost.addScore(4);
     SetState(run, PRIEST, TIED_UP);
     EndItemSequence(run);
 }

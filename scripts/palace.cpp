@@ -21,6 +21,7 @@
 #include "engine/panel.h"
 #include "engine/screen_ids.h"
 #include "scripts/screen_scripts.h"
+#include "scripts/script_host.h"
 #include "scripts/script_protocol.h"
 #include "scripts/story_progress.h"
 #include "shell/audio.h"
@@ -53,9 +54,9 @@ void Say(const ScriptRun& run, int entry, const Reply& reply) {
         ShowScreenLine(run, reply.slot, reply.time);
     else
         ShowSpeakerLine(run, reply.label, reply.slot, reply.time);
-    if (reply.points > 0) AddScore(reply.points);
+    if (reply.points > 0) scriptHost.addScore(reply.points);
     if (reply.next >= 0) SetState(run, entry, reply.next);
-    if (reply.ends) EndInteraction();
+    if (reply.ends) scriptHost.endInteraction();
 }
 
 // The reply of a chain by the object's value; false for a value outside the
@@ -419,7 +420,7 @@ void ShieldInTheGap(const ScriptRun& run, int) {
             return;
         }
     }
-    if (ItemStep() == 1) PlaySoundEffect(SOUND_GATE);
+    if (ItemStep() == 1) scriptHost.playSound(SOUND_GATE);
     ItemSequence(run, SHIELD_LINES, GateOpened);
 }
 

@@ -18,6 +18,7 @@
 #include "engine/panel.h"
 #include "engine/screen_ids.h"
 #include "scripts/screen_scripts.h"
+#include "scripts/script_host.h"
 #include "scripts/script_protocol.h"
 #include "scripts/story_progress.h"
 #include "shell/audio.h"
@@ -67,7 +68,7 @@ constexpr int TUNNEL_OPEN = 1, TUNNEL_CRAWLING = 2;
 
 // Any escape but the tunnel ends in the guard's hands.
 void Escape(const ScriptRun& run) {
-    PlaySoundEffect(SOUND_CAUGHT);
+    scriptHost.playSound(SOUND_CAUGHT);
     StoryJump(run, SCREEN_CAUGHT);
 }
 
@@ -85,7 +86,7 @@ void CrawlIntoTheTunnel(const ScriptRun& run, int entry, int open, int crawling)
         SetState(run, entry, crawling);
     } else if (state == crawling) {
         SetState(run, entry, open);
-        RemoveCellTools();
+        scriptHost.removeCellTools();
         GoToScreen(run, SCREEN_TUNNEL_YARD);
     } else {
         ShowRemark(run, REMARK_USELESS_ACTION);
@@ -115,7 +116,7 @@ void TakeObject(const ScriptRun& run, const Take& take) {
         const int answer = take.prompt < 0 ? 1 : AskScreenQuestion(run, take.prompt, take.yes, take.no);
         if (answer == 1) {
             ShowScreenLine(run, take.takenSlot, take.takenTime);
-            AddScore(2);
+            scriptHost.addScore(2);
             SetState(run, take.entry, 2);
         } else if (answer == 2) {
             ShowScreenLineAndEnd(run, take.refusedSlot, take.refusedTime);
@@ -172,15 +173,15 @@ void SmallBrick(const ScriptRun& run, int) {
         switch (state) {
             case 0:
                 ShowScreenLine(run, 11, 3);
-                AddScore(1);
+                scriptHost.addScore(1);
                 SetState(run, SMALL_BRICK, 1);
-                EndInteraction();
+                scriptHost.endInteraction();
                 break;
             case 1:
                 ShowScreenLine(run, 12, 4);
-                AddScore(1);
+                scriptHost.addScore(1);
                 SetState(run, SMALL_BRICK, 2);
-                EndInteraction();
+                scriptHost.endInteraction();
                 break;
             case 2: ShowScreenLineAndEnd(run, 12, 4); break;
             case BRICK_DUG: ShowScreenLineAndEnd(run, 13, 3); break;
@@ -302,9 +303,9 @@ void Roof(const ScriptRun& run, int) {
         if (Looking()) {
             if (state == 0) {
                 ShowScreenLine(run, 52, 5);
-                AddScore(2);
+                scriptHost.addScore(2);
                 SetState(run, SHOVEL, 1);
-                EndInteraction();
+                scriptHost.endInteraction();
             } else if (state == 1) {
                 ShowScreenLineAndEnd(run, 52, 5);
             } else {
@@ -369,9 +370,9 @@ void Window(const ScriptRun& run, int) {
         } else if (Position() == ON_LADDER) {
             if (state == 0) {
                 ShowScreenLine(run, 76, 7);
-                AddScore(1);
+                scriptHost.addScore(1);
                 SetState(run, WINDOW, 1);
-                EndInteraction();
+                scriptHost.endInteraction();
             } else if (state == 1) {
                 ShowScreenLineAndEnd(run, 74, 4);
             } else if (state == 2) {
@@ -418,7 +419,7 @@ void WallLadder(const ScriptRun& run, int) {
                 ShowScreenLine(run, 88, 7);
                 Position() = ON_LADDER;
                 MoveHero(LADDER_TOP);
-                EndInteraction();
+                scriptHost.endInteraction();
                 break;
             case 2: ShowScreenLineAndEnd(run, 89, 4); break;
             default: break;
@@ -429,7 +430,7 @@ void WallLadder(const ScriptRun& run, int) {
                 ShowScreenLine(run, 93, 7);
                 Position() = ON_FLOOR;
                 MoveHero(FLOOR_PLACE);
-                EndInteraction();
+                scriptHost.endInteraction();
                 break;
             case 2: ShowScreenLineAndEnd(run, 94, 4); break;
             default: break;
@@ -472,7 +473,7 @@ bool NeedsTheFloor(const ScriptRun& run) {
 void LadderOnTheWall(const ScriptRun& run, int) {
     if (ItemStep() == 0) {
         ShowScreenLine(run, 95, 4);
-        AddScore(1);
+        scriptHost.addScore(1);
         ItemStep() = 1;
     } else if (ItemStep() == 1) {
         SetState(run, WALL_LADDER, 1);
@@ -486,8 +487,8 @@ void SawOnTheBars(const ScriptRun& run, int) {
             ShowScreenLineAndEnd(run, 97, 4);
         } else if (Position() == ON_LADDER) {
             ShowScreenLine(run, 98, 4);
-            PlaySoundEffect(SOUND_SAWING);
-            AddScore(2);
+            scriptHost.playSound(SOUND_SAWING);
+            scriptHost.addScore(2);
             ItemStep() = 1;
         }
     } else if (ItemStep() == 1) {
@@ -501,8 +502,8 @@ void CrowbarOnTheLooseBrick(const ScriptRun& run, int) {
     if (ItemStep() == 0) {
         if (NeedsTheFloor(run)) return;
         ShowScreenLine(run, 99, 5);
-        PlaySoundEffect(SOUND_CROWBAR);
-        AddScore(2);
+        scriptHost.playSound(SOUND_CROWBAR);
+        scriptHost.addScore(2);
         ItemStep() = 1;
     } else if (ItemStep() == 1) {
         SetState(run, LOOSE_BRICK, 2);
@@ -527,8 +528,8 @@ void ShovelOnTheSmallBrick(const ScriptRun& run, int) {
             switch (AskScreenQuestion(run, 106, 107, 108)) {
                 case 1:
                     ShowScreenLine(run, 109, 6);
-                    AddScore(2);
-                    PlaySoundEffect(SOUND_SMASH);
+                    scriptHost.addScore(2);
+                    scriptHost.playSound(SOUND_SMASH);
                     ItemStep() = 1;
                     break;
                 case 2: ShowScreenLineAndEnd(run, 110, 6); break;
@@ -537,12 +538,12 @@ void ShovelOnTheSmallBrick(const ScriptRun& run, int) {
             break;
         case 1:
             ShowScreenLine(run, 111, 5);
-            AddScore(1);
+            scriptHost.addScore(1);
             ItemStep() = 2;
             break;
         case 2:
             ShowScreenLine(run, 112, 5);
-            AddScore(1);
+            scriptHost.addScore(1);
             ItemStep() = 3;
             break;
         case 3:
@@ -634,11 +635,11 @@ void Log(const ScriptRun& run, int) {
         switch (AskScreenQuestion3(run, 4, 5, 6, 7)) {
             case 1:
                 DamageWithLine(run, 8, 3);
-                PlaySoundEffect(SOUND_KICK);
+                scriptHost.playSound(SOUND_KICK);
                 break;
             case 2:
                 ShowScreenLine(run, 9, 5);
-                AddScore(2);
+                scriptHost.addScore(2);
                 SetState(run, LOG, 2);
                 break;
             case 3: ShowSpeakerLineAndEnd(run, HERO_LABEL, 11, 3); break;
@@ -668,7 +669,7 @@ void Roots(const ScriptRun& run, int) {
         switch (AskScreenQuestion(run, 15, 16, 17)) {
             case 1:
                 ShowScreenLineAndEnd(run, 18, 6);
-                PlaySoundEffect(SOUND_STRAIN);
+                scriptHost.playSound(SOUND_STRAIN);
                 break;
             case 2: ShowScreenLineAndEnd(run, 19, 4); break;
             default: break;
@@ -706,9 +707,9 @@ void Pole(const ScriptRun& run, int) {
         switch (state) {
             case 0:
                 ShowScreenLine(run, 22, 4);
-                AddScore(1);
+                scriptHost.addScore(1);
                 SetState(run, POLE, 1);
-                EndInteraction();
+                scriptHost.endInteraction();
                 break;
             case 1: ShowScreenLineAndEnd(run, 23, 4); break;
             case 2: ShowScreenLineAndEnd(run, 24, 3); break;
@@ -720,7 +721,7 @@ void Pole(const ScriptRun& run, int) {
         switch (AskScreenQuestion(run, 25, 26, 27)) {
             case 1:
                 ShowScreenLineAndEnd(run, 28, 6);
-                PlaySoundEffect(SOUND_STRAIN);
+                scriptHost.playSound(SOUND_STRAIN);
                 break;
             case 2: ShowSpeakerLineAndEnd(run, HERO_LABEL, 29, 4); break;
             default: break;
@@ -795,7 +796,7 @@ void LogOnTheRoots(const ScriptRun& run, int) {
                 case 1: ShowScreenLineAndEnd(run, 48, 4); break;
                 case 2:
                     ShowScreenLine(run, 49, 6);
-                    AddScore(2);
+                    scriptHost.addScore(2);
                     ItemStep() = 1;
                     break;
                 case 3: ShowScreenLineAndEnd(run, 50, 7); break;
@@ -821,7 +822,7 @@ void LogOnTheRoots(const ScriptRun& run, int) {
 void BucketInThePuddle(const ScriptRun& run, int) {
     if (ItemStep() == 0) {
         ShowScreenLine(run, 52, 4);
-        AddScore(1);
+        scriptHost.addScore(1);
         ItemStep() = 1;
     } else if (ItemStep() == 1) {
         EndItemSequence(run);
@@ -845,7 +846,7 @@ void KnifeOnTheRope(const ScriptRun& run, int) {
                 case 1: ShowScreenLineAndEnd(run, 58, 3); break;
                 case 2:
                     ShowScreenLine(run, 59, 5);
-                    AddScore(3);
+                    scriptHost.addScore(3);
                     ItemStep() = 1;
                     break;
                 case 3: ShowScreenLineAndEnd(run, 60, 7); break;
@@ -903,7 +904,7 @@ constexpr LocationScript SCRIPT = {nullptr, nullptr, 0, ITEM_ROWS, 1};
 
 void OnThePlaces(const ScriptRun& run) {
     for (const Place& place : PLACES) {
-        if (!HitTestHotspot(place.hotspot)) continue;
+        if (!scriptHost.hitTestHotspot(place.hotspot)) continue;
         if (Looking())
             ShowScreenLineAndEnd(run, place.lookSlot, place.lookTime);
         else

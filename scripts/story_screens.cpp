@@ -9,6 +9,7 @@
 #include "engine/panel.h"
 #include "engine/screen_pictures.h"
 #include "scripts/screen_scripts.h"
+#include "scripts/script_host.h"
 #include "scripts/story_lines.h"
 #include "scripts/story_progress.h"
 #include "shell/app_state.h"
@@ -25,7 +26,7 @@ int16_t& Step() { return gameStatus.screenStep; }
 // The held item handed over on the screen that led here goes, the
 // interaction is back to the verb mode, and the new item comes.
 void SwapHeldItemFor(uint32_t item) {
-    RemoveHeldItem();
+    scriptHost.removeHeldItem();
     interactionState.interactionMode = INTERACTION_VERB;
     interactionState.interactionStep = 0;
     GiveItem(item);
@@ -216,7 +217,7 @@ bool PlayDuelRound(const ScriptRun& run) {
         if (answer < 1 || answer > 4) return true;
         const DuelMove& move = round.moves[answer - 1];
         ShowScreenLine(run, move.text, move.time);
-        if (move.sound != 0) PlaySoundEffect(move.sound);
+        if (move.sound != 0) scriptHost.playSound(move.sound);
         Step() = move.next;
         return true;
     }
@@ -226,19 +227,19 @@ bool PlayDuelRound(const ScriptRun& run) {
 bool PlayDuelBlow(const ScriptRun& run) {
     for (const DuelBlow& blow : DUEL_BLOWS) {
         if (Step() == blow.fatalStep) {
-            DamagePlayerInStory(run.dc, 1);
+            scriptHost.damagePlayerInStory(run.dc, 1);
             return true;
         }
         if (Step() != blow.step) continue;
-        PlaySoundEffect(blow.sound);
+        scriptHost.playSound(blow.sound);
         ShowScreenLine(run, blow.text, DUEL_BLOW_TIME);
         if (gameStatus.health > 1) {
             Step() = blow.retryStep;
-            DamagePlayerInStory(run.dc, 1);
+            scriptHost.damagePlayerInStory(run.dc, 1);
         } else {
             Step() = blow.fatalStep;
         }
-        PlaySoundEffect(SOUND_PAIN);
+        scriptHost.playSound(SOUND_PAIN);
         return true;
     }
     return false;
@@ -302,10 +303,10 @@ void NewGameIntroScript(uint32_t screen, uint32_t arg, WindowHandle window, DcHa
         case 9: {
             const int answer = AskScreenQuestion(run, 8, 9, 10);
             if (answer == 1) {
-                ComposeScreenPicture(SCREEN_INTRO_AWAKE);
-                DrawStoryPicture(dc);
+                scriptHost.composeScreenPicture(SCREEN_INTRO_AWAKE);
+                scriptHost.drawStoryPicture(dc);
                 ShowScreenLine(run, 11, INTRO_LINE_TIME);
-                AddScore(1);
+                scriptHost.addScore(1);
                 Step() = 10;
             } else if (answer == 2) {
                 // The question comes again after the line.
@@ -331,17 +332,17 @@ void CaughtByGuardScript(uint32_t screen, uint32_t arg, WindowHandle window, DcH
             Step() = 1;
             return;
         case 1:
-            PlaySoundEffect(SOUND_LASHING);
+            scriptHost.playSound(SOUND_LASHING);
             ShowScreenLine(run, 3, 5);
             if (gameStatus.health >= 2) {
                 Step() = 3;
-                DamagePlayerInStory(dc, 1);
+                scriptHost.damagePlayerInStory(dc, 1);
             } else {
                 Step() = 2;
             }
             return;
         case 2:
-            DamagePlayerInStory(dc, 1);
+            scriptHost.damagePlayerInStory(dc, 1);
             return;
         case 6:
             GoToScreen(run, SCREEN_PRISON_CELL);

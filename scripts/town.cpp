@@ -25,6 +25,7 @@
 #include "engine/panel.h"
 #include "engine/screen_ids.h"
 #include "scripts/screen_scripts.h"
+#include "scripts/script_host.h"
 #include "scripts/script_protocol.h"
 #include "scripts/story_progress.h"
 #include "shell/audio.h"
@@ -57,7 +58,7 @@ void Say(const ScriptRun& run, const Line& line) {
 
 void SayAndEnd(const ScriptRun& run, const Line& line) {
     Say(run, line);
-    EndInteraction();
+    scriptHost.endInteraction();
 }
 
 // A question whose every answer is one line that ends the interaction.
@@ -222,7 +223,7 @@ void Anvil(const ScriptRun& run, int) {
         switch (AskScreenQuestion3(run, 26, 27, 28, 29)) {
             case 1: ShowScreenLineAndEnd(run, 30, 5); break;
             case 2:
-                PlaySoundEffect(SOUND_PAIN);
+                scriptHost.playSound(SOUND_PAIN);
                 DamageWithSpeakerLine(run, ENTRANCE_HERO, 31, 4);
                 break;
             case 3: ShowScreenLineAndEnd(run, 32, 4); break;
@@ -261,10 +262,10 @@ void Torch(const ScriptRun& run, int) {
         const TorchTry& tried = TORCH_TRIES[state <= 1 ? 0 : state - 1][answer - 1];
         ShowScreenLine(run, tried.slot, tried.time);
         if (tried.next >= 0) {
-            AddScore(1);
+            scriptHost.addScore(1);
             SetState(run, TORCH, tried.next);
         }
-        if (tried.ends) EndInteraction();
+        if (tried.ends) scriptHost.endInteraction();
     } else if (state == 4) {
         SetState(run, TORCH, 5);
         RedrawLocation(run);
@@ -292,10 +293,10 @@ void Glass(const ScriptRun& run, int) {
         if (OneOf(state, 1, 2)) {
             ShowScreenLine(run, 46, 5);
             if (state == 1) {
-                AddScore(1);
+                scriptHost.addScore(1);
                 SetState(run, GLASS, 2);
             }
-            EndInteraction();
+            scriptHost.endInteraction();
         } else {
             ShowRemark(run, REMARK_NOTHING_THERE);
         }
@@ -305,7 +306,7 @@ void Glass(const ScriptRun& run, int) {
         case 1:
         case 2:
             ShowScreenLine(run, 47, 4);
-            AddScore(1);
+            scriptHost.addScore(1);
             SetState(run, GLASS, 3);
             break;
         case 3:
@@ -347,7 +348,7 @@ void LazyMan(const ScriptRun& run, int) {
             const int answer = AskScreenQuestion4(run, 50, 52, 53, 54, 55);
             if (answer == 1) {
                 Say(run, {LAZY_MAN, 58, 6});
-                AddScore(1);
+                scriptHost.addScore(1);
                 SetState(run, LAZY_MAN_STATE, 3);
             } else if (answer >= 2 && answer <= 4) {
                 SayAndEnd(run, LAZY_ANSWERS[answer - 1]);
@@ -356,12 +357,12 @@ void LazyMan(const ScriptRun& run, int) {
         }
         case 3:
             Say(run, {ENTRANCE_HERO, 59, 4});
-            AddScore(1);
+            scriptHost.addScore(1);
             SetState(run, LAZY_MAN_STATE, 4);
             break;
         case 4:
             Say(run, {LAZY_MAN, 60, 5});
-            AddScore(1);
+            scriptHost.addScore(1);
             SetState(run, LAZY_MAN_STATE, 5);
             break;
         case 5: RopeGiven(run); break;
@@ -410,7 +411,7 @@ void Flowers(const ScriptRun& run, int) {
         ShowScreenLineAndEnd(run, 77, 4);
     } else if (state >= 4 && state <= 7) {
         Say(run, FLOWER_THANKS[state - 4]);
-        AddScore(1);
+        scriptHost.addScore(1);
         SetState(run, FLOWERS, state + 1);
     } else if (state == 8) {
         RopeGiven(run);
@@ -508,8 +509,8 @@ void StonesAtTheWindow(const ScriptRun& run, int) {
     if (ItemStep() == 0) {
         if (State(run, GLASS) == 0) {
             ShowScreenLine(run, 100, 6);
-            PlaySoundEffect(SOUND_GLASS);
-            AddScore(1);
+            scriptHost.playSound(SOUND_GLASS);
+            scriptHost.addScore(1);
             ItemStep() = 1;
         } else {
             ShowScreenLineAndEnd(run, 101, 4);
@@ -601,7 +602,7 @@ void BlondGirl(const ScriptRun& run, int) {
             const int answer = AskScreenQuestion4(run, 15, 16, 17, 18, 19);
             if (answer == 4) {
                 Say(run, {BLONDE, 25, 6});
-                AddScore(1);
+                scriptHost.addScore(1);
                 SetState(run, BLONDE_STATE, 2);
             } else {
                 AnswerWith(run, answer, BLONDE_ANSWERS);
@@ -610,7 +611,7 @@ void BlondGirl(const ScriptRun& run, int) {
         }
         case 2:
             Say(run, {CENTRE_HERO, 26, 4});
-            AddScore(1);
+            scriptHost.addScore(1);
             SetState(run, BLONDE_STATE, 3);
             break;
         case 3:
@@ -673,7 +674,7 @@ void RubbishBin(const ScriptRun& run, int) {
             const int answer = AskScreenQuestion4(run, 42, 43, 44, 45, 46);
             if (answer == 2) {
                 Say(run, BIN_FINDS[1]);
-                AddScore(2);
+                scriptHost.addScore(2);
                 SetState(run, BIN, 2);
             } else {
                 AnswerWith(run, answer, BIN_FINDS);

@@ -23,6 +23,7 @@
 #include "engine/panel.h"
 #include "engine/screen_ids.h"
 #include "scripts/screen_scripts.h"
+#include "scripts/script_host.h"
 #include "scripts/script_protocol.h"
 #include "scripts/story_progress.h"
 #include "shell/audio.h"
@@ -56,10 +57,10 @@ void Say(const ScriptRun& run, int entry, const Reply& reply) {
         ShowScreenLine(run, reply.slot, reply.time);
     else
         ShowSpeakerLine(run, reply.label, reply.slot, reply.time);
-    if (reply.points > 0) AddScore(reply.points);
+    if (reply.points > 0) scriptHost.addScore(reply.points);
     if (reply.setTo != KEEP) SetState(run, entry, reply.setTo);
-    if (reply.sound != NO_SOUND) PlaySoundEffect(reply.sound);
-    if (reply.ends) EndInteraction();
+    if (reply.sound != NO_SOUND) scriptHost.playSound(reply.sound);
+    if (reply.ends) scriptHost.endInteraction();
 }
 
 // A line that only ends.
@@ -432,9 +433,9 @@ void Stones(const ScriptRun& run, int) {
     if (Looking()) {
         if (state == 0) {
             ShowScreenLine(run, 21, 4);
-            AddScore(1);
+            scriptHost.addScore(1);
             SetState(run, STONES, 1);
-            EndInteraction();
+            scriptHost.endInteraction();
         } else if (state == 1 || state == 3 || state == 5 || state == 7) {
             ShowScreenLineAndEnd(run, 21, 4);
         } else {
@@ -475,7 +476,7 @@ void Entrance(const ScriptRun& run, int) {
         Ask(run, ENTRANCE, MOVE_THE_ROCKS);
     } else if (state == 2) {
         // The head against the rock: the line shows, and the next try asks again.
-        PlaySoundEffect(SOUND_PAIN);
+        scriptHost.playSound(SOUND_PAIN);
         DamageWithLine(run, 41, 6);
         SetState(run, ENTRANCE, 1);
     } else if (!LineOfState(run, ENTRANCE, ENTRANCE_USES)) {
@@ -644,20 +645,20 @@ void FireAtTheRocks(const ScriptRun& run, int) {
             } else if (state == 3) {
                 ShowScreenLine(run, 92, 6);
                 MoveHero(BEHIND_THE_WELL);
-                AddScore(1);
+                scriptHost.addScore(1);
                 ItemStep() = FUSE_BURNING;
             } else if (run.arg == ITEM_FLINTS) {
                 ShowScreenLineAndEnd(run, 93, 4);
             } else {
                 ShowScreenLine(run, 94, 6);
-                AddScore(2);
+                scriptHost.addScore(2);
                 ItemStep() = TORCH_LEFT;
             }
             break;
         case FUSE_BURNING:
             ShowScreenLine(run, 95, 6);
-            PlaySoundEffect(SOUND_EXPLOSION);
-            AddScore(2);
+            scriptHost.playSound(SOUND_EXPLOSION);
+            scriptHost.addScore(2);
             ItemStep() = BLAST;
             break;
         case BLAST:
@@ -834,7 +835,7 @@ void Gold(const ScriptRun& run, int) {
     } else if (state == 2) {
         // The teeth give way first: the next try asks again.
         DamageWithLine(run, 52, 4);
-        PlaySoundEffect(SOUND_PAIN);
+        scriptHost.playSound(SOUND_PAIN);
         SetState(run, GOLD, 1);
     } else if (state == 3) {
         ShowScreenLineAndEnd(run, 54, 5);

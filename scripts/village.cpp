@@ -23,6 +23,7 @@
 #include "engine/panel.h"
 #include "engine/screen_ids.h"
 #include "scripts/screen_scripts.h"
+#include "scripts/script_host.h"
 #include "scripts/script_protocol.h"
 #include "scripts/story_progress.h"
 #include "shell/audio.h"
@@ -60,7 +61,7 @@ bool TalkOn(const ScriptRun& run, int entry, int first, const TalkLine (&lines)[
         ShowScreenLine(run, line.slot, line.displayTime);
     else
         ShowSpeakerLine(run, line.label, line.slot, line.displayTime);
-    if (line.points > 0) AddScore(line.points);
+    if (line.points > 0) scriptHost.addScore(line.points);
     SetState(run, entry, line.next);
     return true;
 }
@@ -72,9 +73,9 @@ bool LookScoresOnce(const ScriptRun& run, int entry, int first, int next, const 
     const int16_t state = State(run, entry);
     if (state == first) {
         ShowScreenLine(run, slot, time);
-        AddScore(1);
+        scriptHost.addScore(1);
         SetState(run, entry, next);
-        EndInteraction();
+        scriptHost.endInteraction();
         return true;
     }
     for (int value : again) {
@@ -130,7 +131,7 @@ void Pile(const ScriptRun& run, int) {
         switch (AskScreenQuestion(run, 2, 3, 4)) {
             case 1:
                 ShowScreenLine(run, 5, 5);
-                if (state != 4) AddScore(2);
+                if (state != 4) scriptHost.addScore(2);
                 SetState(run, PILE, 3);
                 break;
             case 2: ShowScreenLineAndEnd(run, 6, 4); break;
@@ -143,9 +144,9 @@ void LookAtTheWorker(const ScriptRun& run) {
     switch (State(run, WORKER)) {
         case 0:
             ShowScreenLine(run, 8, 5);
-            AddScore(1);
+            scriptHost.addScore(1);
             SetState(run, WORKER, 1);
-            EndInteraction();
+            scriptHost.endInteraction();
             break;
         case 1: ShowScreenLineAndEnd(run, 9, 4); break;
         case 3: ShowScreenLineAndEnd(run, 10, 5); break;
@@ -206,7 +207,7 @@ void UseTheWorker(const ScriptRun& run) {
         case 5:
         case 6:
             TalkOn(run, WORKER, 4, COMEBACKS);
-            EndInteraction();
+            scriptHost.endInteraction();
             break;
         case 7:
             ShowSpeakerLine(run, HERO_LABEL, 34, 6);   // the innkeeper needs help
@@ -285,7 +286,7 @@ void RocksAtTheWorker(const ScriptRun& run, int) {
 void TrumpetAtTheWorker(const ScriptRun& run, int) {
     const bool blowing = ItemStep() == 0;
     ItemSequence(run, TRUMPET_LINES, WorkerWoken);
-    if (blowing) PlaySoundEffect(SOUND_TRUMPET);
+    if (blowing) scriptHost.playSound(SOUND_TRUMPET);
 }
 
 void FishForTheWorker(const ScriptRun& run, int) {
@@ -314,7 +315,7 @@ void ChickenForTheWorker(const ScriptRun& run, int) {
     }
     const bool eating = ItemStep() == 1;
     ItemSequence(run, CHICKEN_LINES, WorkerFed);
-    if (eating) PlaySoundEffect(SOUND_EATING);
+    if (eating) scriptHost.playSound(SOUND_EATING);
 }
 
 void WorkerForTheMiner(const ScriptRun& run, int) { AnswerTheItemBySpeaker(run, MINER_LABEL, 63, 5); }
@@ -443,7 +444,7 @@ void Innkeeper(const ScriptRun& run, int) {
         case 2: AskTheInnkeeperAgain(run); break;
         case 6:
             TalkOn(run, INNKEEPER, 3, ASSISTANT_TALK);
-            EndInteraction();
+            scriptHost.endInteraction();
             break;
         case 7: ShowSpeakerLineAndEnd(run, INNKEEPER_LABEL, 24, 5); break;
         default: TalkOn(run, INNKEEPER, 3, ASSISTANT_TALK); break;
@@ -598,13 +599,13 @@ void CardTable(const ScriptRun& run, int) {
         LookOnce(run, CARD_TABLE, 76, 6);
     } else if (state == 2) {
         DamageWithLine(run, 83, 4);   // a black eye
-        PlaySoundEffect(SOUND_PAIN);
+        scriptHost.playSound(SOUND_PAIN);
         SetState(run, CARD_TABLE, 1);
     } else if (OneOf(state, 0, 1)) {
         switch (AskScreenQuestion3(run, 77, 78, 79, 80)) {
             case 1:
                 DamageWithSpeakerLine(run, RIGHT_LABEL, 81, 7);   // punished for the wine
-                PlaySoundEffect(SOUND_PAIN);
+                scriptHost.playSound(SOUND_PAIN);
                 break;
             case 2:
                 ShowSpeakerLine(run, RIGHT_LABEL, 82, 7);   // the game wrecked
@@ -624,15 +625,15 @@ void Couple(const ScriptRun& run, int) {
     switch (State(run, COUPLE)) {
         case 0:
             ShowScreenLine(run, 85, 5);
-            AddScore(1);
+            scriptHost.addScore(1);
             SetState(run, COUPLE, 1);
-            EndInteraction();
+            scriptHost.endInteraction();
             break;
         case 1:
             ShowScreenLine(run, 86, 4);
-            AddScore(1);
+            scriptHost.addScore(1);
             SetState(run, COUPLE, 2);
-            EndInteraction();
+            scriptHost.endInteraction();
             break;
         case 2: ShowScreenLineAndEnd(run, 87, 4); break;
         default: ShowRemark(run, REMARK_NOTHING_THERE); break;
@@ -809,14 +810,14 @@ void Horseshoe(const ScriptRun& run, int) {
             break;
         case 2:
             DamageWithSpeakerLine(run, HORSE_LABEL, 28, 7);
-            PlaySoundEffect(SOUND_HORSE);
+            scriptHost.playSound(SOUND_HORSE);
             SetState(run, HORSESHOE, 1);
             break;
         case 3:
             switch (AskScreenQuestion(run, 22, 23, 24)) {
                 case 1:
                     ShowSpeakerLine(run, HORSE_LABEL, 29, 7);   // for the apple you may
-                    AddScore(2);
+                    scriptHost.addScore(2);
                     SetState(run, HORSESHOE, 4);
                     break;
                 case 2: ShowScreenLineAndEnd(run, 30, 4); break;
@@ -825,7 +826,7 @@ void Horseshoe(const ScriptRun& run, int) {
             break;
         case 4:
             ShowScreenLine(run, 31, 5);
-            AddScore(1);
+            scriptHost.addScore(1);
             SetState(run, HORSESHOE, 5);
             break;
         case 5:
@@ -881,9 +882,9 @@ void Horse(const ScriptRun& run, int) {
         case 5: TalkOn(run, HORSE, 1, FIRST_TALK); break;
         case 6:
             ShowSpeakerLine(run, HORSE_LABEL, 40, 6);   // a serious question, please
-            AddScore(1);
+            scriptHost.addScore(1);
             SetState(run, HORSE, 7);
-            EndInteraction();
+            scriptHost.endInteraction();
             break;
         case 7: AskTheHorse(run); break;
         case 8:
@@ -894,15 +895,15 @@ void Horse(const ScriptRun& run, int) {
     }
 }
 
-bool OnTheWayIn(const ScriptRun& run) { return HitTestHotspot(WAY_IN_SIGN) && State(run, WAY_IN) == 1; }
+bool OnTheWayIn(const ScriptRun& run) { return scriptHost.hitTestHotspot(WAY_IN_SIGN) && State(run, WAY_IN) == 1; }
 
 void LookAtTheDoor(const ScriptRun& run) {
     switch (State(run, DOOR)) {
         case 0:
             ShowScreenLine(run, 51, 6);
-            AddScore(1);
+            scriptHost.addScore(1);
             SetState(run, DOOR, 1);
-            EndInteraction();
+            scriptHost.endInteraction();
             break;
         case 1: ShowScreenLineAndEnd(run, 51, 6); break;
         case 3: ShowScreenLineAndEnd(run, 52, 6); break;
@@ -962,9 +963,9 @@ void Tiles(const ScriptRun& run, int) {
     if (Looking()) {
         if (state == 1) {
             ShowScreenLine(run, 66, 6);
-            AddScore(1);
+            scriptHost.addScore(1);
             SetState(run, TILES, 2);
-            EndInteraction();
+            scriptHost.endInteraction();
         } else if (state == 2) {
             ShowScreenLineAndEnd(run, 66, 6);
         } else if (state == 3) {
@@ -997,7 +998,7 @@ void FallenTile(const ScriptRun& run, int) {
         if (!LookScoresOnce(run, FALLEN_TILE, 1, 2, {2, -1, -1}, 72, 6)) ShowRemark(run, REMARK_NOTHING_THERE);
     } else if (OneOf(state, 1, 2)) {
         ShowScreenLine(run, 73, 6);
-        AddScore(2);
+        scriptHost.addScore(2);
         SetState(run, FALLEN_TILE, 3);
     } else if (state == 3) {
         SetState(run, FALLEN_TILE, 4);
@@ -1064,7 +1065,7 @@ void HolyWaterOnTheDoor(const ScriptRun& run, int) { AnswerTheItem(run, 79, 6); 
 // A rock thrown with a sound, then its lines and its effect.
 template <int N>
 void ThrowTheRock(const ScriptRun& run, const SequenceLine (&lines)[N], void (*lastStep)(const ScriptRun&)) {
-    if (ItemStep() == 0) PlaySoundEffect(SOUND_ROCK_THROW);
+    if (ItemStep() == 0) scriptHost.playSound(SOUND_ROCK_THROW);
     ItemSequence(run, lines, lastStep);
 }
 

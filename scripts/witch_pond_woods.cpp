@@ -26,6 +26,7 @@
 #include "engine/panel.h"
 #include "engine/screen_ids.h"
 #include "scripts/screen_scripts.h"
+#include "scripts/script_host.h"
 #include "scripts/script_protocol.h"
 #include "scripts/story_progress.h"
 #include "shell/audio.h"
@@ -72,9 +73,9 @@ bool Talk(const ScriptRun& run, int entry, const TalkStep (&steps)[N]) {
             ShowScreenLine(run, step.slot, step.time);
         else
             ShowSpeakerLine(run, step.label, step.slot, step.time);
-        if (step.points != 0) AddScore(step.points);
+        if (step.points != 0) scriptHost.addScore(step.points);
         if (step.next >= 0) SetState(run, entry, step.next);
-        if (step.ends) EndInteraction();
+        if (step.ends) scriptHost.endInteraction();
         return true;
     }
     return false;
@@ -164,7 +165,7 @@ void Ball(const ScriptRun& run, int) {
                 case 2:
                     // Before the snake is back she catches him; after it, she lets him.
                     ShowScreenLine(run, 9, 6);
-                    if (state == 3) AddScore(1);
+                    if (state == 3) scriptHost.addScore(1);
                     SetState(run, BALL, state == 3 ? 4 : 2);
                     break;
                 case 3: ShowScreenLineAndEnd(run, 10, 5); break;
@@ -175,11 +176,11 @@ void Ball(const ScriptRun& run, int) {
         case 2:
             ShowSpeakerLine(run, WITCH_LABEL, 12, 5);
             SetState(run, BALL, 1);
-            EndInteraction();
+            scriptHost.endInteraction();
             break;
         case 4:
             ShowSpeakerLine(run, WITCH_LABEL, 13, 6);
-            AddScore(1);
+            scriptHost.addScore(1);
             SetState(run, BALL, 5);
             break;
         case 5: TakeObject(run, BALL, 6, ITEM_GLASS_BOWL); break;
@@ -238,7 +239,7 @@ void MagicBox(const ScriptRun& run, int) {
             break;
         case 2:
             ShowScreenLine(run, 43, 6);
-            AddScore(2);
+            scriptHost.addScore(2);
             SetState(run, MAGIC_BOX, 3);
             break;
         case 3: TakeObject(run, MAGIC_BOX, 4, ITEM_MAGIC_BOX_SAW); break;
@@ -417,7 +418,7 @@ void Hero(const ScriptRun& run, int) {
     const int16_t position = Position();
     if (position < ON_THE_DOCK || position > ON_THE_SHORE) {
         if (Looking())
-            EndInteraction();
+            scriptHost.endInteraction();
         else
             LookOrUseHero(run, 0, 5);
         return;
@@ -442,7 +443,7 @@ void Duck(const ScriptRun& run, int) {
     } else if (state == 2) {
         ShowSpeakerLine(run, HERO_LABEL, 13, 4);
         SetState(run, DUCK, 1);
-        EndInteraction();
+        scriptHost.endInteraction();
     } else {
         ShowRemark(run, REMARK_USELESS_ACTION);
     }
@@ -510,15 +511,15 @@ void LookFromWhereHeStands(const ScriptRun& run, int entry, int lastSeen, int do
         return;
     }
     if (!onTheDock && !Near()) {
-        EndInteraction();
+        scriptHost.endInteraction();
         return;
     }
     ShowScreenLine(run, onTheDock ? dockSlot : nearSlot, onTheDock ? dockTime : nearTime);
     if (state == 0) {
-        AddScore(1);
+        scriptHost.addScore(1);
         SetState(run, entry, 1);
     }
-    EndInteraction();
+    scriptHost.endInteraction();
 }
 
 void Platform(const ScriptRun& run, int) {
@@ -533,7 +534,7 @@ void Platform(const ScriptRun& run, int) {
                 SetState(run, PLATFORM, 2);
                 break;
             case ON_THE_SHORE: ShowScreenLineAndEnd(run, 33, 6); break;
-            default: EndInteraction(); break;
+            default: scriptHost.endInteraction(); break;
         }
     } else if (state == 2) {
         MoveHero(ON_THE_DOCK, 160, 60);
@@ -565,7 +566,7 @@ void Reeds(const ScriptRun& run, int) {
             LookOnce(run, REEDS, 38, 4);
     } else if (Untouched(state)) {
         ShowScreenLine(run, 39, 5);
-        AddScore(2);
+        scriptHost.addScore(2);
         SetState(run, REEDS, 2);
     } else if (state == 2) {
         TakeObject(run, REEDS, 3, ITEM_REED);
@@ -590,10 +591,10 @@ void LookAtTheTrap(const ScriptRun& run, int16_t state) {
         const int slot = onTheShore ? 44 : 41, time = onTheShore ? 7 : 6;
         ShowScreenLine(run, slot, time);
         if (state == 0) {
-            AddScore(1);
+            scriptHost.addScore(1);
             SetState(run, TRAP, 1);
         }
-        EndInteraction();
+        scriptHost.endInteraction();
     } else if (state == 3) {
         ShowScreenLineAndEnd(run, 42, 4);
     } else if (state == 6) {
@@ -635,7 +636,7 @@ void TalkToTheSquirrel(const ScriptRun& run, int16_t state) {
         switch (AskScreenQuestion(run, 47, 49, 50)) {
             case 1:
                 ShowSpeakerLine(run, SQUIRREL_LABEL, 55, 5);
-                AddScore(2);
+                scriptHost.addScore(2);
                 SetState(run, TRAP, 5);
                 break;
             case 2: ShowSpeakerLineAndEnd(run, SQUIRREL_LABEL, 54, 4); break;
@@ -659,7 +660,7 @@ void Trap(const ScriptRun& run, int) {
     else if (Position() == ON_THE_DOCK || Position() == ON_THE_CONTRAPTION)
         JumpToTheShore(run, state);
     else
-        EndInteraction();
+        scriptHost.endInteraction();
 }
 
 constexpr LocationHotspot HOTSPOTS[] = {
@@ -679,7 +680,7 @@ void KnifeOnThePiranhas(const ScriptRun& run, int) { AnswerTheItem(run, 58, 6); 
 void ReedOnTheCobra(const ScriptRun& run, int) { AnswerTheItem(run, 59, 6); }
 void JungleKnifeOnTheTrap(const ScriptRun& run, int) { AnswerTheItem(run, 63, 6); }
 void FluteForThePiranhas(const ScriptRun& run, int) {
-    if (ItemStep() == 0) PlaySoundEffect(SOUND_FLUTE);
+    if (ItemStep() == 0) scriptHost.playSound(SOUND_FLUTE);
     AnswerTheItemBySpeaker(run, PIRANHA_LABEL, 69, 6);
 }
 
@@ -730,7 +731,7 @@ void BrokenKnifeOnTheTrap(const ScriptRun& run, int) {
         ItemSequence(run, UNSCREW_LINES, TrapUnscrewed);
 }
 void FluteForTheCobra(const ScriptRun& run, int) {
-    if (ItemStep() == 0) PlaySoundEffect(SOUND_FLUTE);
+    if (ItemStep() == 0) scriptHost.playSound(SOUND_FLUTE);
     ItemSequence(run, FLUTE_LINES, CobraInATrance);
 }
 void BowlInThePond(const ScriptRun& run, int) { ItemSequence(run, BOWL_LINES, PiranhaCaught); }
@@ -811,13 +812,13 @@ void WhoIsKing(const ScriptRun& run) {
     const int16_t elephant = State(run, ELEPHANT);
     if (elephant >= 10) {
         ShowSpeakerLine(run, ELEPHANT_LABEL, 23, 5);
-        AddScore(1);
+        scriptHost.addScore(1);
         SetState(run, MAN, 7);
     } else {
         ShowSpeakerLine(run, ELEPHANT_LABEL, elephant < 2 ? 21 : 22, elephant < 2 ? 4 : 5);
         SetState(run, MAN, 4);
     }
-    EndInteraction();
+    scriptHost.endInteraction();
 }
 
 void AskTheMan(const ScriptRun& run, int16_t state) {
@@ -886,7 +887,7 @@ void AskTheElephant(const ScriptRun& run, int16_t state) {
         case 2: ShowSpeakerLineAndEnd(run, ELEPHANT_LABEL, 39, 5); break;
         case 3:
             ShowSpeakerLine(run, HERO_LABEL, 40, 6);
-            AddScore(1);
+            scriptHost.addScore(1);
             SetState(run, ELEPHANT, state == 4 ? 5 : 7);
             break;
         default: break;
@@ -960,7 +961,7 @@ void WandOnTheSheath(const ScriptRun& run, int) {
         AnswerTheItem(run, 50, 6);
         return;
     }
-    if (ItemStep() == 1) PlaySoundEffect(SOUND_SPELL_KNIFE);
+    if (ItemStep() == 1) scriptHost.playSound(SOUND_SPELL_KNIFE);
     ItemSequence(run, SPELL_LINES, KnifeBewitched);
 }
 void JungleKnifeOnTheRock(const ScriptRun& run, int) { ItemSequence(run, ROCK_LINES, KnifeBroken); }
@@ -1016,7 +1017,7 @@ constexpr int HERO_LABEL = 54, SQUIRREL_LABEL = 56;
 
 void Hero(const ScriptRun& run, int) {
     if (Looking() && Position() != ON_THE_GROUND && Position() != ON_THE_LADDER)
-        EndInteraction();
+        scriptHost.endInteraction();
     else if (Position() == ON_THE_LADDER)
         LookOrUseHero(run, 1, 5);
     else
@@ -1058,7 +1059,7 @@ void AskAtTheWell(const ScriptRun& run, int16_t state) {
                 break;
             case 2:
                 ShowScreenLine(run, 22, 6);
-                AddScore(3);
+                scriptHost.addScore(3);
                 SetState(run, WELL, 4);
                 break;
             case 3:
@@ -1130,11 +1131,11 @@ void TreeHouse(const ScriptRun& run, int) {
             default: break;
         }
     } else if (Untouched(state)) {
-        EndInteraction();
+        scriptHost.endInteraction();
     } else if (state == 2) {
         SetState(run, TREE_HOUSE, 1);
         DamageWithLine(run, 40, 6);
-        PlaySoundEffect(SOUND_PAIN);
+        scriptHost.playSound(SOUND_PAIN);
     } else if (state == 3) {
         ShowScreenLineAndEnd(run, 41, 6);
     } else {
@@ -1154,7 +1155,7 @@ void Ladder(const ScriptRun& run, int) {
         ShowScreenLineAndEnd(run, 44, 4);
         MoveHero(ON_THE_GROUND, 112, 198);
     } else {
-        EndInteraction();
+        scriptHost.endInteraction();
     }
 }
 
@@ -1195,7 +1196,7 @@ void SticksCut(const ScriptRun& run) {
 // The green crystal: the squirrel leaves quietly, and the story screen
 // carries on; its chain brings the hero back here and ends the item use.
 void HatchOpened(const ScriptRun& run) {
-    RemoveHeldItemQuiet();
+    scriptHost.removeHeldItemQuiet();
     SetState(run, TREE_HOUSE, 3);
     gameStatus.chapter = CHAPTER_GREEN_CRYSTAL;
     StoryJump(run, SCREEN_SQUIRREL_VIEW);
@@ -1208,7 +1209,7 @@ void SquirrelAtTheHatch(const ScriptRun& run, int) {
         AnswerTheItem(run, 52, 5);
         return;
     }
-    if (ItemStep() == LAUGHTER_STEP) PlaySoundEffect(SOUND_LAUGHTER);
+    if (ItemStep() == LAUGHTER_STEP) scriptHost.playSound(SOUND_LAUGHTER);
     ItemSequence(run, SQUIRREL_LINES, HatchOpened);
 }
 

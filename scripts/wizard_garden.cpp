@@ -26,6 +26,7 @@
 #include "engine/panel.h"
 #include "engine/screen_ids.h"
 #include "scripts/screen_scripts.h"
+#include "scripts/script_host.h"
 #include "scripts/script_protocol.h"
 #include "scripts/story_progress.h"
 #include "shell/audio.h"
@@ -164,7 +165,7 @@ constexpr int WIZARD_LABEL = 44, HERO_LABEL = 51;
 constexpr int SCROLL_READ = 4;
 
 void AddBottles(std::initializer_list<uint32_t> first, uint32_t last) {
-    for (uint32_t bottle : first) AddInventoryItem(bottle);
+    for (uint32_t bottle : first) scriptHost.addInventoryItem(bottle);
     GiveItem(last);
 }
 
@@ -177,7 +178,7 @@ void FirstSet(const ScriptRun& run) {
 }
 
 void FreshSet(const ScriptRun& run) {
-    RemoveBottles();
+    scriptHost.removeBottles();
     SetState(run, BOTTLES, 4);
     RedrawLocation(run);
     AddBottles({ITEM_GREY_BOTTLE, ITEM_ORANGE_BOTTLE, ITEM_PINK_BOTTLE}, ITEM_BLUE_BOTTLE);
@@ -557,7 +558,7 @@ void CarrotsForTheRabbit(const ScriptRun& run, int) { ItemSequence(run, CARROT_L
 
 // The magic words come with the frog's spell.
 void WandOnTheFrog(const ScriptRun& run, int) {
-    if (ItemStep() == 1) PlaySoundEffect(SOUND_SPELL_FROG);
+    if (ItemStep() == 1) scriptHost.playSound(SOUND_SPELL_FROG);
     ItemSequence(run, FROG_LINES, SwordAppears);
 }
 

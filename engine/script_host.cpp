@@ -1,0 +1,58 @@
+// The engine's routines behind the screen scripts' host record.
+#include "scripts/script_host.h"
+
+#include "engine/choices.h"
+#include "engine/engine_state.h"
+#include "engine/game_page.h"
+#include "engine/item_rules.h"
+#include "engine/location_rules.h"
+#include "engine/panel.h"
+#include "engine/screen_pictures.h"
+#include "engine/screen_texts.h"
+#include "engine/text_box.h"
+#include "shell/app_state.h"
+#include "shell/audio.h"
+#include "shell/graphics.h"
+#include "shell/name_entry.h"
+#include "shell/saved_state.h"
+
+// Set by constant initialization, so it is whole before any code runs.
+ScriptHost scriptHost = {
+    ShowTextBox,
+    ShowSpeakerText,
+    ShowChoice2,
+    ShowChoice3,
+    ShowChoice4,
+    ShowRandomRemark,
+    EndInteraction,
+
+    EnterScreen,
+    LoadScreenTexts,
+    ComposeScreenPicture,
+    DrawLocationView,
+    DrawStoryPicture,
+    HitTestHotspot,
+
+    AddScore,
+    DamagePlayer,
+    DamagePlayerInStory,
+    AddInventoryItem,
+    DrawInventoryPage,
+    RemoveHeldItem,
+    RemoveHeldItemQuiet,
+    RemoveCellTools,
+    RemoveBottles,
+    UseItemOnSelf,
+    CombineItems,
+
+    PlaySoundEffect,
+    QueueAction,
+    StopTimer,
+    Random15,
+
+    InvalidateWholeWindow,
+    ContinueGame,
+    SwitchPage,
+    OpenNameEntry,
+    SaveAndQuit,
+};
