@@ -21,9 +21,9 @@ namespace {
 
 int textsThisRun = 0;
 
-constexpr int EXIT_LOOK_TIME = 6;
-constexpr int HERO_USE_TIME = 4;
-constexpr int NOTHING_TO_USE_TIME = 3;
+constexpr int EXIT_LOOK_TIME = SHOWN_LONG;
+constexpr int HERO_USE_TIME = SHOWN_SHORT;
+constexpr int NOTHING_TO_USE_TIME = SHOWN_BRIEF;
 
 // The slot's text; an empty line for a slot the table does not fill, so the
 // text clock still runs and the chain goes on.

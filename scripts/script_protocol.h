@@ -13,6 +13,16 @@
 
 #include "platform/platform.h"
 
+// How long a line stays up unless the player closes it, in steps of the
+// text clock: every line of a script is shown for one of these, the longer
+// the more there is to read.
+constexpr int SHOWN_BRIEF = 3;     // a word or two
+constexpr int SHOWN_SHORT = 4;     // a short remark
+constexpr int SHOWN_MEDIUM = 5;    // a sentence
+constexpr int SHOWN_LONG = 6;      // a full line
+constexpr int SHOWN_LONGER = 7;    // a long line
+constexpr int SHOWN_LONGEST = 8;   // the box all but full
+
 // The four values every script is given.
 struct ScriptRun {
     uint32_t screen;

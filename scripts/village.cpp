@@ -90,10 +90,10 @@ bool LookScoresOnce(const ScriptRun& run, int entry, int first, int next, const 
 // An object that is only looked at and tried: the first look scores, and Use
 // answers with one line, always or only while the object is untouched.
 constexpr PlainObject PLAIN_OBJECTS[] = {
-    {SCREEN_QUARRY, 5, 57, 47, 4, 48, 7, true},            // scaffold
-    {SCREEN_QUARRY, 6, 58, 49, 5, 50, 6, true},            // rails
-    {SCREEN_QUARRY, 7, 59, 51, 5, 52, 6, true},            // huge rock
-    {SCREEN_MANSION_OUTSIDE, 10, 97, 74, 6, 75, 4, false}, // mountains
+    {SCREEN_QUARRY, 5, 57, 47, SHOWN_SHORT, 48, SHOWN_LONGER, true},            // scaffold
+    {SCREEN_QUARRY, 6, 58, 49, SHOWN_MEDIUM, 50, SHOWN_LONG, true},            // rails
+    {SCREEN_QUARRY, 7, 59, 51, SHOWN_MEDIUM, 52, SHOWN_LONG, true},            // huge rock
+    {SCREEN_MANSION_OUTSIDE, 10, 97, 74, SHOWN_LONG, 75, SHOWN_SHORT, false}, // mountains
 };
 
 void Plain(const ScriptRun& run, int hotspot) {
@@ -113,7 +113,7 @@ constexpr int INNKEEPER = 60;   // the inn's innkeeper: 2 and up, the assistant 
 
 constexpr int HERO_LABEL = 17, WORKER_LABEL = 27, MINER_LABEL = 42, STARTLED_LABEL = 64;
 
-void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, 4); }
+void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, SHOWN_SHORT); }
 
 void Pile(const ScriptRun& run, int) {
     const int16_t state = State(run, PILE);
@@ -126,15 +126,15 @@ void Pile(const ScriptRun& run, int) {
         RedrawLocation(run);
         GiveItem(ITEM_SMALL_ROCKS);
     } else if (state == 2) {
-        ShowScreenLineAndEnd(run, 7, 4);
+        ShowScreenLineAndEnd(run, 7, SHOWN_SHORT);
     } else if (state == 0 || state == 1 || state == 4) {
         switch (AskScreenQuestion(run, 2, 3, 4)) {
             case 1:
-                ShowScreenLine(run, 5, 5);
+                ShowScreenLine(run, 5, SHOWN_MEDIUM);
                 if (state != 4) scriptHost.addScore(2);
                 SetState(run, PILE, 3);
                 break;
-            case 2: ShowScreenLineAndEnd(run, 6, 4); break;
+            case 2: ShowScreenLineAndEnd(run, 6, SHOWN_SHORT); break;
             default: break;
         }
     }
@@ -143,35 +143,35 @@ void Pile(const ScriptRun& run, int) {
 void LookAtTheWorker(const ScriptRun& run) {
     switch (State(run, WORKER)) {
         case 0:
-            ShowScreenLine(run, 8, 5);
+            ShowScreenLine(run, 8, SHOWN_MEDIUM);
             scriptHost.addScore(1);
             SetState(run, WORKER, 1);
             scriptHost.endInteraction();
             break;
-        case 1: ShowScreenLineAndEnd(run, 9, 4); break;
-        case 3: ShowScreenLineAndEnd(run, 10, 5); break;
-        case 9: ShowScreenLineAndEnd(run, 11, 5); break;
+        case 1: ShowScreenLineAndEnd(run, 9, SHOWN_SHORT); break;
+        case 3: ShowScreenLineAndEnd(run, 10, SHOWN_MEDIUM); break;
+        case 9: ShowScreenLineAndEnd(run, 11, SHOWN_MEDIUM); break;
         default: ShowRemark(run, REMARK_NOTHING_THERE); break;
     }
 }
 
 // Yell, push or kick: each wakes him for a moment only.
 constexpr TalkLine WAKE_ATTEMPTS[] = {
-    {HERO_LABEL, 18, 4, 0, 2}, {-1, 19, 4, 0, 2}, {-1, 20, 5, 0, 2},
+    {HERO_LABEL, 18, SHOWN_SHORT, 0, 2}, {-1, 19, SHOWN_SHORT, 0, 2}, {-1, 20, SHOWN_MEDIUM, 0, 2},
 };
 // Who he is, his work, a job: the answer, and the value that follows it.
 constexpr TalkLine AWAKE_ANSWERS[] = {
-    {WORKER_LABEL, 28, 6, 0, 4}, {WORKER_LABEL, 29, 7, 0, 5}, {WORKER_LABEL, 30, 6, 0, 6},
+    {WORKER_LABEL, 28, SHOWN_LONG, 0, 4}, {WORKER_LABEL, 29, SHOWN_LONGER, 0, 5}, {WORKER_LABEL, 30, SHOWN_LONG, 0, 6},
 };
 // The hero's comeback to each answer, back to the question.
 constexpr TalkLine COMEBACKS[] = {
-    {HERO_LABEL, 31, 5, 0, 3}, {HERO_LABEL, 32, 6, 0, 3}, {HERO_LABEL, 33, 7, 0, 3},
+    {HERO_LABEL, 31, SHOWN_MEDIUM, 0, 3}, {HERO_LABEL, 32, SHOWN_LONG, 0, 3}, {HERO_LABEL, 33, SHOWN_LONGER, 0, 3},
 };
 
 void WakeTheWorker(const ScriptRun& run) {
     const int answer = AskScreenQuestion4(run, 12, 13, 14, 15, 16);
     if (answer == 4) {
-        ShowScreenLineAndEnd(run, 21, 5);   // sleeps like a log
+        ShowScreenLineAndEnd(run, 21, SHOWN_MEDIUM);   // sleeps like a log
         return;
     }
     if (answer < 1 || answer > 3) return;
@@ -199,7 +199,7 @@ void UseTheWorker(const ScriptRun& run) {
         case 0:
         case 1: WakeTheWorker(run); break;
         case 2:
-            ShowScreenLineAndEnd(run, 22, 6);   // no response
+            ShowScreenLineAndEnd(run, 22, SHOWN_LONG);   // no response
             SetState(run, WORKER, 1);
             break;
         case 3: AskTheAwakeWorker(run); break;
@@ -210,14 +210,14 @@ void UseTheWorker(const ScriptRun& run) {
             scriptHost.endInteraction();
             break;
         case 7:
-            ShowSpeakerLine(run, HERO_LABEL, 34, 6);   // the innkeeper needs help
+            ShowSpeakerLine(run, HERO_LABEL, 34, SHOWN_LONG);   // the innkeeper needs help
             SetState(run, WORKER, 8);
             break;
         case 8:
-            ShowSpeakerLineAndEnd(run, WORKER_LABEL, 35, 6);   // feed me first
+            ShowSpeakerLineAndEnd(run, WORKER_LABEL, 35, SHOWN_LONG);   // feed me first
             SetState(run, WORKER, 9);
             break;
-        case 9: ShowSpeakerLineAndEnd(run, WORKER_LABEL, 35, 6); break;
+        case 9: ShowSpeakerLineAndEnd(run, WORKER_LABEL, 35, SHOWN_LONG); break;
         default: ShowRemark(run, REMARK_USELESS_ACTION); break;
     }
 }
@@ -230,11 +230,11 @@ void Worker(const ScriptRun& run, int) {
 }
 
 // His answers to the four questions.
-constexpr int MINER_ANSWERS[4][2] = {{43, 5}, {44, 6}, {45, 4}, {46, 7}};
+constexpr int MINER_ANSWERS[4][2] = {{43, SHOWN_MEDIUM}, {44, SHOWN_LONG}, {45, SHOWN_SHORT}, {46, SHOWN_LONGER}};
 
 void Miner(const ScriptRun& run, int) {
     if (Looking()) {
-        LookOnce(run, MINER, 36, 6);
+        LookOnce(run, MINER, 36, SHOWN_LONG);
     } else if (OneOf(State(run, MINER), 0, 1)) {
         const int answer = AskScreenQuestion4(run, 37, 38, 39, 40, 41);
         if (answer >= 1 && answer <= 4)
@@ -254,9 +254,9 @@ bool WorkerAsleepOrGone(const ScriptRun& run) {
     return state > 9 || state < 3;
 }
 
-constexpr SequenceLine ROCK_LINES[] = {{-1, 53, 6, 0}, {-1, 22, 6, 0}};
-constexpr SequenceLine TRUMPET_LINES[] = {{-1, 54, 7, 0}, {STARTLED_LABEL, 55, 7, 0}};
-constexpr SequenceLine CHICKEN_LINES[] = {{WORKER_LABEL, 59, 5, 0}, {HERO_LABEL, 61, 6, 0}};
+constexpr SequenceLine ROCK_LINES[] = {{-1, 53, SHOWN_LONG, 0}, {-1, 22, SHOWN_LONG, 0}};
+constexpr SequenceLine TRUMPET_LINES[] = {{-1, 54, SHOWN_LONGER, 0}, {STARTLED_LABEL, 55, SHOWN_LONGER, 0}};
+constexpr SequenceLine CHICKEN_LINES[] = {{WORKER_LABEL, 59, SHOWN_MEDIUM, 0}, {HERO_LABEL, 61, SHOWN_LONG, 0}};
 
 // The rocks lie back on the pile.
 void RocksThrown(const ScriptRun& run) {
@@ -292,16 +292,16 @@ void TrumpetAtTheWorker(const ScriptRun& run, int) {
 void FishForTheWorker(const ScriptRun& run, int) {
     if (ItemStep() == 1) {
         ItemStep() = 0;
-        ShowSpeakerLineAndEnd(run, HERO_LABEL, 58, 7);   // a spoilt brat
+        ShowSpeakerLineAndEnd(run, HERO_LABEL, 58, SHOWN_LONGER);   // a spoilt brat
     } else if (ItemStep() != 0) {
         NothingWithTheItem();
     } else if (State(run, WORKER) == 9) {
-        ShowSpeakerLine(run, WORKER_LABEL, 56, 6);   // hates fish
+        ShowSpeakerLine(run, WORKER_LABEL, 56, SHOWN_LONG);   // hates fish
         ItemStep() = 1;
     } else if (WorkerAsleepOrGone(run)) {
         ShowRemark(run, REMARK_WRONG_ITEM_USE);
     } else {
-        ShowSpeakerLineAndEnd(run, WORKER_LABEL, 57, 5);
+        ShowSpeakerLineAndEnd(run, WORKER_LABEL, 57, SHOWN_MEDIUM);
     }
 }
 
@@ -310,7 +310,7 @@ void ChickenForTheWorker(const ScriptRun& run, int) {
         if (WorkerAsleepOrGone(run))
             ShowRemark(run, REMARK_WRONG_ITEM_USE);
         else
-            ShowSpeakerLineAndEnd(run, WORKER_LABEL, 60, 5);
+            ShowSpeakerLineAndEnd(run, WORKER_LABEL, 60, SHOWN_MEDIUM);
         return;
     }
     const bool eating = ItemStep() == 1;
@@ -318,8 +318,8 @@ void ChickenForTheWorker(const ScriptRun& run, int) {
     if (eating) scriptHost.playSound(SOUND_EATING);
 }
 
-void WorkerForTheMiner(const ScriptRun& run, int) { AnswerTheItemBySpeaker(run, MINER_LABEL, 63, 5); }
-void FoodForTheMiner(const ScriptRun& run, int) { AnswerTheItemBySpeaker(run, MINER_LABEL, 62, 5); }
+void WorkerForTheMiner(const ScriptRun& run, int) { AnswerTheItemBySpeaker(run, MINER_LABEL, 63, SHOWN_MEDIUM); }
+void FoodForTheMiner(const ScriptRun& run, int) { AnswerTheItemBySpeaker(run, MINER_LABEL, 62, SHOWN_MEDIUM); }
 
 constexpr LocationItemRow ITEM_ROWS[] = {
     {3, ITEM_SMALL_ROCKS, RocksAtTheWorker},
@@ -367,35 +367,35 @@ void MoveHero(Point place) {
 
 void Hero(const ScriptRun& run, int) {
     if (Seat() == 1)
-        LookOrUseHero(run, 1, 4);
+        LookOrUseHero(run, 1, SHOWN_SHORT);
     else
-        LookOrUseHero(run, 0, 6);
+        LookOrUseHero(run, 0, SHOWN_LONG);
 }
 
 void Bottles(const ScriptRun& run, int) {
     if (!Looking())
-        ShowScreenLineAndEnd(run, 3, 6);
+        ShowScreenLineAndEnd(run, 3, SHOWN_LONG);
     else if (!LookScoresOnce(run, MEAL, 0, 1, {1, 2, -1}, 2, 4))
         ShowRemark(run, REMARK_NOTHING_THERE);
 }
 
 void Shield(const ScriptRun& run, int) {
     if (Looking()) {
-        LookOnce(run, SHIELD, 4, 5);
+        LookOnce(run, SHIELD, 4, SHOWN_MEDIUM);
         return;
     }
     switch (State(run, SHIELD)) {
         case 0:
         case 1:
-            ShowScreenLine(run, 5, 6);   // you reach for it
+            ShowScreenLine(run, 5, SHOWN_LONG);   // you reach for it
             SetState(run, SHIELD, 2);
             break;
         case 2:
-            ShowSpeakerLine(run, INNKEEPER_LABEL, 8, 6);
+            ShowSpeakerLine(run, INNKEEPER_LABEL, 8, SHOWN_LONG);
             SetState(run, SHIELD, 3);
             break;
         case 3:
-            ShowSpeakerLineAndEnd(run, HERO_LABEL, 9, 4);
+            ShowSpeakerLineAndEnd(run, HERO_LABEL, 9, SHOWN_SHORT);
             SetState(run, SHIELD, 1);
             break;
         default: ShowRemark(run, REMARK_USELESS_ACTION); break;
@@ -404,10 +404,10 @@ void Shield(const ScriptRun& run, int) {
 
 // The shield promised for an assistant, one line a run (values 3 to 6).
 constexpr TalkLine ASSISTANT_TALK[] = {
-    {HERO_LABEL, 17, 5, 1, 4},
-    {INNKEEPER_LABEL, 18, 7, 1, 5},
-    {HERO_LABEL, 19, 4, 2, 6},
-    {INNKEEPER_LABEL, 20, 6, 1, 2},
+    {HERO_LABEL, 17, SHOWN_MEDIUM, 1, 4},
+    {INNKEEPER_LABEL, 18, SHOWN_LONGER, 1, 5},
+    {HERO_LABEL, 19, SHOWN_SHORT, 2, 6},
+    {INNKEEPER_LABEL, 20, SHOWN_LONG, 1, 2},
 };
 // His answers about the knight, the card players and the shield.
 constexpr int INNKEEPER_ANSWERS[3][2] = {{21, 7}, {22, 7}, {23, 6}};
@@ -415,7 +415,7 @@ constexpr int INNKEEPER_ANSWERS[3][2] = {{21, 7}, {22, 7}, {23, 6}};
 void AskTheInnkeeper(const ScriptRun& run) {
     const int answer = AskScreenQuestion4(run, 11, 12, 13, 14, 15);
     if (answer == 1) {
-        ShowSpeakerLine(run, INNKEEPER_LABEL, 16, 7);   // he needs an assistant
+        ShowSpeakerLine(run, INNKEEPER_LABEL, 16, SHOWN_LONGER);   // he needs an assistant
         SetState(run, INNKEEPER, 3);
     } else if (answer >= 2 && answer <= 4) {
         const int* line = INNKEEPER_ANSWERS[answer - 2];
@@ -427,7 +427,7 @@ void AskTheInnkeeper(const ScriptRun& run) {
 void AskTheInnkeeperAgain(const ScriptRun& run) {
     const int answer = AskScreenQuestion3(run, 11, 13, 14, 15);
     if (answer == 3)
-        ShowSpeakerLineAndEnd(run, INNKEEPER_LABEL, 23, 5);
+        ShowSpeakerLineAndEnd(run, INNKEEPER_LABEL, 23, SHOWN_MEDIUM);
     else if (answer == 1 || answer == 2)
         ShowSpeakerLineAndEnd(run, INNKEEPER_LABEL, INNKEEPER_ANSWERS[answer - 1][0], INNKEEPER_ANSWERS[answer - 1][1]);
 }
@@ -446,7 +446,7 @@ void Innkeeper(const ScriptRun& run, int) {
             TalkOn(run, INNKEEPER, 3, ASSISTANT_TALK);
             scriptHost.endInteraction();
             break;
-        case 7: ShowSpeakerLineAndEnd(run, INNKEEPER_LABEL, 24, 5); break;
+        case 7: ShowSpeakerLineAndEnd(run, INNKEEPER_LABEL, 24, SHOWN_MEDIUM); break;
         default: TalkOn(run, INNKEEPER, 3, ASSISTANT_TALK); break;
     }
 }
@@ -455,14 +455,14 @@ void Innkeeper(const ScriptRun& run, int) {
 // knight and the king's twin, the king took his girl and jailed him, war is
 // vowed, and the blue crystal is the hero's.
 constexpr TalkLine KNIGHT_STORY[] = {
-    {KNIGHT_LABEL, 31, 8, 0, 3}, {HERO_LABEL, 32, 7, 0, 4},  {KNIGHT_LABEL, 33, 6, 0, 5},
-    {HERO_LABEL, 34, 7, 0, 6},   {KNIGHT_LABEL, 35, 8, 0, 7}, {HERO_LABEL, 36, 5, 0, 8},
-    {KNIGHT_LABEL, 37, 5, 0, 9}, {HERO_LABEL, 38, 5, 0, 10},  {KNIGHT_LABEL, 39, 7, 0, 11},
+    {KNIGHT_LABEL, 31, SHOWN_LONGEST, 0, 3}, {HERO_LABEL, 32, SHOWN_LONGER, 0, 4},  {KNIGHT_LABEL, 33, SHOWN_LONG, 0, 5},
+    {HERO_LABEL, 34, SHOWN_LONGER, 0, 6},   {KNIGHT_LABEL, 35, SHOWN_LONGEST, 0, 7}, {HERO_LABEL, 36, SHOWN_MEDIUM, 0, 8},
+    {KNIGHT_LABEL, 37, SHOWN_MEDIUM, 0, 9}, {HERO_LABEL, 38, SHOWN_MEDIUM, 0, 10},  {KNIGHT_LABEL, 39, SHOWN_LONGER, 0, 11},
 };
 
 void LookAtTheKnight(const ScriptRun& run) {
     if (State(run, KNIGHT) == 12)
-        ShowScreenLineAndEnd(run, 26, 5);
+        ShowScreenLineAndEnd(run, 26, SHOWN_MEDIUM);
     else if (!LookScoresOnce(run, KNIGHT, 0, 1, {1, -1, -1}, 25, 7))
         ShowRemark(run, REMARK_NOTHING_THERE);
 }
@@ -470,14 +470,14 @@ void LookAtTheKnight(const ScriptRun& run) {
 void TalkAtTheTable(const ScriptRun& run) {
     const int16_t state = State(run, KNIGHT);
     if (OneOf(state, 0, 1)) {
-        ShowSpeakerLine(run, HERO_LABEL, 30, 6);   // not a knight, me?
+        ShowSpeakerLine(run, HERO_LABEL, 30, SHOWN_LONG);   // not a knight, me?
         SetState(run, KNIGHT, 2);
     } else if (state == 11) {
         SetState(run, KNIGHT, 12);
         gameStatus.chapter = CHAPTER_BLUE_CRYSTAL;
         StoryJump(run, SCREEN_SHIELD);
     } else if (state == 12) {
-        ShowSpeakerLineAndEnd(run, KNIGHT_LABEL, 40, 6);
+        ShowSpeakerLineAndEnd(run, KNIGHT_LABEL, 40, SHOWN_LONG);
     } else {
         TalkOn(run, KNIGHT, 2, KNIGHT_STORY);
     }
@@ -489,14 +489,14 @@ void Knight(const ScriptRun& run, int) {
     else if (Seat() == 1)
         TalkAtTheTable(run);
     else if (Seat() == 0 && State(run, MEAL) >= 2)
-        ShowSpeakerLineAndEnd(run, KNIGHT_LABEL, 29, 4);   // the fish was excellent
+        ShowSpeakerLineAndEnd(run, KNIGHT_LABEL, 29, SHOWN_SHORT);   // the fish was excellent
     else if (Seat() == 0)
-        ShowSpeakerLineAndEnd(run, KNIGHT_LABEL, 28, 6);   // the chicken is hard as rock
+        ShowSpeakerLineAndEnd(run, KNIGHT_LABEL, 28, SHOWN_LONG);   // the chicken is hard as rock
 }
 
 void LookAtTheChair(const ScriptRun& run) {
     if (Seat() == 1)
-        ShowScreenLineAndEnd(run, 42, 4);
+        ShowScreenLineAndEnd(run, 42, SHOWN_SHORT);
     else if (Seat() != 0 || !LookScoresOnce(run, CHAIR, 0, 1, {1, -1, -1}, 41, 6))
         ShowRemark(run, REMARK_NOTHING_THERE);
 }
@@ -504,11 +504,11 @@ void LookAtTheChair(const ScriptRun& run) {
 void LeaveTheTable(const ScriptRun& run) {
     switch (AskScreenQuestion(run, 51, 52, 53)) {
         case 1:
-            ShowSpeakerLineAndEnd(run, KNIGHT_LABEL, 54, 4);
+            ShowSpeakerLineAndEnd(run, KNIGHT_LABEL, 54, SHOWN_SHORT);
             Seat() = 0;
             MoveHero(STANDING);
             break;
-        case 2: ShowSpeakerLineAndEnd(run, HERO_LABEL, 55, 4); break;
+        case 2: ShowSpeakerLineAndEnd(run, HERO_LABEL, 55, SHOWN_SHORT); break;
         default: break;
     }
 }
@@ -518,14 +518,14 @@ void AskForTheSeat(const ScriptRun& run) {
     switch (AskScreenQuestion(run, 43, 44, 45)) {
         case 1:
             if (State(run, ENTRY_ARMOR_WORN) == 1) {
-                ShowSpeakerLine(run, KNIGHT_LABEL, 46, 5);
+                ShowSpeakerLine(run, KNIGHT_LABEL, 46, SHOWN_MEDIUM);
                 SetState(run, CHAIR, 3);
             } else {
-                ShowSpeakerLine(run, KNIGHT_LABEL, 47, 5);
+                ShowSpeakerLine(run, KNIGHT_LABEL, 47, SHOWN_MEDIUM);
                 SetState(run, CHAIR, 2);
             }
             break;
-        case 2: ShowSpeakerLineAndEnd(run, HERO_LABEL, 48, 5); break;
+        case 2: ShowSpeakerLineAndEnd(run, HERO_LABEL, 48, SHOWN_MEDIUM); break;
         default: break;
     }
 }
@@ -540,11 +540,11 @@ void UseTheChair(const ScriptRun& run) {
         case 0:
         case 1: AskForTheSeat(run); break;
         case 2:
-            ShowSpeakerLineAndEnd(run, HERO_LABEL, 49, 3);   // an insult
+            ShowSpeakerLineAndEnd(run, HERO_LABEL, 49, SHOWN_BRIEF);   // an insult
             SetState(run, CHAIR, 1);
             break;
         case 3:
-            ShowSpeakerLineAndEnd(run, HERO_LABEL, 50, 4);
+            ShowSpeakerLineAndEnd(run, HERO_LABEL, 50, SHOWN_SHORT);
             Seat() = 1;
             SetState(run, CHAIR, 1);
             MoveHero(SEATED);
@@ -572,8 +572,8 @@ struct CardPlayer {
     int replies[4][2];          // slot, display time
 };
 constexpr CardPlayer CARD_PLAYERS[] = {
-    {7, LEFT_PLAYER, 56, 6, LEFT_LABEL, 58, 4, {{63, 6}, {64, 6}, {65, 5}, {66, 6}}},
-    {8, RIGHT_PLAYER, 67, 6, RIGHT_LABEL, 69, 3, {{73, 6}, {74, 6}, {75, 6}, {0, 0}}},
+    {7, LEFT_PLAYER, 56, SHOWN_LONG, LEFT_LABEL, 58, 4, {{63, SHOWN_LONG}, {64, SHOWN_LONG}, {65, SHOWN_MEDIUM}, {66, SHOWN_LONG}}},
+    {8, RIGHT_PLAYER, 67, SHOWN_LONG, RIGHT_LABEL, 69, 3, {{73, SHOWN_LONG}, {74, SHOWN_LONG}, {75, SHOWN_LONG}, {0, 0}}},
 };
 
 void Player(const ScriptRun& run, int hotspot) {
@@ -596,22 +596,22 @@ void Player(const ScriptRun& run, int hotspot) {
 void CardTable(const ScriptRun& run, int) {
     const int16_t state = State(run, CARD_TABLE);
     if (Looking()) {
-        LookOnce(run, CARD_TABLE, 76, 6);
+        LookOnce(run, CARD_TABLE, 76, SHOWN_LONG);
     } else if (state == 2) {
-        DamageWithLine(run, 83, 4);   // a black eye
+        DamageWithLine(run, 83, SHOWN_SHORT);   // a black eye
         scriptHost.playSound(SOUND_PAIN);
         SetState(run, CARD_TABLE, 1);
     } else if (OneOf(state, 0, 1)) {
         switch (AskScreenQuestion3(run, 77, 78, 79, 80)) {
             case 1:
-                DamageWithSpeakerLine(run, RIGHT_LABEL, 81, 7);   // punished for the wine
+                DamageWithSpeakerLine(run, RIGHT_LABEL, 81, SHOWN_LONGER);   // punished for the wine
                 scriptHost.playSound(SOUND_PAIN);
                 break;
             case 2:
-                ShowSpeakerLine(run, RIGHT_LABEL, 82, 7);   // the game wrecked
+                ShowSpeakerLine(run, RIGHT_LABEL, 82, SHOWN_LONGER);   // the game wrecked
                 SetState(run, CARD_TABLE, 2);
                 break;
-            case 3: ShowSpeakerLineAndEnd(run, HERO_LABEL, 84, 5); break;
+            case 3: ShowSpeakerLineAndEnd(run, HERO_LABEL, 84, SHOWN_MEDIUM); break;
             default: break;
         }
     }
@@ -619,23 +619,23 @@ void CardTable(const ScriptRun& run, int) {
 
 void Couple(const ScriptRun& run, int) {
     if (!Looking()) {
-        ShowScreenLineAndEnd(run, 88, 5);
+        ShowScreenLineAndEnd(run, 88, SHOWN_MEDIUM);
         return;
     }
     switch (State(run, COUPLE)) {
         case 0:
-            ShowScreenLine(run, 85, 5);
+            ShowScreenLine(run, 85, SHOWN_MEDIUM);
             scriptHost.addScore(1);
             SetState(run, COUPLE, 1);
             scriptHost.endInteraction();
             break;
         case 1:
-            ShowScreenLine(run, 86, 4);
+            ShowScreenLine(run, 86, SHOWN_SHORT);
             scriptHost.addScore(1);
             SetState(run, COUPLE, 2);
             scriptHost.endInteraction();
             break;
-        case 2: ShowScreenLineAndEnd(run, 87, 4); break;
+        case 2: ShowScreenLineAndEnd(run, 87, SHOWN_SHORT); break;
         default: ShowRemark(run, REMARK_NOTHING_THERE); break;
     }
 }
@@ -648,12 +648,12 @@ constexpr LocationHotspot HOTSPOTS[] = {
 // ---------------------------------------------------------------- mode 1
 
 constexpr SequenceLine COOKING_LINES[] = {
-    {HERO_LABEL, 90, 6, 0}, {INNKEEPER_LABEL, 91, 6, 0}, {INNKEEPER_LABEL, 92, 3, 0},
+    {HERO_LABEL, 90, SHOWN_LONG, 0}, {INNKEEPER_LABEL, 91, SHOWN_LONG, 0}, {INNKEEPER_LABEL, 92, SHOWN_BRIEF, 0},
 };
 constexpr SequenceLine ASSISTANT_LINES[] = {
-    {HERO_LABEL, 93, 7, 1}, {INNKEEPER_LABEL, 94, 4, 1}, {HERO_LABEL, 95, 5, 1}, {INNKEEPER_LABEL, 97, 5, 3},
+    {HERO_LABEL, 93, SHOWN_LONGER, 1}, {INNKEEPER_LABEL, 94, SHOWN_SHORT, 1}, {HERO_LABEL, 95, SHOWN_MEDIUM, 1}, {INNKEEPER_LABEL, 97, SHOWN_MEDIUM, 3},
 };
-constexpr SequenceLine SWAP_LINES[] = {{HERO_LABEL, 100, 5, 0}, {KNIGHT_LABEL, 101, 4, 0}};
+constexpr SequenceLine SWAP_LINES[] = {{HERO_LABEL, 100, SHOWN_MEDIUM, 0}, {KNIGHT_LABEL, 101, SHOWN_SHORT, 0}};
 
 void FishCooked(const ScriptRun& run) {
     EndItemSequence(run);
@@ -670,27 +670,27 @@ void ChickenSwapped(const ScriptRun& run) {
     GiveItem(ITEM_ROAST_CHICKEN);
 }
 
-void RawFishForTheKnight(const ScriptRun& run, int) { AnswerTheItemBySpeaker(run, KNIGHT_LABEL, 89, 5); }
+void RawFishForTheKnight(const ScriptRun& run, int) { AnswerTheItemBySpeaker(run, KNIGHT_LABEL, 89, SHOWN_MEDIUM); }
 void FishForTheInnkeeper(const ScriptRun& run, int) { ItemSequence(run, COOKING_LINES, FishCooked); }
 void WorkerForTheInnkeeper(const ScriptRun& run, int) { ItemSequence(run, ASSISTANT_LINES, AssistantDelivered); }
-void CookedFishForTheInnkeeper(const ScriptRun& run, int) { AnswerTheItemBySpeaker(run, INNKEEPER_LABEL, 98, 4); }
-void ShieldForTheInnkeeper(const ScriptRun& run, int) { AnswerTheItemBySpeaker(run, HERO_LABEL, 99, 6); }
+void CookedFishForTheInnkeeper(const ScriptRun& run, int) { AnswerTheItemBySpeaker(run, INNKEEPER_LABEL, 98, SHOWN_SHORT); }
+void ShieldForTheInnkeeper(const ScriptRun& run, int) { AnswerTheItemBySpeaker(run, HERO_LABEL, 99, SHOWN_LONG); }
 void CookedFishForTheKnight(const ScriptRun& run, int) { ItemSequence(run, SWAP_LINES, ChickenSwapped); }
 
 // The knight looks the shield over and takes it for a fake.
 void ShieldForTheKnight(const ScriptRun& run, int) {
     if (ItemStep() == 0) {
-        ShowSpeakerLine(run, KNIGHT_LABEL, 102, 6);
+        ShowSpeakerLine(run, KNIGHT_LABEL, 102, SHOWN_LONG);
         ItemStep() = 1;
     } else if (ItemStep() == 1) {
         ItemStep() = 0;
-        ShowSpeakerLineAndEnd(run, KNIGHT_LABEL, 103, 4);
+        ShowSpeakerLineAndEnd(run, KNIGHT_LABEL, 103, SHOWN_SHORT);
     } else {
         NothingWithTheItem();
     }
 }
 
-void ArmourForTheKnight(const ScriptRun& run, int) { AnswerTheItemBySpeaker(run, KNIGHT_LABEL, 104, 4); }
+void ArmourForTheKnight(const ScriptRun& run, int) { AnswerTheItemBySpeaker(run, KNIGHT_LABEL, 104, SHOWN_SHORT); }
 
 constexpr LocationItemRow ITEM_ROWS[] = {
     {5, ITEM_FISH, RawFishForTheKnight},
@@ -728,7 +728,7 @@ enum Entry : int {
 constexpr int HERO_LABEL = 18, HORSE_LABEL = 27;
 constexpr int16_t WAY_IN_SIGN = 11;
 
-void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, 3); }
+void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, SHOWN_BRIEF); }
 
 void Rocks(const ScriptRun& run, int) {
     if (Looking()) {
@@ -740,10 +740,10 @@ void Rocks(const ScriptRun& run, int) {
         case 1:
             switch (AskScreenQuestion(run, 2, 3, 4)) {
                 case 1:
-                    ShowScreenLine(run, 5, 6);
+                    ShowScreenLine(run, 5, SHOWN_LONG);
                     SetState(run, ROCKS, 2);
                     break;
-                case 2: ShowScreenLineAndEnd(run, 6, 6); break;
+                case 2: ShowScreenLineAndEnd(run, 6, SHOWN_LONG); break;
                 default: break;
             }
             break;
@@ -752,32 +752,32 @@ void Rocks(const ScriptRun& run, int) {
             RedrawLocation(run);
             GiveItem(ITEM_ROCK);
             break;
-        case 3: ShowScreenLineAndEnd(run, 7, 5); break;
-        case 4: ShowScreenLineAndEnd(run, 8, 4); break;
+        case 3: ShowScreenLineAndEnd(run, 7, SHOWN_MEDIUM); break;
+        case 4: ShowScreenLineAndEnd(run, 8, SHOWN_SHORT); break;
         default: ShowRemark(run, REMARK_USELESS_ACTION); break;
     }
 }
 
 // Three pieces of mail, one a run (values 2 to 4).
-constexpr TalkLine MAIL[] = {{-1, 15, 5, 0, 3}, {-1, 16, 7, 0, 4}, {-1, 17, 7, 0, 5}};
+constexpr TalkLine MAIL[] = {{-1, 15, SHOWN_MEDIUM, 0, 3}, {-1, 16, SHOWN_LONGER, 0, 4}, {-1, 17, SHOWN_LONGER, 0, 5}};
 
 void Mailbox(const ScriptRun& run, int) {
     if (Looking()) {
-        LookOnce(run, MAILBOX, 9, 5);
+        LookOnce(run, MAILBOX, 9, SHOWN_MEDIUM);
         return;
     }
     const int16_t state = State(run, MAILBOX);
     if (OneOf(state, 0, 1)) {
         switch (AskScreenQuestion(run, 10, 11, 12)) {
             case 1:
-                ShowScreenLine(run, 14, 6);
+                ShowScreenLine(run, 14, SHOWN_LONG);
                 SetState(run, MAILBOX, 2);
                 break;
-            case 2: ShowScreenLineAndEnd(run, 13, 7); break;
+            case 2: ShowScreenLineAndEnd(run, 13, SHOWN_LONGER); break;
             default: break;
         }
     } else if (state == 5) {
-        ShowSpeakerLineAndEnd(run, HERO_LABEL, 19, 5);   // rubbish, as expected
+        ShowSpeakerLineAndEnd(run, HERO_LABEL, 19, SHOWN_MEDIUM);   // rubbish, as expected
         SetState(run, MAILBOX, 1);
     } else if (!TalkOn(run, MAILBOX, 2, MAIL)) {
         ShowRemark(run, REMARK_USELESS_ACTION);
@@ -786,7 +786,7 @@ void Mailbox(const ScriptRun& run, int) {
 
 void LookAtTheShoe(const ScriptRun& run) {
     if (State(run, HORSESHOE) == 6)
-        ShowScreenLineAndEnd(run, 21, 7);
+        ShowScreenLineAndEnd(run, 21, SHOWN_LONGER);
     else if (!LookScoresOnce(run, HORSESHOE, 0, 1, {1, 3, -1}, 20, 5))
         ShowRemark(run, REMARK_NOTHING_THERE);
 }
@@ -801,31 +801,31 @@ void Horseshoe(const ScriptRun& run, int) {
         case 1:
             switch (AskScreenQuestion(run, 22, 23, 24)) {
                 case 1:
-                    ShowScreenLine(run, 25, 7);   // the horse lashes out
+                    ShowScreenLine(run, 25, SHOWN_LONGER);   // the horse lashes out
                     SetState(run, HORSESHOE, 2);
                     break;
-                case 2: ShowScreenLineAndEnd(run, 26, 4); break;
+                case 2: ShowScreenLineAndEnd(run, 26, SHOWN_SHORT); break;
                 default: break;
             }
             break;
         case 2:
-            DamageWithSpeakerLine(run, HORSE_LABEL, 28, 7);
+            DamageWithSpeakerLine(run, HORSE_LABEL, 28, SHOWN_LONGER);
             scriptHost.playSound(SOUND_HORSE);
             SetState(run, HORSESHOE, 1);
             break;
         case 3:
             switch (AskScreenQuestion(run, 22, 23, 24)) {
                 case 1:
-                    ShowSpeakerLine(run, HORSE_LABEL, 29, 7);   // for the apple you may
+                    ShowSpeakerLine(run, HORSE_LABEL, 29, SHOWN_LONGER);   // for the apple you may
                     scriptHost.addScore(2);
                     SetState(run, HORSESHOE, 4);
                     break;
-                case 2: ShowScreenLineAndEnd(run, 30, 4); break;
+                case 2: ShowScreenLineAndEnd(run, 30, SHOWN_SHORT); break;
                 default: break;
             }
             break;
         case 4:
-            ShowScreenLine(run, 31, 5);
+            ShowScreenLine(run, 31, SHOWN_MEDIUM);
             scriptHost.addScore(1);
             SetState(run, HORSESHOE, 5);
             break;
@@ -834,24 +834,24 @@ void Horseshoe(const ScriptRun& run, int) {
             RedrawLocation(run);
             GiveItem(ITEM_HORSESHOE);
             break;
-        case 6: ShowScreenLineAndEnd(run, 32, 4); break;
+        case 6: ShowScreenLineAndEnd(run, 32, SHOWN_SHORT); break;
         default: ShowRemark(run, REMARK_USELESS_ACTION); break;
     }
 }
 
 // The horse's first talk, one line a run (values 1 to 5, 0 as 1).
 constexpr TalkLine FIRST_TALK[] = {
-    {HORSE_LABEL, 35, 5, 1, 2}, {HERO_LABEL, 36, 6, 1, 3}, {HORSE_LABEL, 37, 7, 1, 4},
-    {HERO_LABEL, 38, 5, 1, 5},  {HORSE_LABEL, 39, 6, 1, 6},
+    {HORSE_LABEL, 35, SHOWN_MEDIUM, 1, 2}, {HERO_LABEL, 36, SHOWN_LONG, 1, 3}, {HORSE_LABEL, 37, SHOWN_LONGER, 1, 4},
+    {HERO_LABEL, 38, SHOWN_MEDIUM, 1, 5},  {HORSE_LABEL, 39, SHOWN_LONG, 1, 6},
 };
 // Its answers to the four questions; answer 2 has a second line.
 constexpr TalkLine HORSE_ANSWERS[] = {
-    {HORSE_LABEL, 46, 8, 0, 7}, {HORSE_LABEL, 47, 6, 0, 8}, {HORSE_LABEL, 48, 5, 0, 7}, {HORSE_LABEL, 49, 7, 0, 7},
+    {HORSE_LABEL, 46, SHOWN_LONGEST, 0, 7}, {HORSE_LABEL, 47, SHOWN_LONG, 0, 8}, {HORSE_LABEL, 48, SHOWN_MEDIUM, 0, 7}, {HORSE_LABEL, 49, SHOWN_LONGER, 0, 7},
 };
 
 void LookAtTheHorse(const ScriptRun& run) {
     if (State(run, HORSE) == 7)
-        ShowScreenLineAndEnd(run, 34, 4);
+        ShowScreenLineAndEnd(run, 34, SHOWN_SHORT);
     else if (!LookScoresOnce(run, HORSE, 0, 1, {1, -1, -1}, 33, 7))
         ShowRemark(run, REMARK_NOTHING_THERE);
 }
@@ -881,14 +881,14 @@ void Horse(const ScriptRun& run, int) {
         case 4:
         case 5: TalkOn(run, HORSE, 1, FIRST_TALK); break;
         case 6:
-            ShowSpeakerLine(run, HORSE_LABEL, 40, 6);   // a serious question, please
+            ShowSpeakerLine(run, HORSE_LABEL, 40, SHOWN_LONG);   // a serious question, please
             scriptHost.addScore(1);
             SetState(run, HORSE, 7);
             scriptHost.endInteraction();
             break;
         case 7: AskTheHorse(run); break;
         case 8:
-            ShowSpeakerLineAndEnd(run, HORSE_LABEL, 50, 6);   // a poor knight
+            ShowSpeakerLineAndEnd(run, HORSE_LABEL, 50, SHOWN_LONG);   // a poor knight
             SetState(run, HORSE, 7);
             break;
         default: ShowRemark(run, REMARK_USELESS_ACTION); break;
@@ -900,14 +900,14 @@ bool OnTheWayIn(const ScriptRun& run) { return scriptHost.hitTestHotspot(WAY_IN_
 void LookAtTheDoor(const ScriptRun& run) {
     switch (State(run, DOOR)) {
         case 0:
-            ShowScreenLine(run, 51, 6);
+            ShowScreenLine(run, 51, SHOWN_LONG);
             scriptHost.addScore(1);
             SetState(run, DOOR, 1);
             scriptHost.endInteraction();
             break;
-        case 1: ShowScreenLineAndEnd(run, 51, 6); break;
-        case 3: ShowScreenLineAndEnd(run, 52, 6); break;
-        case 4: ShowScreenLineAndEnd(run, 53, 6); break;
+        case 1: ShowScreenLineAndEnd(run, 51, SHOWN_LONG); break;
+        case 3: ShowScreenLineAndEnd(run, 52, SHOWN_LONG); break;
+        case 4: ShowScreenLineAndEnd(run, 53, SHOWN_LONG); break;
         default: ShowRemark(run, REMARK_NOTHING_THERE); break;
     }
 }
@@ -927,17 +927,17 @@ void UseTheDoor(const ScriptRun& run) {
             break;
         }
         case 2:
-            ShowSpeakerLineAndEnd(run, HERO_LABEL, 59, 6);   // locked out of your own house
+            ShowSpeakerLineAndEnd(run, HERO_LABEL, 59, SHOWN_LONG);   // locked out of your own house
             SetState(run, DOOR, 1);
             break;
         case 3:
             switch (AskScreenQuestion(run, 60, 61, 62)) {
-                case 1: ShowScreenLineAndEnd(run, 63, 5); break;
-                case 2: ShowScreenLineAndEnd(run, 64, 4); break;
+                case 1: ShowScreenLineAndEnd(run, 63, SHOWN_MEDIUM); break;
+                case 2: ShowScreenLineAndEnd(run, 64, SHOWN_SHORT); break;
                 default: break;
             }
             break;
-        case 4: ShowScreenLineAndEnd(run, 65, 6); break;
+        case 4: ShowScreenLineAndEnd(run, 65, SHOWN_LONG); break;
         default: ShowRemark(run, REMARK_USELESS_ACTION); break;
     }
 }
@@ -962,21 +962,21 @@ void Tiles(const ScriptRun& run, int) {
     const int16_t state = State(run, TILES);
     if (Looking()) {
         if (state == 1) {
-            ShowScreenLine(run, 66, 6);
+            ShowScreenLine(run, 66, SHOWN_LONG);
             scriptHost.addScore(1);
             SetState(run, TILES, 2);
             scriptHost.endInteraction();
         } else if (state == 2) {
-            ShowScreenLineAndEnd(run, 66, 6);
+            ShowScreenLineAndEnd(run, 66, SHOWN_LONG);
         } else if (state == 3) {
-            ShowScreenLineAndEnd(run, 67, 6);
+            ShowScreenLineAndEnd(run, 67, SHOWN_LONG);
         } else {
             ShowRemark(run, REMARK_NOTHING_THERE);
         }
     } else if (OneOf(state, 1, 2)) {
-        ShowScreenLineAndEnd(run, 68, 4);
+        ShowScreenLineAndEnd(run, 68, SHOWN_SHORT);
     } else if (state == 3) {
-        ShowScreenLineAndEnd(run, 69, 4);
+        ShowScreenLineAndEnd(run, 69, SHOWN_SHORT);
     } else {
         ShowRemark(run, REMARK_USELESS_ACTION);
     }
@@ -986,7 +986,7 @@ void Roof(const ScriptRun& run, int) {
     if (Looking()) {
         if (!LookScoresOnce(run, ROOF, 0, 1, {1, 2, -1}, 70, 4)) ShowRemark(run, REMARK_NOTHING_THERE);
     } else if (State(run, ROOF) >= 0 && State(run, ROOF) <= 2) {
-        ShowScreenLineAndEnd(run, 71, 4);
+        ShowScreenLineAndEnd(run, 71, SHOWN_SHORT);
     } else {
         ShowRemark(run, REMARK_USELESS_ACTION);
     }
@@ -997,7 +997,7 @@ void FallenTile(const ScriptRun& run, int) {
     if (Looking()) {
         if (!LookScoresOnce(run, FALLEN_TILE, 1, 2, {2, -1, -1}, 72, 6)) ShowRemark(run, REMARK_NOTHING_THERE);
     } else if (OneOf(state, 1, 2)) {
-        ShowScreenLine(run, 73, 6);
+        ShowScreenLine(run, 73, SHOWN_LONG);
         scriptHost.addScore(2);
         SetState(run, FALLEN_TILE, 3);
     } else if (state == 3) {
@@ -1018,11 +1018,11 @@ constexpr LocationHotspot HOTSPOTS[] = {
 
 // ---------------------------------------------------------------- mode 1
 
-constexpr SequenceLine ACID_LINES[] = {{-1, 76, 5, 1}, {-1, 77, 6, 1}};
-constexpr SequenceLine TILE_ROCK_LINES[] = {{-1, 80, 6, 1}, {-1, 81, 7, 1}};
-constexpr SequenceLine ROOF_ROCK_LINES[] = {{-1, 83, 6, 1}, {-1, 84, 6, 1}};
-constexpr SequenceLine APPLE_LINES[] = {{HERO_LABEL, 86, 5, 1}, {HORSE_LABEL, 87, 7, 2}};
-constexpr SequenceLine CROWBAR_LINES[] = {{-1, 89, 5, 1}, {-1, 90, 7, 2}};
+constexpr SequenceLine ACID_LINES[] = {{-1, 76, SHOWN_MEDIUM, 1}, {-1, 77, SHOWN_LONG, 1}};
+constexpr SequenceLine TILE_ROCK_LINES[] = {{-1, 80, SHOWN_LONG, 1}, {-1, 81, SHOWN_LONGER, 1}};
+constexpr SequenceLine ROOF_ROCK_LINES[] = {{-1, 83, SHOWN_LONG, 1}, {-1, 84, SHOWN_LONG, 1}};
+constexpr SequenceLine APPLE_LINES[] = {{HERO_LABEL, 86, SHOWN_MEDIUM, 1}, {HORSE_LABEL, 87, SHOWN_LONGER, 2}};
+constexpr SequenceLine CROWBAR_LINES[] = {{-1, 89, SHOWN_MEDIUM, 1}, {-1, 90, SHOWN_LONGER, 2}};
 
 void BarsMelted(const ScriptRun& run) {
     SetState(run, DOOR, 3);
@@ -1059,8 +1059,8 @@ void DoorSmashed(const ScriptRun& run) {
 
 // The acid melts the bars whatever was done to the door before.
 void AcidOnTheDoor(const ScriptRun& run, int) { ItemSequence(run, ACID_LINES, BarsMelted); }
-void VinegarOnTheDoor(const ScriptRun& run, int) { AnswerTheItem(run, 78, 5); }
-void HolyWaterOnTheDoor(const ScriptRun& run, int) { AnswerTheItem(run, 79, 6); }
+void VinegarOnTheDoor(const ScriptRun& run, int) { AnswerTheItem(run, 78, SHOWN_MEDIUM); }
+void HolyWaterOnTheDoor(const ScriptRun& run, int) { AnswerTheItem(run, 79, SHOWN_LONG); }
 
 // A rock thrown with a sound, then its lines and its effect.
 template <int N>
@@ -1072,14 +1072,14 @@ void ThrowTheRock(const ScriptRun& run, const SequenceLine (&lines)[N], void (*l
 // The tiles only crack once the roof has been hit.
 void RockAtTheTiles(const ScriptRun& run, int) {
     if (State(run, ROOF) < 2)
-        ShowScreenLineAndEnd(run, 82, 4);
+        ShowScreenLineAndEnd(run, 82, SHOWN_SHORT);
     else
         ThrowTheRock(run, TILE_ROCK_LINES, TilesKnockedDown);
 }
 
 void RockAtTheRoof(const ScriptRun& run, int) {
     if (State(run, ROOF) >= 2)
-        ShowScreenLineAndEnd(run, 85, 6);
+        ShowScreenLineAndEnd(run, 85, SHOWN_LONG);
     else
         ThrowTheRock(run, ROOF_ROCK_LINES, RoofHit);
 }
@@ -1090,7 +1090,7 @@ void AppleForTheHorse(const ScriptRun& run, int) { ItemSequence(run, APPLE_LINES
 void CrowbarOnTheDoor(const ScriptRun& run, int) {
     const int16_t door = State(run, DOOR);
     if (ItemStep() == 0 && OneOf(door, 0, 1))
-        ShowScreenLineAndEnd(run, 88, 6);
+        ShowScreenLineAndEnd(run, 88, SHOWN_LONG);
     else if (ItemStep() == 0 && door != 3)
         NothingWithTheItem();
     else
