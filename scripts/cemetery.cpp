@@ -270,7 +270,7 @@ void StonesAtTheApple(const ScriptRun& run, int) {
 // A tool on a grave before the inscription is read: leave the graves be.
 // After it, the tool's own line.
 void ToolOnAGrave(const ScriptRun& run, int slot, int time) {
-    AnswerTheItem(run, InscriptionRead(run) ? slot : LEAVE_THE_GRAVES, InscriptionRead(run) ? time : 5);
+    AnswerTheItem(run, InscriptionRead(run) ? slot : LEAVE_THE_GRAVES, InscriptionRead(run) ? time : SHOWN_MEDIUM);
 }
 
 void PickaxHeadOnTheGrave(const ScriptRun& run, int) { ToolOnAGrave(run, 31, SHOWN_LONG); }

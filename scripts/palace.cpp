@@ -30,6 +30,11 @@
 namespace {
 
 using steps::ItemSequence;
+using steps::NO_REPLY;
+using steps::Reply;
+using steps::Say;
+using steps::SayAnswer;
+using steps::SayByState;
 using steps::ItemStep;
 using steps::LookOnce;
 using steps::NothingWithTheItem;
@@ -37,45 +42,6 @@ using steps::OneOf;
 using steps::RunOf;
 using steps::SetState;
 using steps::State;
-
-// One line of a conversation: a screen line (label -1) or a speaker line,
-// the points it brings, the object's next value (-1: unchanged), and whether
-// the interaction ends with it (else the close runs the next line).
-struct Reply {
-    int label;
-    int slot, time;
-    int points;
-    int next;
-    bool ends;
-};
-
-void Say(const ScriptRun& run, int entry, const Reply& reply) {
-    if (reply.label < 0)
-        ShowScreenLine(run, reply.slot, reply.time);
-    else
-        ShowSpeakerLine(run, reply.label, reply.slot, reply.time);
-    if (reply.points > 0) scriptHost.addScore(reply.points);
-    if (reply.next >= 0) SetState(run, entry, reply.next);
-    if (reply.ends) scriptHost.endInteraction();
-}
-
-// The reply of a chain by the object's value; false for a value outside the
-// table or a slot the chain leaves empty (slot -1).
-template <int N>
-bool SayByState(const ScriptRun& run, int entry, const Reply (&replies)[N]) {
-    const int state = State(run, entry);
-    if (state < 0 || state >= N || replies[state].slot < 0) return false;
-    Say(run, entry, replies[state]);
-    return true;
-}
-
-// The reply to a picked answer (1..N); nothing while the question waits.
-template <int N>
-void SayAnswer(const ScriptRun& run, int entry, int answer, const Reply (&replies)[N]) {
-    if (answer >= 1 && answer <= N) Say(run, entry, replies[answer - 1]);
-}
-
-constexpr Reply NO_REPLY = {-1, -1, 0, 0, -1, false};
 
 // ================================================================ screen 41: outside the palace
 

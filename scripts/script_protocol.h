@@ -280,6 +280,25 @@ bool ReplyByState(const ScriptRun& run, int entry, const StateReply (&rows)[N]) 
     return false;
 }
 
+// A chain of replies by the entry's value: row k answers value k, and a row
+// whose slot is -1 (NO_REPLY) says nothing. False, having done nothing, for
+// a value outside the chain or an empty row.
+constexpr Reply NO_REPLY = {PLAIN, -1, 0, 0, KEEP, false};
+
+template <int N>
+bool SayByState(const ScriptRun& run, int entry, const Reply (&chain)[N]) {
+    const int state = State(run, entry);
+    if (state < 0 || state >= N || chain[state].slot < 0) return false;
+    Say(run, entry, chain[state]);
+    return true;
+}
+
+// The reply to a picked answer (1..N); nothing while the question waits.
+template <int N>
+void SayAnswer(const ScriptRun& run, int entry, int answer, const Reply (&replies)[N]) {
+    if (answer >= 1 && answer <= N) Say(run, entry, replies[answer - 1]);
+}
+
 // A question with two to four answers and one reply to each.
 struct Question {
     int16_t prompt;
