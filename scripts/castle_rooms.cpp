@@ -31,6 +31,7 @@
 namespace {
 
 using steps::ItemStep;
+using steps::MoveHero;
 using steps::NothingWithTheItem;
 using steps::OneOf;
 using steps::RunOf;
@@ -38,11 +39,6 @@ using steps::SetState;
 using steps::State;
 
 int16_t& Position() { return gameStatus.screenStep; }
-
-void MoveHero(Point place) {
-    gameStatus.playerX = place.x;
-    gameStatus.playerY = place.y;
-}
 
 // A line in answer to a held item, unless an item sequence is running.
 void ItemReply(const ScriptRun& run, int slot, int time) {

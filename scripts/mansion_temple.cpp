@@ -47,6 +47,7 @@ using steps::SpeakThen;
 using steps::StateReply;
 using steps::ItemSequence;
 using steps::ItemStep;
+using steps::MoveHero;
 using steps::LookOnce;
 using steps::NothingWithTheItem;
 using steps::OneOf;
@@ -384,11 +385,6 @@ void Painting(const ScriptRun& run, int) {
             StoryJump(run, SCREEN_PAINTING);
         }
     }
-}
-
-void MoveHero(Point place) {
-    gameStatus.playerX = place.x;
-    gameStatus.playerY = place.y;
 }
 
 void Books(const ScriptRun& run, int) {

@@ -27,6 +27,7 @@
 namespace {
 
 using steps::ItemStep;
+using steps::MoveHero;
 using steps::LookOnce;
 using steps::RunOf;
 using steps::SetState;
@@ -70,11 +71,6 @@ constexpr int TUNNEL_OPEN = 1, TUNNEL_CRAWLING = 2;
 void Escape(const ScriptRun& run) {
     scriptHost.playSound(SOUND_CAUGHT);
     StoryJump(run, SCREEN_CAUGHT);
-}
-
-void MoveHero(Point place) {
-    gameStatus.playerX = place.x;
-    gameStatus.playerY = place.y;
 }
 
 // One crawling line, then into the tunnel without the tools that would

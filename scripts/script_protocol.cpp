@@ -361,6 +361,11 @@ void RunLocationTemplate(const LocationScript& location, const ScriptRun& run) {
 namespace steps {
 
 ScriptRun RunOf(uint32_t screen, uint32_t arg, WindowHandle window, DcHandle dc) { return {screen, arg, window, dc}; }
+void MoveHero(Point place) {
+    gameStatus.playerX = place.x;
+    gameStatus.playerY = place.y;
+}
+
 int16_t State(const ScriptRun& run, int entry) { return ObjectState(run.screen, entry); }
 void SetState(const ScriptRun& run, int entry, int value) { SetObjectState(run.screen, entry, value); }
 int16_t& ItemStep() { return interactionState.interactionStep; }

@@ -192,6 +192,8 @@ ScriptRun RunOf(uint32_t screen, uint32_t arg, WindowHandle window, DcHandle dc)
 // An entry of the run's screen block of objectStates, read and set.
 int16_t State(const ScriptRun& run, int entry);
 void SetState(const ScriptRun& run, int entry, int value);
+// The hero put at a place of the picture.
+void MoveHero(Point place);
 // The step of the running item sequence (interactionStep).
 int16_t& ItemStep();
 bool OneOf(int value, int a, int b);

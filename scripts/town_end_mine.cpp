@@ -33,6 +33,7 @@ namespace {
 
 using steps::ItemSequence;
 using steps::ItemStep;
+using steps::MoveHero;
 using steps::NothingWithTheItem;
 using steps::RunOf;
 using steps::SetState;
@@ -379,11 +380,6 @@ enum Entry : int {
 constexpr int HERO_LABEL = 27;
 constexpr int16_t WAY_IN = 8;
 constexpr Point BEHIND_THE_WELL = {183, 232}, START = {111, 192};
-
-void MoveHero(Point place) {
-    gameStatus.playerX = place.x;
-    gameStatus.playerY = place.y;
-}
 
 void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, SHOWN_SHORT); }
 

@@ -33,6 +33,7 @@ namespace {
 
 using steps::ItemSequence;
 using steps::ItemStep;
+using steps::MoveHero;
 using steps::LookOnce;
 using steps::NothingWithTheItem;
 using steps::OneOf;
@@ -359,11 +360,6 @@ constexpr int INNKEEPER_LABEL = 6, HERO_LABEL = 7, KNIGHT_LABEL = 27, LEFT_LABEL
 constexpr Point STANDING = {172, 148}, SEATED = {12, 103};
 
 int16_t& Seat() { return gameStatus.screenStep; }   // 1: at the knight's table
-
-void MoveHero(Point place) {
-    gameStatus.playerX = place.x;
-    gameStatus.playerY = place.y;
-}
 
 void Hero(const ScriptRun& run, int) {
     if (Seat() == 1)

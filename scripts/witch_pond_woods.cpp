@@ -46,10 +46,10 @@ int16_t& Position() { return gameStatus.screenStep; }
 // Not yet touched beyond a look (the entry is 0 or 1).
 bool Untouched(int state) { return state == 0 || state == 1; }
 
+// The hero's place on the screen and in the picture.
 void MoveHero(int16_t position, int x, int y) {
     Position() = position;
-    gameStatus.playerX = static_cast<int16_t>(x);
-    gameStatus.playerY = static_cast<int16_t>(y);
+    steps::MoveHero({x, y});
 }
 
 // One line of a talk, by the object's entry: while the entry lies in
