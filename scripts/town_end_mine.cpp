@@ -31,7 +31,15 @@
 
 namespace {
 
+using steps::AskAndReply;
+using steps::HandOver;
 using steps::ItemSequence;
+using steps::Line;
+using steps::Question;
+using steps::Reply;
+using steps::ReplyByState;
+using steps::StateReply;
+using steps::Say;
 using steps::ItemStep;
 using steps::MoveHero;
 using steps::NothingWithTheItem;
@@ -39,53 +47,7 @@ using steps::RunOf;
 using steps::SetState;
 using steps::State;
 
-constexpr int NO_LABEL = -1, KEEP = -1, NO_SOUND = -1;
-
-// What a row says and does: a screen line or a speaker line, its points, the
-// object's new value (KEEP: unchanged), a sound, and whether the interaction
-// ends with it (else the line's close runs the object's next row).
-struct Reply {
-    int label;
-    int slot, time;
-    int points;
-    int setTo;
-    bool ends;
-    int sound;
-};
-
-void Say(const ScriptRun& run, int entry, const Reply& reply) {
-    if (reply.label == NO_LABEL)
-        ShowScreenLine(run, reply.slot, reply.time);
-    else
-        ShowSpeakerLine(run, reply.label, reply.slot, reply.time);
-    if (reply.points > 0) scriptHost.addScore(reply.points);
-    if (reply.setTo != KEEP) SetState(run, entry, reply.setTo);
-    if (reply.sound != NO_SOUND) scriptHost.playSound(reply.sound);
-    if (reply.ends) scriptHost.endInteraction();
-}
-
-// A line that only ends.
-constexpr Reply Line(int slot, int time) { return {NO_LABEL, slot, time, 0, KEEP, true, NO_SOUND}; }
-
-// A question of two to four answers (answer slots 0: not offered), and the
-// reply to each answer.
-struct Question {
-    int prompt;
-    int answers[4];
-    Reply replies[4];
-};
-
-void Ask(const ScriptRun& run, int entry, const Question& question) {
-    const int* a = question.answers;
-    int picked = 0;
-    if (a[2] == 0)
-        picked = AskScreenQuestion(run, question.prompt, a[0], a[1]);
-    else if (a[3] == 0)
-        picked = AskScreenQuestion3(run, question.prompt, a[0], a[1], a[2]);
-    else
-        picked = AskScreenQuestion4(run, question.prompt, a[0], a[1], a[2], a[3]);
-    if (picked >= 1 && picked <= 4 && a[picked - 1] != 0) Say(run, entry, question.replies[picked - 1]);
-}
+constexpr int NO_LABEL = -1, KEEP = -1, NO_SOUND = 0;
 
 // The object's line for its present value; false for a value with no line.
 struct StateLine {
@@ -116,14 +78,6 @@ void LookAt(const ScriptRun& run, int entry, int slot, int time) {
     if (State(run, entry) > 1 || !FirstLook(run, entry, slot, time)) ShowRemark(run, REMARK_NOTHING_THERE);
 }
 
-// The object given at the close of its taking line: the value moves on, the
-// picture shows it gone, and the item is in the inventory.
-void Hand(const ScriptRun& run, int entry, int value, uint32_t item) {
-    SetState(run, entry, value);
-    RedrawLocation(run);
-    GiveItem(item);
-}
-
 // ================================================================ screen 31: the town end
 
 namespace town_end {
@@ -142,7 +96,7 @@ constexpr int COW_LABEL = 5, HERO_LABEL = 8, HEN_LABEL = 39, CHICKENS_LABEL = 51
 
 void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, SHOWN_SHORT); }
 
-constexpr Question ASK_FOR_THE_BUCKET = {2, {3, 4, 0, 0}, {{}, {HERO_LABEL, 9, SHOWN_SHORT, 0, KEEP, true, NO_SOUND}}};
+constexpr Question ASK_FOR_THE_BUCKET = {2, {3, 4, 0, 0}, 2, {{}, {HERO_LABEL, 9, SHOWN_SHORT, 0, KEEP, true, NO_SOUND}}};
 constexpr Reply COW_LETS_IT_GO = {COW_LABEL, 7, SHOWN_LONG, 2, 2, false, NO_SOUND};
 constexpr Reply COW_FORBIDS_IT = {COW_LABEL, 6, SHOWN_LONG, 0, KEEP, true, SOUND_COW};
 
@@ -154,9 +108,9 @@ void Bucket(const ScriptRun& run, int) {
         // The first answer depends on whether the cow still has its flies.
         Question question = ASK_FOR_THE_BUCKET;
         question.replies[0] = State(run, COW) >= 2 ? COW_LETS_IT_GO : COW_FORBIDS_IT;
-        Ask(run, BUCKET, question);
+        AskAndReply(run, BUCKET, question);
     } else if (state == 2) {
-        Hand(run, BUCKET, 3, ITEM_COW_BUCKET);
+        HandOver(run, BUCKET, 3, ITEM_COW_BUCKET);
     } else {
         ShowRemark(run, REMARK_USELESS_ACTION);
     }
@@ -168,17 +122,17 @@ constexpr Reply INSECT_REPELLENT = {COW_LABEL, 18, SHOWN_MEDIUM, 0, KEEP, true, 
 constexpr Reply MOCKS_THE_JOKE = {COW_LABEL, 19, SHOWN_SHORT, 0, KEEP, true, SOUND_COW};
 // With its flies, and once they are gone (the repellent is no longer asked).
 constexpr Question TALK_TO_THE_COW = {
-    11, {12, 13, 14, 15}, {COW_BLAMES_ITS_LINES, ONLY_THE_FARMER, INSECT_REPELLENT, MOCKS_THE_JOKE}};
-constexpr Question TALK_TO_THE_RID_COW = {11, {12, 13, 15, 0}, {COW_BLAMES_ITS_LINES, ONLY_THE_FARMER, MOCKS_THE_JOKE}};
+    11, {12, 13, 14, 15}, 4, {COW_BLAMES_ITS_LINES, ONLY_THE_FARMER, INSECT_REPELLENT, MOCKS_THE_JOKE}};
+constexpr Question TALK_TO_THE_RID_COW = {11, {12, 13, 15, 0}, 3, {COW_BLAMES_ITS_LINES, ONLY_THE_FARMER, MOCKS_THE_JOKE}};
 
 void Cow(const ScriptRun& run, int) {
     const int16_t state = State(run, COW);
     if (Looking()) {
         LookAt(run, COW, 10, SHOWN_SHORT, {{2, 10, 4}});
     } else if (state <= 1) {
-        Ask(run, COW, TALK_TO_THE_COW);
+        AskAndReply(run, COW, TALK_TO_THE_COW);
     } else if (state == 2) {
-        Ask(run, COW, TALK_TO_THE_RID_COW);
+        AskAndReply(run, COW, TALK_TO_THE_RID_COW);
     } else {
         ShowRemark(run, REMARK_USELESS_ACTION);
     }
@@ -193,9 +147,9 @@ void DungHeap(const ScriptRun& run, int) {
         ShowRemark(run, REMARK_USELESS_ACTION);
 }
 
-constexpr Question USE_THE_MILL = {24, {25, 26, 27, 0}, {Line(28, SHOWN_MEDIUM), Line(29, SHOWN_MEDIUM), Line(30, SHOWN_SHORT)}};
+constexpr Question USE_THE_MILL = {24, {25, 26, 27, 0}, 3, {Line(28, SHOWN_MEDIUM), Line(29, SHOWN_MEDIUM), Line(30, SHOWN_SHORT)}};
 constexpr Question GRIND_THE_FLOWER = {
-    24, {25, 27, 0, 0}, {{NO_LABEL, 31, SHOWN_LONGER, 1, 3, false, NO_SOUND}, Line(30, SHOWN_SHORT)}};
+    24, {25, 27, 0, 0}, 2, {{NO_LABEL, 31, SHOWN_LONGER, 1, 3, false, NO_SOUND}, Line(30, SHOWN_SHORT)}};
 
 void Mill(const ScriptRun& run, int) {
     const int16_t state = State(run, MILL);
@@ -204,7 +158,7 @@ void Mill(const ScriptRun& run, int) {
         return;
     }
     switch (state) {
-        case 2: Ask(run, MILL, GRIND_THE_FLOWER); break;
+        case 2: AskAndReply(run, MILL, GRIND_THE_FLOWER); break;
         case 3:
             SetState(run, MILL, 4);
             RedrawLocation(run);
@@ -212,7 +166,7 @@ void Mill(const ScriptRun& run, int) {
         case 4: ShowScreenLineAndEnd(run, 32, SHOWN_LONG); break;
         default:
             if (state <= 1)
-                Ask(run, MILL, USE_THE_MILL);
+                AskAndReply(run, MILL, USE_THE_MILL);
             else
                 ShowRemark(run, REMARK_USELESS_ACTION);
             break;
@@ -223,13 +177,12 @@ constexpr Reply ON_HOLIDAY = {HEN_LABEL, 40, SHOWN_LONG, 0, KEEP, true, NO_SOUND
 constexpr Reply TAKES_OFFENCE = {HEN_LABEL, 45, SHOWN_SHORT, 0, KEEP, true, NO_SOUND};
 // Before the hero has introduced himself, and after.
 constexpr Question TALK_TO_THE_HEN = {34,
-                                      {35, 36, 37, 38},
-                                      {ON_HOLIDAY,
+                                      {35, 36, 37, 38}, 4, {ON_HOLIDAY,
                                        {HEN_LABEL, 41, SHOWN_MEDIUM, 1, 2, true, NO_SOUND},
                                        {HEN_LABEL, 42, SHOWN_SHORT, 0, KEEP, true, NO_SOUND},
                                        TAKES_OFFENCE}};
 constexpr Question INVITE_THE_HEN = {
-    34, {35, 37, 38, 0}, {ON_HOLIDAY, {HEN_LABEL, 43, SHOWN_LONG, 1, 3, false, NO_SOUND}, TAKES_OFFENCE}};
+    34, {35, 37, 38, 0}, 3, {ON_HOLIDAY, {HEN_LABEL, 43, SHOWN_LONG, 1, 3, false, NO_SOUND}, TAKES_OFFENCE}};
 
 void WhiteHen(const ScriptRun& run, int) {
     const int16_t state = State(run, HEN);
@@ -238,12 +191,12 @@ void WhiteHen(const ScriptRun& run, int) {
         return;
     }
     switch (state) {
-        case 2: Ask(run, HEN, INVITE_THE_HEN); break;
+        case 2: AskAndReply(run, HEN, INVITE_THE_HEN); break;
         case 3: Say(run, HEN, {HERO_LABEL, 44, SHOWN_SHORT, 1, 4, false, NO_SOUND}); break;
-        case 4: Hand(run, HEN, 5, ITEM_WHITE_HEN); break;
+        case 4: HandOver(run, HEN, 5, ITEM_WHITE_HEN); break;
         default:
             if (state <= 1)
-                Ask(run, HEN, TALK_TO_THE_HEN);
+                AskAndReply(run, HEN, TALK_TO_THE_HEN);
             else
                 ShowRemark(run, REMARK_USELESS_ACTION);
             break;
@@ -251,8 +204,7 @@ void WhiteHen(const ScriptRun& run, int) {
 }
 
 constexpr Question TALK_TO_THE_CHICKENS = {47,
-                                           {48, 49, 50, 0},
-                                           {{CHICKENS_LABEL, 52, SHOWN_LONG, 0, KEEP, true, NO_SOUND},
+                                           {48, 49, 50, 0}, 3, {{CHICKENS_LABEL, 52, SHOWN_LONG, 0, KEEP, true, NO_SOUND},
                                             {CHICKENS_LABEL, 53, SHOWN_MEDIUM, 0, KEEP, true, SOUND_CHICKENS},
                                             {CHICKENS_LABEL, 54, SHOWN_LONG, 0, KEEP, true, SOUND_CHICKENS}}};
 
@@ -260,7 +212,7 @@ void Chickens(const ScriptRun& run, int) {
     if (Looking())
         LookAt(run, CHICKENS, 46, SHOWN_MEDIUM);
     else if (State(run, CHICKENS) <= 1)
-        Ask(run, CHICKENS, TALK_TO_THE_CHICKENS);
+        AskAndReply(run, CHICKENS, TALK_TO_THE_CHICKENS);
     else
         ShowRemark(run, REMARK_USELESS_ACTION);
 }
@@ -383,8 +335,8 @@ constexpr Point BEHIND_THE_WELL = {183, 232}, START = {111, 192};
 
 void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, SHOWN_SHORT); }
 
-constexpr Question UNSCREW_THE_RUSTY = {4, {5, 6, 0, 0}, {Line(7, SHOWN_LONG), Line(9, SHOWN_SHORT)}};
-constexpr Question UNSCREW_THE_GREASED = {4, {5, 6, 0, 0}, {{NO_LABEL, 8, SHOWN_LONG, 2, 3, false, NO_SOUND}, Line(9, SHOWN_SHORT)}};
+constexpr Question UNSCREW_THE_RUSTY = {4, {5, 6, 0, 0}, 2, {Line(7, SHOWN_LONG), Line(9, SHOWN_SHORT)}};
+constexpr Question UNSCREW_THE_GREASED = {4, {5, 6, 0, 0}, 2, {{NO_LABEL, 8, SHOWN_LONG, 2, 3, false, NO_SOUND}, Line(9, SHOWN_SHORT)}};
 
 void Screw(const ScriptRun& run, int) {
     const int16_t state = State(run, SCREW);
@@ -393,25 +345,25 @@ void Screw(const ScriptRun& run, int) {
         return;
     }
     switch (state) {
-        case 2: Ask(run, SCREW, UNSCREW_THE_GREASED); break;
-        case 3: Hand(run, SCREW, 4, ITEM_STEEL_SCREW); break;
+        case 2: AskAndReply(run, SCREW, UNSCREW_THE_GREASED); break;
+        case 3: HandOver(run, SCREW, 4, ITEM_STEEL_SCREW); break;
         case 4: ShowScreenLineAndEnd(run, 10, SHOWN_MEDIUM); break;
         default:
             if (state <= 1)
-                Ask(run, SCREW, UNSCREW_THE_RUSTY);
+                AskAndReply(run, SCREW, UNSCREW_THE_RUSTY);
             else
                 ShowRemark(run, REMARK_USELESS_ACTION);
             break;
     }
 }
 
-constexpr Question TRY_THE_PLOUGH = {12, {13, 14, 15, 16}, {Line(17, SHOWN_LONG), Line(18, SHOWN_LONG), Line(19, SHOWN_MEDIUM), Line(20, SHOWN_LONG)}};
+constexpr Question TRY_THE_PLOUGH = {12, {13, 14, 15, 16}, 4, {Line(17, SHOWN_LONG), Line(18, SHOWN_LONG), Line(19, SHOWN_MEDIUM), Line(20, SHOWN_LONG)}};
 
 void Plough(const ScriptRun& run, int) {
     if (Looking())
         LookAt(run, PLOUGH, 11, SHOWN_LONG);
     else if (State(run, PLOUGH) <= 1)
-        Ask(run, PLOUGH, TRY_THE_PLOUGH);
+        AskAndReply(run, PLOUGH, TRY_THE_PLOUGH);
     else
         ShowRemark(run, REMARK_USELESS_ACTION);
 }
@@ -445,13 +397,13 @@ void Stones(const ScriptRun& run, int) {
     }
     for (const StoneTaking& stone : STONE_TAKINGS) {
         if (state == stone.taking) {
-            Hand(run, STONES, stone.taken, ITEM_STONES);
+            HandOver(run, STONES, stone.taken, ITEM_STONES);
             return;
         }
         if (state == stone.askedAt || (stone.askedAt == 1 && state < 1)) {
             const Question question = {
-                22, {23, 24, 0, 0}, {{NO_LABEL, 25, SHOWN_MEDIUM, 1, stone.taking, false, NO_SOUND}, Line(26, SHOWN_SHORT)}};
-            Ask(run, STONES, question);
+                22, {23, 24, 0, 0}, 2, {{NO_LABEL, 25, SHOWN_MEDIUM, 1, int16_t(stone.taking), false, NO_SOUND}, Line(26, SHOWN_SHORT)}};
+            AskAndReply(run, STONES, question);
             return;
         }
     }
@@ -459,8 +411,7 @@ void Stones(const ScriptRun& run, int) {
 }
 
 constexpr Question MOVE_THE_ROCKS = {33,
-                                     {34, 35, 36, 37},
-                                     {Line(38, SHOWN_MEDIUM), Line(39, SHOWN_LONG), {NO_LABEL, 40, SHOWN_LONG, 0, 2, false, NO_SOUND}, Line(42, SHOWN_SHORT)}};
+                                     {34, 35, 36, 37}, 4, {Line(38, SHOWN_MEDIUM), Line(39, SHOWN_LONG), {NO_LABEL, 40, SHOWN_LONG, 0, 2, false, NO_SOUND}, Line(42, SHOWN_SHORT)}};
 constexpr StateLine ENTRANCE_LOOKS[] = {{3, 30, SHOWN_MEDIUM}, {4, 31, SHOWN_MEDIUM}, {5, 32, SHOWN_SHORT}};
 constexpr StateLine ENTRANCE_USES[] = {{3, 43, SHOWN_MEDIUM}, {4, 44, SHOWN_LONG}, {5, 45, SHOWN_SHORT}};
 
@@ -469,7 +420,7 @@ void Entrance(const ScriptRun& run, int) {
     if (Looking()) {
         LookAt(run, ENTRANCE, 29, SHOWN_LONG, ENTRANCE_LOOKS);
     } else if (state <= 1) {
-        Ask(run, ENTRANCE, MOVE_THE_ROCKS);
+        AskAndReply(run, ENTRANCE, MOVE_THE_ROCKS);
     } else if (state == 2) {
         // The head against the rock: the line shows, and the next try asks again.
         scriptHost.playSound(SOUND_PAIN);
@@ -480,7 +431,7 @@ void Entrance(const ScriptRun& run, int) {
     }
 }
 
-constexpr Question TRY_THE_WELL = {50, {51, 52, 53, 54}, {Line(55, SHOWN_SHORT), Line(56, SHOWN_LONG), Line(57, SHOWN_MEDIUM), Line(58, SHOWN_MEDIUM)}};
+constexpr Question TRY_THE_WELL = {50, {51, 52, 53, 54}, 4, {Line(55, SHOWN_SHORT), Line(56, SHOWN_LONG), Line(57, SHOWN_MEDIUM), Line(58, SHOWN_MEDIUM)}};
 constexpr StateLine WELL_LOOKS[] = {{2, 47, SHOWN_MEDIUM}, {3, 48, SHOWN_MEDIUM}, {6, 49, SHOWN_SHORT}};
 
 void Well(const ScriptRun& run, int) {
@@ -493,11 +444,11 @@ void Well(const ScriptRun& run, int) {
         case 2: ShowScreenLineAndEnd(run, 59, SHOWN_LONG); break;   // no rope on the crank
         case 3: Say(run, WELL, {NO_LABEL, 60, SHOWN_MEDIUM, 1, 4, false, NO_SOUND}); break;
         case 4: Say(run, WELL, {NO_LABEL, 61, SHOWN_LONG, 1, 5, false, NO_SOUND}); break;
-        case 5: Hand(run, WELL, 6, ITEM_WET_DYNAMITE); break;
+        case 5: HandOver(run, WELL, 6, ITEM_WET_DYNAMITE); break;
         case 6: ShowScreenLineAndEnd(run, 62, SHOWN_MEDIUM); break;
         default:
             if (state <= 1)
-                Ask(run, WELL, TRY_THE_WELL);
+                AskAndReply(run, WELL, TRY_THE_WELL);
             else
                 ShowRemark(run, REMARK_USELESS_ACTION);
             break;
@@ -515,7 +466,7 @@ void Pothole(const ScriptRun& run, int) {
     switch (state) {
         case 2: ShowScreenLineAndEnd(run, 68, SHOWN_LONG); break;
         case 3: Say(run, POTHOLE, {NO_LABEL, 69, SHOWN_LONGER, 1, 4, false, NO_SOUND}); break;
-        case 4: Hand(run, POTHOLE, 5, ITEM_DRY_DYNAMITE); break;
+        case 4: HandOver(run, POTHOLE, 5, ITEM_DRY_DYNAMITE); break;
         case 5: ShowScreenLineAndEnd(run, 70, SHOWN_SHORT); break;
         default:
             if (state <= 1)
@@ -724,11 +675,7 @@ void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, SHOWN_MEDIUM); }
 
 // Each look, by the stalagmite's value: the line, its points, and the value
 // after it (KEEP: unchanged; the reading line's close continues).
-struct StalagmiteLook {
-    int16_t state;
-    Reply reply;
-};
-constexpr StalagmiteLook STALAGMITE_LOOKS[] = {
+constexpr StateReply STALAGMITE_LOOKS[] = {
     {0, {NO_LABEL, 1, SHOWN_LONG, 1, 1, true, NO_SOUND}},
     {1, {NO_LABEL, 2, SHOWN_LONG, 1, 2, true, NO_SOUND}},
     {2, Line(2, SHOWN_LONG)},
@@ -737,19 +684,14 @@ constexpr StalagmiteLook STALAGMITE_LOOKS[] = {
 };
 
 constexpr Question READ_THE_STALAGMITE = {
-    5, {6, 7, 8, 9}, {Line(10, SHOWN_LONG), Line(11, SHOWN_MEDIUM), Line(12, SHOWN_MEDIUM), Line(13, SHOWN_LONGER)}};
+    5, {6, 7, 8, 9}, 4, {Line(10, SHOWN_LONG), Line(11, SHOWN_MEDIUM), Line(12, SHOWN_MEDIUM), Line(13, SHOWN_LONGER)}};
 
 void Stalagmite(const ScriptRun& run, int) {
     const int16_t state = State(run, STALAGMITE);
     if (Looking()) {
-        for (const StalagmiteLook& look : STALAGMITE_LOOKS) {
-            if (look.state != state) continue;
-            Say(run, STALAGMITE, look.reply);
-            return;
-        }
-        ShowRemark(run, REMARK_NOTHING_THERE);
+        if (!ReplyByState(run, STALAGMITE, STALAGMITE_LOOKS)) ShowRemark(run, REMARK_NOTHING_THERE);
     } else if (state <= 2) {
-        Ask(run, STALAGMITE, READ_THE_STALAGMITE);
+        AskAndReply(run, STALAGMITE, READ_THE_STALAGMITE);
     } else if (state == 3) {
         Say(run, STALAGMITE, {NO_LABEL, 14, SHOWN_SHORT, 2, 4, false, NO_SOUND});
     } else if (state == 4) {
@@ -774,14 +716,14 @@ void SmallPothole(const ScriptRun& run, int) {
 }
 
 constexpr Question MOVE_THE_CART = {
-    21, {22, 23, 24, 0}, {Line(25, SHOWN_LONG), Line(26, SHOWN_LONG), {NO_LABEL, 27, SHOWN_LONG, 0, 2, false, NO_SOUND}}};
+    21, {22, 23, 24, 0}, 3, {Line(25, SHOWN_LONG), Line(26, SHOWN_LONG), {NO_LABEL, 27, SHOWN_LONG, 0, 2, false, NO_SOUND}}};
 
 void Cart(const ScriptRun& run, int) {
     const int16_t state = State(run, CART);
     if (Looking()) {
         LookAt(run, CART, 19, SHOWN_MEDIUM, {{3, 20, 4}});
     } else if (state <= 1) {
-        Ask(run, CART, MOVE_THE_CART);
+        AskAndReply(run, CART, MOVE_THE_CART);
     } else if (state == 2) {
         Say(run, CART, {NO_LABEL, 28, SHOWN_SHORT, 0, 1, true, NO_SOUND});
     } else if (state == 3) {
@@ -793,11 +735,11 @@ void Cart(const ScriptRun& run, int) {
 
 // Pull it, wiggle it, kick it: the rocks give way in that order.
 constexpr Question FREE_THE_WOOD = {
-    32, {33, 34, 35, 0}, {Line(36, SHOWN_LONG), {NO_LABEL, 37, SHOWN_MEDIUM, 1, 2, true, NO_SOUND}, Line(39, SHOWN_SHORT)}};
+    32, {33, 34, 35, 0}, 3, {Line(36, SHOWN_LONG), {NO_LABEL, 37, SHOWN_MEDIUM, 1, 2, true, NO_SOUND}, Line(39, SHOWN_SHORT)}};
 constexpr Question KICK_THE_ROCKS = {
-    32, {33, 34, 35, 0}, {{NO_LABEL, 40, SHOWN_LONG, 1, 3, true, NO_SOUND}, Line(38, SHOWN_SHORT), Line(39, SHOWN_SHORT)}};
+    32, {33, 34, 35, 0}, 3, {{NO_LABEL, 40, SHOWN_LONG, 1, 3, true, NO_SOUND}, Line(38, SHOWN_SHORT), Line(39, SHOWN_SHORT)}};
 constexpr Question PULL_THE_WOOD = {
-    32, {33, 34, 35, 0}, {Line(41, SHOWN_MEDIUM), Line(38, SHOWN_SHORT), {NO_LABEL, 42, SHOWN_LONG, 1, 4, false, NO_SOUND}}};
+    32, {33, 34, 35, 0}, 3, {Line(41, SHOWN_MEDIUM), Line(38, SHOWN_SHORT), {NO_LABEL, 42, SHOWN_LONG, 1, 4, false, NO_SOUND}}};
 
 void Wood(const ScriptRun& run, int) {
     const int16_t state = State(run, WOOD);
@@ -806,13 +748,13 @@ void Wood(const ScriptRun& run, int) {
         return;
     }
     switch (state) {
-        case 2: Ask(run, WOOD, KICK_THE_ROCKS); break;
-        case 3: Ask(run, WOOD, PULL_THE_WOOD); break;
-        case 4: Hand(run, WOOD, 5, ITEM_STICK); break;
+        case 2: AskAndReply(run, WOOD, KICK_THE_ROCKS); break;
+        case 3: AskAndReply(run, WOOD, PULL_THE_WOOD); break;
+        case 4: HandOver(run, WOOD, 5, ITEM_STICK); break;
         case 5: ShowScreenLineAndEnd(run, 43, SHOWN_SHORT); break;
         default:
             if (state <= 1)
-                Ask(run, WOOD, FREE_THE_WOOD);
+                AskAndReply(run, WOOD, FREE_THE_WOOD);
             else
                 ShowRemark(run, REMARK_USELESS_ACTION);
             break;
@@ -820,14 +762,14 @@ void Wood(const ScriptRun& run, int) {
 }
 
 constexpr Question STRIKE_THE_GOLD = {
-    46, {47, 48, 49, 0}, {Line(50, SHOWN_MEDIUM), {NO_LABEL, 51, SHOWN_MEDIUM, 0, 2, false, NO_SOUND}, Line(53, SHOWN_MEDIUM)}};
+    46, {47, 48, 49, 0}, 3, {Line(50, SHOWN_MEDIUM), {NO_LABEL, 51, SHOWN_MEDIUM, 0, 2, false, NO_SOUND}, Line(53, SHOWN_MEDIUM)}};
 
 void Gold(const ScriptRun& run, int) {
     const int16_t state = State(run, GOLD);
     if (Looking()) {
         LookAt(run, GOLD, 44, SHOWN_SHORT, {{3, 45, 5}});
     } else if (state <= 1) {
-        Ask(run, GOLD, STRIKE_THE_GOLD);
+        AskAndReply(run, GOLD, STRIKE_THE_GOLD);
     } else if (state == 2) {
         // The teeth give way first: the next try asks again.
         DamageWithLine(run, 52, SHOWN_SHORT);
