@@ -707,7 +707,8 @@ constexpr int KNIFE_SEARCH_SLOTS = 8;   // the knife must be among the first eig
 bool Standing() { return Position() == ON_GROUND || Position() == ON_SEESAW || Position() == GATE_OPEN_GROUND; }
 
 // The hero's line for each sub-position that has one.
-constexpr int HERO_LINES[][3] = {{ON_GROUND, 0, 5}, {ON_SEESAW, 1, 3}, {ON_BALCONY, 2, 6}, {IN_NET, 3, 3}};
+constexpr int HERO_LINES[][3] = {
+    {ON_GROUND, 0, SHOWN_MEDIUM}, {ON_SEESAW, 1, SHOWN_BRIEF}, {ON_BALCONY, 2, SHOWN_LONG}, {IN_NET, 3, SHOWN_BRIEF}};
 
 void Hero(const ScriptRun& run, int) {
     if (!Looking()) {

@@ -175,7 +175,7 @@ void PickaxHead(const ScriptRun& run, int) {
         case 1: {
             const int answer = AskScreenQuestion4(run, 2, 3, 4, 5, 6);
             if (answer == 1) {
-                Say(run, {ENTRANCE_HERO, 9, 6});
+                Say(run, {ENTRANCE_HERO, 9, SHOWN_LONG});
                 SetState(run, PICKAX_HEAD, 2);
             } else if (answer >= 2 && answer <= 4) {
                 SayAndEnd(run, HEAD_REFUSALS[answer - 2]);
@@ -183,7 +183,7 @@ void PickaxHead(const ScriptRun& run, int) {
             break;
         }
         case 2:
-            Say(run, {ENTRANCE_HERO, 10, 6});
+            Say(run, {ENTRANCE_HERO, 10, SHOWN_LONG});
             SetState(run, PICKAX_HEAD, 3);
             break;
         case 3:
@@ -347,7 +347,7 @@ void LazyMan(const ScriptRun& run, int) {
         case 2: {
             const int answer = AskScreenQuestion4(run, 50, 52, 53, 54, 55);
             if (answer == 1) {
-                Say(run, {LAZY_MAN, 58, 6});
+                Say(run, {LAZY_MAN, 58, SHOWN_LONG});
                 scriptHost.addScore(1);
                 SetState(run, LAZY_MAN_STATE, 3);
             } else if (answer >= 2 && answer <= 4) {
@@ -356,12 +356,12 @@ void LazyMan(const ScriptRun& run, int) {
             break;
         }
         case 3:
-            Say(run, {ENTRANCE_HERO, 59, 4});
+            Say(run, {ENTRANCE_HERO, 59, SHOWN_SHORT});
             scriptHost.addScore(1);
             SetState(run, LAZY_MAN_STATE, 4);
             break;
         case 4:
-            Say(run, {LAZY_MAN, 60, 5});
+            Say(run, {LAZY_MAN, 60, SHOWN_MEDIUM});
             scriptHost.addScore(1);
             SetState(run, LAZY_MAN_STATE, 5);
             break;
@@ -405,7 +405,7 @@ void Flowers(const ScriptRun& run, int) {
             SayAndEnd(run, FLOWER_TRIES[answer - 1]);
         }
     } else if (state == 2) {
-        SayAndEnd(run, {ENTRANCE_HERO, 74, 5});
+        SayAndEnd(run, {ENTRANCE_HERO, 74, SHOWN_MEDIUM});
         SetState(run, FLOWERS, 1);
     } else if (state == 3) {
         ShowScreenLineAndEnd(run, 77, SHOWN_SHORT);
@@ -416,7 +416,7 @@ void Flowers(const ScriptRun& run, int) {
     } else if (state == 8) {
         RopeGiven(run);
     } else if (state == 9) {
-        SayAndEnd(run, {LAZY_MAN, 78, 6});
+        SayAndEnd(run, {LAZY_MAN, 78, SHOWN_LONG});
     } else {
         ShowRemark(run, REMARK_USELESS_ACTION);
     }
@@ -610,7 +610,7 @@ void BlondGirl(const ScriptRun& run, int) {
             break;
         }
         case 2:
-            Say(run, {CENTRE_HERO, 26, 4});
+            Say(run, {CENTRE_HERO, 26, SHOWN_SHORT});
             scriptHost.addScore(1);
             SetState(run, BLONDE_STATE, 3);
             break;
@@ -647,7 +647,7 @@ void Grocery(const ScriptRun& run, int) {
             AnswerWith(run, answer, GROCER_ANSWERS);
         }
     } else if (state == 2) {
-        SayAndEnd(run, {CENTRE_HERO, 38, 4});
+        SayAndEnd(run, {CENTRE_HERO, 38, SHOWN_SHORT});
         SetState(run, GROCERY, 1);
     } else {
         ShowRemark(run, REMARK_USELESS_ACTION);
