@@ -17,81 +17,29 @@
 
 namespace {
 
+using namespace replay;
+
 std::vector<int> Items(const std::string& state) { return StateItems(state); }
 int Entry(const std::string& state, int entry) { return StateEntry(state, entry); }
 
 constexpr int MOUSE = 75, SAW = 76, STICKS = 87;
 
-const std::string STATE = "state\n";
-const std::string CLOSE = "key Enter\nwait 300\n";
-
-// The tap on the picture, then the Look or Use icon drawn beside it.
-std::string Verb(int x, int y, bool look) {
-    const bool right = x > 120, lower = y >= 121;
-    const int ix = right ? x - 10 : x + 10;
-    const int iy = lower ? (look ? y - 30 : y - 15) : (look ? y + 10 : y + 25);
-    return "tap " + std::to_string(x) + " " + std::to_string(y) + "\nwait 100\ntap " + std::to_string(ix) + " " +
-           std::to_string(iy) + "\nwait 300\n";
-}
-std::string Use(const int* p) { return Verb(p[0], p[1], false); }
-
-// The item in inventory cell 1..8 used at a picture point.
-std::string UseItem(int cell, const int* p) {
-    const int cx = 96 + 37 * ((cell - 1) % 4), cy = cell <= 4 ? 259 : 296;
-    return "tap " + std::to_string(cx) + " " + std::to_string(cy) + "\nwait 100\ntap " + std::to_string(p[0]) + " " +
-           std::to_string(p[1]) + "\nwait 300\n";
-}
-
-std::string Answer(int n) {
-    std::string r;
-    for (int i = 1; i < n; ++i) r += "key Down\nwait 50\n";
-    return r + "key Enter\nwait 300\n";
-}
-
-std::string Closes(int n) {
-    std::string r;
-    for (int i = 0; i < n; ++i) r += CLOSE;
-    return r;
-}
 
 // ---------------------------------------------------------------- the saved record
 
 constexpr int16_t YELLOW_CRYSTAL = 7;
 
-using replay::AT_OBJECT_STATES;
-using replay::Place;
-using replay::Put;
-
 // Moves the saved game to a place of the woods in chapter 7 with the given
 // items; false when the saved value is not found.
 bool MoveTheSavedGame(const std::string& dataFolder, Place place, const std::vector<uint32_t>& items) {
-    return replay::EditTheSavedRecord(dataFolder, [&](std::vector<uint8_t>& bytes, size_t record) {
-        replay::PutPlace(bytes, record, place, YELLOW_CRYSTAL, items);
+    return EditTheSavedRecord(dataFolder, [&](std::vector<uint8_t>& bytes, size_t record) {
+        PutPlace(bytes, record, place, YELLOW_CRYSTAL, items);
         // The woods' progress starts from nothing.
         for (int entry = 163; entry <= 190; ++entry) Put<int16_t>(bytes, record + AT_OBJECT_STATES + 2 * entry, 0);
     });
 }
 
-class WoodsRuns : public ::testing::Test {
-protected:
-    TempFolder folder;
-
-    // A new game into the prison cell, saved through the abort question.
-    void SaveInTheCell() {
-        const std::string replay = "key 1\nwait 40\nkey Enter\nwait 300\n" + Closes(17) + STATE +
-                                   "tap 41 306\nwait 300\n" + Answer(1);
-        RunResult run = RunGame(folder.path, replay, "--display 240x320");
-        const std::vector<std::string> s = StateLines(run);
-        ASSERT_EQ(s.size(), 1u) << run.err;
-        ASSERT_EQ(StateField(s[0], "currentScreen"), 10);
-    }
-
-    std::vector<std::string> Play(const std::string& replay) {
-        RunResult run = RunGame(folder.path, "wait 1500\n" + STATE + replay, "--display 240x320");
-        EXPECT_EQ(run.exitCode, 0) << run.err;
-        return StateLines(run);
-    }
-};
+class WoodsRuns : public RunsFromTheCell {};
 
 // Points of the two screens (picture = display on 240x320), clear of the
 // hero at each screen's start.
@@ -106,12 +54,12 @@ TEST_F(WoodsRuns, TheMouseOpensTheWayInAndTheSawCutsTheSticks) {
     SaveInTheCell();
     ASSERT_TRUE(MoveTheSavedGame(folder.path + "/data", {36, 156, 164}, {SAW, MOUSE}));
     const std::vector<std::string> s = Play(
-        Use(at::WAY_IN) + Closes(3) + STATE +                  // the elephant still there: its greeting
+        UseAt(at::WAY_IN) + Closes(3) + STATE +                  // the elephant still there: its greeting
         UseItem(2, at::ELEPHANT) + Closes(3) + STATE +          // the mouse: the elephant flees
-        Use(at::WAY_IN) + STATE +                               // into the woods
+        UseAt(at::WAY_IN) + STATE +                               // into the woods
         UseItem(1, at::WOOD) + Closes(1) + STATE +              // the sticks
-        Use(at::LADDER) + CLOSE + STATE +                       // up the ladder
-        Use(at::LADDER) + CLOSE + STATE);                       // and down again
+        UseAt(at::LADDER) + CLOSE + STATE +                       // up the ladder
+        UseAt(at::LADDER) + CLOSE + STATE);                       // and down again
     ASSERT_EQ(s.size(), 7u);
     EXPECT_EQ(StateField(s[0], "currentScreen"), 36);
     const long long start = StateField(s[0], "score");
