@@ -282,6 +282,25 @@ bool ReplyByState(const ScriptRun& run, int entry, const StateReply (&rows)[N]) 
     return false;
 }
 
+// A reply while the entry's value lies in [from, to].
+struct RangeReply {
+    int16_t from, to;
+    Reply reply;
+};
+
+// The first row whose range holds the entry's value is replied; false,
+// having done nothing, when there is none.
+template <int N>
+bool ReplyInRange(const ScriptRun& run, int entry, const RangeReply (&rows)[N]) {
+    const int16_t state = State(run, entry);
+    for (const RangeReply& row : rows) {
+        if (state < row.from || state > row.to) continue;
+        Say(run, entry, row.reply);
+        return true;
+    }
+    return false;
+}
+
 // A chain of replies by the entry's value: row k answers value k, and a row
 // whose slot is -1 (NO_REPLY) says nothing. False, having done nothing, for
 // a value outside the chain or an empty row.

@@ -35,6 +35,8 @@
 namespace {
 
 using steps::ItemSequence;
+using steps::RangeReply;
+using steps::ReplyInRange;
 using steps::ItemStep;
 using steps::LookOnce;
 using steps::NothingWithTheItem;
@@ -50,35 +52,6 @@ bool Untouched(int state) { return state == 0 || state == 1; }
 void MoveHero(int16_t position, int x, int y) {
     Position() = position;
     steps::MoveHero({x, y});
-}
-
-// One line of a talk, by the object's entry: while the entry lies in
-// [from, to] the line (a speaker line when label is not -1) is shown, the
-// points scored and the entry set to `next` (-1: left alone); `ends` ends the
-// interaction, else the line's close runs the next step.
-struct TalkStep {
-    int16_t from, to;
-    int label, slot, time;
-    int points;
-    int16_t next;
-    bool ends;
-};
-
-template <int N>
-bool Talk(const ScriptRun& run, int entry, const TalkStep (&steps)[N]) {
-    const int16_t state = State(run, entry);
-    for (const TalkStep& step : steps) {
-        if (state < step.from || state > step.to) continue;
-        if (step.label < 0)
-            ShowScreenLine(run, step.slot, step.time);
-        else
-            ShowSpeakerLine(run, step.label, step.slot, step.time);
-        if (step.points != 0) scriptHost.addScore(step.points);
-        if (step.next >= 0) SetState(run, entry, step.next);
-        if (step.ends) scriptHost.endInteraction();
-        return true;
-    }
-    return false;
 }
 
 // The object handed over after its last line: no text of its own.
@@ -189,10 +162,10 @@ void Ball(const ScriptRun& run, int) {
 }
 
 // The free fortune, in three lines.
-constexpr TalkStep FORTUNE[] = {
-    {2, 2, WITCH_LABEL, 29, SHOWN_LONG, 0, 3, false},
-    {3, 3, WITCH_LABEL, 30, SHOWN_MEDIUM, 0, 4, false},
-    {4, 4, HERO_LABEL, 31, SHOWN_SHORT, 0, 1, true},
+constexpr RangeReply FORTUNE[] = {
+    {2, 2, {WITCH_LABEL, 29, SHOWN_LONG, 0, 3, false}},
+    {3, 3, {WITCH_LABEL, 30, SHOWN_MEDIUM, 0, 4, false}},
+    {4, 4, {HERO_LABEL, 31, SHOWN_SHORT, 0, 1, true}},
 };
 // The witch's answers to the four things the hero may say.
 constexpr int WITCH_ANSWERS[4][2] = {{25, 6}, {26, 6}, {27, 6}, {28, 6}};
@@ -209,7 +182,7 @@ void Witch(const ScriptRun& run, int) {
         } else {
             ShowSpeakerLineAndEnd(run, WITCH_LABEL, WITCH_ANSWERS[answer - 1][0], WITCH_ANSWERS[answer - 1][1]);
         }
-    } else if (!Talk(run, WITCH, FORTUNE)) {
+    } else if (!ReplyInRange(run, WITCH, FORTUNE)) {
         ShowRemark(run, REMARK_USELESS_ACTION);
     }
 }
@@ -270,20 +243,20 @@ void Wands(const ScriptRun& run, int) {
 
 // The two looks at the assistant: 0 → the first line, 1 → the second, both
 // scoring; 2 → the second again.
-constexpr TalkStep ASSISTANT_LOOKS[] = {
-    {0, 0, -1, 52, SHOWN_MEDIUM, 1, 1, true},
-    {1, 1, -1, 53, SHOWN_LONG, 1, 2, true},
-    {2, 2, -1, 53, SHOWN_LONG, 0, -1, true},
+constexpr RangeReply ASSISTANT_LOOKS[] = {
+    {0, 0, {-1, 52, SHOWN_MEDIUM, 1, 1, true}},
+    {1, 1, {-1, 53, SHOWN_LONG, 1, 2, true}},
+    {2, 2, {-1, 53, SHOWN_LONG, 0, -1, true}},
 };
-constexpr TalkStep ASSISTANT_REPLIES[] = {
-    {3, 3, WITCH_LABEL, 60, SHOWN_SHORT, 0, 2, true},
-    {4, 4, ASSISTANT_LABEL, 64, SHOWN_LONG, 0, 2, true},
+constexpr RangeReply ASSISTANT_REPLIES[] = {
+    {3, 3, {WITCH_LABEL, 60, SHOWN_SHORT, 0, 2, true}},
+    {4, 4, {ASSISTANT_LABEL, 64, SHOWN_LONG, 0, 2, true}},
 };
 
 void Assistant(const ScriptRun& run, int) {
     const int16_t state = State(run, ASSISTANT);
     if (Looking()) {
-        if (!Talk(run, ASSISTANT, ASSISTANT_LOOKS)) ShowRemark(run, REMARK_NOTHING_THERE);
+        if (!ReplyInRange(run, ASSISTANT, ASSISTANT_LOOKS)) ShowRemark(run, REMARK_NOTHING_THERE);
     } else if (state >= 0 && state <= 2) {
         switch (AskScreenQuestion4(run, 54, 55, 56, 57, 58)) {
             case 1:
@@ -298,21 +271,21 @@ void Assistant(const ScriptRun& run, int) {
             case 4: ShowSpeakerLineAndEnd(run, ASSISTANT_LABEL, 63, SHOWN_LONG); break;
             default: break;
         }
-    } else if (!Talk(run, ASSISTANT, ASSISTANT_REPLIES)) {
+    } else if (!ReplyInRange(run, ASSISTANT, ASSISTANT_REPLIES)) {
         ShowRemark(run, REMARK_USELESS_ACTION);
     }
 }
 
-constexpr TalkStep PAINTING_TALK[] = {
-    {0, 1, WITCH_LABEL, 66, SHOWN_SHORT, 0, 2, false},
-    {2, 2, HERO_LABEL, 67, SHOWN_LONG, 0, 3, false},
-    {3, 3, WITCH_LABEL, 68, SHOWN_LONG, 0, 1, true},
+constexpr RangeReply PAINTING_TALK[] = {
+    {0, 1, {WITCH_LABEL, 66, SHOWN_SHORT, 0, 2, false}},
+    {2, 2, {HERO_LABEL, 67, SHOWN_LONG, 0, 3, false}},
+    {3, 3, {WITCH_LABEL, 68, SHOWN_LONG, 0, 1, true}},
 };
 
 void Painting(const ScriptRun& run, int) {
     if (Looking())
         LookOnce(run, PAINTING, 65, SHOWN_MEDIUM);
-    else if (!Talk(run, PAINTING, PAINTING_TALK))
+    else if (!ReplyInRange(run, PAINTING, PAINTING_TALK))
         ShowRemark(run, REMARK_USELESS_ACTION);
 }
 
@@ -474,13 +447,13 @@ void Stones(const ScriptRun& run, int) {
     }
 }
 
-constexpr TalkStep COBRA_TALK[] = {
-    {0, 1, HERO_LABEL, 23, SHOWN_SHORT, 0, 2, false},
-    {2, 2, COBRA_LABEL, 24, SHOWN_LONG, 0, 3, false},
-    {3, 3, HERO_LABEL, 25, SHOWN_MEDIUM, 0, 1, true},
-    {4, 4, -1, 26, SHOWN_LONG, 1, 5, false},   // seized by the head
-    {5, 5, -1, 27, SHOWN_LONG, 1, 6, false},   // knocked out and pocketed
-    {7, 7, -1, 28, SHOWN_LONG, 0, -1, true},
+constexpr RangeReply COBRA_TALK[] = {
+    {0, 1, {HERO_LABEL, 23, SHOWN_SHORT, 0, 2, false}},
+    {2, 2, {COBRA_LABEL, 24, SHOWN_LONG, 0, 3, false}},
+    {3, 3, {HERO_LABEL, 25, SHOWN_MEDIUM, 0, 1, true}},
+    {4, 4, {-1, 26, SHOWN_LONG, 1, 5, false}},   // seized by the head
+    {5, 5, {-1, 27, SHOWN_LONG, 1, 6, false}},   // knocked out and pocketed
+    {7, 7, {-1, 28, SHOWN_LONG, 0, -1, true}},
 };
 
 void Cobra(const ScriptRun& run, int) {
@@ -496,7 +469,7 @@ void Cobra(const ScriptRun& run, int) {
             ShowRemark(run, REMARK_NOTHING_THERE);
     } else if (state == 6) {
         TakeObject(run, COBRA, 7, ITEM_COBRA);
-    } else if (!Talk(run, COBRA, COBRA_TALK)) {
+    } else if (!ReplyInRange(run, COBRA, COBRA_TALK)) {
         ShowRemark(run, REMARK_USELESS_ACTION);
     }
 }
@@ -772,12 +745,12 @@ constexpr int ELEPHANT_FLED = 11;
 
 void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, SHOWN_SHORT); }
 
-constexpr TalkStep SHEATH_TALK[] = {
-    {0, 1, -1, 4, SHOWN_LONG, 0, 2, false},
-    {2, 2, MAN_LABEL, 7, SHOWN_LONG, 0, 1, true},
-    {3, 3, HERO_LABEL, 8, SHOWN_LONG, 1, 4, false},
-    {4, 4, MAN_LABEL, 9, SHOWN_LONG, 1, 5, false},
-    {6, 6, -1, 10, SHOWN_SHORT, 0, -1, true},
+constexpr RangeReply SHEATH_TALK[] = {
+    {0, 1, {-1, 4, SHOWN_LONG, 0, 2, false}},
+    {2, 2, {MAN_LABEL, 7, SHOWN_LONG, 0, 1, true}},
+    {3, 3, {HERO_LABEL, 8, SHOWN_LONG, 1, 4, false}},
+    {4, 4, {MAN_LABEL, 9, SHOWN_LONG, 1, 5, false}},
+    {6, 6, {-1, 10, SHOWN_SHORT, 0, -1, true}},
 };
 
 void Sheath(const ScriptRun& run, int) {
@@ -793,19 +766,19 @@ void Sheath(const ScriptRun& run, int) {
             ShowRemark(run, REMARK_NOTHING_THERE);
     } else if (state == 5) {
         TakeObject(run, SHEATH, 6, ITEM_LOLLIPOP);
-    } else if (!Talk(run, SHEATH, SHEATH_TALK)) {
+    } else if (!ReplyInRange(run, SHEATH, SHEATH_TALK)) {
         ShowRemark(run, REMARK_USELESS_ACTION);
     }
 }
 
 // The man's boast, and what the elephant answers when he asks who is king.
-constexpr TalkStep MAN_TALK[] = {
-    {2, 2, MAN_LABEL, 19, SHOWN_MEDIUM, 0, 3, false},
-    {3, 3, ELEPHANT_LABEL, 21, SHOWN_SHORT, 0, 1, true},
-    {5, 5, MAN_LABEL, 19, SHOWN_MEDIUM, 0, 6, false},
-    {7, 7, HERO_LABEL, 24, SHOWN_LONGER, 1, 8, false},
-    {8, 8, MAN_LABEL, 25, SHOWN_MEDIUM, 1, 9, false},
-    {10, 10, MAN_LABEL, 26, SHOWN_LONG, 0, -1, true},
+constexpr RangeReply MAN_TALK[] = {
+    {2, 2, {MAN_LABEL, 19, SHOWN_MEDIUM, 0, 3, false}},
+    {3, 3, {ELEPHANT_LABEL, 21, SHOWN_SHORT, 0, 1, true}},
+    {5, 5, {MAN_LABEL, 19, SHOWN_MEDIUM, 0, 6, false}},
+    {7, 7, {HERO_LABEL, 24, SHOWN_LONGER, 1, 8, false}},
+    {8, 8, {MAN_LABEL, 25, SHOWN_MEDIUM, 1, 9, false}},
+    {10, 10, {MAN_LABEL, 26, SHOWN_LONG, 0, -1, true}},
 };
 
 void WhoIsKing(const ScriptRun& run) {
@@ -863,19 +836,19 @@ void Man(const ScriptRun& run, int) {
         WhoIsKing(run);
     } else if (state == 9) {
         TakeObject(run, MAN, 10, ITEM_COMB);
-    } else if (!Talk(run, MAN, MAN_TALK)) {
+    } else if (!ReplyInRange(run, MAN, MAN_TALK)) {
         ShowRemark(run, REMARK_USELESS_ACTION);
     }
 }
 
-constexpr TalkStep ELEPHANT_TALK[] = {
-    {0, 1, HERO_LABEL, 32, SHOWN_MEDIUM, 0, 2, false},
-    {2, 2, ELEPHANT_LABEL, 21, SHOWN_SHORT, 0, 3, false},
-    {3, 3, HERO_LABEL, 33, SHOWN_MEDIUM, 0, 1, true},
-    {5, 5, ELEPHANT_LABEL, 41, SHOWN_MEDIUM, 1, 6, true},
-    {7, 7, ELEPHANT_LABEL, 42, SHOWN_SHORT, 1, 8, false},
-    {8, 8, HERO_LABEL, 43, SHOWN_LONG, 1, 9, false},
-    {9, 9, ELEPHANT_LABEL, 44, SHOWN_SHORT, 1, 10, true},
+constexpr RangeReply ELEPHANT_TALK[] = {
+    {0, 1, {HERO_LABEL, 32, SHOWN_MEDIUM, 0, 2, false}},
+    {2, 2, {ELEPHANT_LABEL, 21, SHOWN_SHORT, 0, 3, false}},
+    {3, 3, {HERO_LABEL, 33, SHOWN_MEDIUM, 0, 1, true}},
+    {5, 5, {ELEPHANT_LABEL, 41, SHOWN_MEDIUM, 1, 6, true}},
+    {7, 7, {ELEPHANT_LABEL, 42, SHOWN_SHORT, 1, 8, false}},
+    {8, 8, {HERO_LABEL, 43, SHOWN_LONG, 1, 9, false}},
+    {9, 9, {ELEPHANT_LABEL, 44, SHOWN_SHORT, 1, 10, true}},
 };
 
 // The talk once its trunk is free: the monkey, the man, and (until it has
@@ -905,7 +878,7 @@ void Elephant(const ScriptRun& run, int) {
             ShowRemark(run, REMARK_NOTHING_THERE);
     } else if (state == 4 || state == 6 || state == 10) {
         AskTheElephant(run, state);
-    } else if (!Talk(run, ELEPHANT, ELEPHANT_TALK)) {
+    } else if (!ReplyInRange(run, ELEPHANT, ELEPHANT_TALK)) {
         ShowRemark(run, REMARK_USELESS_ACTION);
     }
 }
@@ -1091,10 +1064,10 @@ void Well(const ScriptRun& run, int) {
     }
 }
 
-constexpr TalkStep WOOD_TRIES[] = {
-    {0, 1, -1, 27, SHOWN_MEDIUM, 0, 2, false},
-    {2, 2, -1, 28, SHOWN_LONG, 0, 1, true},
-    {3, 3, -1, 29, SHOWN_SHORT, 0, -1, true},
+constexpr RangeReply WOOD_TRIES[] = {
+    {0, 1, {-1, 27, SHOWN_MEDIUM, 0, 2, false}},
+    {2, 2, {-1, 28, SHOWN_LONG, 0, 1, true}},
+    {3, 3, {-1, 29, SHOWN_SHORT, 0, -1, true}},
 };
 
 void Wood(const ScriptRun& run, int) {
@@ -1104,7 +1077,7 @@ void Wood(const ScriptRun& run, int) {
             ShowScreenLineAndEnd(run, 26, SHOWN_SHORT);
         else
             LookOnce(run, WOOD, 25, SHOWN_LONGER);
-    } else if (!Talk(run, WOOD, WOOD_TRIES)) {
+    } else if (!ReplyInRange(run, WOOD, WOOD_TRIES)) {
         ShowRemark(run, REMARK_USELESS_ACTION);
     }
 }
