@@ -29,6 +29,8 @@
 
 namespace {
 
+using steps::RangeReply;
+
 using steps::ItemSequence;
 using steps::ItemStep;
 using steps::OneOf;
@@ -52,13 +54,8 @@ void Say(const ScriptRun& run, int label, int slot, int time) {
 // the close of the text runs the next step).
 struct StateLine {
     int16_t hotspot;
-    bool look;            // Look, else Use
-    int16_t from, to;     // the entry's values the line answers
-    int label, slot, time;
-    int points;
-    int16_t next;         // UNCHANGED: the entry stays
-    bool ends;
-    int sound;            // 0: none
+    bool look;          // Look, else Use
+    RangeReply step;    // the entry's values the line answers, and the reply (next UNCHANGED: the entry stays)
 };
 
 // The first line of the table that answers the hotspot, the verb and the
@@ -67,12 +64,9 @@ template <int N>
 bool StateStep(const ScriptRun& run, const StateLine (&lines)[N], int hotspot, int entry) {
     const int16_t state = State(run, entry);
     for (const StateLine& line : lines) {
-        if (line.hotspot != hotspot || line.look != Looking() || state < line.from || state > line.to) continue;
-        if (line.sound != 0) scriptHost.playSound(line.sound);
-        Say(run, line.label, line.slot, line.time);
-        if (line.points > 0) scriptHost.addScore(line.points);
-        if (line.next != UNCHANGED) SetState(run, entry, line.next);
-        if (line.ends) scriptHost.endInteraction();
+        if (line.hotspot != hotspot || line.look != Looking() || state < line.step.from || state > line.step.to)
+            continue;
+        steps::Say(run, entry, line.step.reply);
         return true;
     }
     return false;
@@ -180,12 +174,12 @@ void Apple(const ScriptRun& run, int) {
 
 // The named grave once broken open; its untouched lines come below.
 constexpr StateLine GRAVE_LINES[] = {
-    {4, true, 2, 2, NO_LABEL, 11, SHOWN_LONG, 0, UNCHANGED, true, 0},   // stone broken, dig now
-    {4, true, 3, 3, NO_LABEL, 12, 6, 0, UNCHANGED, true, 0},   // the crystal at the bottom
-    {4, true, 5, 5, NO_LABEL, 13, SHOWN_MEDIUM, 0, UNCHANGED, true, 0},   // the hole is empty
-    {4, false, 2, 2, NO_LABEL, 16, SHOWN_MEDIUM, 0, UNCHANGED, true, 0},  // a shovel is needed
-    {4, false, 3, 3, NO_LABEL, 17, SHOWN_LONG, 1, 4, false, 0},         // the crystal found
-    {4, false, 5, 5, NO_LABEL, 18, SHOWN_LONG, 0, UNCHANGED, true, 0},  // nothing else in the hole
+    {4, true, {2, 2, {NO_LABEL, 11, SHOWN_LONG, 0, UNCHANGED, true, 0}}},   // stone broken, dig now
+    {4, true, {3, 3, {NO_LABEL, 12, SHOWN_LONG, 0, UNCHANGED, true, 0}}},   // the crystal at the bottom
+    {4, true, {5, 5, {NO_LABEL, 13, SHOWN_MEDIUM, 0, UNCHANGED, true, 0}}},   // the hole is empty
+    {4, false, {2, 2, {NO_LABEL, 16, SHOWN_MEDIUM, 0, UNCHANGED, true, 0}}},  // a shovel is needed
+    {4, false, {3, 3, {NO_LABEL, 17, SHOWN_LONG, 1, 4, false, 0}}},         // the crystal found
+    {4, false, {5, 5, {NO_LABEL, 18, SHOWN_LONG, 0, UNCHANGED, true, 0}}},  // nothing else in the hole
 };
 
 // The untouched grave: an ordinary one until the inscription has been read.
@@ -336,53 +330,53 @@ void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, SHOWN_SHORT); }
 // The rows of the objects whose progress is a run of single lines.
 constexpr StateLine OBJECT_LINES[] = {
     // Blue flowers and the insects at their roots.
-    {2, true, 0, 0, NO_LABEL, 1, SHOWN_LONG, 1, 1, true, 0},
-    {2, true, 1, 1, NO_LABEL, 1, SHOWN_LONG, 0, UNCHANGED, true, 0},
-    {2, true, 2, 2, NO_LABEL, 2, SHOWN_SHORT, 0, UNCHANGED, true, 0},
-    {2, true, 4, 4, NO_LABEL, 2, SHOWN_SHORT, 0, UNCHANGED, true, 0},
-    {2, false, 2, 2, NO_LABEL, 13, SHOWN_SHORT, 2, 3, false, 0},          // a flower picked
-    {2, false, 4, 4, NO_LABEL, 14, SHOWN_MEDIUM, 0, UNCHANGED, true, 0},   // one is enough
+    {2, true, {0, 0, {NO_LABEL, 1, SHOWN_LONG, 1, 1, true, 0}}},
+    {2, true, {1, 1, {NO_LABEL, 1, SHOWN_LONG, 0, UNCHANGED, true, 0}}},
+    {2, true, {2, 2, {NO_LABEL, 2, SHOWN_SHORT, 0, UNCHANGED, true, 0}}},
+    {2, true, {4, 4, {NO_LABEL, 2, SHOWN_SHORT, 0, UNCHANGED, true, 0}}},
+    {2, false, {2, 2, {NO_LABEL, 13, SHOWN_SHORT, 2, 3, false, 0}}},          // a flower picked
+    {2, false, {4, 4, {NO_LABEL, 14, SHOWN_MEDIUM, 0, UNCHANGED, true, 0}}},   // one is enough
     // The frog: looked at while no talk is under way.
-    {3, true, 0, 0, NO_LABEL, 15, SHOWN_MEDIUM, 1, 1, true, 0},
-    {3, true, 1, 1, NO_LABEL, 15, SHOWN_MEDIUM, 0, UNCHANGED, true, 0},
-    {3, true, 4, 4, NO_LABEL, 15, SHOWN_MEDIUM, 0, UNCHANGED, true, 0},
-    {3, true, 8, 8, NO_LABEL, 15, SHOWN_MEDIUM, 0, UNCHANGED, true, 0},
+    {3, true, {0, 0, {NO_LABEL, 15, SHOWN_MEDIUM, 1, 1, true, 0}}},
+    {3, true, {1, 1, {NO_LABEL, 15, SHOWN_MEDIUM, 0, UNCHANGED, true, 0}}},
+    {3, true, {4, 4, {NO_LABEL, 15, SHOWN_MEDIUM, 0, UNCHANGED, true, 0}}},
+    {3, true, {8, 8, {NO_LABEL, 15, SHOWN_MEDIUM, 0, UNCHANGED, true, 0}}},
     // Its first talk.
-    {3, false, 0, 1, FROG_LABEL, 17, SHOWN_MEDIUM, 1, 2, false, 0},        // a kiss, please
-    {3, false, 2, 2, FROG_LABEL, 18, 6, 1, 3, false, 0},        // a princess for it
-    {3, false, 3, 3, HERO_LABEL, 20, SHOWN_MEDIUM, 1, 4, true, 0},         // disgusting
-    {3, false, 5, 5, FROG_LABEL, 28, SHOWN_LONG, 0, 4, true, 0},         // only a knight's kiss
+    {3, false, {0, 1, {FROG_LABEL, 17, SHOWN_MEDIUM, 1, 2, false, 0}}},        // a kiss, please
+    {3, false, {2, 2, {FROG_LABEL, 18, SHOWN_LONG, 1, 3, false, 0}}},        // a princess for it
+    {3, false, {3, 3, {HERO_LABEL, 20, SHOWN_MEDIUM, 1, 4, true, 0}}},         // disgusting
+    {3, false, {5, 5, {FROG_LABEL, 28, SHOWN_LONG, 0, 4, true, 0}}},         // only a knight's kiss
     // The first kiss, and the second.
-    {3, false, 6, 6, NO_LABEL, 29, 4, 1, 7, false, SOUND_KISS},
-    {3, false, 7, 7, FROG_LABEL, 30, SHOWN_MEDIUM, 1, 8, true, 0},         // that one does not count
-    {3, false, 9, 9, NO_LABEL, 32, SHOWN_SHORT, 1, 10, false, SOUND_KISS},
-    {3, false, 10, 10, HERO_LABEL, 33, SHOWN_SHORT, 1, 11, false, 0},     // no princess
-    {3, false, 11, 11, FROG_LABEL, 34, SHOWN_LONG, 1, 12, false, 0},     // the frog mocks
-    {3, false, 12, 12, NO_LABEL, 35, SHOWN_MEDIUM, 1, 13, false, 0},       // fooled by a frog
-    {3, false, 13, 13, NO_LABEL, 36, SHOWN_MEDIUM, 1, 14, false, 0},       // into the pocket
+    {3, false, {6, 6, {NO_LABEL, 29, SHOWN_SHORT, 1, 7, false, SOUND_KISS}}},
+    {3, false, {7, 7, {FROG_LABEL, 30, SHOWN_MEDIUM, 1, 8, true, 0}}},         // that one does not count
+    {3, false, {9, 9, {NO_LABEL, 32, SHOWN_SHORT, 1, 10, false, SOUND_KISS}}},
+    {3, false, {10, 10, {HERO_LABEL, 33, SHOWN_SHORT, 1, 11, false, 0}}},     // no princess
+    {3, false, {11, 11, {FROG_LABEL, 34, SHOWN_LONG, 1, 12, false, 0}}},     // the frog mocks
+    {3, false, {12, 12, {NO_LABEL, 35, SHOWN_MEDIUM, 1, 13, false, 0}}},       // fooled by a frog
+    {3, false, {13, 13, {NO_LABEL, 36, SHOWN_MEDIUM, 1, 14, false, 0}}},       // into the pocket
     // The hawk.
-    {5, true, 0, 0, NO_LABEL, 39, SHOWN_LONG, 1, 1, true, 0},
-    {5, true, 1, 1, NO_LABEL, 39, SHOWN_LONG, 0, UNCHANGED, true, 0},
-    {5, true, 2, 2, NO_LABEL, 40, SHOWN_LONG, 0, UNCHANGED, true, 0},
-    {5, false, 2, 2, HAWK_LABEL, 48, SHOWN_MEDIUM, 0, UNCHANGED, true, 0}, // its dinner escaped
+    {5, true, {0, 0, {NO_LABEL, 39, SHOWN_LONG, 1, 1, true, 0}}},
+    {5, true, {1, 1, {NO_LABEL, 39, SHOWN_LONG, 0, UNCHANGED, true, 0}}},
+    {5, true, {2, 2, {NO_LABEL, 40, SHOWN_LONG, 0, UNCHANGED, true, 0}}},
+    {5, false, {2, 2, {HAWK_LABEL, 48, SHOWN_MEDIUM, 0, UNCHANGED, true, 0}}}, // its dinner escaped
     // The shed.
-    {6, true, 0, 0, NO_LABEL, 49, SHOWN_MEDIUM, 1, 1, true, 0},
-    {6, true, 1, 1, NO_LABEL, 49, SHOWN_MEDIUM, 0, UNCHANGED, true, 0},
-    {6, true, 2, 2, NO_LABEL, 50, SHOWN_SHORT, 0, UNCHANGED, true, 0},
-    {6, false, 0, 1, NO_LABEL, 51, SHOWN_MEDIUM, 0, UNCHANGED, true, 0},   // a key is needed
-    {6, false, 2, 2, NO_LABEL, 52, SHOWN_MEDIUM, 0, UNCHANGED, true, 0},   // only a hammer and chisel
+    {6, true, {0, 0, {NO_LABEL, 49, SHOWN_MEDIUM, 1, 1, true, 0}}},
+    {6, true, {1, 1, {NO_LABEL, 49, SHOWN_MEDIUM, 0, UNCHANGED, true, 0}}},
+    {6, true, {2, 2, {NO_LABEL, 50, SHOWN_SHORT, 0, UNCHANGED, true, 0}}},
+    {6, false, {0, 1, {NO_LABEL, 51, SHOWN_MEDIUM, 0, UNCHANGED, true, 0}}},   // a key is needed
+    {6, false, {2, 2, {NO_LABEL, 52, SHOWN_MEDIUM, 0, UNCHANGED, true, 0}}},   // only a hammer and chisel
     // The door with two locks.
-    {7, true, 0, 0, NO_LABEL, 53, SHOWN_LONG, 1, 1, true, 0},
-    {7, true, 1, 1, NO_LABEL, 53, SHOWN_LONG, 0, UNCHANGED, true, 0},
-    {7, true, 2, 2, NO_LABEL, 54, SHOWN_MEDIUM, 0, UNCHANGED, true, 0},
-    {7, true, 3, 3, NO_LABEL, 55, SHOWN_MEDIUM, 0, UNCHANGED, true, 0},
-    {7, true, 4, 4, NO_LABEL, 56, SHOWN_LONG, 0, UNCHANGED, true, 0},
-    {7, true, 7, 7, NO_LABEL, 57, SHOWN_LONG, 0, UNCHANGED, true, 0},
-    {7, false, 0, 1, NO_LABEL, 58, SHOWN_LONG, 0, UNCHANGED, true, 0},   // two shapes needed
-    {7, false, 2, 3, NO_LABEL, 59, SHOWN_LONG, 0, UNCHANGED, true, 0},   // both locks must be open
-    {7, false, 4, 4, NO_LABEL, 60, SHOWN_LONG, 1, 5, false, 0},          // the door opens
-    {7, false, 5, 5, NO_LABEL, 61, SHOWN_LONGER, 1, 6, false, 0},          // a body and a shovel
-    {7, false, 7, 7, NO_LABEL, 62, SHOWN_SHORT, 0, UNCHANGED, true, 0},   // nothing else in there
+    {7, true, {0, 0, {NO_LABEL, 53, SHOWN_LONG, 1, 1, true, 0}}},
+    {7, true, {1, 1, {NO_LABEL, 53, SHOWN_LONG, 0, UNCHANGED, true, 0}}},
+    {7, true, {2, 2, {NO_LABEL, 54, SHOWN_MEDIUM, 0, UNCHANGED, true, 0}}},
+    {7, true, {3, 3, {NO_LABEL, 55, SHOWN_MEDIUM, 0, UNCHANGED, true, 0}}},
+    {7, true, {4, 4, {NO_LABEL, 56, SHOWN_LONG, 0, UNCHANGED, true, 0}}},
+    {7, true, {7, 7, {NO_LABEL, 57, SHOWN_LONG, 0, UNCHANGED, true, 0}}},
+    {7, false, {0, 1, {NO_LABEL, 58, SHOWN_LONG, 0, UNCHANGED, true, 0}}},   // two shapes needed
+    {7, false, {2, 3, {NO_LABEL, 59, SHOWN_LONG, 0, UNCHANGED, true, 0}}},   // both locks must be open
+    {7, false, {4, 4, {NO_LABEL, 60, SHOWN_LONG, 1, 5, false, 0}}},          // the door opens
+    {7, false, {5, 5, {NO_LABEL, 61, SHOWN_LONGER, 1, 6, false, 0}}},          // a body and a shovel
+    {7, false, {7, 7, {NO_LABEL, 62, SHOWN_SHORT, 0, UNCHANGED, true, 0}}},   // nothing else in there
 };
 
 // Cleaning the roots, a threat, at least it is clean, you are bluffing.
