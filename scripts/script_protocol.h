@@ -301,14 +301,14 @@ bool ReplyInRange(const ScriptRun& run, int entry, const RangeReply (&rows)[N]) 
     return false;
 }
 
-// A chain of replies by the entry's value: row k answers value k, and a row
-// whose slot is -1 (NO_REPLY) says nothing. False, having done nothing, for
-// a value outside the chain or an empty row.
+// A chain of replies by the entry's value: row k answers value first + k,
+// and a row whose slot is -1 (NO_REPLY) says nothing. False, having done
+// nothing, for a value outside the chain or an empty row.
 constexpr Reply NO_REPLY = {PLAIN, -1, 0, 0, KEEP, false};
 
 template <int N>
-bool SayByState(const ScriptRun& run, int entry, const Reply (&chain)[N]) {
-    const int state = State(run, entry);
+bool SayByState(const ScriptRun& run, int entry, const Reply (&chain)[N], int first = 0) {
+    const int state = State(run, entry) - first;
     if (state < 0 || state >= N || chain[state].slot < 0) return false;
     Say(run, entry, chain[state]);
     return true;

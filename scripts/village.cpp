@@ -32,6 +32,10 @@
 namespace {
 
 using steps::ItemSequence;
+using steps::Reply;
+using steps::Say;
+using steps::SayAnswer;
+using steps::SayByState;
 using steps::ItemStep;
 using steps::MoveHero;
 using steps::LookOnce;
@@ -42,30 +46,6 @@ using steps::RunOf;
 using steps::SetState;
 using steps::State;
 using steps::TryPlainObject;
-
-// One line of a conversation: a speaker line (label -1: a screen line), the
-// points it brings and the object's next value.
-struct TalkLine {
-    int label;
-    int slot, displayTime;
-    int points;
-    int next;
-};
-
-// The line for the object's value `first + i`; the close continues.
-template <int N>
-bool TalkOn(const ScriptRun& run, int entry, int first, const TalkLine (&lines)[N]) {
-    const int at = State(run, entry) - first;
-    if (at < 0 || at >= N) return false;
-    const TalkLine& line = lines[at];
-    if (line.label < 0)
-        ShowScreenLine(run, line.slot, line.displayTime);
-    else
-        ShowSpeakerLine(run, line.label, line.slot, line.displayTime);
-    if (line.points > 0) scriptHost.addScore(line.points);
-    SetState(run, entry, line.next);
-    return true;
-}
 
 // A look that scores once: at `first` the line, +1, entry := `next`; at any
 // of `again` (up to three, -1 unused) the line alone. End either way; false
@@ -157,16 +137,16 @@ void LookAtTheWorker(const ScriptRun& run) {
 }
 
 // Yell, push or kick: each wakes him for a moment only.
-constexpr TalkLine WAKE_ATTEMPTS[] = {
-    {HERO_LABEL, 18, SHOWN_SHORT, 0, 2}, {-1, 19, SHOWN_SHORT, 0, 2}, {-1, 20, SHOWN_MEDIUM, 0, 2},
+constexpr Reply WAKE_ATTEMPTS[] = {
+    {HERO_LABEL, 18, SHOWN_SHORT, 0, 2, false}, {-1, 19, SHOWN_SHORT, 0, 2, false}, {-1, 20, SHOWN_MEDIUM, 0, 2, false},
 };
 // Who he is, his work, a job: the answer, and the value that follows it.
-constexpr TalkLine AWAKE_ANSWERS[] = {
-    {WORKER_LABEL, 28, SHOWN_LONG, 0, 4}, {WORKER_LABEL, 29, SHOWN_LONGER, 0, 5}, {WORKER_LABEL, 30, SHOWN_LONG, 0, 6},
+constexpr Reply AWAKE_ANSWERS[] = {
+    {WORKER_LABEL, 28, SHOWN_LONG, 0, 4, false}, {WORKER_LABEL, 29, SHOWN_LONGER, 0, 5, false}, {WORKER_LABEL, 30, SHOWN_LONG, 0, 6, false},
 };
 // The hero's comeback to each answer, back to the question.
-constexpr TalkLine COMEBACKS[] = {
-    {HERO_LABEL, 31, SHOWN_MEDIUM, 0, 3}, {HERO_LABEL, 32, SHOWN_LONG, 0, 3}, {HERO_LABEL, 33, SHOWN_LONGER, 0, 3},
+constexpr Reply COMEBACKS[] = {
+    {HERO_LABEL, 31, SHOWN_MEDIUM, 0, 3, false}, {HERO_LABEL, 32, SHOWN_LONG, 0, 3, false}, {HERO_LABEL, 33, SHOWN_LONGER, 0, 3, false},
 };
 
 void WakeTheWorker(const ScriptRun& run) {
@@ -175,23 +155,16 @@ void WakeTheWorker(const ScriptRun& run) {
         ShowScreenLineAndEnd(run, 21, SHOWN_MEDIUM);   // sleeps like a log
         return;
     }
-    if (answer < 1 || answer > 3) return;
-    const TalkLine& line = WAKE_ATTEMPTS[answer - 1];
-    if (line.label < 0)
-        ShowScreenLine(run, line.slot, line.displayTime);
-    else
-        ShowSpeakerLine(run, line.label, line.slot, line.displayTime);
-    SetState(run, WORKER, line.next);
+    SayAnswer(run, WORKER, answer, WAKE_ATTEMPTS);
 }
 
 void AskTheAwakeWorker(const ScriptRun& run) {
     const int answer = AskScreenQuestion3(run, 23, 24, 25, 26);
     if (answer < 1 || answer > 3) return;
-    const TalkLine& line = AWAKE_ANSWERS[answer - 1];
-    ShowSpeakerLine(run, line.label, line.slot, line.displayTime);
+    Reply reply = AWAKE_ANSWERS[answer - 1];
     // The job is only offered once the innkeeper wants an assistant.
-    const bool jobAtTheInn = answer == 3 && State(run, INNKEEPER) >= 2;
-    SetState(run, WORKER, jobAtTheInn ? 7 : line.next);
+    if (answer == 3 && State(run, INNKEEPER) >= 2) reply.next = 7;
+    Say(run, WORKER, reply);
 }
 
 void UseTheWorker(const ScriptRun& run) {
@@ -207,7 +180,7 @@ void UseTheWorker(const ScriptRun& run) {
         case 4:
         case 5:
         case 6:
-            TalkOn(run, WORKER, 4, COMEBACKS);
+            SayByState(run, WORKER, COMEBACKS, 4);
             scriptHost.endInteraction();
             break;
         case 7:
@@ -399,11 +372,11 @@ void Shield(const ScriptRun& run, int) {
 }
 
 // The shield promised for an assistant, one line a run (values 3 to 6).
-constexpr TalkLine ASSISTANT_TALK[] = {
-    {HERO_LABEL, 17, SHOWN_MEDIUM, 1, 4},
-    {INNKEEPER_LABEL, 18, SHOWN_LONGER, 1, 5},
-    {HERO_LABEL, 19, SHOWN_SHORT, 2, 6},
-    {INNKEEPER_LABEL, 20, SHOWN_LONG, 1, 2},
+constexpr Reply ASSISTANT_TALK[] = {
+    {HERO_LABEL, 17, SHOWN_MEDIUM, 1, 4, false},
+    {INNKEEPER_LABEL, 18, SHOWN_LONGER, 1, 5, false},
+    {HERO_LABEL, 19, SHOWN_SHORT, 2, 6, false},
+    {INNKEEPER_LABEL, 20, SHOWN_LONG, 1, 2, false},
 };
 // His answers about the knight, the card players and the shield.
 constexpr int INNKEEPER_ANSWERS[3][2] = {{21, 7}, {22, 7}, {23, 6}};
@@ -439,21 +412,21 @@ void Innkeeper(const ScriptRun& run, int) {
         case 1: AskTheInnkeeper(run); break;
         case 2: AskTheInnkeeperAgain(run); break;
         case 6:
-            TalkOn(run, INNKEEPER, 3, ASSISTANT_TALK);
+            SayByState(run, INNKEEPER, ASSISTANT_TALK, 3);
             scriptHost.endInteraction();
             break;
         case 7: ShowSpeakerLineAndEnd(run, INNKEEPER_LABEL, 24, SHOWN_MEDIUM); break;
-        default: TalkOn(run, INNKEEPER, 3, ASSISTANT_TALK); break;
+        default: SayByState(run, INNKEEPER, ASSISTANT_TALK, 3); break;
     }
 }
 
 // The knight's story at his table, one line a run (values 2 to 10): he is a
 // knight and the king's twin, the king took his girl and jailed him, war is
 // vowed, and the blue crystal is the hero's.
-constexpr TalkLine KNIGHT_STORY[] = {
-    {KNIGHT_LABEL, 31, SHOWN_LONGEST, 0, 3}, {HERO_LABEL, 32, SHOWN_LONGER, 0, 4},  {KNIGHT_LABEL, 33, SHOWN_LONG, 0, 5},
-    {HERO_LABEL, 34, SHOWN_LONGER, 0, 6},   {KNIGHT_LABEL, 35, SHOWN_LONGEST, 0, 7}, {HERO_LABEL, 36, SHOWN_MEDIUM, 0, 8},
-    {KNIGHT_LABEL, 37, SHOWN_MEDIUM, 0, 9}, {HERO_LABEL, 38, SHOWN_MEDIUM, 0, 10},  {KNIGHT_LABEL, 39, SHOWN_LONGER, 0, 11},
+constexpr Reply KNIGHT_STORY[] = {
+    {KNIGHT_LABEL, 31, SHOWN_LONGEST, 0, 3, false}, {HERO_LABEL, 32, SHOWN_LONGER, 0, 4, false},  {KNIGHT_LABEL, 33, SHOWN_LONG, 0, 5, false},
+    {HERO_LABEL, 34, SHOWN_LONGER, 0, 6, false},   {KNIGHT_LABEL, 35, SHOWN_LONGEST, 0, 7, false}, {HERO_LABEL, 36, SHOWN_MEDIUM, 0, 8, false},
+    {KNIGHT_LABEL, 37, SHOWN_MEDIUM, 0, 9, false}, {HERO_LABEL, 38, SHOWN_MEDIUM, 0, 10, false},  {KNIGHT_LABEL, 39, SHOWN_LONGER, 0, 11, false},
 };
 
 void LookAtTheKnight(const ScriptRun& run) {
@@ -475,7 +448,7 @@ void TalkAtTheTable(const ScriptRun& run) {
     } else if (state == 12) {
         ShowSpeakerLineAndEnd(run, KNIGHT_LABEL, 40, SHOWN_LONG);
     } else {
-        TalkOn(run, KNIGHT, 2, KNIGHT_STORY);
+        SayByState(run, KNIGHT, KNIGHT_STORY, 2);
     }
 }
 
@@ -755,7 +728,7 @@ void Rocks(const ScriptRun& run, int) {
 }
 
 // Three pieces of mail, one a run (values 2 to 4).
-constexpr TalkLine MAIL[] = {{-1, 15, SHOWN_MEDIUM, 0, 3}, {-1, 16, SHOWN_LONGER, 0, 4}, {-1, 17, SHOWN_LONGER, 0, 5}};
+constexpr Reply MAIL[] = {{-1, 15, SHOWN_MEDIUM, 0, 3, false}, {-1, 16, SHOWN_LONGER, 0, 4, false}, {-1, 17, SHOWN_LONGER, 0, 5, false}};
 
 void Mailbox(const ScriptRun& run, int) {
     if (Looking()) {
@@ -775,7 +748,7 @@ void Mailbox(const ScriptRun& run, int) {
     } else if (state == 5) {
         ShowSpeakerLineAndEnd(run, HERO_LABEL, 19, SHOWN_MEDIUM);   // rubbish, as expected
         SetState(run, MAILBOX, 1);
-    } else if (!TalkOn(run, MAILBOX, 2, MAIL)) {
+    } else if (!SayByState(run, MAILBOX, MAIL, 2)) {
         ShowRemark(run, REMARK_USELESS_ACTION);
     }
 }
@@ -836,13 +809,13 @@ void Horseshoe(const ScriptRun& run, int) {
 }
 
 // The horse's first talk, one line a run (values 1 to 5, 0 as 1).
-constexpr TalkLine FIRST_TALK[] = {
-    {HORSE_LABEL, 35, SHOWN_MEDIUM, 1, 2}, {HERO_LABEL, 36, SHOWN_LONG, 1, 3}, {HORSE_LABEL, 37, SHOWN_LONGER, 1, 4},
-    {HERO_LABEL, 38, SHOWN_MEDIUM, 1, 5},  {HORSE_LABEL, 39, SHOWN_LONG, 1, 6},
+constexpr Reply FIRST_TALK[] = {
+    {HORSE_LABEL, 35, SHOWN_MEDIUM, 1, 2, false}, {HERO_LABEL, 36, SHOWN_LONG, 1, 3, false}, {HORSE_LABEL, 37, SHOWN_LONGER, 1, 4, false},
+    {HERO_LABEL, 38, SHOWN_MEDIUM, 1, 5, false},  {HORSE_LABEL, 39, SHOWN_LONG, 1, 6, false},
 };
 // Its answers to the four questions; answer 2 has a second line.
-constexpr TalkLine HORSE_ANSWERS[] = {
-    {HORSE_LABEL, 46, SHOWN_LONGEST, 0, 7}, {HORSE_LABEL, 47, SHOWN_LONG, 0, 8}, {HORSE_LABEL, 48, SHOWN_MEDIUM, 0, 7}, {HORSE_LABEL, 49, SHOWN_LONGER, 0, 7},
+constexpr Reply HORSE_ANSWERS[] = {
+    {HORSE_LABEL, 46, SHOWN_LONGEST, 0, 7, false}, {HORSE_LABEL, 47, SHOWN_LONG, 0, 8, false}, {HORSE_LABEL, 48, SHOWN_MEDIUM, 0, 7, false}, {HORSE_LABEL, 49, SHOWN_LONGER, 0, 7, false},
 };
 
 void LookAtTheHorse(const ScriptRun& run) {
@@ -855,12 +828,12 @@ void LookAtTheHorse(const ScriptRun& run) {
 void AskTheHorse(const ScriptRun& run) {
     const int answer = AskScreenQuestion4(run, 41, 42, 43, 44, 45);
     if (answer < 1 || answer > 4) return;
-    const TalkLine& line = HORSE_ANSWERS[answer - 1];
+    const Reply& line = HORSE_ANSWERS[answer - 1];
     if (line.next == 8) {
-        ShowSpeakerLine(run, line.label, line.slot, line.displayTime);
+        ShowSpeakerLine(run, line.label, line.slot, line.time);
         SetState(run, HORSE, 8);
     } else {
-        ShowSpeakerLineAndEnd(run, line.label, line.slot, line.displayTime);
+        ShowSpeakerLineAndEnd(run, line.label, line.slot, line.time);
     }
 }
 
@@ -875,7 +848,7 @@ void Horse(const ScriptRun& run, int) {
         case 2:
         case 3:
         case 4:
-        case 5: TalkOn(run, HORSE, 1, FIRST_TALK); break;
+        case 5: SayByState(run, HORSE, FIRST_TALK, 1); break;
         case 6:
             ShowSpeakerLine(run, HORSE_LABEL, 40, SHOWN_LONG);   // a serious question, please
             scriptHost.addScore(1);
