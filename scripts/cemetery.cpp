@@ -29,6 +29,7 @@
 
 namespace {
 
+using steps::HandOver;
 using steps::RangeReply;
 
 using steps::ItemSequence;
@@ -77,14 +78,6 @@ template <int N>
 void StepOrRemark(const ScriptRun& run, const StateLine (&lines)[N], int hotspot, int entry) {
     if (!StateStep(run, lines, hotspot, entry))
         ShowRemark(run, Looking() ? REMARK_NOTHING_THERE : REMARK_USELESS_ACTION);
-}
-
-// The object's last step: the entry set, the location drawn again, the item
-// given (no text, the interaction stays where it is).
-void HandOver(const ScriptRun& run, int entry, int value, uint32_t item) {
-    SetState(run, entry, value);
-    RedrawLocation(run);
-    GiveItem(item);
 }
 
 // An object that is only looked at and tried: the first look scores, and Use

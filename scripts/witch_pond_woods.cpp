@@ -34,6 +34,7 @@
 
 namespace {
 
+using steps::HandOver;
 using steps::ItemSequence;
 using steps::RangeReply;
 using steps::ReplyInRange;
@@ -52,13 +53,6 @@ bool Untouched(int state) { return state == 0 || state == 1; }
 void MoveHero(int16_t position, int x, int y) {
     Position() = position;
     steps::MoveHero({x, y});
-}
-
-// The object handed over after its last line: no text of its own.
-void TakeObject(const ScriptRun& run, int entry, int taken, uint32_t item) {
-    SetState(run, entry, taken);
-    RedrawLocation(run);
-    GiveItem(item);
 }
 
 // A speaker line that ends the interaction, or a screen line when label is -1.
@@ -156,7 +150,7 @@ void Ball(const ScriptRun& run, int) {
             scriptHost.addScore(1);
             SetState(run, BALL, 5);
             break;
-        case 5: TakeObject(run, BALL, 6, ITEM_GLASS_BOWL); break;
+        case 5: HandOver(run, BALL, 6, ITEM_GLASS_BOWL); break;
         default: ShowRemark(run, REMARK_USELESS_ACTION); break;
     }
 }
@@ -215,7 +209,7 @@ void MagicBox(const ScriptRun& run, int) {
             scriptHost.addScore(2);
             SetState(run, MAGIC_BOX, 3);
             break;
-        case 3: TakeObject(run, MAGIC_BOX, 4, ITEM_MAGIC_BOX_SAW); break;
+        case 3: HandOver(run, MAGIC_BOX, 4, ITEM_MAGIC_BOX_SAW); break;
         case 4: ShowScreenLineAndEnd(run, 44, SHOWN_MEDIUM); break;
         default: ShowRemark(run, REMARK_USELESS_ACTION); break;
     }
@@ -468,7 +462,7 @@ void Cobra(const ScriptRun& run, int) {
         else
             ShowRemark(run, REMARK_NOTHING_THERE);
     } else if (state == 6) {
-        TakeObject(run, COBRA, 7, ITEM_COBRA);
+        HandOver(run, COBRA, 7, ITEM_COBRA);
     } else if (!ReplyInRange(run, COBRA, COBRA_TALK)) {
         ShowRemark(run, REMARK_USELESS_ACTION);
     }
@@ -542,7 +536,7 @@ void Reeds(const ScriptRun& run, int) {
         scriptHost.addScore(2);
         SetState(run, REEDS, 2);
     } else if (state == 2) {
-        TakeObject(run, REEDS, 3, ITEM_REED);
+        HandOver(run, REEDS, 3, ITEM_REED);
     } else if (state == 3) {
         ShowScreenLineAndEnd(run, 40, SHOWN_SHORT);
     } else {
@@ -616,7 +610,7 @@ void TalkToTheSquirrel(const ScriptRun& run, int16_t state) {
             default: break;
         }
     } else if (state == 5) {
-        TakeObject(run, TRAP, 6, ITEM_SQUIRREL);
+        HandOver(run, TRAP, 6, ITEM_SQUIRREL);
     } else if (state == 6) {
         ShowScreenLineAndEnd(run, 56, SHOWN_SHORT);
     } else {
@@ -765,7 +759,7 @@ void Sheath(const ScriptRun& run, int) {
         else
             ShowRemark(run, REMARK_NOTHING_THERE);
     } else if (state == 5) {
-        TakeObject(run, SHEATH, 6, ITEM_LOLLIPOP);
+        HandOver(run, SHEATH, 6, ITEM_LOLLIPOP);
     } else if (!ReplyInRange(run, SHEATH, SHEATH_TALK)) {
         ShowRemark(run, REMARK_USELESS_ACTION);
     }
@@ -835,7 +829,7 @@ void Man(const ScriptRun& run, int) {
     } else if (state == 6) {
         WhoIsKing(run);
     } else if (state == 9) {
-        TakeObject(run, MAN, 10, ITEM_COMB);
+        HandOver(run, MAN, 10, ITEM_COMB);
     } else if (!ReplyInRange(run, MAN, MAN_TALK)) {
         ShowRemark(run, REMARK_USELESS_ACTION);
     }
@@ -1056,7 +1050,7 @@ void Well(const ScriptRun& run, int) {
     } else if (state >= 0 && state <= 3) {
         AskAtTheWell(run, state);
     } else if (state == 4) {
-        TakeObject(run, WELL, 5, ITEM_ROPE);
+        HandOver(run, WELL, 5, ITEM_ROPE);
     } else if (state == 5) {
         ShowScreenLineAndEnd(run, 24, SHOWN_LONG);
     } else {
