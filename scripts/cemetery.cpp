@@ -42,14 +42,6 @@ using steps::State;
 constexpr int NO_LABEL = -1;
 constexpr int UNCHANGED = -1;
 
-// A screen line, or a speaker line when it has a label.
-void Say(const ScriptRun& run, int label, int slot, int time) {
-    if (label == NO_LABEL)
-        ShowScreenLine(run, slot, time);
-    else
-        ShowSpeakerLine(run, label, slot, time);
-}
-
 // One step of an object's progress: at a value of its entry, the line, the
 // points, the entry's next value, and whether the interaction ends there (or
 // the close of the text runs the next step).
@@ -114,7 +106,7 @@ void Plain(const ScriptRun& run, int hotspot) {
         } else if (Looking()) {
             ShowRemark(run, REMARK_NOTHING_THERE);
         } else if (OneOf(state, 0, 1)) {
-            Say(run, object.useLabel, object.useSlot, object.useTime);
+            ShowLine(run, object.useLabel, object.useSlot, object.useTime);
             scriptHost.endInteraction();
         } else {
             ShowRemark(run, REMARK_USELESS_ACTION);

@@ -107,6 +107,16 @@ bool ShowCommonSpeakerLine(const ScriptRun& run, int labelSlot, int textSlot, in
     return ShowSpeakerFrom(run, localizedTexts.textTableM, labelSlot, textSlot, displayTime);
 }
 
+bool ShowLine(const ScriptRun& run, int labelSlot, int textSlot, int displayTime) {
+    if (labelSlot < 0) return ShowScreenLine(run, textSlot, displayTime);
+    return ShowSpeakerLine(run, labelSlot, textSlot, displayTime);
+}
+
+void ShowLineAndEnd(const ScriptRun& run, int labelSlot, int textSlot, int displayTime) {
+    ShowLine(run, labelSlot, textSlot, displayTime);
+    scriptHost.endInteraction();
+}
+
 void ShowScreenLineAndEnd(const ScriptRun& run, int slot, int displayTime) {
     ShowScreenLine(run, slot, displayTime);
     scriptHost.endInteraction();
@@ -182,10 +192,7 @@ bool NextItemLine(const ScriptRun& run, const SequenceLine* lines, int count) {
     const int step = interactionState.interactionStep;
     if (step < 0 || step >= count) return false;
     const SequenceLine& line = lines[step];
-    if (line.label < 0)
-        ShowScreenLine(run, line.slot, line.displayTime);
-    else
-        ShowSpeakerLine(run, line.label, line.slot, line.displayTime);
+    ShowLine(run, line.label, line.slot, line.displayTime);
     if (line.points > 0) scriptHost.addScore(line.points);
     interactionState.interactionStep = static_cast<int16_t>(step + 1);
     return true;
@@ -378,10 +385,7 @@ void LookOnce(const ScriptRun& run, int entry, int slot, int time) {
 
 void Say(const ScriptRun& run, int entry, const Reply& reply) {
     if (reply.sound != 0) scriptHost.playSound(reply.sound);
-    if (reply.label == PLAIN)
-        ShowScreenLine(run, reply.slot, reply.time);
-    else
-        ShowSpeakerLine(run, reply.label, reply.slot, reply.time);
+    ShowLine(run, reply.label, reply.slot, reply.time);
     if (reply.points > 0) scriptHost.addScore(reply.points);
     if (reply.otherEntry != 0) SetState(run, reply.otherEntry, reply.otherValue);
     if (reply.next != KEEP) SetState(run, entry, reply.next);

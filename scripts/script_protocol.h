@@ -46,6 +46,11 @@ bool ShowExtraLine(const ScriptRun& run, int slot, int displayTime);
 bool ShowSpeakerLine(const ScriptRun& run, int labelSlot, int textSlot, int displayTime);
 // A speaker line whose label and text are common lines (M).
 bool ShowCommonSpeakerLine(const ScriptRun& run, int labelSlot, int textSlot, int displayTime);
+// A screen line when the label is -1, else a speaker line (label and text
+// from S): the line of every table row that may be either.
+bool ShowLine(const ScriptRun& run, int labelSlot, int textSlot, int displayTime);
+// The same, then EndInteraction (the text's close runs nothing).
+void ShowLineAndEnd(const ScriptRun& run, int labelSlot, int textSlot, int displayTime);
 // The same, then EndInteraction (the text's close runs nothing).
 void ShowScreenLineAndEnd(const ScriptRun& run, int slot, int displayTime);
 void ShowCommonLineAndEnd(const ScriptRun& run, int slot, int displayTime);

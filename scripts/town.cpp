@@ -49,17 +49,8 @@ struct Line {
     int slot, time;
 };
 
-void Say(const ScriptRun& run, const Line& line) {
-    if (line.label < 0)
-        ShowScreenLine(run, line.slot, line.time);
-    else
-        ShowSpeakerLine(run, line.label, line.slot, line.time);
-}
-
-void SayAndEnd(const ScriptRun& run, const Line& line) {
-    Say(run, line);
-    scriptHost.endInteraction();
-}
+void Say(const ScriptRun& run, const Line& line) { ShowLine(run, line.label, line.slot, line.time); }
+void SayAndEnd(const ScriptRun& run, const Line& line) { ShowLineAndEnd(run, line.label, line.slot, line.time); }
 
 // A question whose every answer is one line that ends the interaction.
 // Answers are 1-based; the table has one line per answer.

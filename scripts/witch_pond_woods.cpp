@@ -55,14 +55,6 @@ void MoveHero(int16_t position, int x, int y) {
     steps::MoveHero({x, y});
 }
 
-// A speaker line that ends the interaction, or a screen line when label is -1.
-void SayAndEnd(const ScriptRun& run, int label, int slot, int time) {
-    if (label < 0)
-        ShowScreenLineAndEnd(run, slot, time);
-    else
-        ShowSpeakerLineAndEnd(run, label, slot, time);
-}
-
 // An object that is only looked at and tried: the first look scores, and Use
 // answers with one line while the object is untouched.
 struct PlainObject {
@@ -88,7 +80,7 @@ void Plain(const ScriptRun& run, int hotspot) {
         if (Looking())
             LookOnce(run, object.entry, object.lookSlot, object.lookTime);
         else if (Untouched(State(run, object.entry)))
-            SayAndEnd(run, object.useLabel, object.useSlot, object.useTime);
+            ShowLineAndEnd(run, object.useLabel, object.useSlot, object.useTime);
         else
             ShowRemark(run, REMARK_USELESS_ACTION);
         return;
