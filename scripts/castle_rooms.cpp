@@ -31,6 +31,11 @@
 namespace {
 
 using steps::ItemStep;
+using steps::TryPlainObject;
+using steps::PlainObjectAt;
+using steps::PlainObject;
+using steps::PLAIN;
+using steps::LookAtPlainObject;
 using steps::MoveHero;
 using steps::NothingWithTheItem;
 using steps::OneOf;
@@ -67,64 +72,29 @@ void LeaveTheCastleRoom(const ScriptRun& run) {
 // ---------------------------------------------------------------- plain objects
 
 // An object that is looked at and tried, nothing more: the first look
-// scores, a later look may say something else, and Use answers with a line
-// while the object is untouched (or always).
-struct PlainObject {
-    uint32_t screen;
-    int16_t hotspot;
-    int entry;
-    int lookSlot, lookTime, points;
-    int againSlot, againTime;   // the look once it has been looked at
-    int useSlot, useTime;
-    bool useAlways;             // else only while the entry is 0 or 1
-};
+// scores (the points after the look again), a later look may say something
+// else, and Use answers with a line while the object is untouched (or
+// always). Row: screen, hotspot, entry, look, Use, Use always, label, the
+// look again, points.
 constexpr PlainObject PLAIN_OBJECTS[] = {
-    {SCREEN_TORTURE_HALL, 5, 23, 40, SHOWN_LONG, 1, 40, SHOWN_LONG, -1, 0, false},   // rack (Use asks)
-    {SCREEN_TORTURE_HALL, 6, 24, 48, SHOWN_LONG, 1, 49, SHOWN_LONG, 50, SHOWN_SHORT, false},   // bones
-    {SCREEN_TORTURE_HALL, 7, 25, 51, SHOWN_LONG, 1, 52, SHOWN_MEDIUM, 53, SHOWN_LONG, false},   // skull
-    {SCREEN_GUARD_ROOM, 3, 28, 5, SHOWN_SHORT, 2, 5, SHOWN_LONG, -1, 0, false},       // bucket (Use takes)
-    {SCREEN_GUARD_ROOM, 4, 29, 11, SHOWN_SHORT, 1, 11, SHOWN_SHORT, 12, SHOWN_SHORT, false},     // firewood place
-    {SCREEN_GUARD_ROOM, 7, 32, 27, SHOWN_LONGER, 1, 27, SHOWN_LONGER, -1, 0, false},     // fireplace (Use asks)
-    {SCREEN_GUARD_ROOM, 8, 33, 33, SHOWN_MEDIUM, 1, 33, SHOWN_MEDIUM, -1, 0, false},     // bed (Use asks)
-    {SCREEN_UPPER_ROOM, 2, 35, 1, SHOWN_MEDIUM, 1, 1, SHOWN_MEDIUM, -1, 0, false},       // bottle (Use takes)
-    {SCREEN_UPPER_ROOM, 3, 36, 7, SHOWN_LONG, 1, 7, SHOWN_LONG, 8, SHOWN_MEDIUM, true},         // empty bottles
-    {SCREEN_UPPER_ROOM, 5, 38, 13, SHOWN_LONG, 1, 13, SHOWN_LONG, 14, SHOWN_LONGER, true},      // roof
-    {SCREEN_CASTLE_EXIT, 5, 42, 42, SHOWN_SHORT, 1, 42, SHOWN_SHORT, 43, SHOWN_MEDIUM, true},     // rocks
-    {SCREEN_CASTLE_EXIT, 6, 43, 44, SHOWN_LONG, 1, 44, SHOWN_LONG, 45, SHOWN_SHORT, true},     // sky
+    {SCREEN_TORTURE_HALL, 5, 23, 40, SHOWN_LONG, -1, 0, false, PLAIN, 40, SHOWN_LONG},   // rack (Use asks)
+    {SCREEN_TORTURE_HALL, 6, 24, 48, SHOWN_LONG, 50, SHOWN_SHORT, false, PLAIN, 49, SHOWN_LONG},   // bones
+    {SCREEN_TORTURE_HALL, 7, 25, 51, SHOWN_LONG, 53, SHOWN_LONG, false, PLAIN, 52, SHOWN_MEDIUM},   // skull
+    {SCREEN_GUARD_ROOM, 3, 28, 5, SHOWN_SHORT, -1, 0, false, PLAIN, 5, SHOWN_LONG, 2},       // bucket (Use takes)
+    {SCREEN_GUARD_ROOM, 4, 29, 11, SHOWN_SHORT, 12, SHOWN_SHORT, false, PLAIN, 11, SHOWN_SHORT},     // firewood place
+    {SCREEN_GUARD_ROOM, 7, 32, 27, SHOWN_LONGER, -1, 0, false, PLAIN, 27, SHOWN_LONGER},     // fireplace (Use asks)
+    {SCREEN_GUARD_ROOM, 8, 33, 33, SHOWN_MEDIUM, -1, 0, false, PLAIN, 33, SHOWN_MEDIUM},     // bed (Use asks)
+    {SCREEN_UPPER_ROOM, 2, 35, 1, SHOWN_MEDIUM, -1, 0, false, PLAIN, 1, SHOWN_MEDIUM},       // bottle (Use takes)
+    {SCREEN_UPPER_ROOM, 3, 36, 7, SHOWN_LONG, 8, SHOWN_MEDIUM, true, PLAIN, 7, SHOWN_LONG},         // empty bottles
+    {SCREEN_UPPER_ROOM, 5, 38, 13, SHOWN_LONG, 14, SHOWN_LONGER, true, PLAIN, 13, SHOWN_LONG},      // roof
+    {SCREEN_CASTLE_EXIT, 5, 42, 42, SHOWN_SHORT, 43, SHOWN_MEDIUM, true, PLAIN, 42, SHOWN_SHORT},     // rocks
+    {SCREEN_CASTLE_EXIT, 6, 43, 44, SHOWN_LONG, 45, SHOWN_SHORT, true, PLAIN, 44, SHOWN_LONG},     // sky
 };
-
-const PlainObject* PlainObjectAt(const ScriptRun& run, int hotspot) {
-    for (const PlainObject& object : PLAIN_OBJECTS) {
-        if (object.screen == run.screen && object.hotspot == hotspot) return &object;
-    }
-    return nullptr;
-}
-
-void LookAtPlainObject(const ScriptRun& run, const PlainObject& object) {
-    switch (State(run, object.entry)) {
-        case 0:
-            ShowScreenLine(run, object.lookSlot, object.lookTime);
-            scriptHost.addScore(object.points);
-            SetState(run, object.entry, 1);
-            scriptHost.endInteraction();
-            break;
-        case 1: ShowScreenLineAndEnd(run, object.againSlot, object.againTime); break;
-        default: ShowRemark(run, REMARK_NOTHING_THERE); break;
-    }
-}
 
 // Look at the object; Use its line. An object whose Use does more is given
 // its own action, which looks through LookAtPlainObject.
 void Plain(const ScriptRun& run, int hotspot) {
-    const PlainObject* object = PlainObjectAt(run, hotspot);
-    if (object == nullptr) return;
-    if (Looking()) {
-        LookAtPlainObject(run, *object);
-    } else if (object->useAlways || OneOf(State(run, object->entry), 0, 1)) {
-        ShowScreenLineAndEnd(run, object->useSlot, object->useTime);
-    } else {
-        ShowRemark(run, REMARK_USELESS_ACTION);
-    }
+    TryPlainObject(run, hotspot, PLAIN_OBJECTS, static_cast<int>(std::size(PLAIN_OBJECTS)));
 }
 
 // ---------------------------------------------------------------- taking an object
@@ -176,7 +146,8 @@ void TakeObject(const ScriptRun& run, const Take& take) {
 // Look like a plain object, Use takes it.
 void LookOrTake(const ScriptRun& run, int hotspot, const Take& take) {
     if (Looking()) {
-        if (const PlainObject* object = PlainObjectAt(run, hotspot)) LookAtPlainObject(run, *object);
+        const PlainObject* object = PlainObjectAt(run, hotspot, PLAIN_OBJECTS, static_cast<int>(std::size(PLAIN_OBJECTS)));
+        if (object != nullptr) LookAtPlainObject(run, *object);
     } else {
         TakeObject(run, take);
     }

@@ -30,6 +30,8 @@
 namespace {
 
 using steps::HandOver;
+using steps::TryPlainObject;
+using steps::PlainObject;
 using steps::RangeReply;
 
 using steps::ItemSequence;
@@ -74,45 +76,18 @@ void StepOrRemark(const ScriptRun& run, const StateLine (&lines)[N], int hotspot
 
 // An object that is only looked at and tried: the first look scores, and Use
 // answers with one line while the object is untouched.
-struct PlainObject {
-    uint32_t screen;
-    int16_t hotspot;
-    int entry;
-    int lookSlot, lookTime;
-    int againSlot, againTime;   // the look after the first
-    int useLabel, useSlot, useTime;
-};
 constexpr PlainObject PLAIN_OBJECTS[] = {
-    {SCREEN_CEMETERY, 5, 159, 19, SHOWN_LONG, 20, SHOWN_LONGER, NO_LABEL, 21, SHOWN_SHORT},          // a princess's grave
-    {SCREEN_CEMETERY, 6, 160, 22, SHOWN_LONGER, 22, SHOWN_LONGER, NO_LABEL, 23, SHOWN_SHORT},          // grandfather's grave
-    {SCREEN_CEMETERY, 7, 161, 24, SHOWN_LONG, 24, SHOWN_LONG, NO_LABEL, 25, SHOWN_SHORT},          // the dog's grave
-    {SCREEN_CEMETERY, 8, 162, 26, SHOWN_SHORT, 26, SHOWN_SHORT, NO_LABEL, 27, SHOWN_MEDIUM},          // tall trees
-    {SCREEN_INNER_CEMETERY, 4, 151, 37, SHOWN_SHORT, 37, SHOWN_SHORT, 38, 88, SHOWN_MEDIUM},          // key on the hawk's leg
-    {SCREEN_INNER_CEMETERY, 8, 155, 63, SHOWN_LONG, 63, SHOWN_LONG, NO_LABEL, 64, SHOWN_SHORT},    // lion's head
-    {SCREEN_INNER_CEMETERY, 9, 156, 65, SHOWN_SHORT, 65, SHOWN_SHORT, NO_LABEL, 66, SHOWN_MEDIUM},    // pond
+    {SCREEN_CEMETERY, 5, 159, 19, SHOWN_LONG, 21, SHOWN_SHORT, false, NO_LABEL, 20, SHOWN_LONGER},          // a princess's grave
+    {SCREEN_CEMETERY, 6, 160, 22, SHOWN_LONGER, 23, SHOWN_SHORT, false, NO_LABEL, 22, SHOWN_LONGER},          // grandfather's grave
+    {SCREEN_CEMETERY, 7, 161, 24, SHOWN_LONG, 25, SHOWN_SHORT, false, NO_LABEL, 24, SHOWN_LONG},          // the dog's grave
+    {SCREEN_CEMETERY, 8, 162, 26, SHOWN_SHORT, 27, SHOWN_MEDIUM, false, NO_LABEL, 26, SHOWN_SHORT},          // tall trees
+    {SCREEN_INNER_CEMETERY, 4, 151, 37, SHOWN_SHORT, 88, SHOWN_MEDIUM, false, 38, 37, SHOWN_SHORT},          // key on the hawk's leg
+    {SCREEN_INNER_CEMETERY, 8, 155, 63, SHOWN_LONG, 64, SHOWN_SHORT, false, NO_LABEL, 63, SHOWN_LONG},    // lion's head
+    {SCREEN_INNER_CEMETERY, 9, 156, 65, SHOWN_SHORT, 66, SHOWN_MEDIUM, false, NO_LABEL, 65, SHOWN_SHORT},    // pond
 };
 
 void Plain(const ScriptRun& run, int hotspot) {
-    for (const PlainObject& object : PLAIN_OBJECTS) {
-        if (object.screen != run.screen || object.hotspot != hotspot) continue;
-        const int16_t state = State(run, object.entry);
-        if (Looking() && state == 0) {
-            ShowScreenLine(run, object.lookSlot, object.lookTime);
-            scriptHost.addScore(1);
-            SetState(run, object.entry, 1);
-            scriptHost.endInteraction();
-        } else if (Looking() && state == 1) {
-            ShowScreenLineAndEnd(run, object.againSlot, object.againTime);
-        } else if (Looking()) {
-            ShowRemark(run, REMARK_NOTHING_THERE);
-        } else if (OneOf(state, 0, 1)) {
-            ShowLine(run, object.useLabel, object.useSlot, object.useTime);
-            scriptHost.endInteraction();
-        } else {
-            ShowRemark(run, REMARK_USELESS_ACTION);
-        }
-        return;
-    }
+    TryPlainObject(run, hotspot, PLAIN_OBJECTS, static_cast<int>(std::size(PLAIN_OBJECTS)));
 }
 
 // ================================================================ screen 27: the cemetery

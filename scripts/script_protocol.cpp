@@ -413,18 +413,40 @@ void HandOver(const ScriptRun& run, int entry, int next, uint32_t item) {
     GiveItem(item);
 }
 
-void TryPlainObject(const ScriptRun& run, int hotspot, const PlainObject* rows, int count) {
+const PlainObject* PlainObjectAt(const ScriptRun& run, int hotspot, const PlainObject* rows, int count) {
     for (int i = 0; i < count; ++i) {
-        const PlainObject& object = rows[i];
-        if (object.screen != run.screen || object.hotspot != hotspot) continue;
-        if (Looking())
-            LookOnce(run, object.entry, object.lookSlot, object.lookTime);
-        else if (object.useAlways || OneOf(State(run, object.entry), 0, 1))
-            ShowScreenLineAndEnd(run, object.useSlot, object.useTime);
-        else
-            ShowRemark(run, REMARK_USELESS_ACTION);
-        return;
+        if (rows[i].screen == run.screen && rows[i].hotspot == hotspot) return &rows[i];
     }
+    return nullptr;
+}
+
+void LookAtPlainObject(const ScriptRun& run, const PlainObject& object) {
+    switch (State(run, object.entry)) {
+        case 0:
+            ShowScreenLine(run, object.lookSlot, object.lookTime);
+            scriptHost.addScore(object.points);
+            SetState(run, object.entry, 1);
+            scriptHost.endInteraction();
+            break;
+        case 1:
+            if (object.againSlot >= 0)
+                ShowScreenLineAndEnd(run, object.againSlot, object.againTime);
+            else
+                ShowScreenLineAndEnd(run, object.lookSlot, object.lookTime);
+            break;
+        default: ShowRemark(run, REMARK_NOTHING_THERE); break;
+    }
+}
+
+void TryPlainObject(const ScriptRun& run, int hotspot, const PlainObject* rows, int count) {
+    const PlainObject* object = PlainObjectAt(run, hotspot, rows, count);
+    if (object == nullptr) return;
+    if (Looking())
+        LookAtPlainObject(run, *object);
+    else if (object->useAlways || OneOf(State(run, object->entry), 0, 1))
+        ShowLineAndEnd(run, object->useLabel, object->useSlot, object->useTime);
+    else
+        ShowRemark(run, REMARK_USELESS_ACTION);
 }
 
 }  // namespace steps

@@ -352,8 +352,16 @@ struct PlainObject {
     int lookSlot, lookTime;
     int useSlot, useTime;
     bool useAlways = false;
+    int useLabel = PLAIN;                // Use answered under a speaker label
+    int againSlot = -1, againTime = 0;   // the look once looked at (-1: the first look's line)
+    int points = 1;                      // what the first look scores
 };
-// The row of the run's screen and the hotspot: Look is LookOnce, Use its line
+// The row of the run's screen and the hotspot; nullptr without one.
+const PlainObject* PlainObjectAt(const ScriptRun& run, int hotspot, const PlainObject* rows, int count);
+// Look: 0 → the line, its points, entry := 1, End; 1 → the look again, End;
+// any later value → the nothing-there remark.
+void LookAtPlainObject(const ScriptRun& run, const PlainObject& object);
+// The row of the run's screen and the hotspot: Look as above, Use its line
 // and End (else the useless-action remark). Nothing without such a row.
 void TryPlainObject(const ScriptRun& run, int hotspot, const PlainObject* rows, int count);
 

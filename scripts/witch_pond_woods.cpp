@@ -35,6 +35,8 @@
 namespace {
 
 using steps::HandOver;
+using steps::TryPlainObject;
+using steps::PlainObject;
 using steps::ItemSequence;
 using steps::RangeReply;
 using steps::ReplyInRange;
@@ -57,34 +59,18 @@ void MoveHero(int16_t position, int x, int y) {
 
 // An object that is only looked at and tried: the first look scores, and Use
 // answers with one line while the object is untouched.
-struct PlainObject {
-    uint32_t screen;
-    int16_t hotspot;
-    int entry;
-    int lookSlot, lookTime;
-    int useLabel, useSlot, useTime;
-};
 constexpr PlainObject PLAIN_OBJECTS[] = {
-    {SCREEN_WITCH_HOUSE, 3, 165, 14, SHOWN_MEDIUM, 7, 15, SHOWN_LONG},       // tarot cards
-    {SCREEN_WITCH_HOUSE, 4, 166, 16, SHOWN_MEDIUM, 7, 17, SHOWN_LONGER},       // lucky charms
-    {SCREEN_WITCH_HOUSE, 10, 172, 69, SHOWN_LONG, -1, 70, SHOWN_MEDIUM},     // carpet
-    {SCREEN_WOODS_ENTRANCE, 6, 176, 45, SHOWN_SHORT, -1, 46, SHOWN_MEDIUM},   // huge rock
-    {SCREEN_WOODS_ENTRANCE, 7, 177, 47, SHOWN_SHORT, -1, 48, SHOWN_MEDIUM},   // trees
-    {SCREEN_WOODS_MIDDLE, 6, 189, 45, SHOWN_LONG, -1, 46, SHOWN_MEDIUM},     // plane tree
-    {SCREEN_WOODS_MIDDLE, 7, 190, 47, SHOWN_SHORT, -1, 48, SHOWN_MEDIUM},     // thick woods
+    {SCREEN_WITCH_HOUSE, 3, 165, 14, SHOWN_MEDIUM, 15, SHOWN_LONG, false, 7},       // tarot cards
+    {SCREEN_WITCH_HOUSE, 4, 166, 16, SHOWN_MEDIUM, 17, SHOWN_LONGER, false, 7},       // lucky charms
+    {SCREEN_WITCH_HOUSE, 10, 172, 69, SHOWN_LONG, 70, SHOWN_MEDIUM, false, -1},     // carpet
+    {SCREEN_WOODS_ENTRANCE, 6, 176, 45, SHOWN_SHORT, 46, SHOWN_MEDIUM, false, -1},   // huge rock
+    {SCREEN_WOODS_ENTRANCE, 7, 177, 47, SHOWN_SHORT, 48, SHOWN_MEDIUM, false, -1},   // trees
+    {SCREEN_WOODS_MIDDLE, 6, 189, 45, SHOWN_LONG, 46, SHOWN_MEDIUM, false, -1},     // plane tree
+    {SCREEN_WOODS_MIDDLE, 7, 190, 47, SHOWN_SHORT, 48, SHOWN_MEDIUM, false, -1},     // thick woods
 };
 
 void Plain(const ScriptRun& run, int hotspot) {
-    for (const PlainObject& object : PLAIN_OBJECTS) {
-        if (object.screen != run.screen || object.hotspot != hotspot) continue;
-        if (Looking())
-            LookOnce(run, object.entry, object.lookSlot, object.lookTime);
-        else if (Untouched(State(run, object.entry)))
-            ShowLineAndEnd(run, object.useLabel, object.useSlot, object.useTime);
-        else
-            ShowRemark(run, REMARK_USELESS_ACTION);
-        return;
-    }
+    TryPlainObject(run, hotspot, PLAIN_OBJECTS, static_cast<int>(std::size(PLAIN_OBJECTS)));
 }
 
 // ================================================================ screen 34: the witch's house
