@@ -45,21 +45,6 @@ using steps::State;
 
 int16_t& Position() { return gameStatus.screenStep; }
 
-// A line in answer to a held item, unless an item sequence is running.
-void ItemReply(const ScriptRun& run, int slot, int time) {
-    if (ItemStep() == 0)
-        ShowScreenLineAndEnd(run, slot, time);
-    else
-        NothingWithTheItem();
-}
-
-void ItemSpeakerReply(const ScriptRun& run, int label, int slot, int time) {
-    if (ItemStep() == 0)
-        ShowSpeakerLineAndEnd(run, label, slot, time);
-    else
-        NothingWithTheItem();
-}
-
 // The way out of a castle room: the castle map while the gate is shut, the
 // kingdom map once it is open.
 void LeaveTheCastleRoom(const ScriptRun& run) {
@@ -307,10 +292,10 @@ constexpr LocationHotspot HOTSPOTS[] = {
 
 // ---------------------------------------------------------------- mode 1
 
-void WhipOnThePrisoner(const ScriptRun& run, int) { ItemReply(run, 54, SHOWN_LONG); }
-void BucketOnThePrisoner(const ScriptRun& run, int) { ItemReply(run, 55, SHOWN_LONGER); }
-void DirtyWaterOnThePrisoner(const ScriptRun& run, int) { ItemSpeakerReply(run, 56, 57, SHOWN_SHORT); }
-void KnifeOnThePrisoner(const ScriptRun& run, int) { ItemReply(run, 62, SHOWN_LONG); }
+void WhipOnThePrisoner(const ScriptRun& run, int) { AnswerTheItem(run, 54, SHOWN_LONG); }
+void BucketOnThePrisoner(const ScriptRun& run, int) { AnswerTheItem(run, 55, SHOWN_LONGER); }
+void DirtyWaterOnThePrisoner(const ScriptRun& run, int) { AnswerTheItemBySpeaker(run, 56, 57, SHOWN_SHORT); }
+void KnifeOnThePrisoner(const ScriptRun& run, int) { AnswerTheItem(run, 62, SHOWN_LONG); }
 
 // The strong drink takes his pain away.
 void DrinkForThePrisoner(const ScriptRun& run, int) {
@@ -871,8 +856,8 @@ constexpr LocationHotspot HOTSPOTS[] = {
 
 // ---------------------------------------------------------------- mode 1
 
-void BucketOnTheSeesaw(const ScriptRun& run, int) { ItemReply(run, 46, SHOWN_SHORT); }
-void WaterOnTheSeesaw(const ScriptRun& run, int) { ItemReply(run, 47, SHOWN_LONG); }
+void BucketOnTheSeesaw(const ScriptRun& run, int) { AnswerTheItem(run, 46, SHOWN_SHORT); }
+void WaterOnTheSeesaw(const ScriptRun& run, int) { AnswerTheItem(run, 47, SHOWN_LONG); }
 
 bool KnifeAtHand() {
     for (int slot = 1; slot <= KNIFE_SEARCH_SLOTS; ++slot) {
@@ -939,7 +924,7 @@ void NetOnTheRing(const ScriptRun& run, int) {
 // lands in the net.
 void KnifeOnTheRopes(const ScriptRun& run, int) {
     if (Position() != ON_BALCONY) {
-        ItemReply(run, 58, SHOWN_MEDIUM);
+        AnswerTheItem(run, 58, SHOWN_MEDIUM);
         return;
     }
     switch (ItemStep()) {
