@@ -230,9 +230,9 @@ constexpr int16_t KEEP = -1;    // the entry stays as it is
 // script again).
 struct Reply {
     int16_t label, slot, time;
-    int16_t points;
-    int16_t next;
-    bool end;
+    int16_t points = 0;
+    int16_t next = KEEP;
+    bool end = true;   // a row of label, slot and time alone is a line that ends
     int16_t sound = 0;
     int16_t otherEntry = 0, otherValue = 0;
 };

@@ -34,6 +34,7 @@
 namespace {
 
 using steps::ItemSequence;
+using steps::Reply;
 using steps::ItemStep;
 using steps::LookOnce;
 using steps::OneOf;
@@ -43,18 +44,14 @@ using steps::SetState;
 using steps::State;
 using steps::TryPlainObject;
 
-// A line as a row says it: a screen line (label -1) or a speaker line.
-struct Line {
-    int label;
-    int slot, time;
-};
-
-void Say(const ScriptRun& run, const Line& line) { ShowLine(run, line.label, line.slot, line.time); }
-void SayAndEnd(const ScriptRun& run, const Line& line) { ShowLineAndEnd(run, line.label, line.slot, line.time); }
+// The line of a reply row alone (a screen line for label -1, else a speaker
+// line): the town's talk moves no entry with its lines.
+void Say(const ScriptRun& run, const Reply& line) { ShowLine(run, line.label, line.slot, line.time); }
+void SayAndEnd(const ScriptRun& run, const Reply& line) { ShowLineAndEnd(run, line.label, line.slot, line.time); }
 
 // A question whose every answer is one line that ends the interaction.
 // Answers are 1-based; the table has one line per answer.
-void AnswerWith(const ScriptRun& run, int answer, std::span<const Line> lines) {
+void AnswerWith(const ScriptRun& run, int answer, std::span<const Reply> lines) {
     if (answer >= 1 && static_cast<size_t>(answer) <= lines.size()) SayAndEnd(run, lines[answer - 1]);
 }
 
@@ -75,7 +72,7 @@ struct ItemReply {
     uint32_t screen;
     int16_t hotspot;
     uint32_t item;
-    Line line;
+    Reply line;
 };
 
 constexpr int NO_LABEL = -1;
@@ -121,7 +118,7 @@ constexpr ItemReply ITEM_REPLIES[] = {
 
 // The one-line answer to the held item; while an item sequence is running
 // only the item use ends.
-void Reply(const ScriptRun& run, int hotspot) {
+void AnswerTheHeldItem(const ScriptRun& run, int hotspot) {
     for (const ItemReply& reply : ITEM_REPLIES) {
         if (reply.screen != run.screen || reply.hotspot != hotspot || reply.item != run.arg) continue;
         if (reply.line.label < 0)
@@ -154,7 +151,7 @@ constexpr int SWORD_IS_SHARP = 2;
 void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, SHOWN_SHORT); }
 
 // Ask politely, snatch it, grab it unseen, give up.
-constexpr Line HEAD_REFUSALS[] = {{SMITH, 12, SHOWN_LONG}, {SMITH, 13, SHOWN_LONG}, {ENTRANCE_HERO, 14, SHOWN_SHORT}};
+constexpr Reply HEAD_REFUSALS[] = {{SMITH, 12, SHOWN_LONG}, {SMITH, 13, SHOWN_LONG}, {ENTRANCE_HERO, 14, SHOWN_SHORT}};
 
 void PickaxHead(const ScriptRun& run, int) {
     if (Looking()) {
@@ -187,7 +184,7 @@ void PickaxHead(const ScriptRun& run, int) {
 
 // Tired? The horseshoe? The hammer? Your pickax? (the last only while he
 // still has it).
-constexpr Line SMITH_ANSWERS[] = {{SMITH, 21, SHOWN_LONGEST}, {SMITH, 22, SHOWN_LONG}, {SMITH, 23, SHOWN_MEDIUM}, {SMITH, 24, SHOWN_MEDIUM}};
+constexpr Reply SMITH_ANSWERS[] = {{SMITH, 21, SHOWN_LONGEST}, {SMITH, 22, SHOWN_LONG}, {SMITH, 23, SHOWN_MEDIUM}, {SMITH, 24, SHOWN_MEDIUM}};
 
 void Blacksmith(const ScriptRun& run, int) {
     const int16_t state = State(run, BLACKSMITH);
@@ -321,7 +318,7 @@ void RopeGiven(const ScriptRun& run) {
 
 // His answers about the flowers, the windows, being tired, and anything for
 // the hero; once the flowers bloom the first is about them.
-constexpr Line LAZY_ANSWERS[] = {{LAZY_MAN, 57, SHOWN_LONG}, {LAZY_MAN, 61, SHOWN_LONGEST}, {LAZY_MAN, 62, SHOWN_SHORT}, {LAZY_MAN, 63, SHOWN_MEDIUM}};
+constexpr Reply LAZY_ANSWERS[] = {{LAZY_MAN, 57, SHOWN_LONG}, {LAZY_MAN, 61, SHOWN_LONGEST}, {LAZY_MAN, 62, SHOWN_SHORT}, {LAZY_MAN, 63, SHOWN_MEDIUM}};
 
 void LazyMan(const ScriptRun& run, int) {
     const int16_t state = State(run, LAZY_MAN_STATE);
@@ -367,10 +364,10 @@ void LazyMan(const ScriptRun& run, int) {
 }
 
 // Cut one, talk to them, spit, step on them.
-constexpr Line FLOWER_TRIES[] = {{LAZY_MAN, 72, SHOWN_LONG}, {ENTRANCE_HERO, 73, SHOWN_LONG}, {ENTRANCE_HERO, 75, SHOWN_SHORT}, {NO_LABEL, 76, SHOWN_SHORT}};
+constexpr Reply FLOWER_TRIES[] = {{LAZY_MAN, 72, SHOWN_LONG}, {ENTRANCE_HERO, 73, SHOWN_LONG}, {ENTRANCE_HERO, 75, SHOWN_SHORT}, {NO_LABEL, 76, SHOWN_SHORT}};
 // The thanks once they are watered (states 4 to 7), the same as the lazy
 // man's, each a point.
-constexpr Line FLOWER_THANKS[] = {{ENTRANCE_HERO, 52, SHOWN_SHORT}, {LAZY_MAN, 58, SHOWN_MEDIUM}, {ENTRANCE_HERO, 59, SHOWN_SHORT}, {LAZY_MAN, 60, SHOWN_MEDIUM}};
+constexpr Reply FLOWER_THANKS[] = {{ENTRANCE_HERO, 52, SHOWN_SHORT}, {LAZY_MAN, 58, SHOWN_MEDIUM}, {ENTRANCE_HERO, 59, SHOWN_SHORT}, {LAZY_MAN, 60, SHOWN_MEDIUM}};
 
 void Flowers(const ScriptRun& run, int) {
     const int16_t state = State(run, FLOWERS);
@@ -518,19 +515,19 @@ void StonesAtTheWindow(const ScriptRun& run, int) {
 constexpr LocationItemRow ITEM_ROWS[] = {
     {4, ITEM_STEEL_SCREW, ScrewForTheHead},
     {4, ITEM_IRON_BAR, BarForACrank},
-    {4, ITEM_CRANK, Reply},
+    {4, ITEM_CRANK, AnswerTheHeldItem},
     {10, ITEM_PICKAX_HEAD, HeadOnTheFlowers},
     {11, ITEM_COW_BUCKET, CowBucketInTheWater},
-    {11, ITEM_BUCKET_OF_WATER, Reply},
-    {5, ITEM_BUCKET_OF_WATER, Reply},
-    {4, ITEM_BUCKET_OF_WATER, Reply},
-    {11, ITEM_BUCKET_ON_ROPE, Reply},
+    {11, ITEM_BUCKET_OF_WATER, AnswerTheHeldItem},
+    {5, ITEM_BUCKET_OF_WATER, AnswerTheHeldItem},
+    {4, ITEM_BUCKET_OF_WATER, AnswerTheHeldItem},
+    {11, ITEM_BUCKET_ON_ROPE, AnswerTheHeldItem},
     {10, ITEM_BUCKET_OF_WATER, WaterOnTheFlowers},
     {7, ITEM_STONES, StonesAtTheWindow},
-    {4, ITEM_DUNG_WEDGE, Reply},
-    {9, ITEM_DUNG_WEDGE, Reply},
-    {4, ITEM_GOLD, Reply},
-    {9, ITEM_GOLD, Reply},
+    {4, ITEM_DUNG_WEDGE, AnswerTheHeldItem},
+    {9, ITEM_DUNG_WEDGE, AnswerTheHeldItem},
+    {4, ITEM_GOLD, AnswerTheHeldItem},
+    {9, ITEM_GOLD, AnswerTheHeldItem},
     {4, ITEM_SWORD, SwordToTheSmith},
 };
 
@@ -556,7 +553,7 @@ enum Entry : int {
 void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, SHOWN_SHORT); }
 
 // A compliment, business, her price, a free one.
-constexpr Line BRUNETTE_ANSWERS[] = {{BRUNETTE, 9, SHOWN_MEDIUM}, {BRUNETTE, 10, SHOWN_LONG}, {BRUNETTE, 11, SHOWN_SHORT}, {BRUNETTE, 12, SHOWN_LONG}};
+constexpr Reply BRUNETTE_ANSWERS[] = {{BRUNETTE, 9, SHOWN_MEDIUM}, {BRUNETTE, 10, SHOWN_LONG}, {BRUNETTE, 11, SHOWN_SHORT}, {BRUNETTE, 12, SHOWN_LONG}};
 
 void Brunette(const ScriptRun& run, int) {
     const int16_t state = State(run, BRUNETTE_STATE);
@@ -576,7 +573,7 @@ void Brunette(const ScriptRun& run, int) {
 
 // Natural blond? Who am I? Clientele? Then a light, or, once the flints are
 // given, anything else for free.
-constexpr Line BLONDE_ANSWERS[] = {{BLONDE, 22, SHOWN_LONG}, {BLONDE, 23, SHOWN_LONG}, {BLONDE, 24, SHOWN_LONG}};
+constexpr Reply BLONDE_ANSWERS[] = {{BLONDE, 22, SHOWN_LONG}, {BLONDE, 23, SHOWN_LONG}, {BLONDE, 24, SHOWN_LONG}};
 
 void BlondGirl(const ScriptRun& run, int) {
     const int16_t state = State(run, BLONDE_STATE);
@@ -623,7 +620,7 @@ void BlondGirl(const ScriptRun& run, int) {
 }
 
 // Looking good, your goods, closing time, can I fetch you anything.
-constexpr Line GROCER_ANSWERS[] = {{GROCER, 36, SHOWN_MEDIUM}, {GROCER, 37, SHOWN_MEDIUM}, {GROCER, 39, SHOWN_MEDIUM}, {GROCER, 40, SHOWN_MEDIUM}};
+constexpr Reply GROCER_ANSWERS[] = {{GROCER, 36, SHOWN_MEDIUM}, {GROCER, 37, SHOWN_MEDIUM}, {GROCER, 39, SHOWN_MEDIUM}, {GROCER, 40, SHOWN_MEDIUM}};
 
 void Grocery(const ScriptRun& run, int) {
     const int16_t state = State(run, GROCERY);
@@ -647,8 +644,8 @@ void Grocery(const ScriptRun& run, int) {
 
 // A rotten tomato, a wooden wedge, a bag of yellow liquid, curly hairs; the
 // wedge is left out once taken.
-constexpr Line BIN_FINDS[] = {{NO_LABEL, 47, SHOWN_SHORT}, {NO_LABEL, 48, SHOWN_LONGER}, {NO_LABEL, 49, SHOWN_LONG}, {NO_LABEL, 50, SHOWN_SHORT}};
-constexpr Line BIN_FINDS_WITHOUT_WEDGE[] = {BIN_FINDS[0], BIN_FINDS[2], BIN_FINDS[3]};
+constexpr Reply BIN_FINDS[] = {{NO_LABEL, 47, SHOWN_SHORT}, {NO_LABEL, 48, SHOWN_LONGER}, {NO_LABEL, 49, SHOWN_LONG}, {NO_LABEL, 50, SHOWN_SHORT}};
+constexpr Reply BIN_FINDS_WITHOUT_WEDGE[] = {BIN_FINDS[0], BIN_FINDS[2], BIN_FINDS[3]};
 
 void RubbishBin(const ScriptRun& run, int) {
     const int16_t state = State(run, BIN);
@@ -682,7 +679,7 @@ void RubbishBin(const ScriptRun& run, int) {
     }
 }
 
-constexpr Line SACK_ANSWERS[] = {{NO_LABEL, 55, SHOWN_MEDIUM}, {CENTRE_HERO, 56, SHOWN_SHORT}};
+constexpr Reply SACK_ANSWERS[] = {{NO_LABEL, 55, SHOWN_MEDIUM}, {CENTRE_HERO, 56, SHOWN_SHORT}};
 
 void SackOfSand(const ScriptRun& run, int) {
     if (Looking())
@@ -737,33 +734,33 @@ void GoldForTheBrunette(const ScriptRun& run, int) { ItemSequence(run, GOLD_LINE
 
 constexpr LocationItemRow ITEM_ROWS[] = {
     {8, ITEM_COW_BUCKET, CowBucketInTheFountain},
-    {8, ITEM_BUCKET_OF_WATER, Reply},
-    {3, ITEM_TORCH, Reply},
-    {3, ITEM_TORCH_WITH_CLOTH, Reply},
-    {3, ITEM_OILED_TORCH, Reply},
-    {4, ITEM_TORCH, Reply},
-    {4, ITEM_TORCH_WITH_CLOTH, Reply},
-    {4, ITEM_OILED_TORCH, Reply},
-    {5, ITEM_TORCH, Reply},
-    {5, ITEM_TORCH_WITH_CLOTH, Reply},
-    {5, ITEM_OILED_TORCH, Reply},
-    {6, ITEM_FLINTS, Reply},
-    {5, ITEM_FLINTS, Reply},
-    {4, ITEM_GOLD, Reply},
-    {4, ITEM_RED_APPLE, Reply},
-    {3, ITEM_RED_APPLE, Reply},
-    {5, ITEM_GOLD, Reply},
+    {8, ITEM_BUCKET_OF_WATER, AnswerTheHeldItem},
+    {3, ITEM_TORCH, AnswerTheHeldItem},
+    {3, ITEM_TORCH_WITH_CLOTH, AnswerTheHeldItem},
+    {3, ITEM_OILED_TORCH, AnswerTheHeldItem},
+    {4, ITEM_TORCH, AnswerTheHeldItem},
+    {4, ITEM_TORCH_WITH_CLOTH, AnswerTheHeldItem},
+    {4, ITEM_OILED_TORCH, AnswerTheHeldItem},
+    {5, ITEM_TORCH, AnswerTheHeldItem},
+    {5, ITEM_TORCH_WITH_CLOTH, AnswerTheHeldItem},
+    {5, ITEM_OILED_TORCH, AnswerTheHeldItem},
+    {6, ITEM_FLINTS, AnswerTheHeldItem},
+    {5, ITEM_FLINTS, AnswerTheHeldItem},
+    {4, ITEM_GOLD, AnswerTheHeldItem},
+    {4, ITEM_RED_APPLE, AnswerTheHeldItem},
+    {3, ITEM_RED_APPLE, AnswerTheHeldItem},
+    {5, ITEM_GOLD, AnswerTheHeldItem},
     {5, ITEM_RED_APPLE, AppleForTheGrocer},
-    {5, ITEM_CRANK, Reply},
+    {5, ITEM_CRANK, AnswerTheHeldItem},
     {3, ITEM_GOLD, GoldForTheBrunette},
-    {5, ITEM_STONE_BALL, Reply},
-    {4, ITEM_STONE_BALL, Reply},
-    {3, ITEM_STONE_BALL, Reply},
-    {3, ITEM_BUCKET_OF_WATER, Reply},
-    {4, ITEM_BUCKET_OF_WATER, Reply},
-    {4, ITEM_DUNG_WEDGE, Reply},
-    {3, ITEM_DUNG_WEDGE, Reply},
-    {5, ITEM_DUNG_WEDGE, Reply},
+    {5, ITEM_STONE_BALL, AnswerTheHeldItem},
+    {4, ITEM_STONE_BALL, AnswerTheHeldItem},
+    {3, ITEM_STONE_BALL, AnswerTheHeldItem},
+    {3, ITEM_BUCKET_OF_WATER, AnswerTheHeldItem},
+    {4, ITEM_BUCKET_OF_WATER, AnswerTheHeldItem},
+    {4, ITEM_DUNG_WEDGE, AnswerTheHeldItem},
+    {3, ITEM_DUNG_WEDGE, AnswerTheHeldItem},
+    {5, ITEM_DUNG_WEDGE, AnswerTheHeldItem},
 };
 
 constexpr LocationScript SCRIPT = {
