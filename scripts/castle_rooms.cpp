@@ -24,12 +24,19 @@
 #include "engine/location_rules.h"
 #include "engine/screen_ids.h"
 #include "scripts/screen_scripts.h"
+#include "engine/script_host.h"
 #include "scripts/script_protocol.h"
 #include "scripts/story_progress.h"
 
 namespace {
 
 using steps::ItemStep;
+using steps::TryPlainObject;
+using steps::PlainObjectAt;
+using steps::PlainObject;
+using steps::PLAIN;
+using steps::LookAtPlainObject;
+using steps::MoveHero;
 using steps::NothingWithTheItem;
 using steps::OneOf;
 using steps::RunOf;
@@ -37,26 +44,6 @@ using steps::SetState;
 using steps::State;
 
 int16_t& Position() { return gameStatus.screenStep; }
-
-void MoveHero(Point place) {
-    gameStatus.playerX = place.x;
-    gameStatus.playerY = place.y;
-}
-
-// A line in answer to a held item, unless an item sequence is running.
-void ItemReply(const ScriptRun& run, int slot, int time) {
-    if (ItemStep() == 0)
-        ShowScreenLineAndEnd(run, slot, time);
-    else
-        NothingWithTheItem();
-}
-
-void ItemSpeakerReply(const ScriptRun& run, int label, int slot, int time) {
-    if (ItemStep() == 0)
-        ShowSpeakerLineAndEnd(run, label, slot, time);
-    else
-        NothingWithTheItem();
-}
 
 // The way out of a castle room: the castle map while the gate is shut, the
 // kingdom map once it is open.
@@ -70,64 +57,29 @@ void LeaveTheCastleRoom(const ScriptRun& run) {
 // ---------------------------------------------------------------- plain objects
 
 // An object that is looked at and tried, nothing more: the first look
-// scores, a later look may say something else, and Use answers with a line
-// while the object is untouched (or always).
-struct PlainObject {
-    uint32_t screen;
-    int16_t hotspot;
-    int entry;
-    int lookSlot, lookTime, points;
-    int againSlot, againTime;   // the look once it has been looked at
-    int useSlot, useTime;
-    bool useAlways;             // else only while the entry is 0 or 1
-};
+// scores (the points after the look again), a later look may say something
+// else, and Use answers with a line while the object is untouched (or
+// always). Row: screen, hotspot, entry, look, Use, Use always, label, the
+// look again, points.
 constexpr PlainObject PLAIN_OBJECTS[] = {
-    {SCREEN_TORTURE_HALL, 5, 23, 40, 6, 1, 40, 6, -1, 0, false},   // rack (Use asks)
-    {SCREEN_TORTURE_HALL, 6, 24, 48, 6, 1, 49, 6, 50, 4, false},   // bones
-    {SCREEN_TORTURE_HALL, 7, 25, 51, 6, 1, 52, 5, 53, 6, false},   // skull
-    {SCREEN_GUARD_ROOM, 3, 28, 5, 4, 2, 5, 6, -1, 0, false},       // bucket (Use takes)
-    {SCREEN_GUARD_ROOM, 4, 29, 11, 4, 1, 11, 4, 12, 4, false},     // firewood place
-    {SCREEN_GUARD_ROOM, 7, 32, 27, 7, 1, 27, 7, -1, 0, false},     // fireplace (Use asks)
-    {SCREEN_GUARD_ROOM, 8, 33, 33, 5, 1, 33, 5, -1, 0, false},     // bed (Use asks)
-    {SCREEN_UPPER_ROOM, 2, 35, 1, 5, 1, 1, 5, -1, 0, false},       // bottle (Use takes)
-    {SCREEN_UPPER_ROOM, 3, 36, 7, 6, 1, 7, 6, 8, 5, true},         // empty bottles
-    {SCREEN_UPPER_ROOM, 5, 38, 13, 6, 1, 13, 6, 14, 7, true},      // roof
-    {SCREEN_CASTLE_EXIT, 5, 42, 42, 4, 1, 42, 4, 43, 5, true},     // rocks
-    {SCREEN_CASTLE_EXIT, 6, 43, 44, 6, 1, 44, 6, 45, 4, true},     // sky
+    {SCREEN_TORTURE_HALL, 5, 23, 40, SHOWN_LONG, -1, 0, false, PLAIN, 40, SHOWN_LONG},   // rack (Use asks)
+    {SCREEN_TORTURE_HALL, 6, 24, 48, SHOWN_LONG, 50, SHOWN_SHORT, false, PLAIN, 49, SHOWN_LONG},   // bones
+    {SCREEN_TORTURE_HALL, 7, 25, 51, SHOWN_LONG, 53, SHOWN_LONG, false, PLAIN, 52, SHOWN_MEDIUM},   // skull
+    {SCREEN_GUARD_ROOM, 3, 28, 5, SHOWN_SHORT, -1, 0, false, PLAIN, 5, SHOWN_LONG, 2},       // bucket (Use takes)
+    {SCREEN_GUARD_ROOM, 4, 29, 11, SHOWN_SHORT, 12, SHOWN_SHORT, false, PLAIN, 11, SHOWN_SHORT},     // firewood place
+    {SCREEN_GUARD_ROOM, 7, 32, 27, SHOWN_LONGER, -1, 0, false, PLAIN, 27, SHOWN_LONGER},     // fireplace (Use asks)
+    {SCREEN_GUARD_ROOM, 8, 33, 33, SHOWN_MEDIUM, -1, 0, false, PLAIN, 33, SHOWN_MEDIUM},     // bed (Use asks)
+    {SCREEN_UPPER_ROOM, 2, 35, 1, SHOWN_MEDIUM, -1, 0, false, PLAIN, 1, SHOWN_MEDIUM},       // bottle (Use takes)
+    {SCREEN_UPPER_ROOM, 3, 36, 7, SHOWN_LONG, 8, SHOWN_MEDIUM, true, PLAIN, 7, SHOWN_LONG},         // empty bottles
+    {SCREEN_UPPER_ROOM, 5, 38, 13, SHOWN_LONG, 14, SHOWN_LONGER, true, PLAIN, 13, SHOWN_LONG},      // roof
+    {SCREEN_CASTLE_EXIT, 5, 42, 42, SHOWN_SHORT, 43, SHOWN_MEDIUM, true, PLAIN, 42, SHOWN_SHORT},     // rocks
+    {SCREEN_CASTLE_EXIT, 6, 43, 44, SHOWN_LONG, 45, SHOWN_SHORT, true, PLAIN, 44, SHOWN_LONG},     // sky
 };
-
-const PlainObject* PlainObjectAt(const ScriptRun& run, int hotspot) {
-    for (const PlainObject& object : PLAIN_OBJECTS) {
-        if (object.screen == run.screen && object.hotspot == hotspot) return &object;
-    }
-    return nullptr;
-}
-
-void LookAtPlainObject(const ScriptRun& run, const PlainObject& object) {
-    switch (State(run, object.entry)) {
-        case 0:
-            ShowScreenLine(run, object.lookSlot, object.lookTime);
-            AddScore(object.points);
-            SetState(run, object.entry, 1);
-            EndInteraction();
-            break;
-        case 1: ShowScreenLineAndEnd(run, object.againSlot, object.againTime); break;
-        default: ShowRemark(run, REMARK_NOTHING_THERE); break;
-    }
-}
 
 // Look at the object; Use its line. An object whose Use does more is given
 // its own action, which looks through LookAtPlainObject.
 void Plain(const ScriptRun& run, int hotspot) {
-    const PlainObject* object = PlainObjectAt(run, hotspot);
-    if (object == nullptr) return;
-    if (Looking()) {
-        LookAtPlainObject(run, *object);
-    } else if (object->useAlways || OneOf(State(run, object->entry), 0, 1)) {
-        ShowScreenLineAndEnd(run, object->useSlot, object->useTime);
-    } else {
-        ShowRemark(run, REMARK_USELESS_ACTION);
-    }
+    TryPlainObject(run, hotspot, PLAIN_OBJECTS, static_cast<int>(std::size(PLAIN_OBJECTS)));
 }
 
 // ---------------------------------------------------------------- taking an object
@@ -144,9 +96,9 @@ struct Take {
     uint32_t item;
 };
 constexpr int HALL_HERO_LABEL = 10;
-constexpr Take TAKE_WHIP = {21, 15, 16, 17, 18, 5, HALL_HERO_LABEL, 19, 4, 20, 7, ITEM_WHIP};
-constexpr Take TAKE_BUCKET = {28, 6, 7, 8, 9, 5, -1, 10, 4, -1, 0, ITEM_BUCKET};
-constexpr Take TAKE_BOTTLE = {35, 2, 3, 4, 5, 7, -1, 6, 4, -1, 0, ITEM_STRONG_DRINK};
+constexpr Take TAKE_WHIP = {21, 15, 16, 17, 18, SHOWN_MEDIUM, HALL_HERO_LABEL, 19, SHOWN_SHORT, 20, SHOWN_LONGER, ITEM_WHIP};
+constexpr Take TAKE_BUCKET = {28, 6, 7, 8, 9, SHOWN_MEDIUM, -1, 10, SHOWN_SHORT, -1, 0, ITEM_BUCKET};
+constexpr Take TAKE_BOTTLE = {35, 2, 3, 4, 5, SHOWN_LONGER, -1, 6, SHOWN_SHORT, -1, 0, ITEM_STRONG_DRINK};
 
 void TakeObject(const ScriptRun& run, const Take& take) {
     const int16_t state = State(run, take.entry);
@@ -154,7 +106,7 @@ void TakeObject(const ScriptRun& run, const Take& take) {
         switch (AskScreenQuestion(run, take.prompt, take.yes, take.no)) {
             case 1:
                 ShowScreenLine(run, take.takingSlot, take.takingTime);
-                AddScore(2);
+                scriptHost.addScore(2);
                 SetState(run, take.entry, 2);
                 break;
             case 2:
@@ -179,7 +131,8 @@ void TakeObject(const ScriptRun& run, const Take& take) {
 // Look like a plain object, Use takes it.
 void LookOrTake(const ScriptRun& run, int hotspot, const Take& take) {
     if (Looking()) {
-        if (const PlainObject* object = PlainObjectAt(run, hotspot)) LookAtPlainObject(run, *object);
+        const PlainObject* object = PlainObjectAt(run, hotspot, PLAIN_OBJECTS, static_cast<int>(std::size(PLAIN_OBJECTS)));
+        if (object != nullptr) LookAtPlainObject(run, *object);
     } else {
         TakeObject(run, take);
     }
@@ -200,7 +153,7 @@ constexpr int HERO_LABEL = HALL_HERO_LABEL;
 constexpr int PRISONER_LABEL = 29;
 constexpr int DRUGGED_LABEL = 35;
 
-void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, 7); }
+void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, SHOWN_LONGER); }
 
 void WayOut(const ScriptRun& run, int) {
     if (Looking())
@@ -215,14 +168,14 @@ void Machine(const ScriptRun& run, int) {
     if (Looking()) {
         switch (state) {
             case 0:
-                ShowScreenLine(run, 1, 7);
-                AddScore(1);
+                ShowScreenLine(run, 1, SHOWN_LONGER);
+                scriptHost.addScore(1);
                 SetState(run, MACHINE, 1);
-                EndInteraction();
+                scriptHost.endInteraction();
                 break;
-            case 1: ShowScreenLineAndEnd(run, 1, 7); break;
-            case 2: ShowScreenLineAndEnd(run, 2, 4); break;
-            case 4: ShowScreenLineAndEnd(run, 3, 6); break;
+            case 1: ShowScreenLineAndEnd(run, 1, SHOWN_LONGER); break;
+            case 2: ShowScreenLineAndEnd(run, 2, SHOWN_SHORT); break;
+            case 4: ShowScreenLineAndEnd(run, 3, SHOWN_LONG); break;
             default: ShowRemark(run, REMARK_NOTHING_THERE); break;
         }
         return;
@@ -230,20 +183,20 @@ void Machine(const ScriptRun& run, int) {
     if (OneOf(state, 0, 1) || state == 2) {
         const int answer = AskScreenQuestion3(run, 4, 5, 6, 7);
         if (answer == 2 && state == 2) {
-            ShowScreenLine(run, 11, 7);
-            AddScore(2);
+            ShowScreenLine(run, 11, SHOWN_LONGER);
+            scriptHost.addScore(2);
             SetState(run, MACHINE, 3);
         } else if (answer == 1 || answer == 2) {
-            ShowScreenLineAndEnd(run, 8, 3);
+            ShowScreenLineAndEnd(run, 8, SHOWN_BRIEF);
         } else if (answer == 3) {
-            ShowSpeakerLineAndEnd(run, HERO_LABEL, 9, 4);
+            ShowSpeakerLineAndEnd(run, HERO_LABEL, 9, SHOWN_SHORT);
         }
     } else if (state == 3) {
         SetState(run, MACHINE, 4);
         RedrawLocation(run);
         GiveItem(ITEM_NET);
     } else if (state == 4) {
-        ShowScreenLineAndEnd(run, 12, 4);
+        ShowScreenLineAndEnd(run, 12, SHOWN_SHORT);
     } else {
         ShowRemark(run, REMARK_USELESS_ACTION);
     }
@@ -252,8 +205,8 @@ void Machine(const ScriptRun& run, int) {
 void Whips(const ScriptRun& run, int) {
     if (Looking()) {
         if (State(run, WHIPS) == 3)
-            ShowScreenLineAndEnd(run, 14, 5);
-        else if (!FirstLook(run, WHIPS, 13, 6))
+            ShowScreenLineAndEnd(run, 14, SHOWN_MEDIUM);
+        else if (!FirstLook(run, WHIPS, 13, SHOWN_LONG))
             ShowRemark(run, REMARK_NOTHING_THERE);
     } else {
         TakeObject(run, TAKE_WHIP);
@@ -268,14 +221,14 @@ void Prisoner(const ScriptRun& run, int) {
     if (Looking()) {
         switch (state) {
             case 0:
-                ShowScreenLine(run, 21, 5);
-                AddScore(1);
+                ShowScreenLine(run, 21, SHOWN_MEDIUM);
+                scriptHost.addScore(1);
                 SetState(run, PRISONER, 1);
-                EndInteraction();
+                scriptHost.endInteraction();
                 break;
-            case 1: ShowScreenLineAndEnd(run, 22, 4); break;
+            case 1: ShowScreenLineAndEnd(run, 22, SHOWN_SHORT); break;
             case 2:
-            case 5: ShowScreenLineAndEnd(run, 23, 6); break;
+            case 5: ShowScreenLineAndEnd(run, 23, SHOWN_LONG); break;
             default: break;
         }
         return;
@@ -293,28 +246,28 @@ void Prisoner(const ScriptRun& run, int) {
         case 2:
             switch (AskScreenQuestion(run, 24, 34, 27)) {
                 case 1:
-                    ShowSpeakerLine(run, DRUGGED_LABEL, 36, 6);
+                    ShowSpeakerLine(run, DRUGGED_LABEL, 36, SHOWN_LONG);
                     SetState(run, PRISONER, 3);
                     break;
                 case 2:
-                    ShowSpeakerLine(run, DRUGGED_LABEL, 37, 5);
-                    AddScore(4);
+                    ShowSpeakerLine(run, DRUGGED_LABEL, 37, SHOWN_MEDIUM);
+                    scriptHost.addScore(4);
                     SetState(run, PRISONER, 4);
                     break;
                 default: break;
             }
             break;
         case 3:
-            ShowSpeakerLine(run, HERO_LABEL, 38, 4);
+            ShowSpeakerLine(run, HERO_LABEL, 38, SHOWN_SHORT);
             SetState(run, PRISONER, 2);
-            EndInteraction();
+            scriptHost.endInteraction();
             break;
         case 4:
             SetState(run, PRISONER, 5);
             RedrawLocation(run);
             GiveItem(ITEM_KNIFE);
             break;
-        case 5: ShowSpeakerLineAndEnd(run, HERO_LABEL, 39, 4); break;
+        case 5: ShowSpeakerLineAndEnd(run, HERO_LABEL, 39, SHOWN_SHORT); break;
         default: ShowRemark(run, REMARK_USELESS_ACTION); break;
     }
 }
@@ -339,25 +292,25 @@ constexpr LocationHotspot HOTSPOTS[] = {
 
 // ---------------------------------------------------------------- mode 1
 
-void WhipOnThePrisoner(const ScriptRun& run, int) { ItemReply(run, 54, 6); }
-void BucketOnThePrisoner(const ScriptRun& run, int) { ItemReply(run, 55, 7); }
-void DirtyWaterOnThePrisoner(const ScriptRun& run, int) { ItemSpeakerReply(run, 56, 57, 4); }
-void KnifeOnThePrisoner(const ScriptRun& run, int) { ItemReply(run, 62, 6); }
+void WhipOnThePrisoner(const ScriptRun& run, int) { AnswerTheItem(run, 54, SHOWN_LONG); }
+void BucketOnThePrisoner(const ScriptRun& run, int) { AnswerTheItem(run, 55, SHOWN_LONGER); }
+void DirtyWaterOnThePrisoner(const ScriptRun& run, int) { AnswerTheItemBySpeaker(run, 56, 57, SHOWN_SHORT); }
+void KnifeOnThePrisoner(const ScriptRun& run, int) { AnswerTheItem(run, 62, SHOWN_LONG); }
 
 // The strong drink takes his pain away.
 void DrinkForThePrisoner(const ScriptRun& run, int) {
     switch (ItemStep()) {
         case 0:
-            ShowScreenLine(run, 58, 6);
-            AddScore(4);
+            ShowScreenLine(run, 58, SHOWN_LONG);
+            scriptHost.addScore(4);
             ItemStep() = 1;
             break;
         case 1:
-            ShowScreenLine(run, 59, 4);
+            ShowScreenLine(run, 59, SHOWN_SHORT);
             ItemStep() = 2;
             break;
         case 2:
-            ShowSpeakerLine(run, 60, 61, 5);
+            ShowSpeakerLine(run, 60, 61, SHOWN_MEDIUM);
             ItemStep() = 3;
             break;
         case 3:
@@ -371,13 +324,13 @@ void DrinkForThePrisoner(const ScriptRun& run, int) {
 void RopeIntoTheMachine(const ScriptRun& run, int) {
     switch (ItemStep()) {
         case 0:
-            ShowScreenLine(run, 63, 5);
-            AddScore(2);
+            ShowScreenLine(run, 63, SHOWN_MEDIUM);
+            scriptHost.addScore(2);
             ItemStep() = 1;
             break;
         case 1:
-            ShowScreenLine(run, 64, 5);
-            PlaySoundEffect(SOUND_MACHINE);
+            ShowScreenLine(run, 64, SHOWN_MEDIUM);
+            scriptHost.playSound(SOUND_MACHINE);
             ItemStep() = 2;
             break;
         case 2:
@@ -418,7 +371,7 @@ enum Entry : int {
 constexpr int HERO_LABEL = 20;
 constexpr int WEIGHT_TAKEN = 3, BUCKET_IN_PLACE = 4;
 
-void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, 4); }
+void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, SHOWN_SHORT); }
 
 void WayOut(const ScriptRun& run, int) {
     const bool open = State(run, WAY_OUT) == 0;
@@ -439,9 +392,9 @@ void Door(const ScriptRun& run, int) {
     if (state != 0 && state != 1)
         ShowRemark(run, Looking() ? REMARK_NOTHING_THERE : REMARK_USELESS_ACTION);
     else if (Looking())
-        ShowScreenLineAndEnd(run, state == 0 ? 1 : 2, state == 0 ? 5 : 6);
+        ShowScreenLineAndEnd(run, state == 0 ? 1 : 2, state == 0 ? SHOWN_MEDIUM : SHOWN_LONG);
     else
-        ShowScreenLineAndEnd(run, state == 0 ? 3 : 4, state == 0 ? 5 : 6);
+        ShowScreenLineAndEnd(run, state == 0 ? 3 : 4, state == 0 ? SHOWN_MEDIUM : SHOWN_LONG);
 }
 
 void Bucket(const ScriptRun& run, int hotspot) { LookOrTake(run, hotspot, TAKE_BUCKET); }
@@ -451,20 +404,20 @@ void Weight(const ScriptRun& run, int) {
     const int16_t state = State(run, WEIGHT);
     if (Looking()) {
         if (state == WEIGHT_TAKEN)
-            ShowScreenLineAndEnd(run, 14, 4);
+            ShowScreenLineAndEnd(run, 14, SHOWN_SHORT);
         else if (state == BUCKET_IN_PLACE)
-            ShowScreenLineAndEnd(run, 15, 5);
-        else if (!FirstLook(run, WEIGHT, 13, 5))
+            ShowScreenLineAndEnd(run, 15, SHOWN_MEDIUM);
+        else if (!FirstLook(run, WEIGHT, 13, SHOWN_MEDIUM))
             ShowRemark(run, REMARK_NOTHING_THERE);
         return;
     }
     if (OneOf(state, 0, 1)) {
         switch (AskScreenQuestion(run, 16, 17, 18)) {
             case 1:
-                ShowSpeakerLine(run, HERO_LABEL, 19, 6);
+                ShowSpeakerLine(run, HERO_LABEL, 19, SHOWN_LONG);
                 SetState(run, WEIGHT, 2);
                 break;
-            case 2: ShowSpeakerLineAndEnd(run, HERO_LABEL, 21, 4); break;
+            case 2: ShowSpeakerLineAndEnd(run, HERO_LABEL, 21, SHOWN_SHORT); break;
             default: break;
         }
     } else if (state == 2) {
@@ -474,9 +427,9 @@ void Weight(const ScriptRun& run, int) {
         RedrawLocation(run);
         GiveItem(ITEM_WEIGHT);
     } else if (state == WEIGHT_TAKEN) {
-        ShowScreenLineAndEnd(run, 22, 4);
+        ShowScreenLineAndEnd(run, 22, SHOWN_SHORT);
     } else if (state == BUCKET_IN_PLACE) {
-        ShowScreenLineAndEnd(run, 23, 6);
+        ShowScreenLineAndEnd(run, 23, SHOWN_LONG);
     } else {
         ShowRemark(run, REMARK_USELESS_ACTION);
     }
@@ -487,17 +440,17 @@ void Ring(const ScriptRun& run, int) {
     if (Looking()) {
         switch (state) {
             case 0:
-                ShowScreenLine(run, 24, 5);
-                AddScore(2);
+                ShowScreenLine(run, 24, SHOWN_MEDIUM);
+                scriptHost.addScore(2);
                 SetState(run, RING, 1);
-                EndInteraction();
+                scriptHost.endInteraction();
                 break;
-            case 1: ShowScreenLineAndEnd(run, 24, 5); break;
-            case 2: ShowScreenLineAndEnd(run, 25, 4); break;
+            case 1: ShowScreenLineAndEnd(run, 24, SHOWN_MEDIUM); break;
+            case 2: ShowScreenLineAndEnd(run, 25, SHOWN_SHORT); break;
             default: ShowRemark(run, REMARK_NOTHING_THERE); break;
         }
     } else if (OneOf(state, 0, 1)) {
-        ShowScreenLineAndEnd(run, 26, 4);
+        ShowScreenLineAndEnd(run, 26, SHOWN_SHORT);
     } else {
         ShowRemark(run, REMARK_USELESS_ACTION);
     }
@@ -513,8 +466,8 @@ struct Temptation {
     int refusedLabel, refusedSlot, refusedTime;
 };
 constexpr Temptation TEMPTATIONS[] = {
-    {7, 32, 28, 29, 30, HERO_LABEL, 31, 4, true, HERO_LABEL, 32, 5},   // jump into the fire
-    {8, 33, 34, 35, 36, -1, 37, 7, false, -1, 38, 6},                  // a nap in the guard's bed
+    {7, 32, 28, 29, 30, HERO_LABEL, 31, SHOWN_SHORT, true, HERO_LABEL, 32, SHOWN_MEDIUM},   // jump into the fire
+    {8, 33, 34, 35, 36, -1, 37, SHOWN_LONGER, false, -1, 38, SHOWN_LONG},                  // a nap in the guard's bed
 };
 
 void Tempting(const ScriptRun& run, int hotspot) {
@@ -534,7 +487,7 @@ void Tempting(const ScriptRun& run, int hotspot) {
                 DamageWithLine(run, t.hurtSlot, t.hurtTime);
             else
                 DamageWithSpeakerLine(run, t.hurtLabel, t.hurtSlot, t.hurtTime);
-            if (t.painSound) PlaySoundEffect(SOUND_PAIN);
+            if (t.painSound) scriptHost.playSound(SOUND_PAIN);
             break;
         case 2:
             if (t.refusedLabel < 0)
@@ -579,10 +532,10 @@ void DoorOpens(const ScriptRun& run, int weightState) {
 void WeightOnTheBox(const ScriptRun& run, int) {
     const int16_t state = State(run, WEIGHT);
     if (ItemStep() == 0 && state <= WEIGHT_TAKEN) {
-        ShowScreenLine(run, 39, 4);
+        ShowScreenLine(run, 39, SHOWN_SHORT);
         ItemStep() = 1;
     } else if (ItemStep() == 0 && state == BUCKET_IN_PLACE) {
-        ShowScreenLineAndEnd(run, 40, 6);
+        ShowScreenLineAndEnd(run, 40, SHOWN_LONG);
     } else if (ItemStep() == 1) {
         DoorOpens(run, 1);
     } else {
@@ -593,9 +546,9 @@ void WeightOnTheBox(const ScriptRun& run, int) {
 void BucketOnTheBox(const ScriptRun& run, int) {
     const int16_t state = State(run, WEIGHT);
     if (ItemStep() == 0 && OneOf(state, 0, 1))
-        ShowScreenLineAndEnd(run, 41, 4);
+        ShowScreenLineAndEnd(run, 41, SHOWN_SHORT);
     else if (ItemStep() == 0 && state == WEIGHT_TAKEN)
-        ShowScreenLineAndEnd(run, 42, 3);
+        ShowScreenLineAndEnd(run, 42, SHOWN_BRIEF);
     else
         NothingWithTheItem();
 }
@@ -603,10 +556,10 @@ void BucketOnTheBox(const ScriptRun& run, int) {
 void WaterOnTheBox(const ScriptRun& run, int) {
     const int16_t state = State(run, WEIGHT);
     if (ItemStep() == 0 && OneOf(state, 0, 1)) {
-        ShowScreenLineAndEnd(run, 43, 4);
+        ShowScreenLineAndEnd(run, 43, SHOWN_SHORT);
     } else if (ItemStep() == 0 && state == WEIGHT_TAKEN) {
-        ShowScreenLine(run, 44, 7);
-        AddScore(3);
+        ShowScreenLine(run, 44, SHOWN_LONGER);
+        scriptHost.addScore(3);
         ItemStep() = 1;
     } else if (ItemStep() == 1) {
         DoorOpens(run, BUCKET_IN_PLACE);
@@ -618,12 +571,12 @@ void WaterOnTheBox(const ScriptRun& run, int) {
 void WhipOnTheRing(const ScriptRun& run, int) {
     switch (ItemStep()) {
         case 0:
-            ShowScreenLine(run, 45, 6);
-            AddScore(4);
+            ShowScreenLine(run, 45, SHOWN_LONG);
+            scriptHost.addScore(4);
             ItemStep() = 1;
             break;
         case 1:
-            ShowScreenLine(run, 46, 4);
+            ShowScreenLine(run, 46, SHOWN_SHORT);
             ItemStep() = 2;
             break;
         case 2:
@@ -654,15 +607,15 @@ namespace upper {
 
 constexpr int PICTURE = 37;
 
-void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, 3); }
+void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, SHOWN_BRIEF); }
 
 void Bottle(const ScriptRun& run, int hotspot) { LookOrTake(run, hotspot, TAKE_BOTTLE); }
 
 // The guard's framed picture: two lines at the first look, one after.
 void Picture(const ScriptRun& run, int) {
     if (!Looking())
-        ShowScreenLineAndEnd(run, 12, 5);
-    else if (!TwoLineLook(run, PICTURE, 9, 7, 10, 5, 11, 6))
+        ShowScreenLineAndEnd(run, 12, SHOWN_MEDIUM);
+    else if (!TwoLineLook(run, PICTURE, 9, SHOWN_LONGER, 10, SHOWN_MEDIUM, 11, SHOWN_LONG))
         ShowRemark(run, REMARK_NOTHING_THERE);
 }
 
@@ -710,12 +663,13 @@ constexpr int KNIFE_SEARCH_SLOTS = 8;   // the knife must be among the first eig
 bool Standing() { return Position() == ON_GROUND || Position() == ON_SEESAW || Position() == GATE_OPEN_GROUND; }
 
 // The hero's line for each sub-position that has one.
-constexpr int HERO_LINES[][3] = {{ON_GROUND, 0, 5}, {ON_SEESAW, 1, 3}, {ON_BALCONY, 2, 6}, {IN_NET, 3, 3}};
+constexpr int HERO_LINES[][3] = {
+    {ON_GROUND, 0, SHOWN_MEDIUM}, {ON_SEESAW, 1, SHOWN_BRIEF}, {ON_BALCONY, 2, SHOWN_LONG}, {IN_NET, 3, SHOWN_BRIEF}};
 
 void Hero(const ScriptRun& run, int) {
     if (!Looking()) {
         if (Position() == ON_GROUND || Position() == GETTING_ON)
-            LookOrUseHero(run, 0, 5);
+            LookOrUseHero(run, 0, SHOWN_MEDIUM);
         else
             ShowRemark(run, REMARK_USELESS_ACTION);
         return;
@@ -740,7 +694,7 @@ void WayBack(const ScriptRun& run, int) {
     if (Looking()) {
         LookAtExit(run);
     } else if (!Standing()) {
-        ShowScreenLineAndEnd(run, 4, 6);
+        ShowScreenLineAndEnd(run, 4, SHOWN_LONG);
     } else if (gameStatus.chapter == CHAPTER_ESCAPED) {
         GoToScreen(run, SCREEN_CASTLE_MAP);
     } else if (gameStatus.chapter >= CHAPTER_GATE_OPEN && State(run, WAY_OUT) == 1) {
@@ -766,19 +720,19 @@ void Seesaw(const ScriptRun& run, int) {
     const int16_t state = State(run, SEESAW);
     if (Looking()) {
         if (!Standing()) {
-            ShowSpeakerLineAndEnd(run, HERO_LABEL, 10, 4);
+            ShowSpeakerLineAndEnd(run, HERO_LABEL, 10, SHOWN_SHORT);
         } else if (state == 0) {
-            ShowScreenLine(run, 5, 7);
-            AddScore(1);
+            ShowScreenLine(run, 5, SHOWN_LONGER);
+            scriptHost.addScore(1);
             SetState(run, SEESAW, 1);
         } else if (state == 1) {
-            ShowScreenLine(run, 6, 5);
-            AddScore(1);
+            ShowScreenLine(run, 6, SHOWN_MEDIUM);
+            scriptHost.addScore(1);
             SetState(run, SEESAW, 2);
         } else if (state == 2) {
-            ShowSpeakerLineAndEnd(run, HERO_LABEL, 8, 4);
+            ShowSpeakerLineAndEnd(run, HERO_LABEL, 8, SHOWN_SHORT);
         } else if (state == 3) {
-            ShowScreenLineAndEnd(run, 9, 4);
+            ShowScreenLineAndEnd(run, 9, SHOWN_SHORT);
         }
         return;
     }
@@ -791,10 +745,10 @@ void Seesaw(const ScriptRun& run, int) {
             }
             switch (AskScreenQuestion(run, 11, 12, 13)) {
                 case 1:
-                    ShowScreenLine(run, 14, 4);
+                    ShowScreenLine(run, 14, SHOWN_SHORT);
                     Position() = GETTING_ON;
                     break;
-                case 2: ShowScreenLineAndEnd(run, 15, 3); break;
+                case 2: ShowScreenLineAndEnd(run, 15, SHOWN_BRIEF); break;
                 default: break;
             }
             break;
@@ -807,10 +761,10 @@ void Seesaw(const ScriptRun& run, int) {
             if (!whole) break;
             switch (AskScreenQuestion(run, 16, 17, 18)) {
                 case 1:
-                    ShowScreenLine(run, 19, 4);
+                    ShowScreenLine(run, 19, SHOWN_SHORT);
                     Position() = GETTING_OFF;
                     break;
-                case 2: ShowScreenLineAndEnd(run, 20, 3); break;
+                case 2: ShowScreenLineAndEnd(run, 20, SHOWN_BRIEF); break;
                 default: break;
             }
             break;
@@ -819,8 +773,8 @@ void Seesaw(const ScriptRun& run, int) {
             MoveHero(GROUND);
             RedrawLocation(run);
             break;
-        case GATE_OPEN_GROUND: ShowScreenLineAndEnd(run, 21, 3); break;
-        default: ShowSpeakerLineAndEnd(run, HERO_LABEL, 22, 4); break;
+        case GATE_OPEN_GROUND: ShowScreenLineAndEnd(run, 21, SHOWN_BRIEF); break;
+        default: ShowSpeakerLineAndEnd(run, HERO_LABEL, 22, SHOWN_SHORT); break;
     }
 }
 
@@ -829,16 +783,16 @@ void NetPlace(const ScriptRun& run, int) {
     const int16_t state = State(run, NET);
     if (Looking()) {
         if (OneOf(state, 2, 3))
-            ShowScreenLineAndEnd(run, 24, 6);
+            ShowScreenLineAndEnd(run, 24, SHOWN_LONG);
         else
-            FirstLook(run, NET, 23, 7);
+            FirstLook(run, NET, 23, SHOWN_LONGER);
         return;
     }
     switch (Position()) {
-        case ON_BALCONY: ShowScreenLineAndEnd(run, 27, 7); break;
+        case ON_BALCONY: ShowScreenLineAndEnd(run, 27, SHOWN_LONGER); break;
         case IN_NET:
-            ShowScreenLine(run, 28, 6);
-            AddScore(2);
+            ShowScreenLine(run, 28, SHOWN_LONG);
+            scriptHost.addScore(2);
             Position() = JUMPING_OUT;
             break;
         case JUMPING_OUT:
@@ -847,13 +801,13 @@ void NetPlace(const ScriptRun& run, int) {
             MoveHero(GROUND);
             RedrawLocation(run);
             break;
-        case GATE_OPEN_GROUND: ShowScreenLineAndEnd(run, 29, 5); break;
+        case GATE_OPEN_GROUND: ShowScreenLineAndEnd(run, 29, SHOWN_MEDIUM); break;
         case ON_GROUND:
         case ON_SEESAW:
             if (OneOf(state, 0, 1))
-                ShowScreenLineAndEnd(run, 25, 7);
+                ShowScreenLineAndEnd(run, 25, SHOWN_LONGER);
             else if (state == 2)
-                ShowScreenLineAndEnd(run, 26, 6);
+                ShowScreenLineAndEnd(run, 26, SHOWN_LONG);
             else
                 ShowRemark(run, REMARK_USELESS_ACTION);
             break;
@@ -869,26 +823,26 @@ void Gate(const ScriptRun& run, int) {
     const bool walking = Standing();
     if (Looking()) {
         if (Position() == ON_BALCONY)
-            ShowScreenLineAndEnd(run, 32, 5);
+            ShowScreenLineAndEnd(run, 32, SHOWN_MEDIUM);
         else if (!walking)
-            ShowSpeakerLineAndEnd(run, HERO_LABEL, 10, 4);
+            ShowSpeakerLineAndEnd(run, HERO_LABEL, 10, SHOWN_SHORT);
         else if (OneOf(state, 0, 1))
-            FirstLook(run, GATE, 30, 7);
+            FirstLook(run, GATE, 30, SHOWN_LONGER);
         else if (state == 2)
-            ShowScreenLineAndEnd(run, 31, 6);
+            ShowScreenLineAndEnd(run, 31, SHOWN_LONG);
         return;
     }
     if (Position() == ON_BALCONY) {
-        ShowScreenLineAndEnd(run, 40, 5);
+        ShowScreenLineAndEnd(run, 40, SHOWN_MEDIUM);
     } else if (Position() == GATE_OPEN_GROUND) {
-        ShowScreenLineAndEnd(run, 41, 8);
+        ShowScreenLineAndEnd(run, 41, SHOWN_LONGEST);
     } else if (!walking) {
-        ShowSpeakerLineAndEnd(run, HERO_LABEL, 22, 4);
+        ShowSpeakerLineAndEnd(run, HERO_LABEL, 22, SHOWN_SHORT);
     } else if (OneOf(state, 0, 1)) {
         const int answer = AskScreenQuestion3(run, 33, 34, 35, 36);
         if (answer == 1) {
             DamageWithLine(run, GATE_TRIES[0][0], GATE_TRIES[0][1]);
-            PlaySoundEffect(SOUND_PAIN);
+            scriptHost.playSound(SOUND_PAIN);
         } else if (answer == 2 || answer == 3) {
             ShowScreenLineAndEnd(run, GATE_TRIES[answer - 1][0], GATE_TRIES[answer - 1][1]);
         }
@@ -902,8 +856,8 @@ constexpr LocationHotspot HOTSPOTS[] = {
 
 // ---------------------------------------------------------------- mode 1
 
-void BucketOnTheSeesaw(const ScriptRun& run, int) { ItemReply(run, 46, 4); }
-void WaterOnTheSeesaw(const ScriptRun& run, int) { ItemReply(run, 47, 6); }
+void BucketOnTheSeesaw(const ScriptRun& run, int) { AnswerTheItem(run, 46, SHOWN_SHORT); }
+void WaterOnTheSeesaw(const ScriptRun& run, int) { AnswerTheItem(run, 47, SHOWN_LONG); }
 
 bool KnifeAtHand() {
     for (int slot = 1; slot <= KNIFE_SEARCH_SLOTS; ++slot) {
@@ -918,22 +872,22 @@ void WeightOnTheSeesaw(const ScriptRun& run, int) {
     switch (ItemStep()) {
         case 0:
             if (Position() == ON_GROUND) {
-                ShowScreenLineAndEnd(run, 48, 6);
+                ShowScreenLineAndEnd(run, 48, SHOWN_LONG);
             } else if (Position() != ON_SEESAW) {
                 NothingWithTheItem();
             } else if (State(run, NET) != 2) {
-                ShowSpeakerLineAndEnd(run, HERO_LABEL, 49, 7);
+                ShowSpeakerLineAndEnd(run, HERO_LABEL, 49, SHOWN_LONGER);
             } else if (!KnifeAtHand()) {
-                ShowSpeakerLineAndEnd(run, HERO_LABEL, 50, 6);
+                ShowSpeakerLineAndEnd(run, HERO_LABEL, 50, SHOWN_LONG);
             } else {
-                ShowScreenLine(run, 51, 7);
-                AddScore(1);
+                ShowScreenLine(run, 51, SHOWN_LONGER);
+                scriptHost.addScore(1);
                 ItemStep() = 1;
             }
             break;
         case 1:
-            ShowScreenLine(run, 52, 5);
-            AddScore(1);
+            ShowScreenLine(run, 52, SHOWN_MEDIUM);
+            scriptHost.addScore(1);
             ItemStep() = 2;
             break;
         case 2:
@@ -949,13 +903,13 @@ void WeightOnTheSeesaw(const ScriptRun& run, int) {
 void NetOnTheRing(const ScriptRun& run, int) {
     switch (ItemStep()) {
         case 0:
-            ShowScreenLine(run, 53, 5);
-            AddScore(2);
+            ShowScreenLine(run, 53, SHOWN_MEDIUM);
+            scriptHost.addScore(2);
             ItemStep() = 1;
             break;
         case 1:
-            ShowScreenLine(run, 54, 6);
-            AddScore(1);
+            ShowScreenLine(run, 54, SHOWN_LONG);
+            scriptHost.addScore(1);
             ItemStep() = 2;
             break;
         case 2:
@@ -970,28 +924,28 @@ void NetOnTheRing(const ScriptRun& run, int) {
 // lands in the net.
 void KnifeOnTheRopes(const ScriptRun& run, int) {
     if (Position() != ON_BALCONY) {
-        ItemReply(run, 58, 5);
+        AnswerTheItem(run, 58, SHOWN_MEDIUM);
         return;
     }
     switch (ItemStep()) {
         case 0:
-            ShowSpeakerLine(run, HERO_LABEL, 55, 4);
-            AddScore(2);
+            ShowSpeakerLine(run, HERO_LABEL, 55, SHOWN_SHORT);
+            scriptHost.addScore(2);
             ItemStep() = 1;
             break;
         case 1:
-            ShowScreenLine(run, 56, 6);
-            AddScore(1);
+            ShowScreenLine(run, 56, SHOWN_LONG);
+            scriptHost.addScore(1);
             ItemStep() = 2;
             break;
         case 2:
-            ShowScreenLine(run, 57, 6);
-            AddScore(5);
+            ShowScreenLine(run, 57, SHOWN_LONG);
+            scriptHost.addScore(5);
             ItemStep() = 3;
             break;
         case 3:
             gameStatus.chapter = CHAPTER_GATE_OPEN;
-            PlaySoundEffect(SOUND_GATE);
+            scriptHost.playSound(SOUND_GATE);
             SetState(run, GATE, 2);
             SetState(run, WAY_OUT, 1);
             Position() = IN_NET;

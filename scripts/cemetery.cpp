@@ -23,10 +23,16 @@
 #include "engine/location_rules.h"
 #include "engine/screen_ids.h"
 #include "scripts/screen_scripts.h"
+#include "engine/script_host.h"
 #include "scripts/script_protocol.h"
 #include "scripts/story_progress.h"
 
 namespace {
+
+using steps::HandOver;
+using steps::TryPlainObject;
+using steps::PlainObject;
+using steps::RangeReply;
 
 using steps::ItemSequence;
 using steps::ItemStep;
@@ -38,26 +44,13 @@ using steps::State;
 constexpr int NO_LABEL = -1;
 constexpr int UNCHANGED = -1;
 
-// A screen line, or a speaker line when it has a label.
-void Say(const ScriptRun& run, int label, int slot, int time) {
-    if (label == NO_LABEL)
-        ShowScreenLine(run, slot, time);
-    else
-        ShowSpeakerLine(run, label, slot, time);
-}
-
 // One step of an object's progress: at a value of its entry, the line, the
 // points, the entry's next value, and whether the interaction ends there (or
 // the close of the text runs the next step).
 struct StateLine {
     int16_t hotspot;
-    bool look;            // Look, else Use
-    int16_t from, to;     // the entry's values the line answers
-    int label, slot, time;
-    int points;
-    int16_t next;         // UNCHANGED: the entry stays
-    bool ends;
-    int sound;            // 0: none
+    bool look;          // Look, else Use
+    RangeReply step;    // the entry's values the line answers, and the reply (next UNCHANGED: the entry stays)
 };
 
 // The first line of the table that answers the hotspot, the verb and the
@@ -66,12 +59,9 @@ template <int N>
 bool StateStep(const ScriptRun& run, const StateLine (&lines)[N], int hotspot, int entry) {
     const int16_t state = State(run, entry);
     for (const StateLine& line : lines) {
-        if (line.hotspot != hotspot || line.look != Looking() || state < line.from || state > line.to) continue;
-        if (line.sound != 0) PlaySoundEffect(line.sound);
-        Say(run, line.label, line.slot, line.time);
-        if (line.points > 0) AddScore(line.points);
-        if (line.next != UNCHANGED) SetState(run, entry, line.next);
-        if (line.ends) EndInteraction();
+        if (line.hotspot != hotspot || line.look != Looking() || state < line.step.from || state > line.step.to)
+            continue;
+        steps::Say(run, entry, line.step.reply);
         return true;
     }
     return false;
@@ -84,55 +74,20 @@ void StepOrRemark(const ScriptRun& run, const StateLine (&lines)[N], int hotspot
         ShowRemark(run, Looking() ? REMARK_NOTHING_THERE : REMARK_USELESS_ACTION);
 }
 
-// The object's last step: the entry set, the location drawn again, the item
-// given (no text, the interaction stays where it is).
-void HandOver(const ScriptRun& run, int entry, int value, uint32_t item) {
-    SetState(run, entry, value);
-    RedrawLocation(run);
-    GiveItem(item);
-}
-
 // An object that is only looked at and tried: the first look scores, and Use
 // answers with one line while the object is untouched.
-struct PlainObject {
-    uint32_t screen;
-    int16_t hotspot;
-    int entry;
-    int lookSlot, lookTime;
-    int againSlot, againTime;   // the look after the first
-    int useLabel, useSlot, useTime;
-};
 constexpr PlainObject PLAIN_OBJECTS[] = {
-    {SCREEN_CEMETERY, 5, 159, 19, 6, 20, 7, NO_LABEL, 21, 4},          // a princess's grave
-    {SCREEN_CEMETERY, 6, 160, 22, 7, 22, 7, NO_LABEL, 23, 4},          // grandfather's grave
-    {SCREEN_CEMETERY, 7, 161, 24, 6, 24, 6, NO_LABEL, 25, 4},          // the dog's grave
-    {SCREEN_CEMETERY, 8, 162, 26, 4, 26, 4, NO_LABEL, 27, 5},          // tall trees
-    {SCREEN_INNER_CEMETERY, 4, 151, 37, 4, 37, 4, 38, 88, 5},          // key on the hawk's leg
-    {SCREEN_INNER_CEMETERY, 8, 155, 63, 6, 63, 6, NO_LABEL, 64, 4},    // lion's head
-    {SCREEN_INNER_CEMETERY, 9, 156, 65, 4, 65, 4, NO_LABEL, 66, 5},    // pond
+    {SCREEN_CEMETERY, 5, 159, 19, SHOWN_LONG, 21, SHOWN_SHORT, false, NO_LABEL, 20, SHOWN_LONGER},          // a princess's grave
+    {SCREEN_CEMETERY, 6, 160, 22, SHOWN_LONGER, 23, SHOWN_SHORT, false, NO_LABEL, 22, SHOWN_LONGER},          // grandfather's grave
+    {SCREEN_CEMETERY, 7, 161, 24, SHOWN_LONG, 25, SHOWN_SHORT, false, NO_LABEL, 24, SHOWN_LONG},          // the dog's grave
+    {SCREEN_CEMETERY, 8, 162, 26, SHOWN_SHORT, 27, SHOWN_MEDIUM, false, NO_LABEL, 26, SHOWN_SHORT},          // tall trees
+    {SCREEN_INNER_CEMETERY, 4, 151, 37, SHOWN_SHORT, 88, SHOWN_MEDIUM, false, 38, 37, SHOWN_SHORT},          // key on the hawk's leg
+    {SCREEN_INNER_CEMETERY, 8, 155, 63, SHOWN_LONG, 64, SHOWN_SHORT, false, NO_LABEL, 63, SHOWN_LONG},    // lion's head
+    {SCREEN_INNER_CEMETERY, 9, 156, 65, SHOWN_SHORT, 66, SHOWN_MEDIUM, false, NO_LABEL, 65, SHOWN_SHORT},    // pond
 };
 
 void Plain(const ScriptRun& run, int hotspot) {
-    for (const PlainObject& object : PLAIN_OBJECTS) {
-        if (object.screen != run.screen || object.hotspot != hotspot) continue;
-        const int16_t state = State(run, object.entry);
-        if (Looking() && state == 0) {
-            ShowScreenLine(run, object.lookSlot, object.lookTime);
-            AddScore(1);
-            SetState(run, object.entry, 1);
-            EndInteraction();
-        } else if (Looking() && state == 1) {
-            ShowScreenLineAndEnd(run, object.againSlot, object.againTime);
-        } else if (Looking()) {
-            ShowRemark(run, REMARK_NOTHING_THERE);
-        } else if (OneOf(state, 0, 1)) {
-            Say(run, object.useLabel, object.useSlot, object.useTime);
-            EndInteraction();
-        } else {
-            ShowRemark(run, REMARK_USELESS_ACTION);
-        }
-        return;
-    }
+    TryPlainObject(run, hotspot, PLAIN_OBJECTS, static_cast<int>(std::size(PLAIN_OBJECTS)));
 }
 
 // ================================================================ screen 27: the cemetery
@@ -148,18 +103,18 @@ enum Entry : int {
 
 bool InscriptionRead(const ScriptRun& run) { return State(run, STALAGMITE) >= 4; }
 
-void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, 5); }
+void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, SHOWN_MEDIUM); }
 
 // Climb, shake or kick the tree.
 struct TreeAnswer {
     int slot, time;
     bool hurts;
 };
-constexpr TreeAnswer TREE_ANSWERS[] = {{6, 6, false}, {7, 5, false}, {8, 6, true}};
+constexpr TreeAnswer TREE_ANSWERS[] = {{6, SHOWN_LONG, false}, {7, SHOWN_MEDIUM, false}, {8, SHOWN_LONG, true}};
 
 void Apple(const ScriptRun& run, int) {
     if (Looking()) {
-        if (!FirstLook(run, APPLE, 1, 5)) ShowRemark(run, REMARK_NOTHING_THERE);
+        if (!FirstLook(run, APPLE, 1, SHOWN_MEDIUM)) ShowRemark(run, REMARK_NOTHING_THERE);
         return;
     }
     if (!OneOf(State(run, APPLE), 0, 1)) {
@@ -171,7 +126,7 @@ void Apple(const ScriptRun& run, int) {
     const TreeAnswer& reply = TREE_ANSWERS[answer - 1];
     if (reply.hurts) {
         DamageWithLine(run, reply.slot, reply.time);
-        PlaySoundEffect(SOUND_KICK);
+        scriptHost.playSound(SOUND_KICK);
     } else {
         ShowScreenLineAndEnd(run, reply.slot, reply.time);
     }
@@ -179,19 +134,19 @@ void Apple(const ScriptRun& run, int) {
 
 // The named grave once broken open; its untouched lines come below.
 constexpr StateLine GRAVE_LINES[] = {
-    {4, true, 2, 2, NO_LABEL, 11, 6, 0, UNCHANGED, true, 0},   // stone broken, dig now
-    {4, true, 3, 3, NO_LABEL, 12, 6, 0, UNCHANGED, true, 0},   // the crystal at the bottom
-    {4, true, 5, 5, NO_LABEL, 13, 5, 0, UNCHANGED, true, 0},   // the hole is empty
-    {4, false, 2, 2, NO_LABEL, 16, 5, 0, UNCHANGED, true, 0},  // a shovel is needed
-    {4, false, 3, 3, NO_LABEL, 17, 6, 1, 4, false, 0},         // the crystal found
-    {4, false, 5, 5, NO_LABEL, 18, 6, 0, UNCHANGED, true, 0},  // nothing else in the hole
+    {4, true, {2, 2, {NO_LABEL, 11, SHOWN_LONG, 0, UNCHANGED, true, 0}}},   // stone broken, dig now
+    {4, true, {3, 3, {NO_LABEL, 12, SHOWN_LONG, 0, UNCHANGED, true, 0}}},   // the crystal at the bottom
+    {4, true, {5, 5, {NO_LABEL, 13, SHOWN_MEDIUM, 0, UNCHANGED, true, 0}}},   // the hole is empty
+    {4, false, {2, 2, {NO_LABEL, 16, SHOWN_MEDIUM, 0, UNCHANGED, true, 0}}},  // a shovel is needed
+    {4, false, {3, 3, {NO_LABEL, 17, SHOWN_LONG, 1, 4, false, 0}}},         // the crystal found
+    {4, false, {5, 5, {NO_LABEL, 18, SHOWN_LONG, 0, UNCHANGED, true, 0}}},  // nothing else in the hole
 };
 
 // The untouched grave: an ordinary one until the inscription has been read.
 struct UntouchedGrave {
     int lookSlot, lookTime, useSlot, useTime;
 };
-constexpr UntouchedGrave UNTOUCHED_GRAVE[2] = {{9, 6, 14, 5}, {10, 7, 15, 5}};
+constexpr UntouchedGrave UNTOUCHED_GRAVE[2] = {{9, SHOWN_LONG, 14, SHOWN_MEDIUM}, {10, SHOWN_LONGER, 15, SHOWN_MEDIUM}};
 
 void CrystalTaken(const ScriptRun& run) {
     SetState(run, GRAVE, 5);
@@ -205,10 +160,10 @@ void NamedGrave(const ScriptRun& run, int hotspot) {
     if (Looking() && OneOf(state, 0, 1)) {
         ShowScreenLine(run, untouched.lookSlot, untouched.lookTime);
         if (state == 0) {
-            AddScore(1);
+            scriptHost.addScore(1);
             SetState(run, GRAVE, 1);
         }
-        EndInteraction();
+        scriptHost.endInteraction();
     } else if (!Looking() && OneOf(state, 0, 1)) {
         ShowScreenLineAndEnd(run, untouched.useSlot, untouched.useTime);
     } else if (!Looking() && state == 4) {
@@ -227,11 +182,11 @@ constexpr LocationHotspot HOTSPOTS[] = {
 
 constexpr int LEAVE_THE_GRAVES = 30;
 
-constexpr SequenceLine STONE_LINES[] = {{-1, 29, 6, 1}};
+constexpr SequenceLine STONE_LINES[] = {{-1, 29, SHOWN_LONG, 1}};
 // Hours of digging, and the crystal the stalagmite spoke of.
-constexpr SequenceLine SHOVEL_LINES[] = {{-1, 33, 4, 1}, {-1, 34, 5, 1}, {-1, 35, 7, 1}};
+constexpr SequenceLine SHOVEL_LINES[] = {{-1, 33, SHOWN_SHORT, 1}, {-1, 34, SHOWN_MEDIUM, 1}, {-1, 35, SHOWN_LONGER, 1}};
 // The stone broken, soil below.
-constexpr SequenceLine PICKAX_LINES[] = {{-1, 36, 6, 1}, {-1, 37, 6, 1}};
+constexpr SequenceLine PICKAX_LINES[] = {{-1, 36, SHOWN_LONG, 1}, {-1, 37, SHOWN_LONG, 1}};
 
 void AppleKnockedDown(const ScriptRun& run) {
     SetState(run, APPLE, 2);
@@ -257,7 +212,7 @@ void StoneBroken(const ScriptRun& run) {
     EndSilentStep();
 }
 
-void StickAtTheApple(const ScriptRun& run, int) { AnswerTheItem(run, 28, 6); }
+void StickAtTheApple(const ScriptRun& run, int) { AnswerTheItem(run, 28, SHOWN_LONG); }
 
 void StonesAtTheApple(const ScriptRun& run, int) {
     if (ItemStep() == 0 && State(run, APPLE) >= 2)
@@ -269,26 +224,26 @@ void StonesAtTheApple(const ScriptRun& run, int) {
 // A tool on a grave before the inscription is read: leave the graves be.
 // After it, the tool's own line.
 void ToolOnAGrave(const ScriptRun& run, int slot, int time) {
-    AnswerTheItem(run, InscriptionRead(run) ? slot : LEAVE_THE_GRAVES, InscriptionRead(run) ? time : 5);
+    AnswerTheItem(run, InscriptionRead(run) ? slot : LEAVE_THE_GRAVES, InscriptionRead(run) ? time : SHOWN_MEDIUM);
 }
 
-void PickaxHeadOnTheGrave(const ScriptRun& run, int) { ToolOnAGrave(run, 31, 6); }
-void ChiselOnTheGrave(const ScriptRun& run, int) { ToolOnAGrave(run, 38, 6); }
-void PickaxOnAnotherGrave(const ScriptRun& run, int) { ToolOnAGrave(run, 40, 6); }
-void DynamiteOnAGrave(const ScriptRun& run, int) { AnswerTheItem(run, 39, 6); }
+void PickaxHeadOnTheGrave(const ScriptRun& run, int) { ToolOnAGrave(run, 31, SHOWN_LONG); }
+void ChiselOnTheGrave(const ScriptRun& run, int) { ToolOnAGrave(run, 38, SHOWN_LONG); }
+void PickaxOnAnotherGrave(const ScriptRun& run, int) { ToolOnAGrave(run, 40, SHOWN_LONG); }
+void DynamiteOnAGrave(const ScriptRun& run, int) { AnswerTheItem(run, 39, SHOWN_LONG); }
 
 void ShovelOnTheGrave(const ScriptRun& run, int) {
     if (ItemStep() == 0 && !InscriptionRead(run))
-        AnswerTheItem(run, LEAVE_THE_GRAVES, 5);
+        AnswerTheItem(run, LEAVE_THE_GRAVES, SHOWN_MEDIUM);
     else if (ItemStep() == 0 && State(run, GRAVE) < 2)
-        AnswerTheItem(run, 32, 5);   // break the stone first
+        AnswerTheItem(run, 32, SHOWN_MEDIUM);   // break the stone first
     else
         ItemSequence(run, SHOVEL_LINES, GraveDug);
 }
 
 void PickaxOnTheGrave(const ScriptRun& run, int) {
     if (ItemStep() == 0 && !InscriptionRead(run))
-        AnswerTheItem(run, LEAVE_THE_GRAVES, 5);
+        AnswerTheItem(run, LEAVE_THE_GRAVES, SHOWN_MEDIUM);
     else
         ItemSequence(run, PICKAX_LINES, StoneBroken);
 }
@@ -330,58 +285,58 @@ enum Entry : int {
 
 constexpr int INSECTS_LABEL = 8, FROG_LABEL = 16, HERO_LABEL = 19, HAWK_LABEL = 38, HEN_LABEL = 68;
 
-void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, 4); }
+void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, SHOWN_SHORT); }
 
 // The rows of the objects whose progress is a run of single lines.
 constexpr StateLine OBJECT_LINES[] = {
     // Blue flowers and the insects at their roots.
-    {2, true, 0, 0, NO_LABEL, 1, 6, 1, 1, true, 0},
-    {2, true, 1, 1, NO_LABEL, 1, 6, 0, UNCHANGED, true, 0},
-    {2, true, 2, 2, NO_LABEL, 2, 4, 0, UNCHANGED, true, 0},
-    {2, true, 4, 4, NO_LABEL, 2, 4, 0, UNCHANGED, true, 0},
-    {2, false, 2, 2, NO_LABEL, 13, 4, 2, 3, false, 0},          // a flower picked
-    {2, false, 4, 4, NO_LABEL, 14, 5, 0, UNCHANGED, true, 0},   // one is enough
+    {2, true, {0, 0, {NO_LABEL, 1, SHOWN_LONG, 1, 1, true, 0}}},
+    {2, true, {1, 1, {NO_LABEL, 1, SHOWN_LONG, 0, UNCHANGED, true, 0}}},
+    {2, true, {2, 2, {NO_LABEL, 2, SHOWN_SHORT, 0, UNCHANGED, true, 0}}},
+    {2, true, {4, 4, {NO_LABEL, 2, SHOWN_SHORT, 0, UNCHANGED, true, 0}}},
+    {2, false, {2, 2, {NO_LABEL, 13, SHOWN_SHORT, 2, 3, false, 0}}},          // a flower picked
+    {2, false, {4, 4, {NO_LABEL, 14, SHOWN_MEDIUM, 0, UNCHANGED, true, 0}}},   // one is enough
     // The frog: looked at while no talk is under way.
-    {3, true, 0, 0, NO_LABEL, 15, 5, 1, 1, true, 0},
-    {3, true, 1, 1, NO_LABEL, 15, 5, 0, UNCHANGED, true, 0},
-    {3, true, 4, 4, NO_LABEL, 15, 5, 0, UNCHANGED, true, 0},
-    {3, true, 8, 8, NO_LABEL, 15, 5, 0, UNCHANGED, true, 0},
+    {3, true, {0, 0, {NO_LABEL, 15, SHOWN_MEDIUM, 1, 1, true, 0}}},
+    {3, true, {1, 1, {NO_LABEL, 15, SHOWN_MEDIUM, 0, UNCHANGED, true, 0}}},
+    {3, true, {4, 4, {NO_LABEL, 15, SHOWN_MEDIUM, 0, UNCHANGED, true, 0}}},
+    {3, true, {8, 8, {NO_LABEL, 15, SHOWN_MEDIUM, 0, UNCHANGED, true, 0}}},
     // Its first talk.
-    {3, false, 0, 1, FROG_LABEL, 17, 5, 1, 2, false, 0},        // a kiss, please
-    {3, false, 2, 2, FROG_LABEL, 18, 6, 1, 3, false, 0},        // a princess for it
-    {3, false, 3, 3, HERO_LABEL, 20, 5, 1, 4, true, 0},         // disgusting
-    {3, false, 5, 5, FROG_LABEL, 28, 6, 0, 4, true, 0},         // only a knight's kiss
+    {3, false, {0, 1, {FROG_LABEL, 17, SHOWN_MEDIUM, 1, 2, false, 0}}},        // a kiss, please
+    {3, false, {2, 2, {FROG_LABEL, 18, SHOWN_LONG, 1, 3, false, 0}}},        // a princess for it
+    {3, false, {3, 3, {HERO_LABEL, 20, SHOWN_MEDIUM, 1, 4, true, 0}}},         // disgusting
+    {3, false, {5, 5, {FROG_LABEL, 28, SHOWN_LONG, 0, 4, true, 0}}},         // only a knight's kiss
     // The first kiss, and the second.
-    {3, false, 6, 6, NO_LABEL, 29, 4, 1, 7, false, SOUND_KISS},
-    {3, false, 7, 7, FROG_LABEL, 30, 5, 1, 8, true, 0},         // that one does not count
-    {3, false, 9, 9, NO_LABEL, 32, 4, 1, 10, false, SOUND_KISS},
-    {3, false, 10, 10, HERO_LABEL, 33, 4, 1, 11, false, 0},     // no princess
-    {3, false, 11, 11, FROG_LABEL, 34, 6, 1, 12, false, 0},     // the frog mocks
-    {3, false, 12, 12, NO_LABEL, 35, 5, 1, 13, false, 0},       // fooled by a frog
-    {3, false, 13, 13, NO_LABEL, 36, 5, 1, 14, false, 0},       // into the pocket
+    {3, false, {6, 6, {NO_LABEL, 29, SHOWN_SHORT, 1, 7, false, SOUND_KISS}}},
+    {3, false, {7, 7, {FROG_LABEL, 30, SHOWN_MEDIUM, 1, 8, true, 0}}},         // that one does not count
+    {3, false, {9, 9, {NO_LABEL, 32, SHOWN_SHORT, 1, 10, false, SOUND_KISS}}},
+    {3, false, {10, 10, {HERO_LABEL, 33, SHOWN_SHORT, 1, 11, false, 0}}},     // no princess
+    {3, false, {11, 11, {FROG_LABEL, 34, SHOWN_LONG, 1, 12, false, 0}}},     // the frog mocks
+    {3, false, {12, 12, {NO_LABEL, 35, SHOWN_MEDIUM, 1, 13, false, 0}}},       // fooled by a frog
+    {3, false, {13, 13, {NO_LABEL, 36, SHOWN_MEDIUM, 1, 14, false, 0}}},       // into the pocket
     // The hawk.
-    {5, true, 0, 0, NO_LABEL, 39, 6, 1, 1, true, 0},
-    {5, true, 1, 1, NO_LABEL, 39, 6, 0, UNCHANGED, true, 0},
-    {5, true, 2, 2, NO_LABEL, 40, 6, 0, UNCHANGED, true, 0},
-    {5, false, 2, 2, HAWK_LABEL, 48, 5, 0, UNCHANGED, true, 0}, // its dinner escaped
+    {5, true, {0, 0, {NO_LABEL, 39, SHOWN_LONG, 1, 1, true, 0}}},
+    {5, true, {1, 1, {NO_LABEL, 39, SHOWN_LONG, 0, UNCHANGED, true, 0}}},
+    {5, true, {2, 2, {NO_LABEL, 40, SHOWN_LONG, 0, UNCHANGED, true, 0}}},
+    {5, false, {2, 2, {HAWK_LABEL, 48, SHOWN_MEDIUM, 0, UNCHANGED, true, 0}}}, // its dinner escaped
     // The shed.
-    {6, true, 0, 0, NO_LABEL, 49, 5, 1, 1, true, 0},
-    {6, true, 1, 1, NO_LABEL, 49, 5, 0, UNCHANGED, true, 0},
-    {6, true, 2, 2, NO_LABEL, 50, 4, 0, UNCHANGED, true, 0},
-    {6, false, 0, 1, NO_LABEL, 51, 5, 0, UNCHANGED, true, 0},   // a key is needed
-    {6, false, 2, 2, NO_LABEL, 52, 5, 0, UNCHANGED, true, 0},   // only a hammer and chisel
+    {6, true, {0, 0, {NO_LABEL, 49, SHOWN_MEDIUM, 1, 1, true, 0}}},
+    {6, true, {1, 1, {NO_LABEL, 49, SHOWN_MEDIUM, 0, UNCHANGED, true, 0}}},
+    {6, true, {2, 2, {NO_LABEL, 50, SHOWN_SHORT, 0, UNCHANGED, true, 0}}},
+    {6, false, {0, 1, {NO_LABEL, 51, SHOWN_MEDIUM, 0, UNCHANGED, true, 0}}},   // a key is needed
+    {6, false, {2, 2, {NO_LABEL, 52, SHOWN_MEDIUM, 0, UNCHANGED, true, 0}}},   // only a hammer and chisel
     // The door with two locks.
-    {7, true, 0, 0, NO_LABEL, 53, 6, 1, 1, true, 0},
-    {7, true, 1, 1, NO_LABEL, 53, 6, 0, UNCHANGED, true, 0},
-    {7, true, 2, 2, NO_LABEL, 54, 5, 0, UNCHANGED, true, 0},
-    {7, true, 3, 3, NO_LABEL, 55, 5, 0, UNCHANGED, true, 0},
-    {7, true, 4, 4, NO_LABEL, 56, 6, 0, UNCHANGED, true, 0},
-    {7, true, 7, 7, NO_LABEL, 57, 6, 0, UNCHANGED, true, 0},
-    {7, false, 0, 1, NO_LABEL, 58, 6, 0, UNCHANGED, true, 0},   // two shapes needed
-    {7, false, 2, 3, NO_LABEL, 59, 6, 0, UNCHANGED, true, 0},   // both locks must be open
-    {7, false, 4, 4, NO_LABEL, 60, 6, 1, 5, false, 0},          // the door opens
-    {7, false, 5, 5, NO_LABEL, 61, 7, 1, 6, false, 0},          // a body and a shovel
-    {7, false, 7, 7, NO_LABEL, 62, 4, 0, UNCHANGED, true, 0},   // nothing else in there
+    {7, true, {0, 0, {NO_LABEL, 53, SHOWN_LONG, 1, 1, true, 0}}},
+    {7, true, {1, 1, {NO_LABEL, 53, SHOWN_LONG, 0, UNCHANGED, true, 0}}},
+    {7, true, {2, 2, {NO_LABEL, 54, SHOWN_MEDIUM, 0, UNCHANGED, true, 0}}},
+    {7, true, {3, 3, {NO_LABEL, 55, SHOWN_MEDIUM, 0, UNCHANGED, true, 0}}},
+    {7, true, {4, 4, {NO_LABEL, 56, SHOWN_LONG, 0, UNCHANGED, true, 0}}},
+    {7, true, {7, 7, {NO_LABEL, 57, SHOWN_LONG, 0, UNCHANGED, true, 0}}},
+    {7, false, {0, 1, {NO_LABEL, 58, SHOWN_LONG, 0, UNCHANGED, true, 0}}},   // two shapes needed
+    {7, false, {2, 3, {NO_LABEL, 59, SHOWN_LONG, 0, UNCHANGED, true, 0}}},   // both locks must be open
+    {7, false, {4, 4, {NO_LABEL, 60, SHOWN_LONG, 1, 5, false, 0}}},          // the door opens
+    {7, false, {5, 5, {NO_LABEL, 61, SHOWN_LONGER, 1, 6, false, 0}}},          // a body and a shovel
+    {7, false, {7, 7, {NO_LABEL, 62, SHOWN_SHORT, 0, UNCHANGED, true, 0}}},   // nothing else in there
 };
 
 // Cleaning the roots, a threat, at least it is clean, you are bluffing.
@@ -408,13 +363,13 @@ void AskTheFrog(const ScriptRun& run, bool kissedOnce) {
     if (kissedOnce) ++answer;
     switch (answer) {
         case 1:
-            ShowSpeakerLine(run, FROG_LABEL, 25, 6);   // an enchanted princess
+            ShowSpeakerLine(run, FROG_LABEL, 25, SHOWN_LONG);   // an enchanted princess
             SetState(run, FROG, 5);
             break;
-        case 2: ShowSpeakerLineAndEnd(run, FROG_LABEL, 26, 5); break;   // not without a kiss
+        case 2: ShowSpeakerLineAndEnd(run, FROG_LABEL, 26, SHOWN_MEDIUM); break;   // not without a kiss
         case 3:
-            ShowScreenLine(run, kissedOnce ? 31 : 27, kissedOnce ? 6 : 5);
-            AddScore(1);
+            ShowScreenLine(run, kissedOnce ? 31 : 27, kissedOnce ? SHOWN_LONG : SHOWN_MEDIUM);
+            scriptHost.addScore(1);
             SetState(run, FROG, kissedOnce ? 9 : 6);
             break;
         default: break;
@@ -462,15 +417,15 @@ constexpr LocationHotspot HOTSPOTS[] = {
 
 // The insects wonder at the wedge, sound the alarm and leave an old rag.
 constexpr SequenceLine WEDGE_LINES[] = {
-    {-1, 70, 6, 1}, {INSECTS_LABEL, 71, 4, 1}, {INSECTS_LABEL, 72, 6, 1}, {-1, 73, 6, 1}};
+    {-1, 70, SHOWN_LONG, 1}, {INSECTS_LABEL, 71, SHOWN_SHORT, 1}, {INSECTS_LABEL, 72, SHOWN_LONG, 1}, {-1, 73, SHOWN_LONG, 1}};
 constexpr int WEDGE_ALARM_STEP = 2;
 // The hawk will not eat a frog, and the hero agrees.
-constexpr SequenceLine FROG_FOR_THE_HAWK[] = {{HAWK_LABEL, 75, 5, 0}, {HERO_LABEL, 76, 4, 0}};
+constexpr SequenceLine FROG_FOR_THE_HAWK[] = {{HAWK_LABEL, 75, SHOWN_MEDIUM, 0}, {HERO_LABEL, 76, SHOWN_SHORT, 0}};
 // The hawk strikes at the hen, the hen escapes, the key falls loose.
-constexpr SequenceLine HEN_LINES[] = {{HAWK_LABEL, 77, 5, 1}, {-1, 78, 8, 1}, {-1, 79, 6, 1}};
-constexpr SequenceLine SHED_KEY_LINES[] = {{-1, 82, 6, 1}, {-1, 83, 6, 1}};
-constexpr SequenceLine TRIANGLE_LINES[] = {{-1, 86, 6, 2}};
-constexpr SequenceLine BALL_LINES[] = {{-1, 85, 6, 2}};
+constexpr SequenceLine HEN_LINES[] = {{HAWK_LABEL, 77, SHOWN_MEDIUM, 1}, {-1, 78, SHOWN_LONGEST, 1}, {-1, 79, SHOWN_LONG, 1}};
+constexpr SequenceLine SHED_KEY_LINES[] = {{-1, 82, SHOWN_LONG, 1}, {-1, 83, SHOWN_LONG, 1}};
+constexpr SequenceLine TRIANGLE_LINES[] = {{-1, 86, SHOWN_LONG, 2}};
+constexpr SequenceLine BALL_LINES[] = {{-1, 85, SHOWN_LONG, 2}};
 
 // Before the insects are gone an item gets its line; afterwards it is of no
 // use there.
@@ -478,7 +433,7 @@ void OnTheFlowers(const ScriptRun& run, int label, int slot) {
     if (ItemStep() == 0 && State(run, FLOWERS) >= 2)
         ShowRemark(run, REMARK_WRONG_ITEM_USE);
     else
-        AnswerTheItemBySpeaker(run, label, slot, 6);
+        AnswerTheItemBySpeaker(run, label, slot, SHOWN_LONG);
 }
 
 void FrogOnTheFlowers(const ScriptRun& run, int) { OnTheFlowers(run, FROG_LABEL, 67); }
@@ -491,11 +446,11 @@ void InsectsGone(const ScriptRun& run) {
 }
 
 void WedgeOnTheFlowers(const ScriptRun& run, int) {
-    if (ItemStep() == WEDGE_ALARM_STEP) PlaySoundEffect(SOUND_BUGS);
+    if (ItemStep() == WEDGE_ALARM_STEP) scriptHost.playSound(SOUND_BUGS);
     ItemSequence(run, WEDGE_LINES, InsectsGone);
 }
 
-void FireAtTheHawk(const ScriptRun& run, int) { AnswerTheItem(run, 74, 5); }
+void FireAtTheHawk(const ScriptRun& run, int) { AnswerTheItem(run, 74, SHOWN_MEDIUM); }
 
 // The frog stays in the hand.
 void FrogKept(const ScriptRun&) { EndSilentStep(); }
@@ -509,10 +464,10 @@ void KeyFallsLoose(const ScriptRun& run) {
 }
 void HenForTheHawk(const ScriptRun& run, int) { ItemSequence(run, HEN_LINES, KeyFallsLoose); }
 
-void StonesInTheLocks(const ScriptRun& run, int) { AnswerTheItem(run, 80, 5); }
-void FireAtTheDoors(const ScriptRun& run, int) { AnswerTheItem(run, 81, 5); }
-void KeyInTheDoor(const ScriptRun& run, int) { AnswerTheItem(run, 84, 5); }
-void ChiselOnTheLion(const ScriptRun& run, int) { AnswerTheItem(run, 87, 6); }
+void StonesInTheLocks(const ScriptRun& run, int) { AnswerTheItem(run, 80, SHOWN_MEDIUM); }
+void FireAtTheDoors(const ScriptRun& run, int) { AnswerTheItem(run, 81, SHOWN_MEDIUM); }
+void KeyInTheDoor(const ScriptRun& run, int) { AnswerTheItem(run, 84, SHOWN_MEDIUM); }
+void ChiselOnTheLion(const ScriptRun& run, int) { AnswerTheItem(run, 87, SHOWN_LONG); }
 
 void ShedOpened(const ScriptRun& run) {
     SetState(run, SHED, 2);

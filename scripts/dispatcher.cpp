@@ -6,8 +6,9 @@
 #include "engine/saved_state.h"
 #include "engine/screen_ids.h"
 #include "engine/screen_texts.h"
-#include "scripts/screen_scripts.h"
+#include "engine/script_host.h"
 #include "scripts/script_protocol.h"
+#include "scripts/screen_scripts.h"
 #include "texts/text_slots.h"
 
 namespace {
@@ -71,7 +72,7 @@ constexpr ScriptOfScreenRow SCREEN_SCRIPTS[] = {
 void AskSystemQuestion(DcHandle dc, CommonTextSlot question) {
     const char16_t* const* m = localizedTexts.textTableM;
     const int prompt = SlotOf(question);
-    ShowChoice2(dc, m[prompt], m[prompt + 1], m[prompt + 2]);
+    scriptHost.showChoice2(dc, m[prompt], m[prompt + 1], m[prompt + 2]);
 }
 
 void RunSystemQuestion(uint32_t question, DcHandle dc) {
@@ -91,7 +92,7 @@ void RunSystemQuestion(uint32_t question, DcHandle dc) {
             // when the save fails the game goes on without the mark.
             const uint8_t mark = gameStatus.resumeOnStart;
             gameStatus.resumeOnStart = 1;
-            if (!SaveAndQuit()) gameStatus.resumeOnStart = mark;
+            if (!scriptHost.saveAndQuit()) gameStatus.resumeOnStart = mark;
         }
     }
 }

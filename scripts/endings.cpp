@@ -11,6 +11,7 @@
 #include "engine/location_rules.h"
 #include "engine/upper_layers.h"
 #include "scripts/screen_scripts.h"
+#include "engine/script_host.h"
 #include "scripts/story_lines.h"
 
 namespace {
@@ -20,7 +21,7 @@ int16_t& Step() { return gameStatus.screenStep; }
 // ---------------------------------------------------------------- screen 4: game over
 
 constexpr int DEATH_LINE_COUNT = 5;   // S0..S4, one picked at random
-constexpr int DEATH_LINE_TIME = 4;
+constexpr int DEATH_LINE_TIME = SHOWN_SHORT;
 enum GameOverStep : int16_t {
     GAME_OVER_SCORE_INTRO = 1,
     GAME_OVER_VERDICT = 2,
@@ -35,18 +36,18 @@ constexpr int ENDING_SCORE_STEP = 11;
 constexpr int ENDING_CREDITS_STEP = 14;
 
 constexpr StoryLine ENDING_ONE_LINES[] = {   // steps 0..10
-    {NO_LABEL, 0, 6, 0, 0}, {NO_LABEL, 1, 7, 0, 0}, {NO_LABEL, 2, 6, 0, 0}, {NO_LABEL, 3, 6, 0, 0},
-    {NO_LABEL, 4, 6, 0, 0}, {NO_LABEL, 5, 4, 0, 0}, {NO_LABEL, 6, 6, 0, 0}, {NO_LABEL, 7, 6, 0, 0},
-    {NO_LABEL, 8, 5, 0, 0}, {NO_LABEL, 9, 5, 0, 0}, {NO_LABEL, 10, 5, 0, 0},
+    {NO_LABEL, 0, SHOWN_LONG, 0, 0}, {NO_LABEL, 1, SHOWN_LONGER, 0, 0}, {NO_LABEL, 2, SHOWN_LONG, 0, 0}, {NO_LABEL, 3, SHOWN_LONG, 0, 0},
+    {NO_LABEL, 4, SHOWN_LONG, 0, 0}, {NO_LABEL, 5, SHOWN_SHORT, 0, 0}, {NO_LABEL, 6, SHOWN_LONG, 0, 0}, {NO_LABEL, 7, SHOWN_LONG, 0, 0},
+    {NO_LABEL, 8, SHOWN_MEDIUM, 0, 0}, {NO_LABEL, 9, SHOWN_MEDIUM, 0, 0}, {NO_LABEL, 10, SHOWN_MEDIUM, 0, 0},
 };
-constexpr StoryLine ENDING_ONE_CLOSE[] = {{NO_LABEL, 12, 6, 0, 0}, {NO_LABEL, 13, 6, 0, 0}};   // 12, 13
+constexpr StoryLine ENDING_ONE_CLOSE[] = {{NO_LABEL, 12, SHOWN_LONG, 0, 0}, {NO_LABEL, 13, SHOWN_LONG, 0, 0}};   // 12, 13
 
 constexpr StoryLine ENDING_TWO_LINES[] = {   // steps 0..10
-    {NO_LABEL, 0, 6, 0, 0}, {1, 2, 6, 0, 0},        {1, 3, 6, 0, 0},         {1, 4, 6, 0, 0},
-    {5, 6, 6, 0, 0},        {1, 7, 6, 0, 0},        {5, 8, 7, 0, 0},         {NO_LABEL, 9, 6, 0, 0},
-    {NO_LABEL, 10, 5, 0, 0}, {NO_LABEL, 11, 5, 0, 0}, {NO_LABEL, 12, 5, 0, 0},
+    {NO_LABEL, 0, SHOWN_LONG, 0, 0}, {1, 2, SHOWN_LONG, 0, 0},        {1, 3, SHOWN_LONG, 0, 0},         {1, 4, SHOWN_LONG, 0, 0},
+    {5, 6, SHOWN_LONG, 0, 0},        {1, 7, SHOWN_LONG, 0, 0},        {5, 8, SHOWN_LONGER, 0, 0},         {NO_LABEL, 9, SHOWN_LONG, 0, 0},
+    {NO_LABEL, 10, SHOWN_MEDIUM, 0, 0}, {NO_LABEL, 11, SHOWN_MEDIUM, 0, 0}, {NO_LABEL, 12, SHOWN_MEDIUM, 0, 0},
 };
-constexpr StoryLine ENDING_TWO_CLOSE[] = {{NO_LABEL, 14, 6, 0, 0}, {NO_LABEL, 15, 6, 0, 0}};   // 12, 13
+constexpr StoryLine ENDING_TWO_CLOSE[] = {{NO_LABEL, 14, SHOWN_LONG, 0, 0}, {NO_LABEL, 15, SHOWN_LONG, 0, 0}};   // 12, 13
 
 struct Ending {
     const StoryLine* lines;
@@ -73,12 +74,12 @@ void PlayEnding(const Ending& ending, const ScriptRun& run) {
         if (ScoreQualifies(gameStatus.score)) {
             HandOverToNameEntry(run.window);
         } else {
-            ShowScreenLine(run, ending.poorScoreText, 5);
+            ShowScreenLine(run, ending.poorScoreText, SHOWN_MEDIUM);
         }
         return;
     }
     if (PlayLineOfTable(run, ending.closing, ending.closingCount, ENDING_SCORE_STEP + 1)) return;
-    if (Step() == ENDING_CREDITS_STEP) QueueAction(ACTION_START_CREDITS);
+    if (Step() == ENDING_CREDITS_STEP) scriptHost.queueAction(ACTION_START_CREDITS);
 }
 
 }  // namespace
@@ -87,30 +88,30 @@ bool PlayLineOfTable(const ScriptRun& run, const StoryLine* lines, int count, in
     const int index = Step() - firstStep;
     if (index < 0 || index >= count) return false;
     const StoryLine& line = lines[index];
-    if (line.sound != 0) PlaySoundEffect(line.sound);
+    if (line.sound != 0) scriptHost.playSound(line.sound);
     if (line.label == NO_LABEL) {
         ShowScreenLine(run, line.text, line.time);
     } else {
         ShowSpeakerLine(run, line.label, line.text, line.time);
     }
-    if (line.points != 0) AddScore(line.points);
+    if (line.points != 0) scriptHost.addScore(line.points);
     Step() = static_cast<int16_t>(Step() + 1);
     return true;
 }
 
-int PickLine(int choices) { return Random15() * choices / 32768; }
+int PickLine(int choices) { return scriptHost.random15() * choices / 32768; }
 
 bool ScoreQualifies(int32_t score) { return score > highScoreTable.entries[HIGH_SCORE_ENTRIES - 1].score; }
 
 void HandOverToNameEntry(WindowHandle window) {
-    StopTimer(window, GAME_TIMER_ID);
-    if (upperLayerCalls.openNameEntry != nullptr) upperLayerCalls.openNameEntry(window);
+    scriptHost.stopTimer(window, GAME_TIMER_ID);
+    scriptHost.openNameEntry(window);
 }
 
 void LeaveGamePage(WindowHandle window, uint32_t page) {
-    StopTimer(window, GAME_TIMER_ID);
-    SwitchPage(page);
-    InvalidateWholeWindow(window);
+    scriptHost.stopTimer(window, GAME_TIMER_ID);
+    scriptHost.switchPage(page);
+    scriptHost.invalidateWholeWindow(window);
 }
 
 void RunGameOverSequence(uint32_t screen, uint32_t arg, WindowHandle window, DcHandle dc) {
@@ -124,7 +125,7 @@ void RunGameOverSequence(uint32_t screen, uint32_t arg, WindowHandle window, DcH
             Step() = GAME_OVER_SCORE_INTRO;
             return;
         case GAME_OVER_SCORE_INTRO:
-            ShowScreenLine(run, 5, 4);
+            ShowScreenLine(run, 5, SHOWN_SHORT);
             Step() = GAME_OVER_VERDICT;
             return;
         case GAME_OVER_VERDICT:
@@ -132,16 +133,16 @@ void RunGameOverSequence(uint32_t screen, uint32_t arg, WindowHandle window, DcH
             if (ScoreQualifies(nameEntryState.pendingScore)) {
                 HandOverToNameEntry(window);
             } else {
-                ShowScreenLine(run, 6, 4);
+                ShowScreenLine(run, 6, SHOWN_SHORT);
             }
             return;
         case GAME_OVER_QUESTION: {
             const int answer = AskScreenQuestion(run, 7, 8, 9);
             if (answer == 1) {
-                ShowScreenLine(run, 10, 3);
+                ShowScreenLine(run, 10, SHOWN_BRIEF);
                 Step() = GAME_OVER_CONTINUE;
             } else if (answer == 2) {
-                ShowScreenLine(run, 11, 3);
+                ShowScreenLine(run, 11, SHOWN_BRIEF);
                 Step() = GAME_OVER_DECLINED;
             }
             return;
@@ -150,7 +151,7 @@ void RunGameOverSequence(uint32_t screen, uint32_t arg, WindowHandle window, DcH
             LeaveGamePage(window, PAGE_HIGH_SCORES);
             return;
         case GAME_OVER_CONTINUE:
-            ContinueGame(window);
+            scriptHost.continueGame(window);
             return;
         default:
             return;

@@ -24,6 +24,7 @@
 #include "engine/location_rules.h"
 #include "engine/screen_ids.h"
 #include "scripts/screen_scripts.h"
+#include "engine/script_host.h"
 #include "scripts/script_protocol.h"
 #include "scripts/story_progress.h"
 
@@ -43,10 +44,10 @@ using steps::TryPlainObject;
 // An object that is only looked at and tried: the first look scores, and Use
 // answers with one line, always or only while the object is untouched.
 constexpr PlainObject PLAIN_OBJECTS[] = {
-    {SCREEN_GATE_BRIDGE, 9, 75, 55, 5, 56, 3, false},   // the open gate
-    {SCREEN_WORKSITE, 3, 45, 7, 4, 8, 4, true},         // wooden pole
-    {SCREEN_WORKSITE, 6, 48, 23, 4, 24, 5, true},       // huge rock above
-    {SCREEN_WORKSITE, 8, 50, 25, 4, 26, 5, true},       // tracks
+    {SCREEN_GATE_BRIDGE, 9, 75, 55, SHOWN_MEDIUM, 56, SHOWN_BRIEF, false},   // the open gate
+    {SCREEN_WORKSITE, 3, 45, 7, SHOWN_SHORT, 8, SHOWN_SHORT, true},         // wooden pole
+    {SCREEN_WORKSITE, 6, 48, 23, SHOWN_SHORT, 24, SHOWN_MEDIUM, true},       // huge rock above
+    {SCREEN_WORKSITE, 8, 50, 25, SHOWN_SHORT, 26, SHOWN_MEDIUM, true},       // tracks
 };
 
 void Plain(const ScriptRun& run, int hotspot) {
@@ -67,25 +68,25 @@ struct Place {
     int refusalSlot, refusalTime;
 };
 constexpr Place PLACES[] = {
-    {1, 0, 4, SCREEN_TORTURE_HALL, CHAPTER_NONE, -1, 0},
-    {2, 1, 4, SCREEN_GUARD_ROOM, CHAPTER_NONE, -1, 0},
-    {3, 2, 3, SCREEN_PRISON_CELL, CHAPTER_NONE, -1, 0},
-    {4, 3, 4, SCREEN_TUNNEL_YARD, CHAPTER_NONE, -1, 0},
-    {5, 4, 4, SCREEN_GATE_BRIDGE, CHAPTER_NONE, -1, 0},
-    {6, 5, 4, SCREEN_WORKSITE, CHAPTER_NONE, -1, 0},
-    {7, 6, 3, SCREEN_VILLAGE_INN, CHAPTER_NONE, -1, 0},
-    {8, 7, 3, SCREEN_TEMPLE_INSIDE, CHAPTER_BLUE_CRYSTAL, 8, 4},
-    {9, 9, 3, SCREEN_MANSION_OUTSIDE, CHAPTER_BLUE_CRYSTAL, 10, 4},
-    {10, 11, 3, SCREEN_LIBRARY, CHAPTER_BLUE_CRYSTAL, 12, 5},
-    {11, 13, 3, SCREEN_CEMETERY, CHAPTER_RED_CRYSTAL, 14, 4},
-    {12, 15, 4, SCREEN_TOWN_ENTRANCE, CHAPTER_RED_CRYSTAL, 16, 6},
-    {13, 17, 4, SCREEN_MINE_ENTRANCE, CHAPTER_RED_CRYSTAL, 18, 6},
-    {14, 19, 3, SCREEN_WITCH_HOUSE, CHAPTER_YELLOW_CRYSTAL, 20, 5},
-    {15, 21, 3, SCREEN_POND_DOCK, CHAPTER_YELLOW_CRYSTAL, 22, 5},
-    {16, 23, 4, SCREEN_WOODS_ENTRANCE, CHAPTER_YELLOW_CRYSTAL, 24, 6},
-    {17, 25, 3, SCREEN_WIZARD_HOUSE, CHAPTER_GREEN_CRYSTAL, 26, 6},
-    {18, 27, 3, SCREEN_PALACE_GARDEN, CHAPTER_GREEN_CRYSTAL, 28, 5},
-    {19, 29, 4, SCREEN_PALACE_OUTSIDE, CHAPTER_GREEN_CRYSTAL, 30, 6},
+    {1, 0, SHOWN_SHORT, SCREEN_TORTURE_HALL, CHAPTER_NONE, -1, 0},
+    {2, 1, SHOWN_SHORT, SCREEN_GUARD_ROOM, CHAPTER_NONE, -1, 0},
+    {3, 2, SHOWN_BRIEF, SCREEN_PRISON_CELL, CHAPTER_NONE, -1, 0},
+    {4, 3, SHOWN_SHORT, SCREEN_TUNNEL_YARD, CHAPTER_NONE, -1, 0},
+    {5, 4, SHOWN_SHORT, SCREEN_GATE_BRIDGE, CHAPTER_NONE, -1, 0},
+    {6, 5, SHOWN_SHORT, SCREEN_WORKSITE, CHAPTER_NONE, -1, 0},
+    {7, 6, SHOWN_BRIEF, SCREEN_VILLAGE_INN, CHAPTER_NONE, -1, 0},
+    {8, 7, SHOWN_BRIEF, SCREEN_TEMPLE_INSIDE, CHAPTER_BLUE_CRYSTAL, 8, SHOWN_SHORT},
+    {9, 9, SHOWN_BRIEF, SCREEN_MANSION_OUTSIDE, CHAPTER_BLUE_CRYSTAL, 10, SHOWN_SHORT},
+    {10, 11, SHOWN_BRIEF, SCREEN_LIBRARY, CHAPTER_BLUE_CRYSTAL, 12, SHOWN_MEDIUM},
+    {11, 13, SHOWN_BRIEF, SCREEN_CEMETERY, CHAPTER_RED_CRYSTAL, 14, SHOWN_SHORT},
+    {12, 15, SHOWN_SHORT, SCREEN_TOWN_ENTRANCE, CHAPTER_RED_CRYSTAL, 16, SHOWN_LONG},
+    {13, 17, SHOWN_SHORT, SCREEN_MINE_ENTRANCE, CHAPTER_RED_CRYSTAL, 18, SHOWN_LONG},
+    {14, 19, SHOWN_BRIEF, SCREEN_WITCH_HOUSE, CHAPTER_YELLOW_CRYSTAL, 20, SHOWN_MEDIUM},
+    {15, 21, SHOWN_BRIEF, SCREEN_POND_DOCK, CHAPTER_YELLOW_CRYSTAL, 22, SHOWN_MEDIUM},
+    {16, 23, SHOWN_SHORT, SCREEN_WOODS_ENTRANCE, CHAPTER_YELLOW_CRYSTAL, 24, SHOWN_LONG},
+    {17, 25, SHOWN_BRIEF, SCREEN_WIZARD_HOUSE, CHAPTER_GREEN_CRYSTAL, 26, SHOWN_LONG},
+    {18, 27, SHOWN_BRIEF, SCREEN_PALACE_GARDEN, CHAPTER_GREEN_CRYSTAL, 28, SHOWN_MEDIUM},
+    {19, 29, SHOWN_SHORT, SCREEN_PALACE_OUTSIDE, CHAPTER_GREEN_CRYSTAL, 30, SHOWN_LONG},
 };
 
 constexpr int16_t WIZARD_HOUSE = 17;
@@ -95,7 +96,7 @@ void GoToPlace(const ScriptRun& run, const Place& place) {
     if (gameStatus.chapter < place.fromChapter) {
         ShowScreenLineAndEnd(run, place.refusalSlot, place.refusalTime);
     } else if (place.hotspot == WIZARD_HOUSE && State(run, ENTRY_IMMOBILITY_SPELL) == 0) {
-        ShowCommonLineAndEnd(run, WIZARD_MOVES_AWAY, 7);
+        ShowCommonLineAndEnd(run, WIZARD_MOVES_AWAY, SHOWN_LONGER);
     } else {
         GoToScreen(run, place.leadsTo);
     }
@@ -103,7 +104,7 @@ void GoToPlace(const ScriptRun& run, const Place& place) {
 
 void OnThePlaces(const ScriptRun& run) {
     for (const Place& place : PLACES) {
-        if (!HitTestHotspot(place.hotspot)) continue;
+        if (!scriptHost.hitTestHotspot(place.hotspot)) continue;
         if (Looking())
             ShowScreenLineAndEnd(run, place.lookSlot, place.lookTime);
         else
@@ -111,22 +112,22 @@ void OnThePlaces(const ScriptRun& run) {
         return;
     }
     if (Looking())
-        ShowScreenLineAndEnd(run, 31, 4);   // the map of the kingdom
+        ShowScreenLineAndEnd(run, 31, SHOWN_SHORT);   // the map of the kingdom
     else
-        ShowScreenLineAndEnd(run, 32, 5);   // only the named places
+        ShowScreenLineAndEnd(run, 32, SHOWN_MEDIUM);   // only the named places
 }
 
 // The immobility spell holds the wizard's house in its place.
 void PotionOnTheWizard(const ScriptRun& run, int) {
     switch (ItemStep()) {
         case 0:
-            ShowCommonLine(run, SPELL_CAST, 5);
-            AddScore(2);
+            ShowCommonLine(run, SPELL_CAST, SHOWN_MEDIUM);
+            scriptHost.addScore(2);
             ItemStep() = 1;
             break;
         case 1:
-            ShowCommonSpeakerLine(run, WIZARD_LABEL, WIZARD_FOUND, 6);
-            AddScore(1);
+            ShowCommonSpeakerLine(run, WIZARD_LABEL, WIZARD_FOUND, SHOWN_LONG);
+            scriptHost.addScore(1);
             ItemStep() = 2;
             break;
         case 2:
@@ -137,7 +138,7 @@ void PotionOnTheWizard(const ScriptRun& run, int) {
     }
 }
 
-void AnyItem(const ScriptRun& run, int) { ShowScreenLineAndEnd(run, 33, 4); }   // watch the map!
+void AnyItem(const ScriptRun& run, int) { ShowScreenLineAndEnd(run, 33, SHOWN_SHORT); }   // watch the map!
 
 // No hero: any other item anywhere on the map is refused with one line.
 constexpr LocationItemRow ITEM_ROWS[] = {
@@ -163,10 +164,10 @@ enum Entry : int {
 
 constexpr int FISHERMAN_LABEL = 21, HERO_LABEL = 36, WORKER_LABEL = 49;
 
-void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, 5); }
+void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, SHOWN_MEDIUM); }
 
-constexpr TakeWithQuestion TAKE_RED_X = {RED_X, 2, 3, 4, 5, 3, 6, 4, ITEM_X_MARK};
-constexpr TakeWithQuestion TAKE_FISH = {BUCKET, 9, 10, 11, 12, 4, 13, 3, ITEM_FISH};
+constexpr TakeWithQuestion TAKE_RED_X = {RED_X, 2, 3, 4, 5, SHOWN_BRIEF, 6, SHOWN_SHORT, ITEM_X_MARK};
+constexpr TakeWithQuestion TAKE_FISH = {BUCKET, 9, 10, 11, 12, SHOWN_SHORT, 13, SHOWN_BRIEF, ITEM_FISH};
 
 // Taking with the question while the entry is 0 to 3; a value the story
 // never writes gets the useless-action remark.
@@ -174,7 +175,7 @@ bool TakeableState(int state) { return state >= 0 && state <= 3; }
 
 void RedX(const ScriptRun& run, int) {
     if (Looking())
-        LookOnce(run, RED_X, 1, 4);
+        LookOnce(run, RED_X, 1, SHOWN_SHORT);
     else if (TakeableState(State(run, RED_X)))
         TakeObjectWithQuestion(run, TAKE_RED_X);
     else
@@ -185,11 +186,11 @@ void Bucket(const ScriptRun& run, int) {
     const int16_t state = State(run, BUCKET);
     if (Looking()) {
         if (state == 3)
-            ShowScreenLineAndEnd(run, 8, 4);
+            ShowScreenLineAndEnd(run, 8, SHOWN_SHORT);
         else
-            LookOnce(run, BUCKET, 7, 6);
+            LookOnce(run, BUCKET, 7, SHOWN_LONG);
     } else if (state == 3) {
-        ShowScreenLineAndEnd(run, 14, 4);   // one fish is enough
+        ShowScreenLineAndEnd(run, 14, SHOWN_SHORT);   // one fish is enough
     } else if (TakeableState(state)) {
         TakeObjectWithQuestion(run, TAKE_FISH);
     } else {
@@ -210,8 +211,8 @@ void AskTheFisherman(const ScriptRun& run) {
     const bool fishGone = State(run, FISH) >= 2;
     const int* line = FISHERMAN_ANSWERS[fishGone ? 1 : 0][answer - 1];
     if (line[0] == 0) {
-        ShowSpeakerLine(run, FISHERMAN_LABEL, 26, 6);   // take the rod then
-        AddScore(3);
+        ShowSpeakerLine(run, FISHERMAN_LABEL, 26, SHOWN_LONG);   // take the rod then
+        scriptHost.addScore(3);
         SetState(run, FISHERMAN, 2);
     } else {
         ShowSpeakerLineAndEnd(run, FISHERMAN_LABEL, line[0], line[1]);
@@ -222,17 +223,17 @@ void Fisherman(const ScriptRun& run, int) {
     const int16_t state = State(run, FISHERMAN);
     if (Looking()) {
         if (state == 4)
-            ShowScreenLineAndEnd(run, 16, 4);
+            ShowScreenLineAndEnd(run, 16, SHOWN_SHORT);
         else
-            LookOnce(run, FISHERMAN, 15, 6);
+            LookOnce(run, FISHERMAN, 15, SHOWN_LONG);
         return;
     }
     switch (state) {
         case 0:
         case 1: AskTheFisherman(run); break;
         case 2:
-            ShowScreenLine(run, 27, 5);   // the rod won by a trick
-            AddScore(1);
+            ShowScreenLine(run, 27, SHOWN_MEDIUM);   // the rod won by a trick
+            scriptHost.addScore(1);
             SetState(run, FISHERMAN, 3);
             break;
         case 3:
@@ -240,7 +241,7 @@ void Fisherman(const ScriptRun& run, int) {
             RedrawLocation(run);
             GiveItem(ITEM_FISHING_ROD);
             break;
-        case 4: ShowScreenLineAndEnd(run, 28, 3); break;
+        case 4: ShowScreenLineAndEnd(run, 28, SHOWN_BRIEF); break;
         default: ShowRemark(run, REMARK_USELESS_ACTION); break;
     }
 }
@@ -249,17 +250,17 @@ void Fish(const ScriptRun& run, int) {
     const int16_t state = State(run, FISH);
     if (Looking()) {
         if (state == 2)
-            ShowScreenLineAndEnd(run, 30, 6);
+            ShowScreenLineAndEnd(run, 30, SHOWN_LONG);
         else
-            LookOnce(run, FISH, 29, 6);
+            LookOnce(run, FISH, 29, SHOWN_LONG);
     } else if (OneOf(state, 0, 1)) {
         switch (AskScreenQuestion(run, 31, 32, 33)) {
-            case 1: ShowSpeakerLineAndEnd(run, FISHERMAN_LABEL, 34, 5); break;
-            case 2: ShowScreenLineAndEnd(run, 35, 3); break;
+            case 1: ShowSpeakerLineAndEnd(run, FISHERMAN_LABEL, 34, SHOWN_MEDIUM); break;
+            case 2: ShowScreenLineAndEnd(run, 35, SHOWN_BRIEF); break;
             default: break;
         }
     } else if (state == 2) {
-        ShowSpeakerLineAndEnd(run, HERO_LABEL, 37, 4);
+        ShowSpeakerLineAndEnd(run, HERO_LABEL, 37, SHOWN_SHORT);
     } else {
         ShowRemark(run, REMARK_USELESS_ACTION);
     }
@@ -270,7 +271,7 @@ constexpr int TRUMPET_TRIES[2][2] = {{42, 4}, {43, 5}};
 
 void Trumpet(const ScriptRun& run, int) {
     if (Looking()) {
-        LookOnce(run, TRUMPET, 38, 7);
+        LookOnce(run, TRUMPET, 38, SHOWN_LONGER);
     } else if (OneOf(State(run, TRUMPET), 0, 1)) {
         const int answer = AskScreenQuestion(run, 39, 40, 41);
         if (answer == 1 || answer == 2)
@@ -284,30 +285,30 @@ void Trumpet(const ScriptRun& run, int) {
 // heard again.
 void Worker(const ScriptRun& run, int) {
     if (Looking()) {
-        LookOnce(run, WORKER, 44, 6);
+        LookOnce(run, WORKER, 44, SHOWN_LONG);
         return;
     }
     switch (State(run, WORKER)) {
         case 0:
         case 1:
             switch (AskScreenQuestion3(run, 45, 46, 47, 48)) {
-                case 1: ShowSpeakerLineAndEnd(run, WORKER_LABEL, 50, 6); break;
-                case 2: ShowSpeakerLineAndEnd(run, WORKER_LABEL, 51, 6); break;
+                case 1: ShowSpeakerLineAndEnd(run, WORKER_LABEL, 50, SHOWN_LONG); break;
+                case 2: ShowSpeakerLineAndEnd(run, WORKER_LABEL, 51, SHOWN_LONG); break;
                 case 3:
-                    ShowSpeakerLine(run, WORKER_LABEL, 52, 6);
+                    ShowSpeakerLine(run, WORKER_LABEL, 52, SHOWN_LONG);
                     SetState(run, WORKER, 2);
                     break;
                 default: break;
             }
             break;
         case 2:
-            ShowSpeakerLine(run, WORKER_LABEL, 53, 7);
+            ShowSpeakerLine(run, WORKER_LABEL, 53, SHOWN_LONGER);
             SetState(run, WORKER, 3);
             break;
         case 3:
-            ShowSpeakerLine(run, WORKER_LABEL, 54, 7);
+            ShowSpeakerLine(run, WORKER_LABEL, 54, SHOWN_LONGER);
             SetState(run, WORKER, 1);
-            EndInteraction();
+            scriptHost.endInteraction();
             break;
         default: ShowRemark(run, REMARK_USELESS_ACTION); break;
     }
@@ -322,12 +323,12 @@ constexpr LocationHotspot HOTSPOTS[] = {
 
 // ---------------------------------------------------------------- mode 1
 
-void MarkOnTheWorker(const ScriptRun& run, int) { AnswerTheItemBySpeaker(run, WORKER_LABEL, 57, 6); }
-void FishForTheWorker(const ScriptRun& run, int) { AnswerTheItemBySpeaker(run, WORKER_LABEL, 58, 6); }
-void RodForTheWorker(const ScriptRun& run, int) { AnswerTheItemBySpeaker(run, WORKER_LABEL, 62, 6); }
+void MarkOnTheWorker(const ScriptRun& run, int) { AnswerTheItemBySpeaker(run, WORKER_LABEL, 57, SHOWN_LONG); }
+void FishForTheWorker(const ScriptRun& run, int) { AnswerTheItemBySpeaker(run, WORKER_LABEL, 58, SHOWN_LONG); }
+void RodForTheWorker(const ScriptRun& run, int) { AnswerTheItemBySpeaker(run, WORKER_LABEL, 62, SHOWN_LONG); }
 
-constexpr SequenceLine ROCK_LINES[] = {{-1, 59, 5, 0}, {HERO_LABEL, 60, 5, 0}, {-1, 61, 5, 0}};
-constexpr SequenceLine ROD_LINES[] = {{HERO_LABEL, 63, 5, 0}, {HERO_LABEL, 64, 4, 0}, {HERO_LABEL, 65, 6, 0}};
+constexpr SequenceLine ROCK_LINES[] = {{-1, 59, SHOWN_MEDIUM, 0}, {HERO_LABEL, 60, SHOWN_MEDIUM, 0}, {-1, 61, SHOWN_MEDIUM, 0}};
+constexpr SequenceLine ROD_LINES[] = {{HERO_LABEL, 63, SHOWN_MEDIUM, 0}, {HERO_LABEL, 64, SHOWN_SHORT, 0}, {HERO_LABEL, 65, SHOWN_LONG, 0}};
 
 void FishScaredAway(const ScriptRun& run) {
     SetState(run, FISH, 2);
@@ -377,7 +378,7 @@ constexpr int MARKER_TIP_X = 13, MARKER_TIP_Y = 7;
 // (four paces from the pole, against its shadow).
 constexpr int DIG_LEFT = 84, DIG_RIGHT = 104, DIG_TOP = 75, DIG_BOTTOM = 87;
 
-void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, 4); }
+void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, SHOWN_SHORT); }
 
 // The marker's hotspot goes with the marker.
 void MoveMarker(int x, int y) {
@@ -397,7 +398,7 @@ void Marker(const ScriptRun& run, int) {
     const bool placed = State(run, MARKER_X) >= 1;
     if (Looking()) {
         if (placed)
-            ShowScreenLineAndEnd(run, 1, 6);
+            ShowScreenLineAndEnd(run, 1, SHOWN_LONG);
         else
             ShowRemark(run, REMARK_NOTHING_THERE);
     } else if (!placed) {
@@ -409,10 +410,10 @@ void Marker(const ScriptRun& run, int) {
     } else {
         switch (AskScreenQuestion(run, 2, 3, 4)) {
             case 1:
-                ShowScreenLine(run, 5, 4);
+                ShowScreenLine(run, 5, SHOWN_SHORT);
                 SetState(run, MARKER_Y, 0);
                 break;
-            case 2: ShowScreenLineAndEnd(run, 6, 4); break;
+            case 2: ShowScreenLineAndEnd(run, 6, SHOWN_SHORT); break;
             default: break;
         }
     }
@@ -422,15 +423,15 @@ void Ground(const ScriptRun& run, int) {
     const int16_t state = State(run, GROUND);
     if (Looking()) {
         if (state == 3)
-            ShowScreenLineAndEnd(run, 10, 4);
+            ShowScreenLineAndEnd(run, 10, SHOWN_SHORT);
         else if (state == 2)
-            ShowScreenLineAndEnd(run, 9, 7);
+            ShowScreenLineAndEnd(run, 9, SHOWN_LONGER);
         else
-            LookOnce(run, GROUND, 9, 7);
+            LookOnce(run, GROUND, 9, SHOWN_LONGER);
     } else if (state >= 0 && state <= 2) {
-        ShowScreenLineAndEnd(run, 11, 5);   // too hard to dig by hand
+        ShowScreenLineAndEnd(run, 11, SHOWN_MEDIUM);   // too hard to dig by hand
     } else if (state == 3) {
-        ShowScreenLineAndEnd(run, 12, 4);
+        ShowScreenLineAndEnd(run, 12, SHOWN_SHORT);
     }
 }
 
@@ -438,41 +439,41 @@ void Wagon(const ScriptRun& run, int) {
     const int16_t state = State(run, WAGON);
     if (Looking()) {
         if (state == 2)
-            ShowScreenLineAndEnd(run, 14, 4);
+            ShowScreenLineAndEnd(run, 14, SHOWN_SHORT);
         else
-            LookOnce(run, WAGON, 13, 4);
+            LookOnce(run, WAGON, 13, SHOWN_SHORT);
     } else if (OneOf(state, 0, 1)) {
         switch (AskScreenQuestion3(run, 15, 16, 17, 18)) {
-            case 1: ShowScreenLineAndEnd(run, 19, 7); break;
-            case 2: ShowScreenLineAndEnd(run, 20, 5); break;
+            case 1: ShowScreenLineAndEnd(run, 19, SHOWN_LONGER); break;
+            case 2: ShowScreenLineAndEnd(run, 20, SHOWN_MEDIUM); break;
             case 3:
-                ShowScreenLineAndEnd(run, 21, 5);
-                PlaySoundEffect(SOUND_STRAIN);
+                ShowScreenLineAndEnd(run, 21, SHOWN_MEDIUM);
+                scriptHost.playSound(SOUND_STRAIN);
                 break;
             default: break;
         }
     } else if (state == 2) {
-        ShowScreenLineAndEnd(run, 22, 4);
+        ShowScreenLineAndEnd(run, 22, SHOWN_SHORT);
     }
 }
 
 // Climb it, kick it, head-butt it, or leave it be.
 void RockAboveTheWagon(const ScriptRun& run, int) {
     if (Looking()) {
-        LookOnce(run, 49, 27, 5);
+        LookOnce(run, 49, 27, SHOWN_MEDIUM);
         return;
     }
     switch (AskScreenQuestion4(run, 28, 29, 30, 31, 32)) {
-        case 1: ShowScreenLineAndEnd(run, 33, 5); break;
+        case 1: ShowScreenLineAndEnd(run, 33, SHOWN_MEDIUM); break;
         case 2:
-            DamageWithLine(run, 34, 5);
-            PlaySoundEffect(SOUND_STRAIN);
+            DamageWithLine(run, 34, SHOWN_MEDIUM);
+            scriptHost.playSound(SOUND_STRAIN);
             break;
         case 3:
-            DamageWithLine(run, 35, 7);
-            PlaySoundEffect(SOUND_STRAIN);
+            DamageWithLine(run, 35, SHOWN_LONGER);
+            scriptHost.playSound(SOUND_STRAIN);
             break;
-        case 4: ShowScreenLineAndEnd(run, 36, 3); break;
+        case 4: ShowScreenLineAndEnd(run, 36, SHOWN_BRIEF); break;
         default: break;
     }
 }
@@ -485,11 +486,11 @@ constexpr LocationHotspot HOTSPOTS[] = {
 
 // ---------------------------------------------------------------- mode 1
 
-constexpr SequenceLine MARKER_LINES[] = {{-1, 37, 6, 0}};
+constexpr SequenceLine MARKER_LINES[] = {{-1, 37, SHOWN_LONG, 0}};
 // Found: four paces from the pole, a suit of armour, a name on it.
-constexpr SequenceLine DIG_LINES[] = {{-1, 38, 6, 2}, {-1, 40, 4, 1}, {-1, 41, 5, 1}};
+constexpr SequenceLine DIG_LINES[] = {{-1, 38, SHOWN_LONG, 2}, {-1, 40, SHOWN_SHORT, 1}, {-1, 41, SHOWN_MEDIUM, 1}};
 // Under the shield: the stones miss, and the pickax is in the wagon.
-constexpr SequenceLine SHIELD_LINES[] = {{-1, 42, 6, 1}, {-1, 43, 6, 1}, {-1, 44, 5, 2}};
+constexpr SequenceLine SHIELD_LINES[] = {{-1, 42, SHOWN_LONG, 1}, {-1, 43, SHOWN_LONG, 1}, {-1, 44, SHOWN_MEDIUM, 2}};
 
 // The marker laid where the ground was tapped.
 void MarkerLaid(const ScriptRun& run) {
@@ -527,7 +528,7 @@ void DigAtTheMarker(const ScriptRun& run, int) {
     if (ItemStep() == 0 && (State(run, MARKER_X) < 1 || State(run, MARKER_Y) < 1))
         ShowRemark(run, REMARK_USELESS_ACTION);
     else if (ItemStep() == 0 && !MarkerOnTheSpot(run))
-        ShowScreenLineAndEnd(run, 39, 6);   // three hours for nothing
+        ShowScreenLineAndEnd(run, 39, SHOWN_LONG);   // three hours for nothing
     else
         ItemSequence(run, DIG_LINES, ArmourDugUp);
 }
@@ -535,12 +536,12 @@ void DigAtTheMarker(const ScriptRun& run, int) {
 // The shield held over the head against the falling stones.
 void ShieldAtTheWagon(const ScriptRun& run, int) {
     if (State(run, WAGON) >= 2)
-        AnswerTheItem(run, 45, 6);
+        AnswerTheItem(run, 45, SHOWN_LONG);
     else
         ItemSequence(run, SHIELD_LINES, PickaxFound);
 }
 
-void PickaxOnTheGround(const ScriptRun& run, int) { AnswerTheItem(run, 46, 6); }   // mark the spot first
+void PickaxOnTheGround(const ScriptRun& run, int) { AnswerTheItem(run, 46, SHOWN_LONG); }   // mark the spot first
 
 constexpr LocationItemRow ITEM_ROWS[] = {
     {4, ITEM_X_MARK, PlaceTheMarker},

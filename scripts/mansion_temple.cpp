@@ -24,6 +24,7 @@
 #include "engine/location_rules.h"
 #include "engine/screen_ids.h"
 #include "scripts/screen_scripts.h"
+#include "engine/script_host.h"
 #include "scripts/script_protocol.h"
 #include "scripts/story_progress.h"
 
@@ -46,6 +47,7 @@ using steps::SpeakThen;
 using steps::StateReply;
 using steps::ItemSequence;
 using steps::ItemStep;
+using steps::MoveHero;
 using steps::LookOnce;
 using steps::NothingWithTheItem;
 using steps::OneOf;
@@ -69,40 +71,40 @@ enum Entry : int {
 
 constexpr int HERO_LABEL = 24;
 
-void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, 3); }
+void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, SHOWN_BRIEF); }
 
-constexpr Question TUB_QUESTION = {3, {4, 5}, 2, {Line(6, 6), Line(7, 7)}};
+constexpr Question TUB_QUESTION = {3, {4, 5}, 2, {Line(6, SHOWN_LONG), Line(7, SHOWN_LONGER)}};
 
 void Tub(const ScriptRun& run, int) {
     const int16_t state = State(run, TUB);
     if (Looking()) {
         if (state == 2)
-            ShowScreenLineAndEnd(run, 2, 4);
+            ShowScreenLineAndEnd(run, 2, SHOWN_SHORT);
         else
-            LookOnce(run, TUB, 1, 6);
+            LookOnce(run, TUB, 1, SHOWN_LONG);
     } else if (OneOf(state, 0, 1)) {
         AskAndReply(run, TUB, TUB_QUESTION);
     } else if (state == 2) {
-        ShowScreenLineAndEnd(run, 8, 5);
+        ShowScreenLineAndEnd(run, 8, SHOWN_MEDIUM);
     } else {
         ShowRemark(run, REMARK_USELESS_ACTION);
     }
 }
 
-constexpr StateReply TABLE_LOOKS[] = {{2, Line(10, 4)}, {8, Line(11, 5)}};
-constexpr Question TABLE_QUESTION = {12, {13, 14, 15}, 3, {Line(16, 4), Line(17, 4), Line(18, 6)}};
+constexpr StateReply TABLE_LOOKS[] = {{2, Line(10, SHOWN_SHORT)}, {8, Line(11, SHOWN_MEDIUM)}};
+constexpr Question TABLE_QUESTION = {12, {13, 14, 15}, 3, {Line(16, SHOWN_SHORT), Line(17, SHOWN_SHORT), Line(18, SHOWN_LONG)}};
 // The letter taken out and read, a line a run, then what the hero makes of it.
 constexpr StateReply TABLE_USES[] = {
-    {2, LineThen(19, 4, 3, 1)},   {3, LineThen(20, 5, 4, 1)},
-    {4, LineThen(21, 4, 5, 1)},   {5, LineThen(22, 7, 6, 1)},
-    {6, LineThen(23, 4, 7, 1)},   {7, SpeakBack(HERO_LABEL, 25, 5, 8)},
-    {8, Speak(HERO_LABEL, 26, 6)},
+    {2, LineThen(19, SHOWN_SHORT, 3, 1)},   {3, LineThen(20, SHOWN_MEDIUM, 4, 1)},
+    {4, LineThen(21, SHOWN_SHORT, 5, 1)},   {5, LineThen(22, SHOWN_LONGER, 6, 1)},
+    {6, LineThen(23, SHOWN_SHORT, 7, 1)},   {7, SpeakBack(HERO_LABEL, 25, SHOWN_MEDIUM, 8)},
+    {8, Speak(HERO_LABEL, 26, SHOWN_LONG)},
 };
 
 void Table(const ScriptRun& run, int) {
     const int16_t state = State(run, TABLE);
     if (Looking()) {
-        if (!FirstLook(run, TABLE, 9, 4) && !ReplyByState(run, TABLE, TABLE_LOOKS))
+        if (!FirstLook(run, TABLE, 9, SHOWN_SHORT) && !ReplyByState(run, TABLE, TABLE_LOOKS))
             ShowRemark(run, REMARK_NOTHING_THERE);
     } else if (OneOf(state, 0, 1)) {
         AskAndReply(run, TABLE, TABLE_QUESTION);
@@ -111,15 +113,15 @@ void Table(const ScriptRun& run, int) {
     }
 }
 
-constexpr StateReply CHEST_LOOKS[] = {{2, Line(28, 6)}, {4, Line(29, 3)}};
-constexpr Question CHEST_QUESTION = {30, {31, 32, 33}, 3, {Line(34, 5), Line(35, 6), Line(36, 6)}};
-constexpr StateReply CHEST_USES[] = {{2, LineThen(37, 6, 3, 3)}, {4, Line(38, 5)}};
+constexpr StateReply CHEST_LOOKS[] = {{2, Line(28, SHOWN_LONG)}, {4, Line(29, SHOWN_BRIEF)}};
+constexpr Question CHEST_QUESTION = {30, {31, 32, 33}, 3, {Line(34, SHOWN_MEDIUM), Line(35, SHOWN_LONG), Line(36, SHOWN_LONG)}};
+constexpr StateReply CHEST_USES[] = {{2, LineThen(37, SHOWN_LONG, 3, 3)}, {4, Line(38, SHOWN_MEDIUM)}};
 
 // The red crystal is the shield's next stone: chapter 6 and the shield screen.
 void Chest(const ScriptRun& run, int) {
     const int16_t state = State(run, CHEST);
     if (Looking()) {
-        if (!FirstLook(run, CHEST, 27, 4) && !ReplyByState(run, CHEST, CHEST_LOOKS))
+        if (!FirstLook(run, CHEST, 27, SHOWN_SHORT) && !ReplyByState(run, CHEST, CHEST_LOOKS))
             ShowRemark(run, REMARK_NOTHING_THERE);
     } else if (OneOf(state, 0, 1)) {
         AskAndReply(run, CHEST, CHEST_QUESTION);
@@ -133,17 +135,17 @@ void Chest(const ScriptRun& run, int) {
 }
 
 constexpr Question BED_QUESTION = {
-    41, {42, 43, 44, 45}, 4, {Speak(HERO_LABEL, 46, 6), Line(47, 5), LineThen(48, 7, 2, 2), Line(49, 6)}};
+    41, {42, 43, 44, 45}, 4, {Speak(HERO_LABEL, 46, SHOWN_LONG), Line(47, SHOWN_MEDIUM), LineThen(48, SHOWN_LONGER, 2, 2), Line(49, SHOWN_LONG)}};
 // Once the sheet is gone its answer is left out.
-constexpr Question BED_WITHOUT_SHEET = {41, {42, 43, 45}, 3, {Speak(HERO_LABEL, 46, 6), Line(47, 5), Line(49, 6)}};
+constexpr Question BED_WITHOUT_SHEET = {41, {42, 43, 45}, 3, {Speak(HERO_LABEL, 46, SHOWN_LONG), Line(47, SHOWN_MEDIUM), Line(49, SHOWN_LONG)}};
 
 void Bed(const ScriptRun& run, int) {
     const int16_t state = State(run, BED);
     if (Looking()) {
         if (state == 3)
-            ShowScreenLineAndEnd(run, 40, 4);
+            ShowScreenLineAndEnd(run, 40, SHOWN_SHORT);
         else
-            LookOnce(run, BED, 39, 6);
+            LookOnce(run, BED, 39, SHOWN_LONG);
     } else if (OneOf(state, 0, 1)) {
         AskAndReply(run, BED, BED_QUESTION);
     } else if (state == 2) {
@@ -157,9 +159,9 @@ void Bed(const ScriptRun& run, int) {
 
 void Rug(const ScriptRun& run, int) {
     if (Looking())
-        LookOnce(run, RUG, 50, 4);
+        LookOnce(run, RUG, 50, SHOWN_SHORT);
     else if (OneOf(State(run, RUG), 0, 1))
-        ShowScreenLineAndEnd(run, 51, 4);
+        ShowScreenLineAndEnd(run, 51, SHOWN_SHORT);
     else
         ShowRemark(run, REMARK_USELESS_ACTION);
 }
@@ -170,9 +172,9 @@ constexpr LocationHotspot HOTSPOTS[] = {
 
 // ---------------------------------------------------------------- mode 1
 
-constexpr SequenceLine BOWL_LINES[] = {{-1, 52, 6, 1}, {-1, 53, 4, 1}, {-1, 54, 5, 1}};
-constexpr SequenceLine KEY_LINES[] = {{-1, 56, 6, 2}};
-constexpr SequenceLine HORSESHOE_LINES[] = {{-1, 57, 6, 1}, {-1, 58, 6, 1}};
+constexpr SequenceLine BOWL_LINES[] = {{-1, 52, SHOWN_LONG, 1}, {-1, 53, SHOWN_SHORT, 1}, {-1, 54, SHOWN_MEDIUM, 1}};
+constexpr SequenceLine KEY_LINES[] = {{-1, 56, SHOWN_LONG, 2}};
+constexpr SequenceLine HORSESHOE_LINES[] = {{-1, 57, SHOWN_LONG, 1}, {-1, 58, SHOWN_LONG, 1}};
 
 void TubEmptied(const ScriptRun& run) {
     SetState(run, TUB, 2);
@@ -191,7 +193,7 @@ void ChestOpened(const ScriptRun& run) {
 }
 
 void BowlInTheTub(const ScriptRun& run, int) { ItemSequence(run, BOWL_LINES, TubEmptied); }
-void KeyOnTheChest(const ScriptRun& run, int) { AnswerTheItem(run, 55, 4); }
+void KeyOnTheChest(const ScriptRun& run, int) { AnswerTheItem(run, 55, SHOWN_SHORT); }
 void KeyInTheTable(const ScriptRun& run, int) { ItemSequence(run, KEY_LINES, TableUnlocked); }
 void HorseshoeInTheChest(const ScriptRun& run, int) { ItemSequence(run, HORSESHOE_LINES, ChestOpened); }
 
@@ -231,19 +233,19 @@ constexpr Point BOOKS_PLACE = {167, 91};
 
 void Hero(const ScriptRun& run, int) {
     if (!Looking())
-        LookOrUseHero(run, 0, 6);
+        LookOrUseHero(run, 0, SHOWN_LONG);
     else if (Position() == ON_FLOOR)
-        ShowScreenLineAndEnd(run, 0, 6);
+        ShowScreenLineAndEnd(run, 0, SHOWN_LONG);
     else if (Position() == ON_BOOKS)
-        ShowScreenLineAndEnd(run, 1, 6);
+        ShowScreenLineAndEnd(run, 1, SHOWN_LONG);
 }
 
-constexpr Question QUILL_QUESTION = {3, {4, 5}, 2, {LineThen(6, 6, 2, 2), Line(7, 4)}};
+constexpr Question QUILL_QUESTION = {3, {4, 5}, 2, {LineThen(6, SHOWN_LONG, 2, 2), Line(7, SHOWN_SHORT)}};
 
 void Quill(const ScriptRun& run, int) {
     const int16_t state = State(run, QUILL);
     if (Looking())
-        LookOnce(run, QUILL, 2, 4);
+        LookOnce(run, QUILL, 2, SHOWN_SHORT);
     else if (OneOf(state, 0, 1))
         AskAndReply(run, QUILL, QUILL_QUESTION);
     else if (state == 2)
@@ -252,25 +254,25 @@ void Quill(const ScriptRun& run, int) {
         ShowRemark(run, REMARK_USELESS_ACTION);
 }
 
-constexpr StateReply PAPER_LOOKS[] = {{2, Line(9, 5)}, {3, Line(10, 6)}};
+constexpr StateReply PAPER_LOOKS[] = {{2, Line(9, SHOWN_MEDIUM)}, {3, Line(10, SHOWN_LONG)}};
 
 // Taking the paper is only worth it once the outline is drawn.
 void Paper(const ScriptRun& run, int) {
     const int16_t state = State(run, PAPER);
     if (Looking()) {
-        if (!FirstLook(run, PAPER, 8, 3) && !ReplyByState(run, PAPER, PAPER_LOOKS))
+        if (!FirstLook(run, PAPER, 8, SHOWN_BRIEF) && !ReplyByState(run, PAPER, PAPER_LOOKS))
             ShowRemark(run, REMARK_NOTHING_THERE);
     } else if (state >= 0 && state <= 3) {
         switch (AskScreenQuestion(run, 11, 12, 13)) {
             case 1:
                 if (state < 2)
-                    ShowScreenLineAndEnd(run, 14, 6);
+                    ShowScreenLineAndEnd(run, 14, SHOWN_LONG);
                 else if (state == 2)
-                    ShowScreenLineAndEnd(run, 15, 5);
+                    ShowScreenLineAndEnd(run, 15, SHOWN_MEDIUM);
                 else
-                    Say(run, PAPER, LineThen(16, 7, 4, 2));
+                    Say(run, PAPER, LineThen(16, SHOWN_LONGER, 4, 2));
                 break;
-            case 2: ShowScreenLineAndEnd(run, 17, 5); break;
+            case 2: ShowScreenLineAndEnd(run, 17, SHOWN_MEDIUM); break;
             default: break;
         }
     } else if (state == 4) {
@@ -284,16 +286,16 @@ constexpr Question INK_QUESTION = {
     19,
     {20, 21, 22, 23},
     4,
-    {Speak(HERO_LABEL, 26, 7), SpeakThen(HERO_LABEL, 27, 7, 2), Speak(HERO_LABEL, 29, 5), LineThen(30, 4, 3)},
+    {Speak(HERO_LABEL, 26, SHOWN_LONGER), SpeakThen(HERO_LABEL, 27, SHOWN_LONGER, 2), Speak(HERO_LABEL, 29, SHOWN_MEDIUM), LineThen(30, SHOWN_SHORT, 3)},
 };
 constexpr StateReply INK_REPLIES[] = {
-    {2, SpeakBack(LIBRARIAN_LABEL, 28, 5, 1)},
-    {3, SpeakBack(LIBRARIAN_LABEL, 31, 5, 1)},
+    {2, SpeakBack(LIBRARIAN_LABEL, 28, SHOWN_MEDIUM, 1)},
+    {3, SpeakBack(LIBRARIAN_LABEL, 31, SHOWN_MEDIUM, 1)},
 };
 
 void Ink(const ScriptRun& run, int) {
     if (Looking())
-        LookOnce(run, INK, 18, 4);
+        LookOnce(run, INK, 18, SHOWN_SHORT);
     else if (OneOf(State(run, INK), 0, 1))
         AskAndReply(run, INK, INK_QUESTION);
     else if (!ReplyByState(run, INK, INK_REPLIES))
@@ -302,28 +304,28 @@ void Ink(const ScriptRun& run, int) {
 
 // The price of the crowbar: the outline of a roof tile, and the portrait seen.
 constexpr StateReply CROWBAR_TALK[] = {
-    {2, SpeakThen(HERO_LABEL, 40, 6, 3)},
-    {3, SpeakThen(LIBRARIAN_LABEL, 41, 5, 4)},
-    {4, SpeakBack(HERO_LABEL, 42, 6, 1)},
+    {2, SpeakThen(HERO_LABEL, 40, SHOWN_LONG, 3)},
+    {3, SpeakThen(LIBRARIAN_LABEL, 41, SHOWN_MEDIUM, 4)},
+    {4, SpeakBack(HERO_LABEL, 42, SHOWN_LONG, 1)},
 };
 
 void Crowbar(const ScriptRun& run, int) {
     const int16_t state = State(run, CROWBAR);
     if (Looking()) {
-        LookOnce(run, CROWBAR, 32, 4);
+        LookOnce(run, CROWBAR, 32, SHOWN_SHORT);
     } else if (OneOf(state, 0, 1)) {
         const int16_t paper = State(run, PAPER);
         const int16_t painting = State(run, PAINTING);
         switch (AskScreenQuestion(run, 33, 34, 35)) {
             case 1:
                 if (paper < 6)
-                    Say(run, CROWBAR, SpeakThen(LIBRARIAN_LABEL, 36, 7, 2));
+                    Say(run, CROWBAR, SpeakThen(LIBRARIAN_LABEL, 36, SHOWN_LONGER, 2));
                 else if (painting == 0)
-                    ShowSpeakerLineAndEnd(run, LIBRARIAN_LABEL, 37, 6);
+                    ShowSpeakerLineAndEnd(run, LIBRARIAN_LABEL, 37, SHOWN_LONG);
                 else if (painting == 1)
-                    Say(run, CROWBAR, SpeakThen(LIBRARIAN_LABEL, 38, 6, 5, 3));
+                    Say(run, CROWBAR, SpeakThen(LIBRARIAN_LABEL, 38, SHOWN_LONG, 5, 3));
                 break;
-            case 2: ShowSpeakerLineAndEnd(run, HERO_LABEL, 39, 5); break;
+            case 2: ShowSpeakerLineAndEnd(run, HERO_LABEL, 39, SHOWN_MEDIUM); break;
             default: break;
         }
     } else if (state == 5) {
@@ -337,18 +339,18 @@ constexpr Question LIBRARIAN_QUESTION = {
     44,
     {45, 46, 47, 48},
     4,
-    {SpeakThen(LIBRARIAN_LABEL, 49, 8, 2), Speak(LIBRARIAN_LABEL, 50, 6), SpeakThen(LIBRARIAN_LABEL, 51, 5, 4),
-     SpeakThen(LIBRARIAN_LABEL, 52, 6, 5)},
+    {SpeakThen(LIBRARIAN_LABEL, 49, SHOWN_LONGEST, 2), Speak(LIBRARIAN_LABEL, 50, SHOWN_LONG), SpeakThen(LIBRARIAN_LABEL, 51, SHOWN_MEDIUM, 4),
+     SpeakThen(LIBRARIAN_LABEL, 52, SHOWN_LONG, 5)},
 };
 constexpr StateReply LIBRARIAN_TALK[] = {
-    {2, SpeakThen(HERO_LABEL, 53, 6, 3)},       {3, SpeakBack(LIBRARIAN_LABEL, 54, 4, 1)},
-    {4, SpeakBack(HERO_LABEL, 55, 4, 1)},       {5, SpeakThen(HERO_LABEL, 56, 5, 6)},
-    {6, SpeakBack(LIBRARIAN_LABEL, 57, 4, 1)},
+    {2, SpeakThen(HERO_LABEL, 53, SHOWN_LONG, 3)},       {3, SpeakBack(LIBRARIAN_LABEL, 54, SHOWN_SHORT, 1)},
+    {4, SpeakBack(HERO_LABEL, 55, SHOWN_SHORT, 1)},       {5, SpeakThen(HERO_LABEL, 56, SHOWN_MEDIUM, 6)},
+    {6, SpeakBack(LIBRARIAN_LABEL, 57, SHOWN_SHORT, 1)},
 };
 
 void Librarian(const ScriptRun& run, int) {
     if (Looking())
-        LookOnce(run, LIBRARIAN, 43, 5);
+        LookOnce(run, LIBRARIAN, 43, SHOWN_MEDIUM);
     else if (OneOf(State(run, LIBRARIAN), 0, 1))
         AskAndReply(run, LIBRARIAN, LIBRARIAN_QUESTION);
     else if (!ReplyByState(run, LIBRARIAN, LIBRARIAN_TALK))
@@ -363,21 +365,21 @@ void Painting(const ScriptRun& run, int) {
     const int16_t state = State(run, PAINTING);
     if (!Looking()) {
         if (Position() == ON_FLOOR)
-            ShowSpeakerLineAndEnd(run, HERO_LABEL, 61, 6);
+            ShowSpeakerLineAndEnd(run, HERO_LABEL, 61, SHOWN_LONG);
         else if (Position() == ON_BOOKS)
-            ShowScreenLineAndEnd(run, 62, 5);
+            ShowScreenLineAndEnd(run, 62, SHOWN_MEDIUM);
         return;
     }
     if (Position() == ON_FLOOR) {
         if (state == 0)
-            ShowScreenLineAndEnd(run, 58, 7);
+            ShowScreenLineAndEnd(run, 58, SHOWN_LONGER);
         else if (state == 1)
-            ShowScreenLineAndEnd(run, 59, 6);
+            ShowScreenLineAndEnd(run, 59, SHOWN_LONG);
     } else if (Position() == ON_BOOKS) {
         if (state == 0)
-            Say(run, PAINTING, LineThen(60, 4, 2, CLOSE_LOOK_POINTS));
+            Say(run, PAINTING, LineThen(60, SHOWN_SHORT, 2, CLOSE_LOOK_POINTS));
         else if (state == 1)
-            Say(run, PAINTING, LineThen(60, 4, 2));
+            Say(run, PAINTING, LineThen(60, SHOWN_SHORT, 2));
         else if (state == 2) {
             SetState(run, PAINTING, 1);
             StoryJump(run, SCREEN_PAINTING);
@@ -385,39 +387,34 @@ void Painting(const ScriptRun& run, int) {
     }
 }
 
-void MoveHero(Point place) {
-    gameStatus.playerX = place.x;
-    gameStatus.playerY = place.y;
-}
-
 void Books(const ScriptRun& run, int) {
     const bool piled = State(run, BOOKS) == 1;
     if (Looking()) {
         if (piled)
-            ShowScreenLineAndEnd(run, 63, 5);
+            ShowScreenLineAndEnd(run, 63, SHOWN_MEDIUM);
         else
             ShowRemark(run, REMARK_NOTHING_THERE);
     } else if (!piled) {
         ShowRemark(run, REMARK_USELESS_ACTION);
     } else if (Position() == ON_FLOOR) {
-        ShowScreenLine(run, 64, 4);
+        ShowScreenLine(run, 64, SHOWN_SHORT);
         MoveHero(BOOKS_PLACE);
         Position() = ON_BOOKS;
-        EndInteraction();
+        scriptHost.endInteraction();
     } else if (Position() == ON_BOOKS) {
-        ShowScreenLine(run, 65, 4);
+        ShowScreenLine(run, 65, SHOWN_SHORT);
         MoveHero(FLOOR_PLACE);
         Position() = ON_FLOOR;
-        EndInteraction();
+        scriptHost.endInteraction();
     }
 }
 
-constexpr StateReply SHELF_LOOKS[] = {{0, {PLAIN, 66, 6, 1, 1, true}}, {1, Line(66, 6)}, {8, Line(66, 6)}};
-constexpr Question SHELF_QUESTION = {67, {68, 69}, 2, {LineThen(71, 4, 2, 1), Line(70, 5)}};
+constexpr StateReply SHELF_LOOKS[] = {{0, {PLAIN, 66, SHOWN_LONG, 1, 1, true}}, {1, Line(66, SHOWN_LONG)}, {8, Line(66, SHOWN_LONG)}};
+constexpr Question SHELF_QUESTION = {67, {68, 69}, 2, {LineThen(71, SHOWN_SHORT, 2, 1), Line(70, SHOWN_MEDIUM)}};
 // Four titles chosen, a line a run, then the books handed over.
 constexpr StateReply SHELF_USES[] = {
-    {2, LineThen(72, 6, 3, 1)}, {3, LineThen(73, 6, 4, 1)}, {4, LineThen(74, 6, 5, 1)},
-    {5, LineThen(75, 6, 6, 1)}, {6, SpeakThen(HERO_LABEL, 76, 4, 7)}, {8, Speak(HERO_LABEL, 77, 5)},
+    {2, LineThen(72, SHOWN_LONG, 3, 1)}, {3, LineThen(73, SHOWN_LONG, 4, 1)}, {4, LineThen(74, SHOWN_LONG, 5, 1)},
+    {5, LineThen(75, SHOWN_LONG, 6, 1)}, {6, SpeakThen(HERO_LABEL, 76, SHOWN_SHORT, 7)}, {8, Speak(HERO_LABEL, 77, SHOWN_MEDIUM)},
 };
 
 void Bookshelf(const ScriptRun& run, int) {
@@ -440,12 +437,12 @@ constexpr LocationHotspot HOTSPOTS[] = {
 
 // ---------------------------------------------------------------- mode 1
 
-constexpr SequenceLine OUTLINE_LINES[] = {{-1, 80, 6, 3}};
-constexpr SequenceLine TILE_LINES[] = {{-1, 81, 6, 3}};
-constexpr SequenceLine DIP_LINES[] = {{-1, 82, 5, 2}};
+constexpr SequenceLine OUTLINE_LINES[] = {{-1, 80, SHOWN_LONG, 3}};
+constexpr SequenceLine TILE_LINES[] = {{-1, 81, SHOWN_LONG, 3}};
+constexpr SequenceLine DIP_LINES[] = {{-1, 82, SHOWN_MEDIUM, 2}};
 constexpr SequenceLine SKETCH_LINES[] = {
-    {HERO_LABEL, 84, 6, 2}, {LIBRARIAN_LABEL, 85, 6, 1}, {HERO_LABEL, 86, 4, 1}};
-constexpr SequenceLine BOOK_PILE_LINES[] = {{-1, 91, 7, 1}, {-1, 92, 5, 1}};
+    {HERO_LABEL, 84, SHOWN_LONG, 2}, {LIBRARIAN_LABEL, 85, SHOWN_LONG, 1}, {HERO_LABEL, 86, SHOWN_SHORT, 1}};
+constexpr SequenceLine BOOK_PILE_LINES[] = {{-1, 91, SHOWN_LONGER, 1}, {-1, 92, SHOWN_MEDIUM, 1}};
 
 void OutlineDrawn(const ScriptRun& run) {
     SetState(run, PAPER, 3);
@@ -473,13 +470,13 @@ void BooksPiled(const ScriptRun& run) {
     EndItemSequence(run);
 }
 
-void DryQuillOnThePaper(const ScriptRun& run, int) { AnswerTheItem(run, 78, 3); }
+void DryQuillOnThePaper(const ScriptRun& run, int) { AnswerTheItem(run, 78, SHOWN_BRIEF); }
 
 // Drawing needs the tile on the paper; after the outline the quill does
 // nothing there.
 void InkedQuillOnThePaper(const ScriptRun& run, int) {
     if (ItemStep() == 0 && State(run, PAPER) < 2)
-        ShowScreenLineAndEnd(run, 79, 6);
+        ShowScreenLineAndEnd(run, 79, SHOWN_LONG);
     else if (ItemStep() == 0 && State(run, PAPER) > 2)
         NothingWithTheItem();
     else
@@ -488,25 +485,25 @@ void InkedQuillOnThePaper(const ScriptRun& run, int) {
 
 void TileOnPaper(const ScriptRun& run, int) { ItemSequence(run, TILE_LINES, TileOnThePaper); }
 void QuillInTheInk(const ScriptRun& run, int) { ItemSequence(run, DIP_LINES, QuillInked); }
-void InkedQuillInTheInk(const ScriptRun& run, int) { AnswerTheItem(run, 83, 4); }
+void InkedQuillInTheInk(const ScriptRun& run, int) { AnswerTheItem(run, 83, SHOWN_SHORT); }
 void SketchForTheLibrarian(const ScriptRun& run, int) { ItemSequence(run, SKETCH_LINES, SketchGiven); }
-void CrowbarOnTheLibrarian(const ScriptRun& run, int) { AnswerTheItem(run, 87, 6); }
+void CrowbarOnTheLibrarian(const ScriptRun& run, int) { AnswerTheItem(run, 87, SHOWN_LONG); }
 
 // The brother's shield shown to the librarian: three lines, then the end.
 void ShieldForTheLibrarian(const ScriptRun& run, int) {
     switch (ItemStep()) {
         case 0:
-            ShowSpeakerLine(run, LIBRARIAN_LABEL, 88, 6);
+            ShowSpeakerLine(run, LIBRARIAN_LABEL, 88, SHOWN_LONG);
             ItemStep() = 1;
             break;
         case 1:
-            ShowSpeakerLine(run, HERO_LABEL, 89, 5);
+            ShowSpeakerLine(run, HERO_LABEL, 89, SHOWN_MEDIUM);
             ItemStep() = 2;
             break;
         case 2:
-            ShowSpeakerLine(run, LIBRARIAN_LABEL, 90, 6);
+            ShowSpeakerLine(run, LIBRARIAN_LABEL, 90, SHOWN_LONG);
             ItemStep() = 0;
-            EndInteraction();
+            scriptHost.endInteraction();
             break;
         default: NothingWithTheItem(); break;
     }
@@ -548,18 +545,18 @@ enum Entry : int {
 
 constexpr int HERO_LABEL = 34;
 
-void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, 3); }
+void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, SHOWN_BRIEF); }
 
-constexpr Question BOWL_QUESTION = {2, {3, 4, 5}, 3, {Line(6, 6), Line(7, 7), LineThen(8, 5, 2)}};
+constexpr Question BOWL_QUESTION = {2, {3, 4, 5}, 3, {Line(6, SHOWN_LONG), Line(7, SHOWN_LONGER), LineThen(8, SHOWN_MEDIUM, 2)}};
 
 void Bowl(const ScriptRun& run, int) {
     const int16_t state = State(run, BOWL);
     if (Looking())
-        LookOnce(run, BOWL, 1, 5);
+        LookOnce(run, BOWL, 1, SHOWN_MEDIUM);
     else if (OneOf(state, 0, 1))
         AskAndReply(run, BOWL, BOWL_QUESTION);
     else if (state == 2)
-        Say(run, BOWL, LineThen(9, 5, 3));
+        Say(run, BOWL, LineThen(9, SHOWN_MEDIUM, 3));
     else if (state == 3)
         HandOver(run, BOWL, 4, ITEM_HOLY_WATER);
     else
@@ -576,8 +573,8 @@ struct LookedAtTwice {
     int useSlot, useTime;
 };
 constexpr LookedAtTwice LOOKED_AT_TWICE[] = {
-    {4, WINDOW, 10, 5, 11, 4, 12, 7},
-    {5, SEATS, 13, 4, 14, 6, 15, 5},
+    {4, WINDOW, 10, SHOWN_MEDIUM, 11, SHOWN_SHORT, 12, SHOWN_LONGER},
+    {5, SEATS, 13, SHOWN_SHORT, 14, SHOWN_LONG, 15, SHOWN_MEDIUM},
 };
 
 void TwiceLooked(const ScriptRun& run, int hotspot) {
@@ -601,34 +598,34 @@ void TwiceLooked(const ScriptRun& run, int hotspot) {
 }
 
 constexpr Question CANDLE_QUESTION = {
-    17, {18, 19, 20, 21}, 4, {Line(22, 6), Line(23, 6), LineThen(24, 7, 2), Line(26, 6)}};
+    17, {18, 19, 20, 21}, 4, {Line(22, SHOWN_LONG), Line(23, SHOWN_LONG), LineThen(24, SHOWN_LONGER, 2), Line(26, SHOWN_LONG)}};
 
 void Candles(const ScriptRun& run, int) {
     const int16_t state = State(run, CANDLES);
     if (Looking())
-        LookOnce(run, CANDLES, 16, 4);
+        LookOnce(run, CANDLES, 16, SHOWN_SHORT);
     else if (OneOf(state, 0, 1))
         AskAndReply(run, CANDLES, CANDLE_QUESTION);
     else if (state == 2)
-        Say(run, CANDLES, LineBack(25, 3, 1));
+        Say(run, CANDLES, LineBack(25, SHOWN_BRIEF, 1));
     else
         ShowRemark(run, REMARK_USELESS_ACTION);
 }
 
-constexpr Question BELT_QUESTION = {29, {30, 31}, 2, {LineThen(32, 5, 3), LineThen(33, 4, 2)}};
+constexpr Question BELT_QUESTION = {29, {30, 31}, 2, {LineThen(32, SHOWN_MEDIUM, 3), LineThen(33, SHOWN_SHORT, 2)}};
 constexpr StateReply BELT_USES[] = {
-    {2, SpeakBack(HERO_LABEL, 35, 7, 1)},
-    {3, SpeakThen(HERO_LABEL, 36, 6, 4)},
-    {5, Line(37, 5)},
+    {2, SpeakBack(HERO_LABEL, 35, SHOWN_LONGER, 1)},
+    {3, SpeakThen(HERO_LABEL, 36, SHOWN_LONG, 4)},
+    {5, Line(37, SHOWN_MEDIUM)},
 };
 
 void Belt(const ScriptRun& run, int) {
     const int16_t state = State(run, BELT);
     if (Looking()) {
         if (state == 5)
-            ShowScreenLineAndEnd(run, 28, 5);
+            ShowScreenLineAndEnd(run, 28, SHOWN_MEDIUM);
         else
-            LookOnce(run, BELT, 27, 4);
+            LookOnce(run, BELT, 27, SHOWN_SHORT);
     } else if (OneOf(state, 0, 1)) {
         AskAndReply(run, BELT, BELT_QUESTION);
     } else if (state == 4) {
@@ -638,11 +635,11 @@ void Belt(const ScriptRun& run, int) {
     }
 }
 
-constexpr Question SLEEPER_QUESTION = {39, {40, 41, 42, 43}, 4, {Line(44, 6), Line(45, 4), Line(46, 5), Line(47, 5)}};
+constexpr Question SLEEPER_QUESTION = {39, {40, 41, 42, 43}, 4, {Line(44, SHOWN_LONG), Line(45, SHOWN_SHORT), Line(46, SHOWN_MEDIUM), Line(47, SHOWN_MEDIUM)}};
 
 void Sleeper(const ScriptRun& run, int) {
     if (Looking())
-        LookOnce(run, SLEEPER, 38, 6);
+        LookOnce(run, SLEEPER, 38, SHOWN_LONG);
     else if (OneOf(State(run, SLEEPER), 0, 1))
         AskAndReply(run, SLEEPER, SLEEPER_QUESTION);
     else
@@ -657,20 +654,20 @@ constexpr LocationHotspot HOTSPOTS[] = {
 
 // ---------------------------------------------------------------- mode 1
 
-constexpr SequenceLine ACID_LINES[] = {{-1, 51, 7, 1}, {-1, 52, 6, 1}};
+constexpr SequenceLine ACID_LINES[] = {{-1, 51, SHOWN_LONGER, 1}, {-1, 52, SHOWN_LONG, 1}};
 
 // The last step scores without a line.
 void AcidBoiled(const ScriptRun& run) {
-    AddScore(1);
+    scriptHost.addScore(1);
     EndItemSequence(run);
     GiveItem(ITEM_ACID);
 }
 
-void BeltForTheSleeper(const ScriptRun& run, int) { AnswerTheItem(run, 48, 6); }
-void HolyWaterOnTheSleeper(const ScriptRun& run, int) { AnswerTheItem(run, 49, 6); }
-void HolyWaterOverTheFlames(const ScriptRun& run, int) { AnswerTheItem(run, 50, 4); }
+void BeltForTheSleeper(const ScriptRun& run, int) { AnswerTheItem(run, 48, SHOWN_LONG); }
+void HolyWaterOnTheSleeper(const ScriptRun& run, int) { AnswerTheItem(run, 49, SHOWN_LONG); }
+void HolyWaterOverTheFlames(const ScriptRun& run, int) { AnswerTheItem(run, 50, SHOWN_SHORT); }
 void SolutionOverTheFlames(const ScriptRun& run, int) { ItemSequence(run, ACID_LINES, AcidBoiled); }
-void AcidOverTheFlames(const ScriptRun& run, int) { AnswerTheItem(run, 53, 5); }
+void AcidOverTheFlames(const ScriptRun& run, int) { AnswerTheItem(run, 53, SHOWN_MEDIUM); }
 
 constexpr LocationItemRow ITEM_ROWS[] = {
     {7, ITEM_BELT, BeltForTheSleeper},
@@ -707,28 +704,28 @@ constexpr int HERO_LABEL = 9;
 constexpr int LADY_LABEL = 22;
 constexpr int16_t TIED_UP = 4;
 
-void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, 4); }
+void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, SHOWN_SHORT); }
 
 constexpr Question PRIEST_QUESTION = {
     3,
     {4, 5, 6, 7},
     4,
-    {SpeakThen(PRIEST_LABEL, 10, 5, 2), Speak(PRIEST_LABEL, 12, 6), Speak(PRIEST_LABEL, 13, 6),
-     SpeakThen(PRIEST_LABEL, 14, 6, 3)},
+    {SpeakThen(PRIEST_LABEL, 10, SHOWN_MEDIUM, 2), Speak(PRIEST_LABEL, 12, SHOWN_LONG), Speak(PRIEST_LABEL, 13, SHOWN_LONG),
+     SpeakThen(PRIEST_LABEL, 14, SHOWN_LONG, 3)},
 };
 constexpr StateReply PRIEST_TALK[] = {
-    {2, SpeakBack(HERO_LABEL, 11, 4, 1)},
-    {3, SpeakBack(HERO_LABEL, 15, 7, 1)},
-    {TIED_UP, Speak(PRIEST_LABEL, 16, 7)},
+    {2, SpeakBack(HERO_LABEL, 11, SHOWN_SHORT, 1)},
+    {3, SpeakBack(HERO_LABEL, 15, SHOWN_LONGER, 1)},
+    {TIED_UP, Speak(PRIEST_LABEL, 16, SHOWN_LONGER)},
 };
 
 void Priest(const ScriptRun& run, int) {
     const int16_t state = State(run, PRIEST);
     if (Looking()) {
         if (state == TIED_UP)
-            ShowScreenLineAndEnd(run, 2, 4);
+            ShowScreenLineAndEnd(run, 2, SHOWN_SHORT);
         else
-            LookOnce(run, PRIEST, 1, 7);
+            LookOnce(run, PRIEST, 1, SHOWN_LONGER);
     } else if (OneOf(state, 0, 1)) {
         AskAndReply(run, PRIEST, PRIEST_QUESTION);
     } else if (!ReplyByState(run, PRIEST, PRIEST_TALK)) {
@@ -736,16 +733,16 @@ void Priest(const ScriptRun& run, int) {
     }
 }
 
-constexpr Question LUNCH_QUESTION = {19, {20, 21}, 2, {SpeakThen(LADY_LABEL, 23, 6, 2), Speak(LADY_LABEL, 24, 6)}};
-constexpr StateReply LUNCH_USES[] = {{2, LineBack(25, 4, 1)}, {3, Line(26, 4)}};
+constexpr Question LUNCH_QUESTION = {19, {20, 21}, 2, {SpeakThen(LADY_LABEL, 23, SHOWN_LONG, 2), Speak(LADY_LABEL, 24, SHOWN_LONG)}};
+constexpr StateReply LUNCH_USES[] = {{2, LineBack(25, SHOWN_SHORT, 1)}, {3, Line(26, SHOWN_SHORT)}};
 
 void Lunch(const ScriptRun& run, int) {
     const int16_t state = State(run, LUNCH);
     if (Looking()) {
         if (state == 3)
-            ShowScreenLineAndEnd(run, 18, 8);
+            ShowScreenLineAndEnd(run, 18, SHOWN_LONGEST);
         else
-            LookOnce(run, LUNCH, 17, 6);
+            LookOnce(run, LUNCH, 17, SHOWN_LONG);
     } else if (OneOf(state, 0, 1)) {
         AskAndReply(run, LUNCH, LUNCH_QUESTION);
     } else if (!ReplyByState(run, LUNCH, LUNCH_USES)) {
@@ -757,31 +754,31 @@ constexpr Question LADY_QUESTION = {
     28,
     {29, 30, 31, 32},
     4,
-    {Speak(LADY_LABEL, 33, 5), Speak(LADY_LABEL, 34, 4), SpeakThen(LADY_LABEL, 35, 6, 2),
-     SpeakThen(LADY_LABEL, 36, 7, 2)},
+    {Speak(LADY_LABEL, 33, SHOWN_MEDIUM), Speak(LADY_LABEL, 34, SHOWN_SHORT), SpeakThen(LADY_LABEL, 35, SHOWN_LONG, 2),
+     SpeakThen(LADY_LABEL, 36, SHOWN_LONGER, 2)},
 };
 
 void OldLady(const ScriptRun& run, int) {
     const int16_t state = State(run, LADY);
     if (Looking())
-        LookOnce(run, LADY, 27, 6);
+        LookOnce(run, LADY, 27, SHOWN_LONG);
     else if (OneOf(state, 0, 1))
         AskAndReply(run, LADY, LADY_QUESTION);
     else if (state == 2)
-        Say(run, LADY, SpeakBack(HERO_LABEL, 37, 4, 1));
+        Say(run, LADY, SpeakBack(HERO_LABEL, 37, SHOWN_SHORT, 1));
     else
         ShowRemark(run, REMARK_USELESS_ACTION);
 }
 
-constexpr StateReply BOX_LOOKS[] = {{4, {PLAIN, 39, 6, 1, 5, true}}, {5, Line(39, 6)}};
-constexpr Question WINE_QUESTION = {48, {49, 50}, 2, {Speak(HERO_LABEL, 51, 7), Speak(HERO_LABEL, 52, 6)}};
+constexpr StateReply BOX_LOOKS[] = {{4, {PLAIN, 39, SHOWN_LONG, 1, 5, true}}, {5, Line(39, SHOWN_LONG)}};
+constexpr Question WINE_QUESTION = {48, {49, 50}, 2, {Speak(HERO_LABEL, 51, SHOWN_LONGER), Speak(HERO_LABEL, 52, SHOWN_LONG)}};
 
 // The priest keeps the box shut until he is tied up; opening it shows
 // nothing and leaves the bottle in the picture.
 void Box(const ScriptRun& run, int) {
     const int16_t state = State(run, BOX);
     if (Looking()) {
-        if (!FirstLook(run, BOX, 38, 6) && !ReplyByState(run, BOX, BOX_LOOKS)) ShowRemark(run, REMARK_NOTHING_THERE);
+        if (!FirstLook(run, BOX, 38, SHOWN_LONG) && !ReplyByState(run, BOX, BOX_LOOKS)) ShowRemark(run, REMARK_NOTHING_THERE);
         return;
     }
     const int16_t priest = State(run, PRIEST);
@@ -789,23 +786,23 @@ void Box(const ScriptRun& run, int) {
         switch (AskScreenQuestion(run, 40, 41, 42)) {
             case 1:
                 if (priest < TIED_UP)
-                    ShowSpeakerLineAndEnd(run, PRIEST_LABEL, 43, 6);
+                    ShowSpeakerLineAndEnd(run, PRIEST_LABEL, 43, SHOWN_LONG);
                 else if (priest == TIED_UP)
-                    Say(run, BOX, SpeakThen(PRIEST_LABEL, 44, 5, 2));
+                    Say(run, BOX, SpeakThen(PRIEST_LABEL, 44, SHOWN_MEDIUM, 2));
                 break;
             case 2:
                 if (priest < TIED_UP)
-                    ShowSpeakerLineAndEnd(run, HERO_LABEL, 45, 6);
+                    ShowSpeakerLineAndEnd(run, HERO_LABEL, 45, SHOWN_LONG);
                 else if (priest == TIED_UP)
-                    ShowSpeakerLineAndEnd(run, HERO_LABEL, 46, 6);
+                    ShowSpeakerLineAndEnd(run, HERO_LABEL, 46, SHOWN_LONG);
                 break;
             default: break;
         }
     } else if (state == 2) {
-        Say(run, BOX, SpeakThen(HERO_LABEL, 47, 4, 3, 1));
+        Say(run, BOX, SpeakThen(HERO_LABEL, 47, SHOWN_SHORT, 3, 1));
     } else if (state == 3) {
         SetState(run, BOX, 4);
-        AddScore(2);
+        scriptHost.addScore(2);
         RedrawLocation(run);
     } else if (OneOf(state, 4, 5)) {
         AskAndReply(run, BOX, WINE_QUESTION);
@@ -822,9 +819,9 @@ struct Fixture {
     int useLabel, useSlot, useTime;   // label PLAIN: a plain line
 };
 constexpr Fixture FIXTURES[] = {
-    {6, CANDLE_STICK, 53, 4, HERO_LABEL, 54, 5},
-    {7, SECOND_CANDLE_STICK, 55, 5, HERO_LABEL, 56, 5},
-    {8, WINDOW, 57, 6, PLAIN, 58, 6},
+    {6, CANDLE_STICK, 53, SHOWN_SHORT, HERO_LABEL, 54, SHOWN_MEDIUM},
+    {7, SECOND_CANDLE_STICK, 55, SHOWN_MEDIUM, HERO_LABEL, 56, SHOWN_MEDIUM},
+    {8, WINDOW, 57, SHOWN_LONG, PLAIN, 58, SHOWN_LONG},
 };
 
 void FixedThing(const ScriptRun& run, int hotspot) {
@@ -845,21 +842,21 @@ constexpr LocationHotspot HOTSPOTS[] = {
 
 // ---------------------------------------------------------------- mode 1
 
-constexpr SequenceLine WINE_LINES[] = {{HERO_LABEL, 60, 6, 1}, {-1, 61, 6, 1}};
-constexpr SequenceLine BELT_LINES[] = {{HERO_LABEL, 64, 4, 1}};
+constexpr SequenceLine WINE_LINES[] = {{HERO_LABEL, 60, SHOWN_LONG, 1}, {-1, 61, SHOWN_LONG, 1}};
+constexpr SequenceLine BELT_LINES[] = {{HERO_LABEL, 64, SHOWN_SHORT, 1}};
 constexpr SequenceLine SHEET_LINES[] = {
-    {HERO_LABEL, 65, 7, 1}, {-1, 66, 5, 1}, {LADY_LABEL, 67, 5, 1}, {LADY_LABEL, 68, 5, 1}, {HERO_LABEL, 69, 5, 1},
+    {HERO_LABEL, 65, SHOWN_LONGER, 1}, {-1, 66, SHOWN_MEDIUM, 1}, {LADY_LABEL, 67, SHOWN_MEDIUM, 1}, {LADY_LABEL, 68, SHOWN_MEDIUM, 1}, {HERO_LABEL, 69, SHOWN_MEDIUM, 1},
 };
 
 // The last step scores without a line.
 void SolutionMixed(const ScriptRun& run) {
-    AddScore(1);
+    scriptHost.addScore(1);
     EndItemSequence(run);
     GiveItem(ITEM_VINEGAR_SOLUTION);
 }
 
 void PriestTiedUp(const ScriptRun& run) {
-    AddScore(4);
+    scriptHost.addScore(4);
     SetState(run, PRIEST, TIED_UP);
     EndItemSequence(run);
 }
@@ -870,10 +867,10 @@ void LunchSwapped(const ScriptRun& run) {
     GiveItem(ITEM_GREEN_APPLE);
 }
 
-void BowlForTheLady(const ScriptRun& run, int) { AnswerTheItem(run, 59, 5); }
+void BowlForTheLady(const ScriptRun& run, int) { AnswerTheItem(run, 59, SHOWN_MEDIUM); }
 void HolyWaterInTheBox(const ScriptRun& run, int) { ItemSequence(run, WINE_LINES, SolutionMixed); }
-void SolutionInTheBox(const ScriptRun& run, int) { AnswerTheItem(run, 62, 4); }
-void BeltForTheLady(const ScriptRun& run, int) { AnswerTheItem(run, 63, 4); }
+void SolutionInTheBox(const ScriptRun& run, int) { AnswerTheItem(run, 62, SHOWN_SHORT); }
+void BeltForTheLady(const ScriptRun& run, int) { AnswerTheItem(run, 63, SHOWN_SHORT); }
 void BeltOnThePriest(const ScriptRun& run, int) { ItemSequence(run, BELT_LINES, PriestTiedUp); }
 void SheetForTheLunch(const ScriptRun& run, int) { ItemSequence(run, SHEET_LINES, LunchSwapped); }
 

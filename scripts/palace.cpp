@@ -23,12 +23,18 @@
 #include "engine/location_rules.h"
 #include "engine/screen_ids.h"
 #include "scripts/screen_scripts.h"
+#include "engine/script_host.h"
 #include "scripts/script_protocol.h"
 #include "scripts/story_progress.h"
 
 namespace {
 
 using steps::ItemSequence;
+using steps::NO_REPLY;
+using steps::Reply;
+using steps::Say;
+using steps::SayAnswer;
+using steps::SayByState;
 using steps::ItemStep;
 using steps::LookOnce;
 using steps::NothingWithTheItem;
@@ -36,45 +42,6 @@ using steps::OneOf;
 using steps::RunOf;
 using steps::SetState;
 using steps::State;
-
-// One line of a conversation: a screen line (label -1) or a speaker line,
-// the points it brings, the object's next value (-1: unchanged), and whether
-// the interaction ends with it (else the close runs the next line).
-struct Reply {
-    int label;
-    int slot, time;
-    int points;
-    int next;
-    bool ends;
-};
-
-void Say(const ScriptRun& run, int entry, const Reply& reply) {
-    if (reply.label < 0)
-        ShowScreenLine(run, reply.slot, reply.time);
-    else
-        ShowSpeakerLine(run, reply.label, reply.slot, reply.time);
-    if (reply.points > 0) AddScore(reply.points);
-    if (reply.next >= 0) SetState(run, entry, reply.next);
-    if (reply.ends) EndInteraction();
-}
-
-// The reply of a chain by the object's value; false for a value outside the
-// table or a slot the chain leaves empty (slot -1).
-template <int N>
-bool SayByState(const ScriptRun& run, int entry, const Reply (&replies)[N]) {
-    const int state = State(run, entry);
-    if (state < 0 || state >= N || replies[state].slot < 0) return false;
-    Say(run, entry, replies[state]);
-    return true;
-}
-
-// The reply to a picked answer (1..N); nothing while the question waits.
-template <int N>
-void SayAnswer(const ScriptRun& run, int entry, int answer, const Reply (&replies)[N]) {
-    if (answer >= 1 && answer <= N) Say(run, entry, replies[answer - 1]);
-}
-
-constexpr Reply NO_REPLY = {-1, -1, 0, 0, -1, false};
 
 // ================================================================ screen 41: outside the palace
 
@@ -98,78 +65,78 @@ constexpr int16_t GATE_SPOT = 2, RIGHT_ROCK_SPOT = 4, SELLER_SPOT = 6, TOURIST_S
 
 bool WallStained(const ScriptRun& run) { return State(run, WALL) >= 2; }
 
-void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, 4); }
+void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, SHOWN_SHORT); }
 
 void Gate(const ScriptRun& run, int) {
     const int16_t state = State(run, GATE);
     if (Looking()) {
         if (state <= 1)
-            LookOnce(run, GATE, 1, 6);
+            LookOnce(run, GATE, 1, SHOWN_LONG);
         else if (state == 2)
-            ShowScreenLineAndEnd(run, 2, 4);
+            ShowScreenLineAndEnd(run, 2, SHOWN_SHORT);
         else
             ShowRemark(run, REMARK_NOTHING_THERE);
     } else if (state <= 1) {
-        ShowScreenLineAndEnd(run, 3, 6);   // far too big to open alone
+        ShowScreenLineAndEnd(run, 3, SHOWN_LONG);   // far too big to open alone
     } else if (state == 2) {
-        ShowScreenLineAndEnd(run, 4, 4);   // go in by the arrow
+        ShowScreenLineAndEnd(run, 4, SHOWN_SHORT);   // go in by the arrow
     } else {
         ShowRemark(run, REMARK_USELESS_ACTION);
     }
 }
 
 constexpr Reply LEFT_ROCK_ANSWERS[] = {
-    {-1, 9, 6, 0, 2, false},    // whose palace this is
-    {-1, 11, 6, 0, -1, true},   // no strongman
+    {-1, 9, SHOWN_LONG, 0, 2, false},    // whose palace this is
+    {-1, 11, SHOWN_LONG, 0, -1, true},   // no strongman
 };
 
 void LeftRock(const ScriptRun& run, int) {
     const int16_t state = State(run, LEFT_ROCK);
     if (Looking()) {
         if (state <= 1)
-            LookOnce(run, LEFT_ROCK, 5, 6);
+            LookOnce(run, LEFT_ROCK, 5, SHOWN_LONG);
         else
             ShowRemark(run, REMARK_NOTHING_THERE);
     } else if (state <= 1) {
         SayAnswer(run, LEFT_ROCK, AskScreenQuestion(run, 6, 7, 8), LEFT_ROCK_ANSWERS);
     } else if (state == 2) {
-        Say(run, LEFT_ROCK, {-1, 10, 6, 0, 1, true});   // open on Friday afternoons
+        Say(run, LEFT_ROCK, {-1, 10, SHOWN_LONG, 0, 1, true});   // open on Friday afternoons
     } else {
         ShowRemark(run, REMARK_USELESS_ACTION);
     }
 }
 
 constexpr Reply RIGHT_ROCK_ANSWERS[] = {
-    {-1, 17, 6, 0, -1, true},   // a wedge-shaped gap
-    {-1, 18, 6, 0, 2, false},   // silly again
+    {-1, 17, SHOWN_LONG, 0, -1, true},   // a wedge-shaped gap
+    {-1, 18, SHOWN_LONG, 0, 2, false},   // silly again
 };
 
 void RightRock(const ScriptRun& run, int) {
     const int16_t state = State(run, RIGHT_ROCK);
     if (Looking()) {
         if (state <= 1)
-            LookOnce(run, RIGHT_ROCK, 12, 6);
+            LookOnce(run, RIGHT_ROCK, 12, SHOWN_LONG);
         else if (state == 3)
-            ShowScreenLineAndEnd(run, 13, 5);
+            ShowScreenLineAndEnd(run, 13, SHOWN_MEDIUM);
         else
             ShowRemark(run, REMARK_NOTHING_THERE);
     } else if (state <= 1) {
         SayAnswer(run, RIGHT_ROCK, AskScreenQuestion(run, 14, 15, 16), RIGHT_ROCK_ANSWERS);
     } else if (state == 2) {
         SetState(run, RIGHT_ROCK, 1);
-        DamageWithLine(run, 19, 6);   // biting the chain costs teeth
+        DamageWithLine(run, 19, SHOWN_LONG);   // biting the chain costs teeth
     } else if (state == 3) {
-        ShowScreenLineAndEnd(run, 20, 5);   // the gate would shut again
+        ShowScreenLineAndEnd(run, 20, SHOWN_MEDIUM);   // the gate would shut again
     } else {
         ShowRemark(run, REMARK_USELESS_ACTION);
     }
 }
 
 constexpr Reply RUBBISH_ANSWERS[] = {
-    {-1, 27, 4, 0, -1, true},           // rotten
-    {-1, 28, 5, 1, 2, false},           // the empty can, holding his nose
-    {HERO_LABEL, 30, 5, 0, -1, true},   // too disgusting
-    {-1, 31, 7, 0, -1, true},           // food at the end of the game
+    {-1, 27, SHOWN_SHORT, 0, -1, true},           // rotten
+    {-1, 28, SHOWN_MEDIUM, 1, 2, false},           // the empty can, holding his nose
+    {HERO_LABEL, 30, SHOWN_MEDIUM, 0, -1, true},   // too disgusting
+    {-1, 31, SHOWN_LONGER, 0, -1, true},           // food at the end of the game
 };
 // With the can taken the question leaves the can out.
 constexpr Reply RUBBISH_ANSWERS_LATER[] = {RUBBISH_ANSWERS[0], RUBBISH_ANSWERS[2], RUBBISH_ANSWERS[3]};
@@ -178,9 +145,9 @@ void Rubbish(const ScriptRun& run, int) {
     const int16_t state = State(run, RUBBISH);
     if (Looking()) {
         if (state <= 1)
-            LookOnce(run, RUBBISH, 21, 5);
+            LookOnce(run, RUBBISH, 21, SHOWN_MEDIUM);
         else if (state == 3)
-            ShowScreenLineAndEnd(run, 21, 5);
+            ShowScreenLineAndEnd(run, 21, SHOWN_MEDIUM);
         else
             ShowRemark(run, REMARK_NOTHING_THERE);
     } else if (state <= 1) {
@@ -206,9 +173,9 @@ struct BusinessLine {
     Reply quiet, painted;
 };
 constexpr BusinessLine BUSINESS_TALK[] = {
-    {{SELLER_LABEL, 38, 6, 0, 1, false}, {SELLER_LABEL, 39, 7, 0, 1, false}},   // dead quiet / looking up
-    {{SELLER_LABEL, 42, 6, 0, 2, false}, {SELLER_LABEL, 44, 6, 0, 2, false}},   // gone soft / taken for blood
-    {{HERO_LABEL, 43, 6, 0, 0, true}, {SELLER_LABEL, 45, 6, 0, 0, true}},       // the hero's guess / crowds
+    {{SELLER_LABEL, 38, SHOWN_LONG, 0, 1, false}, {SELLER_LABEL, 39, SHOWN_LONGER, 0, 1, false}},   // dead quiet / looking up
+    {{SELLER_LABEL, 42, SHOWN_LONG, 0, 2, false}, {SELLER_LABEL, 44, SHOWN_LONG, 0, 2, false}},   // gone soft / taken for blood
+    {{HERO_LABEL, 43, SHOWN_LONG, 0, 0, true}, {SELLER_LABEL, 45, SHOWN_LONG, 0, 0, true}},       // the hero's guess / crowds
 };
 
 // Line `part` of the talk from the resting value `rest`: the seller's next
@@ -219,13 +186,13 @@ void BusinessTalk(const ScriptRun& run, int rest, int part) {
     Say(run, SELLER, reply);
 }
 
-constexpr Reply JUNK = {SELLER_LABEL, 40, 6, 0, -1, true};          // imported junk
-constexpr Reply PLENTY = {SELLER_LABEL, 41, 6, 0, -1, true};        // just ask
-constexpr Reply MAPS = {SELLER_LABEL, 47, 6, 0, 7, false};          // want a map?
-constexpr Reply NO_MONEY = {HERO_LABEL, 48, 6, 0, 8, false};
-constexpr Reply FREE_MAP = {SELLER_LABEL, 50, 7, 1, 9, false};      // the paint brings plenty
-constexpr Reply NO_MAP = {SELLER_LABEL, 49, 5, 0, 4, true};         // no money, no map
-constexpr Reply BUSY = {SELLER_LABEL, 51, 6, 0, -1, true};
+constexpr Reply JUNK = {SELLER_LABEL, 40, SHOWN_LONG, 0, -1, true};          // imported junk
+constexpr Reply PLENTY = {SELLER_LABEL, 41, SHOWN_LONG, 0, -1, true};        // just ask
+constexpr Reply MAPS = {SELLER_LABEL, 47, SHOWN_LONG, 0, 7, false};          // want a map?
+constexpr Reply NO_MONEY = {HERO_LABEL, 48, SHOWN_LONG, 0, 8, false};
+constexpr Reply FREE_MAP = {SELLER_LABEL, 50, SHOWN_LONGER, 1, 9, false};      // the paint brings plenty
+constexpr Reply NO_MAP = {SELLER_LABEL, 49, SHOWN_MEDIUM, 0, 4, true};         // no money, no map
+constexpr Reply BUSY = {SELLER_LABEL, 51, SHOWN_LONG, 0, -1, true};
 
 void AskTheSeller(const ScriptRun& run, int rest) {
     if (rest == 1) {
@@ -269,28 +236,28 @@ void Seller(const ScriptRun& run, int) {
     if (!Looking())
         SellerUse(run);
     else if (state <= 1)
-        LookOnce(run, SELLER, 32, 6);
+        LookOnce(run, SELLER, 32, SHOWN_LONG);
     else if (OneOf(state, 4, 10))
-        ShowScreenLineAndEnd(run, 32, 6);
+        ShowScreenLineAndEnd(run, 32, SHOWN_LONG);
     else
         ShowRemark(run, REMARK_NOTHING_THERE);
 }
 
 // ---------------------------------------------------------------- the tourist and the guide
 
-constexpr Reply SLOW_TOUR = {TOURIST_LABEL, 58, 6, 0, -1, true};
-constexpr Reply SMALLER = {TOURIST_LABEL, 59, 6, 0, -1, true};
-constexpr Reply FARMER = {TOURIST_LABEL, 60, 5, 0, -1, true};
+constexpr Reply SLOW_TOUR = {TOURIST_LABEL, 58, SHOWN_LONG, 0, -1, true};
+constexpr Reply SMALLER = {TOURIST_LABEL, 59, SHOWN_LONG, 0, -1, true};
+constexpr Reply FARMER = {TOURIST_LABEL, 60, SHOWN_MEDIUM, 0, -1, true};
 constexpr Reply TOURIST_ANSWERS[] = {SLOW_TOUR, SMALLER, FARMER};
-constexpr Reply TOURIST_ANSWERS_SEEDS[] = {SLOW_TOUR, SMALLER, {TOURIST_LABEL, 62, 5, 1, 3, false}, FARMER};
+constexpr Reply TOURIST_ANSWERS_SEEDS[] = {SLOW_TOUR, SMALLER, {TOURIST_LABEL, 62, SHOWN_MEDIUM, 1, 3, false}, FARMER};
 
 void Tourist(const ScriptRun& run, int) {
     const int16_t state = State(run, TOURIST);
     if (Looking()) {
         if (state <= 1)
-            LookOnce(run, TOURIST, 52, 4);
+            LookOnce(run, TOURIST, 52, SHOWN_SHORT);
         else if (OneOf(state, 2, 4))
-            ShowScreenLineAndEnd(run, 52, 4);
+            ShowScreenLineAndEnd(run, 52, SHOWN_SHORT);
         else
             ShowRemark(run, REMARK_NOTHING_THERE);
     } else if (state <= 1 || state == 4) {
@@ -298,31 +265,31 @@ void Tourist(const ScriptRun& run, int) {
     } else if (state == 2) {
         SayAnswer(run, TOURIST, AskScreenQuestion4(run, 53, 54, 55, 61, 56), TOURIST_ANSWERS_SEEDS);
     } else if (state == 3) {
-        Say(run, TOURIST, {HERO_LABEL, 63, 4, 0, 4, true});   // thanks, he owes one
+        Say(run, TOURIST, {HERO_LABEL, 63, SHOWN_SHORT, 0, 4, true});   // thanks, he owes one
     }
 }
 
 constexpr Reply GUIDE_ANSWERS[] = {
-    {GUIDE_LABEL, 71, 7, 0, 2, false},    // the ruler has gone soft
-    {GUIDE_LABEL, 73, 7, 0, 3, false},    // the heroine changed sides
-    {GUIDE_LABEL, 75, 6, 0, 4, false},    // a quiet knight like the hero
-    {GUIDE_LABEL, 78, 6, 0, -1, true},    // always in the sun
+    {GUIDE_LABEL, 71, SHOWN_LONGER, 0, 2, false},    // the ruler has gone soft
+    {GUIDE_LABEL, 73, SHOWN_LONGER, 0, 3, false},    // the heroine changed sides
+    {GUIDE_LABEL, 75, SHOWN_LONG, 0, 4, false},    // a quiet knight like the hero
+    {GUIDE_LABEL, 78, SHOWN_LONG, 0, -1, true},    // always in the sun
 };
 // The second half of each reply, by the guide's value.
 constexpr Reply GUIDE_REPLIES[] = {
     NO_REPLY,
     NO_REPLY,
-    {GUIDE_LABEL, 72, 6, 0, 1, true},   // since the heroine moved in
-    {HERO_LABEL, 74, 6, 0, 1, true},    // the hero saw as much
-    {HERO_LABEL, 76, 6, 0, 5, false},   // that knight is fearless
-    {GUIDE_LABEL, 77, 4, 0, 1, true},   // whatever
+    {GUIDE_LABEL, 72, SHOWN_LONG, 0, 1, true},   // since the heroine moved in
+    {HERO_LABEL, 74, SHOWN_LONG, 0, 1, true},    // the hero saw as much
+    {HERO_LABEL, 76, SHOWN_LONG, 0, 5, false},   // that knight is fearless
+    {GUIDE_LABEL, 77, SHOWN_SHORT, 0, 1, true},   // whatever
 };
 
 void Guide(const ScriptRun& run, int) {
     const int16_t state = State(run, GUIDE);
     if (Looking()) {
         if (state <= 1)
-            LookOnce(run, GUIDE, 64, 6);
+            LookOnce(run, GUIDE, 64, SHOWN_LONG);
         else
             ShowRemark(run, REMARK_NOTHING_THERE);
     } else if (state <= 1) {
@@ -336,13 +303,13 @@ void Wall(const ScriptRun& run, int) {
     const int16_t state = State(run, WALL);
     if (Looking()) {
         if (state <= 1)
-            LookOnce(run, WALL, 79, 4);
+            LookOnce(run, WALL, 79, SHOWN_SHORT);
         else if (state == 2)
-            ShowScreenLineAndEnd(run, 80, 6);
+            ShowScreenLineAndEnd(run, 80, SHOWN_LONG);
         else
             ShowRemark(run, REMARK_NOTHING_THERE);
     } else if (state <= 2) {
-        ShowScreenLineAndEnd(run, 81, 4);   // too far to reach
+        ShowScreenLineAndEnd(run, 81, SHOWN_SHORT);   // too far to reach
     }
 }
 
@@ -363,17 +330,17 @@ constexpr LocationHotspot HOTSPOTS_GATE_OPEN[] = {
 
 // ---------------------------------------------------------------- mode 1
 
-void PotionOnAPerson(const ScriptRun& run, int) { AnswerTheItem(run, 82, 5); }   // why waste it on him?
-void WandOnTheSeller(const ScriptRun& run, int) { AnswerTheItemBySpeaker(run, SELLER_LABEL, 83, 5); }
-void WandOnTheTourist(const ScriptRun& run, int) { AnswerTheItemBySpeaker(run, TOURIST_LABEL, 84, 4); }
-void WandOnTheGuide(const ScriptRun& run, int) { AnswerTheItemBySpeaker(run, GUIDE_LABEL, 85, 5); }
-void WandOnTheGate(const ScriptRun& run, int) { AnswerTheItem(run, 86, 4); }
-void WandOnTheWall(const ScriptRun& run, int) { AnswerTheItem(run, 87, 5); }
-void EmptyCanAtTheWall(const ScriptRun& run, int) { AnswerTheItem(run, 88, 5); }
-void BeetrootAtTheWall(const ScriptRun& run, int) { AnswerTheItem(run, 102, 6); }
-void FullOilcanForTheGuide(const ScriptRun& run, int) { AnswerTheItem(run, 101, 4); }
+void PotionOnAPerson(const ScriptRun& run, int) { AnswerTheItem(run, 82, SHOWN_MEDIUM); }   // why waste it on him?
+void WandOnTheSeller(const ScriptRun& run, int) { AnswerTheItemBySpeaker(run, SELLER_LABEL, 83, SHOWN_MEDIUM); }
+void WandOnTheTourist(const ScriptRun& run, int) { AnswerTheItemBySpeaker(run, TOURIST_LABEL, 84, SHOWN_SHORT); }
+void WandOnTheGuide(const ScriptRun& run, int) { AnswerTheItemBySpeaker(run, GUIDE_LABEL, 85, SHOWN_MEDIUM); }
+void WandOnTheGate(const ScriptRun& run, int) { AnswerTheItem(run, 86, SHOWN_SHORT); }
+void WandOnTheWall(const ScriptRun& run, int) { AnswerTheItem(run, 87, SHOWN_MEDIUM); }
+void EmptyCanAtTheWall(const ScriptRun& run, int) { AnswerTheItem(run, 88, SHOWN_MEDIUM); }
+void BeetrootAtTheWall(const ScriptRun& run, int) { AnswerTheItem(run, 102, SHOWN_LONG); }
+void FullOilcanForTheGuide(const ScriptRun& run, int) { AnswerTheItem(run, 101, SHOWN_SHORT); }
 
-constexpr SequenceLine JUICE_LINES[] = {{-1, 89, 6, 1}, {-1, 90, 6, 1}, {-1, 91, 5, 1}};
+constexpr SequenceLine JUICE_LINES[] = {{-1, 89, SHOWN_LONG, 1}, {-1, 90, SHOWN_LONG, 1}, {-1, 91, SHOWN_MEDIUM, 1}};
 
 void WallStainedRed(const ScriptRun& run) {
     SetState(run, WALL, 2);
@@ -392,12 +359,12 @@ bool CrystalMissing(const ScriptRun&) { return gameStatus.chapter < CHAPTER_BLAC
 bool NoSword(const ScriptRun& run) { return State(run, SWORD) == 0; }
 bool BluntSword(const ScriptRun& run) { return State(run, SWORD) == 1; }
 constexpr ShieldRefusal SHIELD_REFUSALS[] = {
-    {CrystalMissing, 92, 5},
-    {NoSword, 93, 7},
-    {BluntSword, 94, 7},
+    {CrystalMissing, 92, SHOWN_MEDIUM},
+    {NoSword, 93, SHOWN_LONGER},
+    {BluntSword, 94, SHOWN_LONGER},
 };
 
-constexpr SequenceLine SHIELD_LINES[] = {{-1, 95, 7, 3}, {-1, 97, 5, 1}, {-1, 98, 7, 1}};
+constexpr SequenceLine SHIELD_LINES[] = {{-1, 95, SHOWN_LONGER, 3}, {-1, 97, SHOWN_MEDIUM, 1}, {-1, 98, SHOWN_LONGER, 1}};
 
 void GateOpened(const ScriptRun& run) {
     SetState(run, GATE, 2);
@@ -415,15 +382,15 @@ void ShieldInTheGap(const ScriptRun& run, int) {
         // Only the sharpened sword lets the shield in; a value the story
         // never writes is refused like the blunt sword.
         if (State(run, SWORD) != 2) {
-            ShowScreenLineAndEnd(run, 94, 7);
+            ShowScreenLineAndEnd(run, 94, SHOWN_LONGER);
             return;
         }
     }
-    if (ItemStep() == 1) PlaySoundEffect(SOUND_GATE);
+    if (ItemStep() == 1) scriptHost.playSound(SOUND_GATE);
     ItemSequence(run, SHIELD_LINES, GateOpened);
 }
 
-constexpr SequenceLine OILCAN_LINES[] = {{HERO_LABEL, 99, 6, 1}, {GUIDE_LABEL, 100, 5, 1}};
+constexpr SequenceLine OILCAN_LINES[] = {{HERO_LABEL, 99, SHOWN_LONG, 1}, {GUIDE_LABEL, 100, SHOWN_MEDIUM, 1}};
 
 void OilcanFilled(const ScriptRun& run) {
     EndItemSequence(run);
@@ -475,61 +442,61 @@ constexpr int HERO_LABEL = 2, BROTHER_LABEL = 3, HEROINE_LABEL = 30;
 constexpr int QUESTION_OPEN = 9;
 constexpr int16_t BROTHER_SPOT = 2, HEROINE_SPOT = 3;
 
-void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, 4); }
+void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, SHOWN_SHORT); }
 
 // The brother's lines by his value: the opening exchange (0 and 1 start it)
 // and the second halves of his answers.
 constexpr Reply BROTHER_LINES[] = {
-    {HERO_LABEL, 4, 4, 1, 2, false},      // the hero shouts his name
-    {HERO_LABEL, 4, 4, 1, 2, false},
-    {BROTHER_LABEL, 5, 4, 1, 3, false},   // so he does not know
-    {HERO_LABEL, 6, 4, 1, 4, false},      // know what?
-    {BROTHER_LABEL, 7, 4, 1, 5, false},   // it does not matter, brother
-    {HERO_LABEL, 8, 5, 1, 6, false},      // no brother of his
-    {BROTHER_LABEL, 9, 4, 1, 7, false},   // and he regrets it
-    {HERO_LABEL, 10, 6, 1, 8, false},     // the cruelty
-    {BROTHER_LABEL, 11, 6, 1, 9, true},   // not what they seem
+    {HERO_LABEL, 4, SHOWN_SHORT, 1, 2, false},      // the hero shouts his name
+    {HERO_LABEL, 4, SHOWN_SHORT, 1, 2, false},
+    {BROTHER_LABEL, 5, SHOWN_SHORT, 1, 3, false},   // so he does not know
+    {HERO_LABEL, 6, SHOWN_SHORT, 1, 4, false},      // know what?
+    {BROTHER_LABEL, 7, SHOWN_SHORT, 1, 5, false},   // it does not matter, brother
+    {HERO_LABEL, 8, SHOWN_MEDIUM, 1, 6, false},      // no brother of his
+    {BROTHER_LABEL, 9, SHOWN_SHORT, 1, 7, false},   // and he regrets it
+    {HERO_LABEL, 10, SHOWN_LONG, 1, 8, false},     // the cruelty
+    {BROTHER_LABEL, 11, SHOWN_LONG, 1, 9, true},   // not what they seem
     NO_REPLY,                             // 9: the question
-    {HERO_LABEL, 18, 5, 0, 11, false},    // everyone says otherwise
-    {BROTHER_LABEL, 19, 6, 0, 12, false}, // she despised the hero
-    {HERO_LABEL, 20, 4, 0, 13, false},    // then tell
-    {BROTHER_LABEL, 21, 4, 0, 9, true},   // he cannot
-    {HERO_LABEL, 23, 5, 0, 9, true},      // what has he to do with that?
-    {HERO_LABEL, 25, 6, 0, 16, false},    // that cannot be
-    {BROTHER_LABEL, 26, 4, 0, 9, true},   // the hero is confused
-    {HERO_LABEL, 28, 4, 0, 9, true},      // what is that supposed to mean?
+    {HERO_LABEL, 18, SHOWN_MEDIUM, 0, 11, false},    // everyone says otherwise
+    {BROTHER_LABEL, 19, SHOWN_LONG, 0, 12, false}, // she despised the hero
+    {HERO_LABEL, 20, SHOWN_SHORT, 0, 13, false},    // then tell
+    {BROTHER_LABEL, 21, SHOWN_SHORT, 0, 9, true},   // he cannot
+    {HERO_LABEL, 23, SHOWN_MEDIUM, 0, 9, true},      // what has he to do with that?
+    {HERO_LABEL, 25, SHOWN_LONG, 0, 16, false},    // that cannot be
+    {BROTHER_LABEL, 26, SHOWN_SHORT, 0, 9, true},   // the hero is confused
+    {HERO_LABEL, 28, SHOWN_SHORT, 0, 9, true},      // what is that supposed to mean?
 };
 constexpr Reply BROTHER_ANSWERS[] = {
-    {BROTHER_LABEL, 17, 6, 0, 10, false},   // she loved him
-    {BROTHER_LABEL, 22, 6, 0, 14, false},   // being king is hard
-    {BROTHER_LABEL, 24, 5, 0, 15, false},   // since childhood
-    {BROTHER_LABEL, 27, 6, 0, 17, false},   // the hero was the one who hated
+    {BROTHER_LABEL, 17, SHOWN_LONG, 0, 10, false},   // she loved him
+    {BROTHER_LABEL, 22, SHOWN_LONG, 0, 14, false},   // being king is hard
+    {BROTHER_LABEL, 24, SHOWN_MEDIUM, 0, 15, false},   // since childhood
+    {BROTHER_LABEL, 27, SHOWN_LONG, 0, 17, false},   // the hero was the one who hated
 };
 
 constexpr Reply HEROINE_LINES[] = {
-    {HERO_LABEL, 31, 4, 1, 2, false},      // he calls her tenderly
-    {HERO_LABEL, 31, 4, 1, 2, false},
-    {HEROINE_LABEL, 32, 5, 1, 3, false},   // she cannot look at him
-    {HERO_LABEL, 33, 5, 1, 4, false},      // brainwashed?
-    {HEROINE_LABEL, 34, 6, 1, 5, false},   // he is the problem
-    {HERO_LABEL, 35, 5, 1, 6, false},      // he is the victim
-    {HEROINE_LABEL, 36, 6, 1, 7, false},   // their life hell
-    {HERO_LABEL, 37, 6, 1, 8, false},      // nonsense
-    {HEROINE_LABEL, 38, 5, 1, 9, true},    // a fit coming
+    {HERO_LABEL, 31, SHOWN_SHORT, 1, 2, false},      // he calls her tenderly
+    {HERO_LABEL, 31, SHOWN_SHORT, 1, 2, false},
+    {HEROINE_LABEL, 32, SHOWN_MEDIUM, 1, 3, false},   // she cannot look at him
+    {HERO_LABEL, 33, SHOWN_MEDIUM, 1, 4, false},      // brainwashed?
+    {HEROINE_LABEL, 34, SHOWN_LONG, 1, 5, false},   // he is the problem
+    {HERO_LABEL, 35, SHOWN_MEDIUM, 1, 6, false},      // he is the victim
+    {HEROINE_LABEL, 36, SHOWN_LONG, 1, 7, false},   // their life hell
+    {HERO_LABEL, 37, SHOWN_LONG, 1, 8, false},      // nonsense
+    {HEROINE_LABEL, 38, SHOWN_MEDIUM, 1, 9, true},    // a fit coming
     NO_REPLY,                              // 9: the question
-    {HEROINE_LABEL, 45, 5, 0, 9, true},    // of course she loves him
-    {HERO_LABEL, 47, 5, 0, 12, false},     // everyone says otherwise
-    {HEROINE_LABEL, 48, 6, 0, 13, false},  // all as confused as he is
-    {HERO_LABEL, 49, 4, 0, 9, true},       // what does she mean?
-    {BROTHER_LABEL, 51, 6, 0, 15, false},  // their agreement
-    {HEROINE_LABEL, 52, 6, 0, 9, true},    // she apologises
-    {HEROINE_LABEL, 54, 4, 0, 9, true},    // what does he mean?
+    {HEROINE_LABEL, 45, SHOWN_MEDIUM, 0, 9, true},    // of course she loves him
+    {HERO_LABEL, 47, SHOWN_MEDIUM, 0, 12, false},     // everyone says otherwise
+    {HEROINE_LABEL, 48, SHOWN_LONG, 0, 13, false},  // all as confused as he is
+    {HERO_LABEL, 49, SHOWN_SHORT, 0, 9, true},       // what does she mean?
+    {BROTHER_LABEL, 51, SHOWN_LONG, 0, 15, false},  // their agreement
+    {HEROINE_LABEL, 52, SHOWN_LONG, 0, 9, true},    // she apologises
+    {HEROINE_LABEL, 54, SHOWN_SHORT, 0, 9, true},    // what does he mean?
 };
 constexpr Reply HEROINE_ANSWERS[] = {
-    {HEROINE_LABEL, 44, 6, 0, 10, false},   // a decent man
-    {HEROINE_LABEL, 46, 6, 0, 11, false},   // never
-    {HEROINE_LABEL, 50, 5, 0, 14, false},   // no affair
-    {HEROINE_LABEL, 53, 4, 0, 16, false},   // in his dreams
+    {HEROINE_LABEL, 44, SHOWN_LONG, 0, 10, false},   // a decent man
+    {HEROINE_LABEL, 46, SHOWN_LONG, 0, 11, false},   // never
+    {HEROINE_LABEL, 50, SHOWN_MEDIUM, 0, 14, false},   // no affair
+    {HEROINE_LABEL, 53, SHOWN_SHORT, 0, 16, false},   // in his dreams
 };
 
 // A talk of the hall: the question in its resting value, else the line of
@@ -555,14 +522,14 @@ void LookAtAPerson(const ScriptRun& run, int entry, int slot, int time) {
 
 void Brother(const ScriptRun& run, int) {
     if (Looking())
-        LookAtAPerson(run, BROTHER, 1, 5);
+        LookAtAPerson(run, BROTHER, 1, SHOWN_MEDIUM);
     else if (State(run, BROTHER) >= 0)
         Talk(run, BROTHER, BROTHER_LINES, BROTHER_ANSWERS, 12);
 }
 
 void Heroine(const ScriptRun& run, int) {
     if (Looking())
-        LookAtAPerson(run, HEROINE, 29, 6);
+        LookAtAPerson(run, HEROINE, 29, SHOWN_LONG);
     else if (State(run, HEROINE) >= 0)
         Talk(run, HEROINE, HEROINE_LINES, HEROINE_ANSWERS, 39);
 }
@@ -571,21 +538,21 @@ void Staircase(const ScriptRun& run, int) {
     const int16_t state = State(run, STAIRCASE);
     if (Looking()) {
         if (state <= 1)
-            LookOnce(run, STAIRCASE, 55, 4);
+            LookOnce(run, STAIRCASE, 55, SHOWN_SHORT);
         else
             ShowRemark(run, REMARK_NOTHING_THERE);
     } else if (state <= 1) {
-        ShowScreenLineAndEnd(run, 56, 6);   // he only wants his brother
+        ShowScreenLineAndEnd(run, 56, SHOWN_LONG);   // he only wants his brother
     }
 }
 
 // Beautiful, really cool, awesome: each look scores once, then the third
 // repeats.
 constexpr Reply HALL_LOOKS[] = {
-    {-1, 57, 4, 1, 1, true},
-    {-1, 58, 4, 1, 2, true},
-    {-1, 59, 4, 1, 3, true},
-    {-1, 59, 4, 0, -1, true},
+    {-1, 57, SHOWN_SHORT, 1, 1, true},
+    {-1, 58, SHOWN_SHORT, 1, 2, true},
+    {-1, 59, SHOWN_SHORT, 1, 3, true},
+    {-1, 59, SHOWN_SHORT, 0, -1, true},
 };
 
 void Hall(const ScriptRun& run, int) {
@@ -593,7 +560,7 @@ void Hall(const ScriptRun& run, int) {
     if (Looking()) {
         if (!SayByState(run, HALL, HALL_LOOKS)) ShowRemark(run, REMARK_NOTHING_THERE);
     } else if (state <= 3) {
-        ShowScreenLineAndEnd(run, 60, 6);   // nothing but his brother
+        ShowScreenLineAndEnd(run, 60, SHOWN_LONG);   // nothing but his brother
     }
 }
 
@@ -604,10 +571,10 @@ constexpr LocationHotspot HOTSPOTS[] = {
 
 // ---------------------------------------------------------------- mode 1
 
-void SwordOnTheHeroine(const ScriptRun& run, int) { AnswerTheItem(run, 61, 6); }   // women are not killed
+void SwordOnTheHeroine(const ScriptRun& run, int) { AnswerTheItem(run, 61, SHOWN_LONG); }   // women are not killed
 
 constexpr SequenceLine DUEL_LINES[] = {
-    {HERO_LABEL, 62, 5, 1}, {BROTHER_LABEL, 63, 6, 1}, {HERO_LABEL, 64, 6, 1}, {-1, 65, 7, 1},
+    {HERO_LABEL, 62, SHOWN_MEDIUM, 1}, {BROTHER_LABEL, 63, SHOWN_LONG, 1}, {HERO_LABEL, 64, SHOWN_LONG, 1}, {-1, 65, SHOWN_LONGER, 1},
 };
 
 // The duel screen's own script runs at once; the item use stays as it is.

@@ -20,12 +20,14 @@
 #include "engine/location_rules.h"
 #include "engine/screen_ids.h"
 #include "scripts/screen_scripts.h"
+#include "engine/script_host.h"
 #include "scripts/script_protocol.h"
 #include "scripts/story_progress.h"
 
 namespace {
 
 using steps::ItemStep;
+using steps::MoveHero;
 using steps::LookOnce;
 using steps::RunOf;
 using steps::SetState;
@@ -67,13 +69,8 @@ constexpr int TUNNEL_OPEN = 1, TUNNEL_CRAWLING = 2;
 
 // Any escape but the tunnel ends in the guard's hands.
 void Escape(const ScriptRun& run) {
-    PlaySoundEffect(SOUND_CAUGHT);
+    scriptHost.playSound(SOUND_CAUGHT);
     StoryJump(run, SCREEN_CAUGHT);
-}
-
-void MoveHero(Point place) {
-    gameStatus.playerX = place.x;
-    gameStatus.playerY = place.y;
 }
 
 // One crawling line, then into the tunnel without the tools that would
@@ -81,11 +78,11 @@ void MoveHero(Point place) {
 void CrawlIntoTheTunnel(const ScriptRun& run, int entry, int open, int crawling) {
     const int16_t state = State(run, entry);
     if (state == open) {
-        ShowScreenLine(run, 19, 5);
+        ShowScreenLine(run, 19, SHOWN_MEDIUM);
         SetState(run, entry, crawling);
     } else if (state == crawling) {
         SetState(run, entry, open);
-        RemoveCellTools();
+        scriptHost.removeCellTools();
         GoToScreen(run, SCREEN_TUNNEL_YARD);
     } else {
         ShowRemark(run, REMARK_USELESS_ACTION);
@@ -103,11 +100,11 @@ struct Take {
     int takenValue;
     uint32_t item;
 };
-constexpr Take TAKE_SPOON = {SPOON, -1, 0, 0, 4, 6, 0, 0, 3, ITEM_SPOON};
-constexpr Take TAKE_CROWBAR = {CROWBAR, 6, 7, 8, 9, 3, 10, 3, 3, ITEM_CROWBAR};
-constexpr Take TAKE_LADDER = {FLOOR_LADDER, 35, 36, 37, 38, 5, 39, 3, 3, ITEM_LADDER};
-constexpr Take TAKE_SHOVEL = {SHOVEL, 54, 55, 56, 57, 6, 58, 7, 4, ITEM_SHOVEL};
-constexpr Take TAKE_SAW = {SAW, 61, 62, 63, 64, 7, 65, 4, 5, ITEM_SAW};
+constexpr Take TAKE_SPOON = {SPOON, -1, 0, 0, 4, SHOWN_LONG, 0, 0, 3, ITEM_SPOON};
+constexpr Take TAKE_CROWBAR = {CROWBAR, 6, 7, 8, 9, SHOWN_BRIEF, 10, SHOWN_BRIEF, 3, ITEM_CROWBAR};
+constexpr Take TAKE_LADDER = {FLOOR_LADDER, 35, 36, 37, 38, SHOWN_MEDIUM, 39, SHOWN_BRIEF, 3, ITEM_LADDER};
+constexpr Take TAKE_SHOVEL = {SHOVEL, 54, 55, 56, 57, SHOWN_LONG, 58, SHOWN_LONGER, 4, ITEM_SHOVEL};
+constexpr Take TAKE_SAW = {SAW, 61, 62, 63, 64, SHOWN_LONGER, 65, SHOWN_SHORT, 5, ITEM_SAW};
 
 void TakeObject(const ScriptRun& run, const Take& take) {
     const int16_t state = State(run, take.entry);
@@ -115,7 +112,7 @@ void TakeObject(const ScriptRun& run, const Take& take) {
         const int answer = take.prompt < 0 ? 1 : AskScreenQuestion(run, take.prompt, take.yes, take.no);
         if (answer == 1) {
             ShowScreenLine(run, take.takenSlot, take.takenTime);
-            AddScore(2);
+            scriptHost.addScore(2);
             SetState(run, take.entry, 2);
         } else if (answer == 2) {
             ShowScreenLineAndEnd(run, take.refusedSlot, take.refusedTime);
@@ -133,9 +130,9 @@ void TakeObject(const ScriptRun& run, const Take& take) {
 
 void Hero(const ScriptRun& run, int) {
     if (Position() == ON_FLOOR) {
-        LookOrUseHero(run, 0, 3);
+        LookOrUseHero(run, 0, SHOWN_BRIEF);
     } else if (Position() == ON_LADDER) {
-        LookOrUseHero(run, 1, 3);
+        LookOrUseHero(run, 1, SHOWN_BRIEF);
     }
 }
 
@@ -143,7 +140,7 @@ void Hero(const ScriptRun& run, int) {
 // is told to climb down first.
 bool OutOfReachOfTheLadder(const ScriptRun& run, int slot) {
     if (Position() == ON_LADDER) {
-        ShowScreenLineAndEnd(run, slot, 3);
+        ShowScreenLineAndEnd(run, slot, SHOWN_BRIEF);
         return true;
     }
     return Position() >= ESCAPING;
@@ -152,7 +149,7 @@ bool OutOfReachOfTheLadder(const ScriptRun& run, int slot) {
 void Spoon(const ScriptRun& run, int) {
     if (OutOfReachOfTheLadder(run, 3)) return;
     if (Looking())
-        LookOnce(run, SPOON, 2, 3);
+        LookOnce(run, SPOON, 2, SHOWN_BRIEF);
     else
         TakeObject(run, TAKE_SPOON);
 }
@@ -160,7 +157,7 @@ void Spoon(const ScriptRun& run, int) {
 void Crowbar(const ScriptRun& run, int) {
     if (OutOfReachOfTheLadder(run, 3)) return;
     if (Looking())
-        LookOnce(run, CROWBAR, 5, 4);
+        LookOnce(run, CROWBAR, 5, SHOWN_SHORT);
     else
         TakeObject(run, TAKE_CROWBAR);
 }
@@ -171,27 +168,27 @@ void SmallBrick(const ScriptRun& run, int) {
     if (Looking()) {
         switch (state) {
             case 0:
-                ShowScreenLine(run, 11, 3);
-                AddScore(1);
+                ShowScreenLine(run, 11, SHOWN_BRIEF);
+                scriptHost.addScore(1);
                 SetState(run, SMALL_BRICK, 1);
-                EndInteraction();
+                scriptHost.endInteraction();
                 break;
             case 1:
-                ShowScreenLine(run, 12, 4);
-                AddScore(1);
+                ShowScreenLine(run, 12, SHOWN_SHORT);
+                scriptHost.addScore(1);
                 SetState(run, SMALL_BRICK, 2);
-                EndInteraction();
+                scriptHost.endInteraction();
                 break;
-            case 2: ShowScreenLineAndEnd(run, 12, 4); break;
-            case BRICK_DUG: ShowScreenLineAndEnd(run, 13, 3); break;
+            case 2: ShowScreenLineAndEnd(run, 12, SHOWN_SHORT); break;
+            case BRICK_DUG: ShowScreenLineAndEnd(run, 13, SHOWN_BRIEF); break;
             default: ShowRemark(run, REMARK_NOTHING_THERE); break;
         }
         return;
     }
     if (state >= 0 && state <= 2) {
         switch (AskScreenQuestion(run, 14, 15, 16)) {
-            case 1: DamageWithLine(run, 17, 6); break;
-            case 2: ShowScreenLineAndEnd(run, 18, 4); break;
+            case 1: DamageWithLine(run, 17, SHOWN_LONG); break;
+            case 2: ShowScreenLineAndEnd(run, 18, SHOWN_SHORT); break;
             default: break;
         }
         return;
@@ -204,34 +201,34 @@ void LooseBrick(const ScriptRun& run, int) {
     if (Looking()) {
         if (OutOfReachOfTheLadder(run, 3)) return;
         if (state == 2)
-            ShowScreenLineAndEnd(run, 21, 3);
+            ShowScreenLineAndEnd(run, 21, SHOWN_BRIEF);
         else
-            LookOnce(run, LOOSE_BRICK, 20, 4);
+            LookOnce(run, LOOSE_BRICK, 20, SHOWN_SHORT);
         return;
     }
     if (Position() == ON_LADDER) {
-        ShowScreenLineAndEnd(run, 3, 3);
+        ShowScreenLineAndEnd(run, 3, SHOWN_BRIEF);
     } else if (Position() == ESCAPING) {
         Escape(run);
     } else if (Position() > ESCAPING) {
         // nothing
     } else if (state == 0 || state == 1) {
         switch (AskScreenQuestion(run, 22, 23, 24)) {
-            case 1: ShowScreenLineAndEnd(run, 25, 4); break;
-            case 2: ShowScreenLineAndEnd(run, 26, 5); break;
+            case 1: ShowScreenLineAndEnd(run, 25, SHOWN_SHORT); break;
+            case 2: ShowScreenLineAndEnd(run, 26, SHOWN_MEDIUM); break;
             default: break;
         }
     } else if (state == 2) {
         switch (AskScreenQuestion3(run, 27, 28, 29, 30)) {
             case 1:
-                ShowScreenLine(run, 31, 6);
+                ShowScreenLine(run, 31, SHOWN_LONG);
                 Position() = ESCAPING;
                 break;
             case 2:
-                ShowScreenLine(run, 32, 7);
+                ShowScreenLine(run, 32, SHOWN_LONGER);
                 Position() = ESCAPING;
                 break;
-            case 3: ShowScreenLineAndEnd(run, 33, 4); break;
+            case 3: ShowScreenLineAndEnd(run, 33, SHOWN_SHORT); break;
             default: break;
         }
     } else {
@@ -241,7 +238,7 @@ void LooseBrick(const ScriptRun& run, int) {
 
 void FloorLadder(const ScriptRun& run, int) {
     if (Looking())
-        LookOnce(run, FLOOR_LADDER, 34, 3);
+        LookOnce(run, FLOOR_LADDER, 34, SHOWN_BRIEF);
     else
         TakeObject(run, TAKE_LADDER);
 }
@@ -250,11 +247,11 @@ void WindowLight(const ScriptRun& run, int) {
     const int16_t state = State(run, WINDOW_LIGHT);
     if (Looking()) {
         if (state == 2)
-            ShowScreenLineAndEnd(run, 41, 7);
+            ShowScreenLineAndEnd(run, 41, SHOWN_LONGER);
         else
-            LookOnce(run, WINDOW_LIGHT, 40, 3);
+            LookOnce(run, WINDOW_LIGHT, 40, SHOWN_BRIEF);
     } else if (state >= 0 && state <= 2) {
-        ShowScreenLineAndEnd(run, 42, 4);
+        ShowScreenLineAndEnd(run, 42, SHOWN_SHORT);
     } else {
         ShowRemark(run, REMARK_USELESS_ACTION);
     }
@@ -263,22 +260,22 @@ void WindowLight(const ScriptRun& run, int) {
 void HoleInTheWall(const ScriptRun& run, int) {
     if (Looking()) {
         if (Position() == ON_FLOOR)
-            ShowScreenLineAndEnd(run, 43, 6);
+            ShowScreenLineAndEnd(run, 43, SHOWN_LONG);
         else if (Position() == ON_LADDER)
-            ShowScreenLineAndEnd(run, 44, 5);
+            ShowScreenLineAndEnd(run, 44, SHOWN_MEDIUM);
         else
             ShowRemark(run, REMARK_NOTHING_THERE);
         return;
     }
     if (Position() == ON_FLOOR) {
-        ShowScreenLineAndEnd(run, 45, 3);
+        ShowScreenLineAndEnd(run, 45, SHOWN_BRIEF);
     } else if (Position() == ON_LADDER) {
         switch (AskScreenQuestion(run, 46, 47, 48)) {
             case 1:
-                ShowScreenLine(run, 49, 8);
+                ShowScreenLine(run, 49, SHOWN_LONGEST);
                 Position() = ESCAPING;
                 break;
-            case 2: ShowScreenLineAndEnd(run, 50, 3); break;
+            case 2: ShowScreenLineAndEnd(run, 50, SHOWN_BRIEF); break;
             default: break;
         }
     } else if (Position() == ESCAPING) {
@@ -293,20 +290,20 @@ void Roof(const ScriptRun& run, int) {
     const bool unseenOrSeen = state == 0 || state == 1;
     if (Position() == ON_FLOOR) {
         if (Looking() && state == 0)
-            ShowScreenLineAndEnd(run, 51, 5);
+            ShowScreenLineAndEnd(run, 51, SHOWN_MEDIUM);
         else if (!Looking() && unseenOrSeen)
-            ShowScreenLineAndEnd(run, 53, 5);
+            ShowScreenLineAndEnd(run, 53, SHOWN_MEDIUM);
         else
             ShowRemark(run, REMARK_NOTHING_THERE);
     } else if (Position() == ON_LADDER) {
         if (Looking()) {
             if (state == 0) {
-                ShowScreenLine(run, 52, 5);
-                AddScore(2);
+                ShowScreenLine(run, 52, SHOWN_MEDIUM);
+                scriptHost.addScore(2);
                 SetState(run, SHOVEL, 1);
-                EndInteraction();
+                scriptHost.endInteraction();
             } else if (state == 1) {
-                ShowScreenLineAndEnd(run, 52, 5);
+                ShowScreenLineAndEnd(run, 52, SHOWN_MEDIUM);
             } else {
                 ShowRemark(run, REMARK_NOTHING_THERE);
             }
@@ -322,7 +319,7 @@ bool BehindTheBarsFromTheLadder(const ScriptRun& run) { return OutOfReachOfTheLa
 void Saw(const ScriptRun& run, int) {
     if (BehindTheBarsFromTheLadder(run)) return;
     if (Looking())
-        LookOnce(run, SAW, 59, 4);
+        LookOnce(run, SAW, 59, SHOWN_SHORT);
     else
         TakeObject(run, TAKE_SAW);
 }
@@ -330,14 +327,14 @@ void Saw(const ScriptRun& run, int) {
 void Nail(const ScriptRun& run, int) {
     if (BehindTheBarsFromTheLadder(run)) return;
     if (Looking()) {
-        LookOnce(run, NAIL, 66, 4);
+        LookOnce(run, NAIL, 66, SHOWN_SHORT);
         return;
     }
     const int16_t state = State(run, NAIL);
     if (state == 0 || state == 1) {
         switch (AskScreenQuestion(run, 67, 68, 69)) {
-            case 1: ShowScreenLineAndEnd(run, 70, 4); break;
-            case 2: ShowScreenLineAndEnd(run, 71, 3); break;
+            case 1: ShowScreenLineAndEnd(run, 70, SHOWN_SHORT); break;
+            case 2: ShowScreenLineAndEnd(run, 71, SHOWN_BRIEF); break;
             default: break;
         }
     } else {
@@ -349,9 +346,9 @@ void MoreNails(const ScriptRun& run, int) {
     if (BehindTheBarsFromTheLadder(run)) return;
     const int16_t state = State(run, MORE_NAILS);
     if (Looking())
-        LookOnce(run, MORE_NAILS, 72, 5);
+        LookOnce(run, MORE_NAILS, 72, SHOWN_MEDIUM);
     else if (state == 0 || state == 1)
-        ShowScreenLineAndEnd(run, 73, 4);
+        ShowScreenLineAndEnd(run, 73, SHOWN_SHORT);
     else
         ShowRemark(run, REMARK_USELESS_ACTION);
 }
@@ -361,21 +358,21 @@ void Window(const ScriptRun& run, int) {
     if (Looking()) {
         if (Position() == ON_FLOOR) {
             if (state == 0)
-                ShowScreenLineAndEnd(run, 74, 4);
+                ShowScreenLineAndEnd(run, 74, SHOWN_SHORT);
             else if (state == 2)
-                ShowScreenLineAndEnd(run, 75, 3);
+                ShowScreenLineAndEnd(run, 75, SHOWN_BRIEF);
             else
                 ShowRemark(run, REMARK_NOTHING_THERE);
         } else if (Position() == ON_LADDER) {
             if (state == 0) {
-                ShowScreenLine(run, 76, 7);
-                AddScore(1);
+                ShowScreenLine(run, 76, SHOWN_LONGER);
+                scriptHost.addScore(1);
                 SetState(run, WINDOW, 1);
-                EndInteraction();
+                scriptHost.endInteraction();
             } else if (state == 1) {
-                ShowScreenLineAndEnd(run, 74, 4);
+                ShowScreenLineAndEnd(run, 74, SHOWN_SHORT);
             } else if (state == 2) {
-                ShowScreenLineAndEnd(run, 75, 4);
+                ShowScreenLineAndEnd(run, 75, SHOWN_SHORT);
             } else {
                 ShowRemark(run, REMARK_NOTHING_THERE);
             }
@@ -383,17 +380,17 @@ void Window(const ScriptRun& run, int) {
         return;
     }
     if (Position() == ON_FLOOR) {
-        ShowScreenLineAndEnd(run, 83, 3);
+        ShowScreenLineAndEnd(run, 83, SHOWN_BRIEF);
     } else if (Position() == ON_LADDER) {
         if (state == 0 || state == 1) {
-            ShowScreenLineAndEnd(run, 77, 5);
+            ShowScreenLineAndEnd(run, 77, SHOWN_MEDIUM);
         } else if (state == 2) {
             switch (AskScreenQuestion(run, 78, 79, 80)) {
                 case 1:
-                    ShowScreenLine(run, 81, 7);
+                    ShowScreenLine(run, 81, SHOWN_LONGER);
                     Position() = ESCAPING;
                     break;
-                case 2: ShowScreenLineAndEnd(run, 82, 3); break;
+                case 2: ShowScreenLineAndEnd(run, 82, SHOWN_BRIEF); break;
                 default: break;
             }
         }
@@ -405,7 +402,7 @@ void Window(const ScriptRun& run, int) {
 void WallLadder(const ScriptRun& run, int) {
     if (Looking()) {
         if (State(run, WALL_LADDER) == 1)
-            ShowScreenLineAndEnd(run, 84, 3);
+            ShowScreenLineAndEnd(run, 84, SHOWN_BRIEF);
         else
             ShowRemark(run, REMARK_NOTHING_THERE);
         return;
@@ -415,23 +412,23 @@ void WallLadder(const ScriptRun& run, int) {
     } else if (Position() == ON_FLOOR) {
         switch (AskScreenQuestion(run, 85, 86, 87)) {
             case 1:
-                ShowScreenLine(run, 88, 7);
+                ShowScreenLine(run, 88, SHOWN_LONGER);
                 Position() = ON_LADDER;
                 MoveHero(LADDER_TOP);
-                EndInteraction();
+                scriptHost.endInteraction();
                 break;
-            case 2: ShowScreenLineAndEnd(run, 89, 4); break;
+            case 2: ShowScreenLineAndEnd(run, 89, SHOWN_SHORT); break;
             default: break;
         }
     } else if (Position() == ON_LADDER) {
         switch (AskScreenQuestion(run, 90, 91, 92)) {
             case 1:
-                ShowScreenLine(run, 93, 7);
+                ShowScreenLine(run, 93, SHOWN_LONGER);
                 Position() = ON_FLOOR;
                 MoveHero(FLOOR_PLACE);
-                EndInteraction();
+                scriptHost.endInteraction();
                 break;
-            case 2: ShowScreenLineAndEnd(run, 94, 4); break;
+            case 2: ShowScreenLineAndEnd(run, 94, SHOWN_SHORT); break;
             default: break;
         }
     }
@@ -462,7 +459,7 @@ constexpr LocationHotspot HOTSPOTS[] = {
 // first. Escaping, nothing.
 bool NeedsTheFloor(const ScriptRun& run) {
     if (Position() == ON_LADDER) {
-        ShowScreenLineAndEnd(run, 100, 6);
+        ShowScreenLineAndEnd(run, 100, SHOWN_LONG);
         return true;
     }
     return Position() >= ESCAPING;
@@ -471,8 +468,8 @@ bool NeedsTheFloor(const ScriptRun& run) {
 // The ladder set against the wall under the hole.
 void LadderOnTheWall(const ScriptRun& run, int) {
     if (ItemStep() == 0) {
-        ShowScreenLine(run, 95, 4);
-        AddScore(1);
+        ShowScreenLine(run, 95, SHOWN_SHORT);
+        scriptHost.addScore(1);
         ItemStep() = 1;
     } else if (ItemStep() == 1) {
         SetState(run, WALL_LADDER, 1);
@@ -483,11 +480,11 @@ void LadderOnTheWall(const ScriptRun& run, int) {
 void SawOnTheBars(const ScriptRun& run, int) {
     if (ItemStep() == 0) {
         if (Position() == ON_FLOOR) {
-            ShowScreenLineAndEnd(run, 97, 4);
+            ShowScreenLineAndEnd(run, 97, SHOWN_SHORT);
         } else if (Position() == ON_LADDER) {
-            ShowScreenLine(run, 98, 4);
-            PlaySoundEffect(SOUND_SAWING);
-            AddScore(2);
+            ShowScreenLine(run, 98, SHOWN_SHORT);
+            scriptHost.playSound(SOUND_SAWING);
+            scriptHost.addScore(2);
             ItemStep() = 1;
         }
     } else if (ItemStep() == 1) {
@@ -500,9 +497,9 @@ void SawOnTheBars(const ScriptRun& run, int) {
 void CrowbarOnTheLooseBrick(const ScriptRun& run, int) {
     if (ItemStep() == 0) {
         if (NeedsTheFloor(run)) return;
-        ShowScreenLine(run, 99, 5);
-        PlaySoundEffect(SOUND_CROWBAR);
-        AddScore(2);
+        ShowScreenLine(run, 99, SHOWN_MEDIUM);
+        scriptHost.playSound(SOUND_CROWBAR);
+        scriptHost.addScore(2);
         ItemStep() = 1;
     } else if (ItemStep() == 1) {
         SetState(run, LOOSE_BRICK, 2);
@@ -513,8 +510,8 @@ void CrowbarOnTheLooseBrick(const ScriptRun& run, int) {
 void SpoonOnTheSmallBrick(const ScriptRun& run, int) {
     if (ItemStep() != 0 || NeedsTheFloor(run)) return;
     switch (AskScreenQuestion(run, 101, 102, 103)) {
-        case 1: DamageWithLine(run, 104, 7); break;
-        case 2: ShowScreenLineAndEnd(run, 105, 4); break;
+        case 1: DamageWithLine(run, 104, SHOWN_LONGER); break;
+        case 2: ShowScreenLineAndEnd(run, 105, SHOWN_SHORT); break;
         default: break;
     }
 }
@@ -526,23 +523,23 @@ void ShovelOnTheSmallBrick(const ScriptRun& run, int) {
             if (NeedsTheFloor(run)) return;
             switch (AskScreenQuestion(run, 106, 107, 108)) {
                 case 1:
-                    ShowScreenLine(run, 109, 6);
-                    AddScore(2);
-                    PlaySoundEffect(SOUND_SMASH);
+                    ShowScreenLine(run, 109, SHOWN_LONG);
+                    scriptHost.addScore(2);
+                    scriptHost.playSound(SOUND_SMASH);
                     ItemStep() = 1;
                     break;
-                case 2: ShowScreenLineAndEnd(run, 110, 6); break;
+                case 2: ShowScreenLineAndEnd(run, 110, SHOWN_LONG); break;
                 default: break;
             }
             break;
         case 1:
-            ShowScreenLine(run, 111, 5);
-            AddScore(1);
+            ShowScreenLine(run, 111, SHOWN_MEDIUM);
+            scriptHost.addScore(1);
             ItemStep() = 2;
             break;
         case 2:
-            ShowScreenLine(run, 112, 5);
-            AddScore(1);
+            ShowScreenLine(run, 112, SHOWN_MEDIUM);
+            scriptHost.addScore(1);
             ItemStep() = 3;
             break;
         case 3:
@@ -573,7 +570,7 @@ void WrongToolLine(const ScriptRun& run, int hotspot) {
     if (ItemStep() != 0 || NeedsTheFloor(run)) return;
     for (const WrongTool& tool : WRONG_TOOLS) {
         if (tool.hotspot == hotspot && tool.item == run.arg) {
-            ShowScreenLineAndEnd(run, tool.slot, 6);
+            ShowScreenLineAndEnd(run, tool.slot, SHOWN_LONG);
             return;
         }
     }
@@ -618,30 +615,30 @@ constexpr Point IN_THE_YARD = {142, 148};
 
 void Hero(const ScriptRun& run, int) {
     // In the tunnel, and out in the sunshine once the roots are gone.
-    LookOrUseHero(run, gameStatus.chapter >= CHAPTER_ESCAPED ? 1 : 0, 5);
+    LookOrUseHero(run, gameStatus.chapter >= CHAPTER_ESCAPED ? 1 : 0, SHOWN_MEDIUM);
 }
 
 void Log(const ScriptRun& run, int) {
     const int16_t state = State(run, LOG);
     if (Looking()) {
         if (state == 3)
-            ShowScreenLineAndEnd(run, 3, 4);
+            ShowScreenLineAndEnd(run, 3, SHOWN_SHORT);
         else
-            LookOnce(run, LOG, 2, 4);
+            LookOnce(run, LOG, 2, SHOWN_SHORT);
         return;
     }
     if (state == 0 || state == 1) {
         switch (AskScreenQuestion3(run, 4, 5, 6, 7)) {
             case 1:
-                DamageWithLine(run, 8, 3);
-                PlaySoundEffect(SOUND_KICK);
+                DamageWithLine(run, 8, SHOWN_BRIEF);
+                scriptHost.playSound(SOUND_KICK);
                 break;
             case 2:
-                ShowScreenLine(run, 9, 5);
-                AddScore(2);
+                ShowScreenLine(run, 9, SHOWN_MEDIUM);
+                scriptHost.addScore(2);
                 SetState(run, LOG, 2);
                 break;
-            case 3: ShowSpeakerLineAndEnd(run, HERO_LABEL, 11, 3); break;
+            case 3: ShowSpeakerLineAndEnd(run, HERO_LABEL, 11, SHOWN_BRIEF); break;
             default: break;
         }
     } else if (state == 2) {
@@ -649,7 +646,7 @@ void Log(const ScriptRun& run, int) {
         RedrawLocation(run);
         GiveItem(ITEM_LOG);
     } else if (state == 3) {
-        ShowScreenLineAndEnd(run, 12, 4);
+        ShowScreenLineAndEnd(run, 12, SHOWN_SHORT);
     } else {
         ShowRemark(run, REMARK_USELESS_ACTION);
     }
@@ -659,22 +656,22 @@ void Roots(const ScriptRun& run, int) {
     const int16_t state = State(run, ROOTS);
     if (Looking()) {
         if (state == 2)
-            ShowScreenLineAndEnd(run, 14, 5);
+            ShowScreenLineAndEnd(run, 14, SHOWN_MEDIUM);
         else
-            LookOnce(run, ROOTS, 13, 4);
+            LookOnce(run, ROOTS, 13, SHOWN_SHORT);
         return;
     }
     if (state == 0 || state == 1) {
         switch (AskScreenQuestion(run, 15, 16, 17)) {
             case 1:
-                ShowScreenLineAndEnd(run, 18, 6);
-                PlaySoundEffect(SOUND_STRAIN);
+                ShowScreenLineAndEnd(run, 18, SHOWN_LONG);
+                scriptHost.playSound(SOUND_STRAIN);
                 break;
-            case 2: ShowScreenLineAndEnd(run, 19, 4); break;
+            case 2: ShowScreenLineAndEnd(run, 19, SHOWN_SHORT); break;
             default: break;
         }
     } else if (state == 2) {
-        ShowScreenLineAndEnd(run, 20, 6);
+        ShowScreenLineAndEnd(run, 20, SHOWN_LONG);
     } else {
         ShowRemark(run, REMARK_USELESS_ACTION);
     }
@@ -688,11 +685,11 @@ bool SeenFromTheTunnel(const ScriptRun& run, int entry) {
     const int16_t state = State(run, entry);
     if (Looking()) {
         if (state == 0)
-            ShowScreenLineAndEnd(run, 21, 5);
+            ShowScreenLineAndEnd(run, 21, SHOWN_MEDIUM);
         else
             ShowRemark(run, REMARK_NOTHING_THERE);
     } else if (state == 0 || state == 1) {
-        ShowScreenLineAndEnd(run, 31, 5);
+        ShowScreenLineAndEnd(run, 31, SHOWN_MEDIUM);
     } else {
         ShowRemark(run, REMARK_USELESS_ACTION);
     }
@@ -705,13 +702,13 @@ void Pole(const ScriptRun& run, int) {
     if (Looking()) {
         switch (state) {
             case 0:
-                ShowScreenLine(run, 22, 4);
-                AddScore(1);
+                ShowScreenLine(run, 22, SHOWN_SHORT);
+                scriptHost.addScore(1);
                 SetState(run, POLE, 1);
-                EndInteraction();
+                scriptHost.endInteraction();
                 break;
-            case 1: ShowScreenLineAndEnd(run, 23, 4); break;
-            case 2: ShowScreenLineAndEnd(run, 24, 3); break;
+            case 1: ShowScreenLineAndEnd(run, 23, SHOWN_SHORT); break;
+            case 2: ShowScreenLineAndEnd(run, 24, SHOWN_BRIEF); break;
             default: ShowRemark(run, REMARK_NOTHING_THERE); break;
         }
         return;
@@ -719,14 +716,14 @@ void Pole(const ScriptRun& run, int) {
     if (state == 0 || state == 1) {
         switch (AskScreenQuestion(run, 25, 26, 27)) {
             case 1:
-                ShowScreenLineAndEnd(run, 28, 6);
-                PlaySoundEffect(SOUND_STRAIN);
+                ShowScreenLineAndEnd(run, 28, SHOWN_LONG);
+                scriptHost.playSound(SOUND_STRAIN);
                 break;
-            case 2: ShowSpeakerLineAndEnd(run, HERO_LABEL, 29, 4); break;
+            case 2: ShowSpeakerLineAndEnd(run, HERO_LABEL, 29, SHOWN_SHORT); break;
             default: break;
         }
     } else if (state == 2) {
-        ShowScreenLineAndEnd(run, 30, 5);
+        ShowScreenLineAndEnd(run, 30, SHOWN_MEDIUM);
     } else {
         ShowRemark(run, REMARK_USELESS_ACTION);
     }
@@ -735,16 +732,16 @@ void Pole(const ScriptRun& run, int) {
 void Puddle(const ScriptRun& run, int) {
     if (SeenFromTheTunnel(run, PUDDLE)) return;
     if (Looking()) {
-        LookOnce(run, PUDDLE, 32, 3);
+        LookOnce(run, PUDDLE, 32, SHOWN_BRIEF);
         return;
     }
     const int16_t state = State(run, PUDDLE);
     if (state == 0 || state == 1) {
         switch (AskScreenQuestion4(run, 33, 34, 35, 36, 37)) {
-            case 1: DamageWithLine(run, 38, 5); break;
-            case 2: ShowScreenLineAndEnd(run, 39, 6); break;
-            case 3: ShowScreenLineAndEnd(run, 40, 4); break;
-            case 4: ShowSpeakerLineAndEnd(run, HERO_LABEL, 41, 4); break;
+            case 1: DamageWithLine(run, 38, SHOWN_MEDIUM); break;
+            case 2: ShowScreenLineAndEnd(run, 39, SHOWN_LONG); break;
+            case 3: ShowScreenLineAndEnd(run, 40, SHOWN_SHORT); break;
+            case 4: ShowSpeakerLineAndEnd(run, HERO_LABEL, 41, SHOWN_SHORT); break;
             default: break;
         }
     } else {
@@ -772,9 +769,9 @@ void View(const ScriptRun& run, int) {
     if (SeenFromTheTunnel(run, VIEW)) return;
     const int16_t state = State(run, VIEW);
     if (Looking())
-        LookOnce(run, VIEW, 42, 7);
+        LookOnce(run, VIEW, 42, SHOWN_LONGER);
     else if (state == 0 || state == 1)
-        ShowScreenLineAndEnd(run, 43, 6);
+        ShowScreenLineAndEnd(run, 43, SHOWN_LONG);
     else
         ShowRemark(run, REMARK_USELESS_ACTION);
 }
@@ -792,18 +789,18 @@ void LogOnTheRoots(const ScriptRun& run, int) {
     switch (ItemStep()) {
         case 0:
             switch (AskScreenQuestion3(run, 44, 45, 46, 47)) {
-                case 1: ShowScreenLineAndEnd(run, 48, 4); break;
+                case 1: ShowScreenLineAndEnd(run, 48, SHOWN_SHORT); break;
                 case 2:
-                    ShowScreenLine(run, 49, 6);
-                    AddScore(2);
+                    ShowScreenLine(run, 49, SHOWN_LONG);
+                    scriptHost.addScore(2);
                     ItemStep() = 1;
                     break;
-                case 3: ShowScreenLineAndEnd(run, 50, 7); break;
+                case 3: ShowScreenLineAndEnd(run, 50, SHOWN_LONGER); break;
                 default: break;
             }
             break;
         case 1:
-            ShowScreenLine(run, 51, 7);
+            ShowScreenLine(run, 51, SHOWN_LONGER);
             ItemStep() = 2;
             break;
         case 2:
@@ -820,8 +817,8 @@ void LogOnTheRoots(const ScriptRun& run, int) {
 
 void BucketInThePuddle(const ScriptRun& run, int) {
     if (ItemStep() == 0) {
-        ShowScreenLine(run, 52, 4);
-        AddScore(1);
+        ShowScreenLine(run, 52, SHOWN_SHORT);
+        scriptHost.addScore(1);
         ItemStep() = 1;
     } else if (ItemStep() == 1) {
         EndItemSequence(run);
@@ -830,7 +827,7 @@ void BucketInThePuddle(const ScriptRun& run, int) {
 }
 
 void FullBucketInThePuddle(const ScriptRun& run, int) {
-    if (ItemStep() == 0) ShowScreenLineAndEnd(run, 53, 3);
+    if (ItemStep() == 0) ShowScreenLineAndEnd(run, 53, SHOWN_BRIEF);
 }
 
 void KnifeOnTheRope(const ScriptRun& run, int) {
@@ -842,13 +839,13 @@ void KnifeOnTheRope(const ScriptRun& run, int) {
                 return;
             }
             switch (AskScreenQuestion3(run, 54, 55, 56, 57)) {
-                case 1: ShowScreenLineAndEnd(run, 58, 3); break;
+                case 1: ShowScreenLineAndEnd(run, 58, SHOWN_BRIEF); break;
                 case 2:
-                    ShowScreenLine(run, 59, 5);
-                    AddScore(3);
+                    ShowScreenLine(run, 59, SHOWN_MEDIUM);
+                    scriptHost.addScore(3);
                     ItemStep() = 1;
                     break;
-                case 3: ShowScreenLineAndEnd(run, 60, 7); break;
+                case 3: ShowScreenLineAndEnd(run, 60, SHOWN_LONGER); break;
                 default: break;
             }
             break;
@@ -887,14 +884,14 @@ struct Place {
     int32_t leadsTo;
 };
 constexpr Place PLACES[] = {
-    {1, 0, 4, SCREEN_TORTURE_HALL},   // the tower room on the left
-    {2, 1, 4, SCREEN_GUARD_ROOM},     // the tower room on the right
-    {3, 2, 3, SCREEN_PRISON_CELL},    // the prison
-    {4, 3, 4, SCREEN_TUNNEL_YARD},    // the prison yard
-    {5, 4, 3, SCREEN_CASTLE_EXIT},    // the castle gate
+    {1, 0, SHOWN_SHORT, SCREEN_TORTURE_HALL},   // the tower room on the left
+    {2, 1, SHOWN_SHORT, SCREEN_GUARD_ROOM},     // the tower room on the right
+    {3, 2, SHOWN_BRIEF, SCREEN_PRISON_CELL},    // the prison
+    {4, 3, SHOWN_SHORT, SCREEN_TUNNEL_YARD},    // the prison yard
+    {5, 4, SHOWN_BRIEF, SCREEN_CASTLE_EXIT},    // the castle gate
 };
 
-void AnyItem(const ScriptRun& run, int) { ShowScreenLineAndEnd(run, 7, 4); }
+void AnyItem(const ScriptRun& run, int) { ShowScreenLineAndEnd(run, 7, SHOWN_SHORT); }
 
 // No hero and no places of its own for items: any item anywhere is
 // refused with one line.
@@ -903,7 +900,7 @@ constexpr LocationScript SCRIPT = {nullptr, nullptr, 0, ITEM_ROWS, 1};
 
 void OnThePlaces(const ScriptRun& run) {
     for (const Place& place : PLACES) {
-        if (!HitTestHotspot(place.hotspot)) continue;
+        if (!scriptHost.hitTestHotspot(place.hotspot)) continue;
         if (Looking())
             ShowScreenLineAndEnd(run, place.lookSlot, place.lookTime);
         else
@@ -911,9 +908,9 @@ void OnThePlaces(const ScriptRun& run) {
         return;
     }
     if (Looking())
-        ShowScreenLineAndEnd(run, 5, 4);   // the map of the area
+        ShowScreenLineAndEnd(run, 5, SHOWN_SHORT);   // the map of the area
     else
-        ShowScreenLineAndEnd(run, 6, 5);   // only the named places
+        ShowScreenLineAndEnd(run, 6, SHOWN_MEDIUM);   // only the named places
 }
 
 }  // namespace castle_map

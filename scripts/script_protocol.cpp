@@ -13,6 +13,7 @@
 #include "engine/screen_pictures.h"
 #include "engine/screen_texts.h"
 #include "engine/text_box.h"
+#include "engine/script_host.h"
 #include "scripts/story_progress.h"
 #include "texts/text_slots.h"
 
@@ -20,9 +21,9 @@ namespace {
 
 int textsThisRun = 0;
 
-constexpr int EXIT_LOOK_TIME = 6;
-constexpr int HERO_USE_TIME = 4;
-constexpr int NOTHING_TO_USE_TIME = 3;
+constexpr int EXIT_LOOK_TIME = SHOWN_LONG;
+constexpr int HERO_USE_TIME = SHOWN_SHORT;
+constexpr int NOTHING_TO_USE_TIME = SHOWN_BRIEF;
 
 // The slot's text; an empty line for a slot the table does not fill, so the
 // text clock still runs and the chain goes on.
@@ -42,14 +43,14 @@ bool TakeTextTurn() {
 
 bool ShowLineFrom(const ScriptRun& run, const char16_t* const* table, int slot, int displayTime) {
     if (!InTable(slot) || !TakeTextTurn()) return false;
-    ShowTextBox(run.dc, Slot(table, slot), displayTime);
+    scriptHost.showText(run.dc, Slot(table, slot), displayTime);
     return true;
 }
 
 bool ShowSpeakerFrom(const ScriptRun& run, const char16_t* const* table, int labelSlot, int textSlot,
                      int displayTime) {
     if (!InTable(labelSlot) || !InTable(textSlot) || !TakeTextTurn()) return false;
-    ShowSpeakerText(run.dc, Slot(table, labelSlot), Slot(table, textSlot), displayTime);
+    scriptHost.showSpeakerText(run.dc, Slot(table, labelSlot), Slot(table, textSlot), displayTime);
     return true;
 }
 
@@ -106,52 +107,62 @@ bool ShowCommonSpeakerLine(const ScriptRun& run, int labelSlot, int textSlot, in
     return ShowSpeakerFrom(run, localizedTexts.textTableM, labelSlot, textSlot, displayTime);
 }
 
+bool ShowLine(const ScriptRun& run, int labelSlot, int textSlot, int displayTime) {
+    if (labelSlot < 0) return ShowScreenLine(run, textSlot, displayTime);
+    return ShowSpeakerLine(run, labelSlot, textSlot, displayTime);
+}
+
+void ShowLineAndEnd(const ScriptRun& run, int labelSlot, int textSlot, int displayTime) {
+    ShowLine(run, labelSlot, textSlot, displayTime);
+    scriptHost.endInteraction();
+}
+
 void ShowScreenLineAndEnd(const ScriptRun& run, int slot, int displayTime) {
     ShowScreenLine(run, slot, displayTime);
-    EndInteraction();
+    scriptHost.endInteraction();
 }
 
 void ShowCommonLineAndEnd(const ScriptRun& run, int slot, int displayTime) {
     ShowCommonLine(run, slot, displayTime);
-    EndInteraction();
+    scriptHost.endInteraction();
 }
 
 void ShowSpeakerLineAndEnd(const ScriptRun& run, int labelSlot, int textSlot, int displayTime) {
     ShowSpeakerLine(run, labelSlot, textSlot, displayTime);
-    EndInteraction();
+    scriptHost.endInteraction();
 }
 
 void ShowRemark(const ScriptRun& run, int kind) {
     if (!TakeTextTurn()) return;
-    ShowRandomRemark(run.dc, kind);
+    scriptHost.showRandomRemark(run.dc, kind);
 }
 
 int AskScreenQuestion(const ScriptRun& run, int prompt, int answer1, int answer2) {
     if (!AllInTable({prompt, answer1, answer2})) return 0;
     const char16_t* const* s = localizedTexts.textTableS;
-    return Ask([&] { ShowChoice2(run.dc, Slot(s, prompt), Slot(s, answer1), Slot(s, answer2)); });
+    return Ask([&] { scriptHost.showChoice2(run.dc, Slot(s, prompt), Slot(s, answer1), Slot(s, answer2)); });
 }
 
 int AskScreenQuestion3(const ScriptRun& run, int prompt, int answer1, int answer2, int answer3) {
     if (!AllInTable({prompt, answer1, answer2, answer3})) return 0;
     const char16_t* const* s = localizedTexts.textTableS;
     return Ask(
-        [&] { ShowChoice3(run.dc, Slot(s, prompt), Slot(s, answer1), Slot(s, answer2), Slot(s, answer3)); });
+        [&] { scriptHost.showChoice3(run.dc, Slot(s, prompt), Slot(s, answer1), Slot(s, answer2), Slot(s, answer3)); });
 }
 
 int AskScreenQuestion4(const ScriptRun& run, int prompt, int answer1, int answer2, int answer3, int answer4) {
     if (!AllInTable({prompt, answer1, answer2, answer3, answer4})) return 0;
     const char16_t* const* s = localizedTexts.textTableS;
     return Ask([&] {
-        ShowChoice4(run.dc, Slot(s, prompt), Slot(s, answer1), Slot(s, answer2), Slot(s, answer3), Slot(s, answer4));
+        scriptHost.showChoice4(run.dc, Slot(s, prompt), Slot(s, answer1), Slot(s, answer2), Slot(s, answer3), Slot(s, answer4));
     });
 }
 
 void GoToScreen(const ScriptRun& run, int32_t screen) {
-    EnterScreen(run.dc, screen);
-    LoadScreenTexts(screen);
-    ComposeScreenPicture(screen);
-    DrawLocationView(run.dc);
+    scriptHost.enterScreen(run.dc, screen);
+    scriptHost.loadScreenTexts(screen);
+    scriptHost.composeScreenPicture(screen);
+    scriptHost.drawLocationView(run.dc);
     // Nothing of the screen left behind may be shown after the change.
     ++textsThisRun;
 }
@@ -162,13 +173,13 @@ void StoryJump(const ScriptRun& run, int32_t screen) {
 }
 
 void RedrawLocation(const ScriptRun& run) {
-    ComposeScreenPicture(gameStatus.currentScreen);
-    DrawLocationView(run.dc);
+    scriptHost.composeScreenPicture(gameStatus.currentScreen);
+    scriptHost.drawLocationView(run.dc);
 }
 
 void GiveItem(uint32_t item) {
-    AddInventoryItem(item);
-    DrawInventoryPage();
+    scriptHost.addInventoryItem(item);
+    scriptHost.drawInventoryPage();
     timerState.inventoryRedrawRequest = 1;
 }
 
@@ -181,18 +192,15 @@ bool NextItemLine(const ScriptRun& run, const SequenceLine* lines, int count) {
     const int step = interactionState.interactionStep;
     if (step < 0 || step >= count) return false;
     const SequenceLine& line = lines[step];
-    if (line.label < 0)
-        ShowScreenLine(run, line.slot, line.displayTime);
-    else
-        ShowSpeakerLine(run, line.label, line.slot, line.displayTime);
-    if (line.points > 0) AddScore(line.points);
+    ShowLine(run, line.label, line.slot, line.displayTime);
+    if (line.points > 0) scriptHost.addScore(line.points);
     interactionState.interactionStep = static_cast<int16_t>(step + 1);
     return true;
 }
 
 void EndItemSequence(const ScriptRun& run) {
     RedrawLocation(run);
-    RemoveHeldItem();
+    scriptHost.removeHeldItem();
     EndSilentStep();
 }
 
@@ -212,18 +220,18 @@ void AnswerTheItemBySpeaker(const ScriptRun& run, int labelSlot, int textSlot, i
 
 void DamageWithLine(const ScriptRun& run, int slot, int displayTime) {
     const char16_t* line = InTable(slot) ? Slot(localizedTexts.textTableS, slot) : nullptr;
-    DamagePlayer(run.dc, 1);
-    if (line != nullptr && TakeTextTurn()) ShowTextBox(run.dc, line, displayTime);
-    EndInteraction();
+    scriptHost.damagePlayer(run.dc, 1);
+    if (line != nullptr && TakeTextTurn()) scriptHost.showText(run.dc, line, displayTime);
+    scriptHost.endInteraction();
 }
 
 void DamageWithSpeakerLine(const ScriptRun& run, int labelSlot, int textSlot, int displayTime) {
     const bool inTable = InTable(labelSlot) && InTable(textSlot);
     const char16_t* label = inTable ? Slot(localizedTexts.textTableS, labelSlot) : nullptr;
     const char16_t* line = inTable ? Slot(localizedTexts.textTableS, textSlot) : nullptr;
-    DamagePlayer(run.dc, 1);
-    if (line != nullptr && TakeTextTurn()) ShowSpeakerText(run.dc, label, line, displayTime);
-    EndInteraction();
+    scriptHost.damagePlayer(run.dc, 1);
+    if (line != nullptr && TakeTextTurn()) scriptHost.showSpeakerText(run.dc, label, line, displayTime);
+    scriptHost.endInteraction();
 }
 
 bool FirstLook(const ScriptRun& run, int entry, int slot, int displayTime) {
@@ -231,10 +239,10 @@ bool FirstLook(const ScriptRun& run, int entry, int slot, int displayTime) {
     if (state != 0 && state != 1) return false;
     ShowScreenLine(run, slot, displayTime);
     if (state == 0) {
-        AddScore(1);
+        scriptHost.addScore(1);
         SetObjectState(run.screen, entry, 1);
     }
-    EndInteraction();
+    scriptHost.endInteraction();
     return true;
 }
 
@@ -243,12 +251,12 @@ bool TwoLineLook(const ScriptRun& run, int entry, int firstSlot, int firstTime, 
     switch (ObjectState(run.screen, entry)) {
         case 0:
             ShowScreenLine(run, firstSlot, firstTime);
-            AddScore(1);
+            scriptHost.addScore(1);
             SetObjectState(run.screen, entry, 1);
             return true;
         case 1:
             ShowScreenLine(run, secondSlot, secondTime);
-            EndInteraction();
+            scriptHost.endInteraction();
             SetObjectState(run.screen, entry, 2);
             return true;
         case 2:
@@ -265,7 +273,7 @@ void TakeObjectWithQuestion(const ScriptRun& run, const TakeWithQuestion& take) 
         switch (AskScreenQuestion(run, take.prompt, take.yes, take.no)) {
             case 1:
                 ShowScreenLine(run, take.takenSlot, take.takenTime);
-                AddScore(2);
+                scriptHost.addScore(2);
                 SetObjectState(run.screen, take.entry, 2);
                 break;
             case 2:
@@ -299,13 +307,13 @@ void LookAtExit(const ScriptRun& run) {
 namespace {
 
 void RunVerbOnLocation(const LocationScript& location, const ScriptRun& run) {
-    if (location.hero != nullptr && HitTestHotspot(HOTSPOT_HERO)) {
+    if (location.hero != nullptr && scriptHost.hitTestHotspot(HOTSPOT_HERO)) {
         location.hero(run, HOTSPOT_HERO);
         return;
     }
     for (int i = 0; i < location.hotspotCount; ++i) {
         const LocationHotspot& spot = location.hotspots[i];
-        if (!HitTestHotspot(spot.hotspot)) continue;
+        if (!scriptHost.hitTestHotspot(spot.hotspot)) continue;
         if (spot.act != nullptr) {
             spot.act(run, spot.hotspot);
         } else if (spot.exitTo > 0) {
@@ -324,12 +332,12 @@ void RunItemOnLocation(const LocationScript& location, const ScriptRun& run) {
     for (int i = 0; i < location.itemRowCount; ++i) {
         const LocationItemRow& row = location.itemRows[i];
         if (row.item != ANY_ITEM && row.item != item) continue;
-        if (row.hotspot != ANY_HOTSPOT && !HitTestHotspot(row.hotspot)) continue;
+        if (row.hotspot != ANY_HOTSPOT && !scriptHost.hitTestHotspot(row.hotspot)) continue;
         if (row.act != nullptr) row.act(run, row.hotspot);
         return;
     }
-    if (location.hero != nullptr && HitTestHotspot(HOTSPOT_HERO)) {
-        UseItemOnSelf(item, run.window, run.dc);
+    if (location.hero != nullptr && scriptHost.hitTestHotspot(HOTSPOT_HERO)) {
+        scriptHost.useItemOnSelf(item, run.window, run.dc);
     } else if (item == ITEM_NONE) {
         ShowCommonLineAndEnd(run, SlotOf(CommonTextSlot::TEXT_NOTHING_TO_USE), NOTHING_TO_USE_TIME);
     } else {
@@ -348,7 +356,7 @@ void RunLocationTemplate(const LocationScript& location, const ScriptRun& run) {
             RunItemOnLocation(location, run);
             break;
         case INTERACTION_COMBINE:
-            CombineItems(run.arg, run.window, run.dc);
+            scriptHost.combineItems(run.arg, run.window, run.dc);
             break;
         default:
             break;
@@ -360,6 +368,11 @@ void RunLocationTemplate(const LocationScript& location, const ScriptRun& run) {
 namespace steps {
 
 ScriptRun RunOf(uint32_t screen, uint32_t arg, WindowHandle window, DcHandle dc) { return {screen, arg, window, dc}; }
+void MoveHero(Point place) {
+    gameStatus.playerX = place.x;
+    gameStatus.playerY = place.y;
+}
+
 int16_t State(const ScriptRun& run, int entry) { return ObjectState(run.screen, entry); }
 void SetState(const ScriptRun& run, int entry, int value) { SetObjectState(run.screen, entry, value); }
 int16_t& ItemStep() { return interactionState.interactionStep; }
@@ -371,15 +384,12 @@ void LookOnce(const ScriptRun& run, int entry, int slot, int time) {
 }
 
 void Say(const ScriptRun& run, int entry, const Reply& reply) {
-    if (reply.sound != 0) PlaySoundEffect(reply.sound);
-    if (reply.label == PLAIN)
-        ShowScreenLine(run, reply.slot, reply.time);
-    else
-        ShowSpeakerLine(run, reply.label, reply.slot, reply.time);
-    if (reply.points > 0) AddScore(reply.points);
+    if (reply.sound != 0) scriptHost.playSound(reply.sound);
+    ShowLine(run, reply.label, reply.slot, reply.time);
+    if (reply.points > 0) scriptHost.addScore(reply.points);
     if (reply.otherEntry != 0) SetState(run, reply.otherEntry, reply.otherValue);
     if (reply.next != KEEP) SetState(run, entry, reply.next);
-    if (reply.end) EndInteraction();
+    if (reply.end) scriptHost.endInteraction();
 }
 
 int Ask(const ScriptRun& run, const Question& q) {
@@ -403,18 +413,40 @@ void HandOver(const ScriptRun& run, int entry, int next, uint32_t item) {
     GiveItem(item);
 }
 
-void TryPlainObject(const ScriptRun& run, int hotspot, const PlainObject* rows, int count) {
+const PlainObject* PlainObjectAt(const ScriptRun& run, int hotspot, const PlainObject* rows, int count) {
     for (int i = 0; i < count; ++i) {
-        const PlainObject& object = rows[i];
-        if (object.screen != run.screen || object.hotspot != hotspot) continue;
-        if (Looking())
-            LookOnce(run, object.entry, object.lookSlot, object.lookTime);
-        else if (object.useAlways || OneOf(State(run, object.entry), 0, 1))
-            ShowScreenLineAndEnd(run, object.useSlot, object.useTime);
-        else
-            ShowRemark(run, REMARK_USELESS_ACTION);
-        return;
+        if (rows[i].screen == run.screen && rows[i].hotspot == hotspot) return &rows[i];
     }
+    return nullptr;
+}
+
+void LookAtPlainObject(const ScriptRun& run, const PlainObject& object) {
+    switch (State(run, object.entry)) {
+        case 0:
+            ShowScreenLine(run, object.lookSlot, object.lookTime);
+            scriptHost.addScore(object.points);
+            SetState(run, object.entry, 1);
+            scriptHost.endInteraction();
+            break;
+        case 1:
+            if (object.againSlot >= 0)
+                ShowScreenLineAndEnd(run, object.againSlot, object.againTime);
+            else
+                ShowScreenLineAndEnd(run, object.lookSlot, object.lookTime);
+            break;
+        default: ShowRemark(run, REMARK_NOTHING_THERE); break;
+    }
+}
+
+void TryPlainObject(const ScriptRun& run, int hotspot, const PlainObject* rows, int count) {
+    const PlainObject* object = PlainObjectAt(run, hotspot, rows, count);
+    if (object == nullptr) return;
+    if (Looking())
+        LookAtPlainObject(run, *object);
+    else if (object->useAlways || OneOf(State(run, object->entry), 0, 1))
+        ShowLineAndEnd(run, object->useLabel, object->useSlot, object->useTime);
+    else
+        ShowRemark(run, REMARK_USELESS_ACTION);
 }
 
 }  // namespace steps

@@ -13,6 +13,16 @@
 
 #include "platform/platform.h"
 
+// How long a line stays up unless the player closes it, in steps of the
+// text clock: every line of a script is shown for one of these, the longer
+// the more there is to read.
+constexpr int SHOWN_BRIEF = 3;     // a word or two
+constexpr int SHOWN_SHORT = 4;     // a short remark
+constexpr int SHOWN_MEDIUM = 5;    // a sentence
+constexpr int SHOWN_LONG = 6;      // a full line
+constexpr int SHOWN_LONGER = 7;    // a long line
+constexpr int SHOWN_LONGEST = 8;   // the box all but full
+
 // The four values every script is given.
 struct ScriptRun {
     uint32_t screen;
@@ -36,6 +46,11 @@ bool ShowExtraLine(const ScriptRun& run, int slot, int displayTime);
 bool ShowSpeakerLine(const ScriptRun& run, int labelSlot, int textSlot, int displayTime);
 // A speaker line whose label and text are common lines (M).
 bool ShowCommonSpeakerLine(const ScriptRun& run, int labelSlot, int textSlot, int displayTime);
+// A screen line when the label is -1, else a speaker line (label and text
+// from S): the line of every table row that may be either.
+bool ShowLine(const ScriptRun& run, int labelSlot, int textSlot, int displayTime);
+// The same, then EndInteraction (the text's close runs nothing).
+void ShowLineAndEnd(const ScriptRun& run, int labelSlot, int textSlot, int displayTime);
 // The same, then EndInteraction (the text's close runs nothing).
 void ShowScreenLineAndEnd(const ScriptRun& run, int slot, int displayTime);
 void ShowCommonLineAndEnd(const ScriptRun& run, int slot, int displayTime);
@@ -182,6 +197,8 @@ ScriptRun RunOf(uint32_t screen, uint32_t arg, WindowHandle window, DcHandle dc)
 // An entry of the run's screen block of objectStates, read and set.
 int16_t State(const ScriptRun& run, int entry);
 void SetState(const ScriptRun& run, int entry, int value);
+// The hero put at a place of the picture.
+void MoveHero(Point place);
 // The step of the running item sequence (interactionStep).
 int16_t& ItemStep();
 bool OneOf(int value, int a, int b);
@@ -213,9 +230,9 @@ constexpr int16_t KEEP = -1;    // the entry stays as it is
 // script again).
 struct Reply {
     int16_t label, slot, time;
-    int16_t points;
-    int16_t next;
-    bool end;
+    int16_t points = 0;
+    int16_t next = KEEP;
+    bool end = true;   // a row of label, slot and time alone is a line that ends
     int16_t sound = 0;
     int16_t otherEntry = 0, otherValue = 0;
 };
@@ -270,6 +287,44 @@ bool ReplyByState(const ScriptRun& run, int entry, const StateReply (&rows)[N]) 
     return false;
 }
 
+// A reply while the entry's value lies in [from, to].
+struct RangeReply {
+    int16_t from, to;
+    Reply reply;
+};
+
+// The first row whose range holds the entry's value is replied; false,
+// having done nothing, when there is none.
+template <int N>
+bool ReplyInRange(const ScriptRun& run, int entry, const RangeReply (&rows)[N]) {
+    const int16_t state = State(run, entry);
+    for (const RangeReply& row : rows) {
+        if (state < row.from || state > row.to) continue;
+        Say(run, entry, row.reply);
+        return true;
+    }
+    return false;
+}
+
+// A chain of replies by the entry's value: row k answers value first + k,
+// and a row whose slot is -1 (NO_REPLY) says nothing. False, having done
+// nothing, for a value outside the chain or an empty row.
+constexpr Reply NO_REPLY = {PLAIN, -1, 0, 0, KEEP, false};
+
+template <int N>
+bool SayByState(const ScriptRun& run, int entry, const Reply (&chain)[N], int first = 0) {
+    const int state = State(run, entry) - first;
+    if (state < 0 || state >= N || chain[state].slot < 0) return false;
+    Say(run, entry, chain[state]);
+    return true;
+}
+
+// The reply to a picked answer (1..N); nothing while the question waits.
+template <int N>
+void SayAnswer(const ScriptRun& run, int entry, int answer, const Reply (&replies)[N]) {
+    if (answer >= 1 && answer <= N) Say(run, entry, replies[answer - 1]);
+}
+
 // A question with two to four answers and one reply to each.
 struct Question {
     int16_t prompt;
@@ -297,8 +352,16 @@ struct PlainObject {
     int lookSlot, lookTime;
     int useSlot, useTime;
     bool useAlways = false;
+    int useLabel = PLAIN;                // Use answered under a speaker label
+    int againSlot = -1, againTime = 0;   // the look once looked at (-1: the first look's line)
+    int points = 1;                      // what the first look scores
 };
-// The row of the run's screen and the hotspot: Look is LookOnce, Use its line
+// The row of the run's screen and the hotspot; nullptr without one.
+const PlainObject* PlainObjectAt(const ScriptRun& run, int hotspot, const PlainObject* rows, int count);
+// Look: 0 → the line, its points, entry := 1, End; 1 → the look again, End;
+// any later value → the nothing-there remark.
+void LookAtPlainObject(const ScriptRun& run, const PlainObject& object);
+// The row of the run's screen and the hotspot: Look as above, Use its line
 // and End (else the useless-action remark). Nothing without such a row.
 void TryPlainObject(const ScriptRun& run, int hotspot, const PlainObject* rows, int count);
 

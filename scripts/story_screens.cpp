@@ -13,6 +13,7 @@
 #include "engine/location_rules.h"
 #include "engine/screen_pictures.h"
 #include "scripts/screen_scripts.h"
+#include "engine/script_host.h"
 #include "scripts/story_lines.h"
 #include "scripts/story_progress.h"
 
@@ -25,7 +26,7 @@ int16_t& Step() { return gameStatus.screenStep; }
 // The held item handed over on the screen that led here goes, the
 // interaction is back to the verb mode, and the new item comes.
 void SwapHeldItemFor(uint32_t item) {
-    RemoveHeldItem();
+    scriptHost.removeHeldItem();
     interactionState.interactionMode = INTERACTION_VERB;
     interactionState.interactionStep = 0;
     GiveItem(item);
@@ -33,14 +34,14 @@ void SwapHeldItemFor(uint32_t item) {
 
 // ---------------------------------------------------------------- screen 1: the intro
 
-constexpr int INTRO_LINE_TIME = 4;
+constexpr int INTRO_LINE_TIME = SHOWN_SHORT;
 constexpr StoryLine INTRO_NARRATION[] = {   // steps 2..8
-    {NO_LABEL, 1, 4, 0, 0}, {NO_LABEL, 2, 4, 0, 0}, {NO_LABEL, 3, 4, 0, 0}, {NO_LABEL, 4, 5, 0, 0},
-    {NO_LABEL, 5, 4, 0, 0}, {NO_LABEL, 6, 4, 0, 0}, {NO_LABEL, 7, 5, SOUND_GUARD_LAUGH, 0},
+    {NO_LABEL, 1, SHOWN_SHORT, 0, 0}, {NO_LABEL, 2, SHOWN_SHORT, 0, 0}, {NO_LABEL, 3, SHOWN_SHORT, 0, 0}, {NO_LABEL, 4, SHOWN_MEDIUM, 0, 0},
+    {NO_LABEL, 5, SHOWN_SHORT, 0, 0}, {NO_LABEL, 6, SHOWN_SHORT, 0, 0}, {NO_LABEL, 7, SHOWN_MEDIUM, SOUND_GUARD_LAUGH, 0},
 };
 constexpr StoryLine INTRO_GUARD_TALK[] = {   // steps 10..16
-    {13, 14, 4, 0, 0}, {15, 16, 5, 0, 0}, {13, 17, 5, 0, 0}, {15, 18, 5, 0, 0},
-    {15, 19, 4, SOUND_GUARD_LAUGH, 0}, {13, 20, 4, 0, 0}, {15, 21, 5, 0, 0},
+    {13, 14, SHOWN_SHORT, 0, 0}, {15, 16, SHOWN_MEDIUM, 0, 0}, {13, 17, SHOWN_MEDIUM, 0, 0}, {15, 18, SHOWN_MEDIUM, 0, 0},
+    {15, 19, SHOWN_SHORT, SOUND_GUARD_LAUGH, 0}, {13, 20, SHOWN_SHORT, 0, 0}, {15, 21, SHOWN_MEDIUM, 0, 0},
 };
 
 // A fresh game: the progress wiped and the first line.
@@ -61,48 +62,48 @@ void BackToMenu(WindowHandle window) {
 // ---------------------------------------------------------------- screen 3: caught
 
 constexpr StoryLine CAUGHT_LASHING[] = {   // steps 3..5
-    {4, 5, 4, 0, 0}, {6, 7, 4, SOUND_PAIN, 0}, {4, 8, 5, 0, 0},
+    {4, 5, SHOWN_SHORT, 0, 0}, {6, 7, SHOWN_SHORT, SOUND_PAIN, 0}, {4, 8, SHOWN_MEDIUM, 0, 0},
 };
 
 // ---------------------------------------------------------------- screen 5: the palace
 
 constexpr StoryLine PALACE_LINES[] = {
-    {NO_LABEL, 0, 3, 0, 0}, {1, 3, 5, 0, 0}, {1, 4, 4, 0, 0}, {2, 5, 6, 0, 0},
-    {1, 6, 6, 0, 0},        {2, 7, 5, 0, 0}, {1, 8, 3, 0, 0}, {2, 9, 3, 0, 0},
+    {NO_LABEL, 0, SHOWN_BRIEF, 0, 0}, {1, 3, SHOWN_MEDIUM, 0, 0}, {1, 4, SHOWN_SHORT, 0, 0}, {2, 5, SHOWN_LONG, 0, 0},
+    {1, 6, SHOWN_LONG, 0, 0},        {2, 7, SHOWN_MEDIUM, 0, 0}, {1, 8, SHOWN_BRIEF, 0, 0}, {2, 9, SHOWN_BRIEF, 0, 0},
 };
 
 // ---------------------------------------------------------------- screen 6: the armour
 
 constexpr StoryLine ARMOR_LINES[] = {
-    {0, 1, 3, 0, 0}, {0, 2, 3, 0, 0}, {0, 3, 4, 0, 0}, {0, 4, 5, 0, 0}, {0, 5, 4, 0, 0},
-    {0, 6, 3, 0, 0}, {0, 7, 3, 0, 0}, {8, 9, 5, 0, 0}, {NO_LABEL, 10, 6, 0, 0},
+    {0, 1, SHOWN_BRIEF, 0, 0}, {0, 2, SHOWN_BRIEF, 0, 0}, {0, 3, SHOWN_SHORT, 0, 0}, {0, 4, SHOWN_MEDIUM, 0, 0}, {0, 5, SHOWN_SHORT, 0, 0},
+    {0, 6, SHOWN_BRIEF, 0, 0}, {0, 7, SHOWN_BRIEF, 0, 0}, {8, 9, SHOWN_MEDIUM, 0, 0}, {NO_LABEL, 10, SHOWN_LONG, 0, 0},
 };
 
 // ---------------------------------------------------------------- screen 7: the shield
 
 constexpr StoryLine SHIELD_CHAPTER_4[] = {
-    {0, 1, 4, 0, 0}, {0, 2, 6, 0, 0}, {0, 3, 6, 0, 0}, {0, 4, 6, 0, 0},
-    {0, 5, 5, 0, 0}, {0, 6, 5, 0, 0}, {0, 7, 6, 0, 0}, {0, 8, 4, 0, 0},
+    {0, 1, SHOWN_SHORT, 0, 0}, {0, 2, SHOWN_LONG, 0, 0}, {0, 3, SHOWN_LONG, 0, 0}, {0, 4, SHOWN_LONG, 0, 0},
+    {0, 5, SHOWN_MEDIUM, 0, 0}, {0, 6, SHOWN_MEDIUM, 0, 0}, {0, 7, SHOWN_LONG, 0, 0}, {0, 8, SHOWN_SHORT, 0, 0},
 };
 constexpr StoryLine SHIELD_CHAPTER_5[] = {
-    {NO_LABEL, 1, 6, 0, 0}, {0, 2, 3, SOUND_CRYSTAL, 0}, {0, 3, 4, 0, 0}, {0, 4, 4, 0, 0}, {0, 5, 5, 0, 0},
-    {0, 6, 6, 0, 0},        {0, 7, 6, 0, 0},             {0, 8, 6, 0, 0},
+    {NO_LABEL, 1, SHOWN_LONG, 0, 0}, {0, 2, SHOWN_BRIEF, SOUND_CRYSTAL, 0}, {0, 3, SHOWN_SHORT, 0, 0}, {0, 4, SHOWN_SHORT, 0, 0}, {0, 5, SHOWN_MEDIUM, 0, 0},
+    {0, 6, SHOWN_LONG, 0, 0},        {0, 7, SHOWN_LONG, 0, 0},             {0, 8, SHOWN_LONG, 0, 0},
 };
 constexpr StoryLine SHIELD_CHAPTER_6[] = {
-    {NO_LABEL, 1, 6, SOUND_CRYSTAL, 0}, {0, 2, 6, 0, 0}, {0, 3, 5, 0, 0},
-    {0, 4, 5, 0, 0},                    {0, 5, 7, 0, 0}, {0, 6, 6, 0, 0},
+    {NO_LABEL, 1, SHOWN_LONG, SOUND_CRYSTAL, 0}, {0, 2, SHOWN_LONG, 0, 0}, {0, 3, SHOWN_MEDIUM, 0, 0},
+    {0, 4, SHOWN_MEDIUM, 0, 0},                    {0, 5, SHOWN_LONGER, 0, 0}, {0, 6, SHOWN_LONG, 0, 0},
 };
 constexpr StoryLine SHIELD_CHAPTER_7[] = {
-    {NO_LABEL, 0, 6, SOUND_CRYSTAL, 0}, {NO_LABEL, 1, 7, 0, 0}, {NO_LABEL, 2, 6, 0, 0},
-    {4, 3, 6, 0, 0},                    {4, 5, 5, 0, 0},        {4, 6, 5, 0, 0},
+    {NO_LABEL, 0, SHOWN_LONG, SOUND_CRYSTAL, 0}, {NO_LABEL, 1, SHOWN_LONGER, 0, 0}, {NO_LABEL, 2, SHOWN_LONG, 0, 0},
+    {4, 3, SHOWN_LONG, 0, 0},                    {4, 5, SHOWN_MEDIUM, 0, 0},        {4, 6, SHOWN_MEDIUM, 0, 0},
 };
 constexpr StoryLine SHIELD_CHAPTER_8[] = {
-    {NO_LABEL, 0, 7, SOUND_CRYSTAL, 0}, {NO_LABEL, 1, 6, 0, 0}, {NO_LABEL, 2, 6, 0, 0},
-    {NO_LABEL, 3, 5, 0, 0},             {4, 5, 7, 0, 0},        {NO_LABEL, 6, 6, 0, 0},
+    {NO_LABEL, 0, SHOWN_LONGER, SOUND_CRYSTAL, 0}, {NO_LABEL, 1, SHOWN_LONG, 0, 0}, {NO_LABEL, 2, SHOWN_LONG, 0, 0},
+    {NO_LABEL, 3, SHOWN_MEDIUM, 0, 0},             {4, 5, SHOWN_LONGER, 0, 0},        {NO_LABEL, 6, SHOWN_LONG, 0, 0},
 };
 constexpr StoryLine SHIELD_CHAPTER_9[] = {
-    {NO_LABEL, 0, 7, SOUND_CRYSTAL, 0}, {1, 2, 5, 0, 0}, {1, 3, 6, 0, 0}, {1, 4, 5, 0, 0},
-    {1, 5, 5, 0, 0},                    {1, 6, 6, 0, 0}, {1, 7, 5, 0, 0},
+    {NO_LABEL, 0, SHOWN_LONGER, SOUND_CRYSTAL, 0}, {1, 2, SHOWN_MEDIUM, 0, 0}, {1, 3, SHOWN_LONG, 0, 0}, {1, 4, SHOWN_MEDIUM, 0, 0},
+    {1, 5, SHOWN_MEDIUM, 0, 0},                    {1, 6, SHOWN_LONG, 0, 0}, {1, 7, SHOWN_MEDIUM, 0, 0},
 };
 
 // After the lines of a chapter (its step is the count of its lines).
@@ -143,35 +144,35 @@ constexpr ShieldChapter SHIELD_CHAPTERS[] = {
 // ---------------------------------------------------------------- screen 8: the painting
 
 constexpr StoryLine PAINTING_LINES[] = {
-    {0, 2, 4, 0, 0}, {1, 3, 6, 0, 0}, {0, 4, 5, 0, 0}, {1, 5, 6, 0, 0}, {0, 6, 5, 0, 0},
-    {1, 7, 6, 0, 0}, {0, 8, 4, 0, 0}, {1, 9, 5, 0, 0}, {0, 10, 6, 0, 0},
+    {0, 2, SHOWN_SHORT, 0, 0}, {1, 3, SHOWN_LONG, 0, 0}, {0, 4, SHOWN_MEDIUM, 0, 0}, {1, 5, SHOWN_LONG, 0, 0}, {0, 6, SHOWN_MEDIUM, 0, 0},
+    {1, 7, SHOWN_LONG, 0, 0}, {0, 8, SHOWN_SHORT, 0, 0}, {1, 9, SHOWN_MEDIUM, 0, 0}, {0, 10, SHOWN_LONG, 0, 0},
 };
 
 // ---------------------------------------------------------------- screen 9: the brunette
 
 constexpr StoryLine BRUNETTE_LINES[] = {
-    {0, 2, 4, 0, 0},         {1, 3, 5, 0, 0},
-    {0, 4, 4, 0, 0},         {1, 5, 4, 0, 0},
-    {0, 6, 4, 0, 0},         {NO_LABEL, 7, 4, SOUND_BRUNETTE_SCENE, 0},
-    {NO_LABEL, 8, 4, 0, 0},  {0, 9, 4, 0, 0},
-    {1, 10, 5, 0, 0},        {1, 11, 7, 0, 0},
-    {1, 12, 4, 0, 0},
+    {0, 2, SHOWN_SHORT, 0, 0},         {1, 3, SHOWN_MEDIUM, 0, 0},
+    {0, 4, SHOWN_SHORT, 0, 0},         {1, 5, SHOWN_SHORT, 0, 0},
+    {0, 6, SHOWN_SHORT, 0, 0},         {NO_LABEL, 7, SHOWN_SHORT, SOUND_BRUNETTE_SCENE, 0},
+    {NO_LABEL, 8, SHOWN_SHORT, 0, 0},  {0, 9, SHOWN_SHORT, 0, 0},
+    {1, 10, SHOWN_MEDIUM, 0, 0},        {1, 11, SHOWN_LONGER, 0, 0},
+    {1, 12, SHOWN_SHORT, 0, 0},
 };
 
 // ---------------------------------------------------------------- screen 101: the squirrel
 
 constexpr StoryLine SQUIRREL_LINES[] = {
-    {0, 2, 5, 0, 0},        {1, 3, 6, 0, 0},        {0, 4, 6, 0, 0},  {0, 5, 6, 0, 0},
-    {0, 6, 6, 0, 0},        {0, 7, 7, 0, 0},        {NO_LABEL, 8, 6, 0, 0},
-    {NO_LABEL, 9, 5, 0, 0}, {0, 10, 5, 0, 0},       {NO_LABEL, 11, 5, 0, 0},
+    {0, 2, SHOWN_MEDIUM, 0, 0},        {1, 3, SHOWN_LONG, 0, 0},        {0, 4, SHOWN_LONG, 0, 0},  {0, 5, SHOWN_LONG, 0, 0},
+    {0, 6, SHOWN_LONG, 0, 0},        {0, 7, SHOWN_LONGER, 0, 0},        {NO_LABEL, 8, SHOWN_LONG, 0, 0},
+    {NO_LABEL, 9, SHOWN_MEDIUM, 0, 0}, {0, 10, SHOWN_MEDIUM, 0, 0},       {NO_LABEL, 11, SHOWN_MEDIUM, 0, 0},
 };
 
 // ---------------------------------------------------------------- screen 102: the duel
 
-constexpr StoryLine DUEL_OPENING[] = {{0, 2, 6, 0, 0}, {1, 3, 4, 0, 0}};             // steps 0, 1
-constexpr StoryLine DUEL_FIRST_HIT[] = {{NO_LABEL, 15, 5, SOUND_PAIN, 2}};            // step 6
-constexpr StoryLine DUEL_KICK[] = {{1, 26, 6, SOUND_KICK, 2}, {0, 27, 6, 0, 0}, {1, 28, 5, 0, 0}};   // 10..12
-constexpr StoryLine DUEL_VICTORY[] = {{NO_LABEL, 39, 6, 0, 2}, {NO_LABEL, 40, 6, 0, 0}};             // 16, 17
+constexpr StoryLine DUEL_OPENING[] = {{0, 2, SHOWN_LONG, 0, 0}, {1, 3, SHOWN_SHORT, 0, 0}};             // steps 0, 1
+constexpr StoryLine DUEL_FIRST_HIT[] = {{NO_LABEL, 15, SHOWN_MEDIUM, SOUND_PAIN, 2}};            // step 6
+constexpr StoryLine DUEL_KICK[] = {{1, 26, SHOWN_LONG, SOUND_KICK, 2}, {0, 27, SHOWN_LONG, 0, 0}, {1, 28, SHOWN_MEDIUM, 0, 0}};   // 10..12
+constexpr StoryLine DUEL_VICTORY[] = {{NO_LABEL, 39, SHOWN_LONG, 0, 2}, {NO_LABEL, 40, SHOWN_LONG, 0, 0}};             // 16, 17
 constexpr int DUEL_FINISHED_STEP = 18;
 
 // One move of a round: its line, sound and the step it leads to.
@@ -206,7 +207,7 @@ constexpr DuelBlow DUEL_BLOWS[] = {
     {8, SOUND_DUEL_HIT, 25, 7, 9},
     {14, SOUND_DUEL_HIT, 38, 13, 15},
 };
-constexpr int DUEL_BLOW_TIME = 6;
+constexpr int DUEL_BLOW_TIME = SHOWN_LONG;
 
 bool PlayDuelRound(const ScriptRun& run) {
     for (const DuelRound& round : DUEL_ROUNDS) {
@@ -216,7 +217,7 @@ bool PlayDuelRound(const ScriptRun& run) {
         if (answer < 1 || answer > 4) return true;
         const DuelMove& move = round.moves[answer - 1];
         ShowScreenLine(run, move.text, move.time);
-        if (move.sound != 0) PlaySoundEffect(move.sound);
+        if (move.sound != 0) scriptHost.playSound(move.sound);
         Step() = move.next;
         return true;
     }
@@ -226,19 +227,19 @@ bool PlayDuelRound(const ScriptRun& run) {
 bool PlayDuelBlow(const ScriptRun& run) {
     for (const DuelBlow& blow : DUEL_BLOWS) {
         if (Step() == blow.fatalStep) {
-            DamagePlayerInStory(run.dc, 1);
+            scriptHost.damagePlayerInStory(run.dc, 1);
             return true;
         }
         if (Step() != blow.step) continue;
-        PlaySoundEffect(blow.sound);
+        scriptHost.playSound(blow.sound);
         ShowScreenLine(run, blow.text, DUEL_BLOW_TIME);
         if (gameStatus.health > 1) {
             Step() = blow.retryStep;
-            DamagePlayerInStory(run.dc, 1);
+            scriptHost.damagePlayerInStory(run.dc, 1);
         } else {
             Step() = blow.fatalStep;
         }
-        PlaySoundEffect(SOUND_PAIN);
+        scriptHost.playSound(SOUND_PAIN);
         return true;
     }
     return false;
@@ -247,10 +248,10 @@ bool PlayDuelBlow(const ScriptRun& run) {
 // ---------------------------------------------------------------- screen 103: the revelation
 
 constexpr StoryLine REVELATION_LINES[] = {
-    {0, 4, 6, 0, 0},  {1, 5, 6, 0, 0},  {2, 6, 5, 0, 0},  {1, 7, 6, 0, 0},  {0, 8, 4, 0, 0},  {2, 9, 6, 0, 0},
-    {0, 10, 5, 0, 0}, {2, 11, 6, 0, 0}, {0, 12, 5, 0, 0}, {3, 13, 7, 0, 0}, {3, 14, 7, 0, 0}, {3, 15, 6, 0, 0},
-    {3, 16, 6, 0, 0}, {3, 17, 5, 0, 0}, {3, 18, 6, 0, 0}, {3, 19, 7, 0, 0}, {3, 20, 6, 0, 0}, {3, 21, 4, 0, 0},
-    {0, 22, 6, 0, 0}, {3, 23, 7, 0, 0}, {3, 24, 5, 0, 0}, {3, 25, 5, 0, 0}, {0, 26, 5, 0, 0}, {3, 27, 7, 0, 0},
+    {0, 4, SHOWN_LONG, 0, 0},  {1, 5, SHOWN_LONG, 0, 0},  {2, 6, SHOWN_MEDIUM, 0, 0},  {1, 7, SHOWN_LONG, 0, 0},  {0, 8, SHOWN_SHORT, 0, 0},  {2, 9, SHOWN_LONG, 0, 0},
+    {0, 10, SHOWN_MEDIUM, 0, 0}, {2, 11, SHOWN_LONG, 0, 0}, {0, 12, SHOWN_MEDIUM, 0, 0}, {3, 13, SHOWN_LONGER, 0, 0}, {3, 14, SHOWN_LONGER, 0, 0}, {3, 15, SHOWN_LONG, 0, 0},
+    {3, 16, SHOWN_LONG, 0, 0}, {3, 17, SHOWN_MEDIUM, 0, 0}, {3, 18, SHOWN_LONG, 0, 0}, {3, 19, SHOWN_LONGER, 0, 0}, {3, 20, SHOWN_LONG, 0, 0}, {3, 21, SHOWN_SHORT, 0, 0},
+    {0, 22, SHOWN_LONG, 0, 0}, {3, 23, SHOWN_LONGER, 0, 0}, {3, 24, SHOWN_MEDIUM, 0, 0}, {3, 25, SHOWN_MEDIUM, 0, 0}, {0, 26, SHOWN_MEDIUM, 0, 0}, {3, 27, SHOWN_LONGER, 0, 0},
 };
 constexpr int REVELATION_QUESTION_STEP = 24;
 
@@ -302,10 +303,10 @@ void NewGameIntroScript(uint32_t screen, uint32_t arg, WindowHandle window, DcHa
         case 9: {
             const int answer = AskScreenQuestion(run, 8, 9, 10);
             if (answer == 1) {
-                ComposeScreenPicture(SCREEN_INTRO_AWAKE);
-                DrawStoryPicture(dc);
+                scriptHost.composeScreenPicture(SCREEN_INTRO_AWAKE);
+                scriptHost.drawStoryPicture(dc);
                 ShowScreenLine(run, 11, INTRO_LINE_TIME);
-                AddScore(1);
+                scriptHost.addScore(1);
                 Step() = 10;
             } else if (answer == 2) {
                 // The question comes again after the line.
@@ -327,21 +328,21 @@ void CaughtByGuardScript(uint32_t screen, uint32_t arg, WindowHandle window, DcH
     const ScriptRun run = RunOf(screen, arg, window, dc);
     switch (Step()) {
         case 0:
-            ShowScreenLine(run, PickLine(3), 4);
+            ShowScreenLine(run, PickLine(3), SHOWN_SHORT);
             Step() = 1;
             return;
         case 1:
-            PlaySoundEffect(SOUND_LASHING);
-            ShowScreenLine(run, 3, 5);
+            scriptHost.playSound(SOUND_LASHING);
+            ShowScreenLine(run, 3, SHOWN_MEDIUM);
             if (gameStatus.health >= 2) {
                 Step() = 3;
-                DamagePlayerInStory(dc, 1);
+                scriptHost.damagePlayerInStory(dc, 1);
             } else {
                 Step() = 2;
             }
             return;
         case 2:
-            DamagePlayerInStory(dc, 1);
+            scriptHost.damagePlayerInStory(dc, 1);
             return;
         case 6:
             GoToScreen(run, SCREEN_PRISON_CELL);
@@ -414,13 +415,13 @@ void RevelationScript(uint32_t screen, uint32_t arg, WindowHandle window, DcHand
         const int answer = AskScreenQuestion(run, 28, 29, 30);
         if (answer < 1 || answer > 2) return;
         const EndingChoice& choice = ENDING_CHOICES[answer - 1];
-        ShowSpeakerLine(run, 0, choice.answerText, 7);
+        ShowSpeakerLine(run, 0, choice.answerText, SHOWN_LONGER);
         Step() = choice.closingStep;
         return;
     }
     for (const EndingChoice& choice : ENDING_CHOICES) {
         if (Step() == choice.closingStep) {
-            ShowSpeakerLine(run, 0, choice.closingText, 6);
+            ShowSpeakerLine(run, 0, choice.closingText, SHOWN_LONG);
             Step() = static_cast<int16_t>(choice.closingStep + 1);
         } else if (Step() == choice.closingStep + 1) {
             StoryJump(run, choice.screen);

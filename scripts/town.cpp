@@ -27,12 +27,14 @@
 #include "engine/location_rules.h"
 #include "engine/screen_ids.h"
 #include "scripts/screen_scripts.h"
+#include "engine/script_host.h"
 #include "scripts/script_protocol.h"
 #include "scripts/story_progress.h"
 
 namespace {
 
 using steps::ItemSequence;
+using steps::Reply;
 using steps::ItemStep;
 using steps::LookOnce;
 using steps::OneOf;
@@ -42,36 +44,23 @@ using steps::SetState;
 using steps::State;
 using steps::TryPlainObject;
 
-// A line as a row says it: a screen line (label -1) or a speaker line.
-struct Line {
-    int label;
-    int slot, time;
-};
-
-void Say(const ScriptRun& run, const Line& line) {
-    if (line.label < 0)
-        ShowScreenLine(run, line.slot, line.time);
-    else
-        ShowSpeakerLine(run, line.label, line.slot, line.time);
-}
-
-void SayAndEnd(const ScriptRun& run, const Line& line) {
-    Say(run, line);
-    EndInteraction();
-}
+// The line of a reply row alone (a screen line for label -1, else a speaker
+// line): the town's talk moves no entry with its lines.
+void Say(const ScriptRun& run, const Reply& line) { ShowLine(run, line.label, line.slot, line.time); }
+void SayAndEnd(const ScriptRun& run, const Reply& line) { ShowLineAndEnd(run, line.label, line.slot, line.time); }
 
 // A question whose every answer is one line that ends the interaction.
 // Answers are 1-based; the table has one line per answer.
-void AnswerWith(const ScriptRun& run, int answer, std::span<const Line> lines) {
+void AnswerWith(const ScriptRun& run, int answer, std::span<const Reply> lines) {
     if (answer >= 1 && static_cast<size_t>(answer) <= lines.size()) SayAndEnd(run, lines[answer - 1]);
 }
 
 // An object that is only looked at and tried: the first look scores, and Use
 // answers with one line while the object is untouched or looked at.
 constexpr PlainObject PLAIN_OBJECTS[] = {
-    {SCREEN_TOWN_ENTRANCE, 11, 120, 79, 4, 80, 4},   // running water
-    {SCREEN_TOWN_CENTRE, 8, 126, 57, 4, 58, 6},      // fountain
-    {SCREEN_TOWN_CENTRE, 9, 127, 59, 5, 60, 6},      // the town ahead
+    {SCREEN_TOWN_ENTRANCE, 11, 120, 79, SHOWN_SHORT, 80, SHOWN_SHORT},   // running water
+    {SCREEN_TOWN_CENTRE, 8, 126, 57, SHOWN_SHORT, 58, SHOWN_LONG},      // fountain
+    {SCREEN_TOWN_CENTRE, 9, 127, 59, SHOWN_MEDIUM, 60, SHOWN_LONG},      // the town ahead
 };
 
 void Plain(const ScriptRun& run, int hotspot) {
@@ -83,7 +72,7 @@ struct ItemReply {
     uint32_t screen;
     int16_t hotspot;
     uint32_t item;
-    Line line;
+    Reply line;
 };
 
 constexpr int NO_LABEL = -1;
@@ -91,45 +80,45 @@ constexpr int SMITH = 8, ENTRANCE_HERO = 7, LAZY_MAN = 56;   // screen 29's spea
 constexpr int BRUNETTE = 8, BLONDE = 20, CENTRE_HERO = 21, GROCER = 35;   // screen 30's
 
 constexpr ItemReply ITEM_REPLIES[] = {
-    {SCREEN_TOWN_ENTRANCE, 4, ITEM_CRANK, {SMITH, 87, 4}},
-    {SCREEN_TOWN_ENTRANCE, 11, ITEM_BUCKET_OF_WATER, {NO_LABEL, 92, 4}},
-    {SCREEN_TOWN_ENTRANCE, 5, ITEM_BUCKET_OF_WATER, {NO_LABEL, 93, 5}},
-    {SCREEN_TOWN_ENTRANCE, 4, ITEM_BUCKET_OF_WATER, {NO_LABEL, 94, 4}},
-    {SCREEN_TOWN_ENTRANCE, 11, ITEM_BUCKET_ON_ROPE, {NO_LABEL, 95, 4}},
-    {SCREEN_TOWN_ENTRANCE, 4, ITEM_DUNG_WEDGE, {SMITH, 102, 5}},
-    {SCREEN_TOWN_ENTRANCE, 9, ITEM_DUNG_WEDGE, {LAZY_MAN, 103, 4}},
-    {SCREEN_TOWN_ENTRANCE, 4, ITEM_GOLD, {SMITH, 104, 6}},
-    {SCREEN_TOWN_ENTRANCE, 9, ITEM_GOLD, {LAZY_MAN, 105, 5}},
-    {SCREEN_TOWN_CENTRE, 8, ITEM_BUCKET_OF_WATER, {NO_LABEL, 63, 4}},
-    {SCREEN_TOWN_CENTRE, 3, ITEM_TORCH, {BRUNETTE, 64, 5}},
-    {SCREEN_TOWN_CENTRE, 3, ITEM_TORCH_WITH_CLOTH, {BRUNETTE, 64, 5}},
-    {SCREEN_TOWN_CENTRE, 3, ITEM_OILED_TORCH, {BRUNETTE, 64, 5}},
-    {SCREEN_TOWN_CENTRE, 4, ITEM_TORCH, {BLONDE, 65, 5}},
-    {SCREEN_TOWN_CENTRE, 4, ITEM_TORCH_WITH_CLOTH, {BLONDE, 65, 5}},
-    {SCREEN_TOWN_CENTRE, 4, ITEM_OILED_TORCH, {BLONDE, 65, 5}},
-    {SCREEN_TOWN_CENTRE, 5, ITEM_TORCH, {GROCER, 66, 5}},
-    {SCREEN_TOWN_CENTRE, 5, ITEM_TORCH_WITH_CLOTH, {GROCER, 66, 5}},
-    {SCREEN_TOWN_CENTRE, 5, ITEM_OILED_TORCH, {GROCER, 66, 5}},
-    {SCREEN_TOWN_CENTRE, 6, ITEM_FLINTS, {NO_LABEL, 67, 5}},
-    {SCREEN_TOWN_CENTRE, 5, ITEM_FLINTS, {GROCER, 68, 6}},
-    {SCREEN_TOWN_CENTRE, 4, ITEM_GOLD, {BLONDE, 69, 6}},
-    {SCREEN_TOWN_CENTRE, 4, ITEM_RED_APPLE, {BLONDE, 70, 4}},
-    {SCREEN_TOWN_CENTRE, 3, ITEM_RED_APPLE, {BRUNETTE, 71, 5}},
-    {SCREEN_TOWN_CENTRE, 5, ITEM_GOLD, {GROCER, 72, 5}},
-    {SCREEN_TOWN_CENTRE, 5, ITEM_CRANK, {GROCER, 76, 5}},
-    {SCREEN_TOWN_CENTRE, 5, ITEM_STONE_BALL, {GROCER, 78, 4}},
-    {SCREEN_TOWN_CENTRE, 4, ITEM_STONE_BALL, {BLONDE, 79, 5}},
-    {SCREEN_TOWN_CENTRE, 3, ITEM_STONE_BALL, {BRUNETTE, 80, 4}},
-    {SCREEN_TOWN_CENTRE, 3, ITEM_BUCKET_OF_WATER, {BRUNETTE, 81, 5}},
-    {SCREEN_TOWN_CENTRE, 4, ITEM_BUCKET_OF_WATER, {BLONDE, 82, 4}},
-    {SCREEN_TOWN_CENTRE, 4, ITEM_DUNG_WEDGE, {BLONDE, 83, 5}},
-    {SCREEN_TOWN_CENTRE, 3, ITEM_DUNG_WEDGE, {BRUNETTE, 84, 5}},
-    {SCREEN_TOWN_CENTRE, 5, ITEM_DUNG_WEDGE, {GROCER, 85, 4}},
+    {SCREEN_TOWN_ENTRANCE, 4, ITEM_CRANK, {SMITH, 87, SHOWN_SHORT}},
+    {SCREEN_TOWN_ENTRANCE, 11, ITEM_BUCKET_OF_WATER, {NO_LABEL, 92, SHOWN_SHORT}},
+    {SCREEN_TOWN_ENTRANCE, 5, ITEM_BUCKET_OF_WATER, {NO_LABEL, 93, SHOWN_MEDIUM}},
+    {SCREEN_TOWN_ENTRANCE, 4, ITEM_BUCKET_OF_WATER, {NO_LABEL, 94, SHOWN_SHORT}},
+    {SCREEN_TOWN_ENTRANCE, 11, ITEM_BUCKET_ON_ROPE, {NO_LABEL, 95, SHOWN_SHORT}},
+    {SCREEN_TOWN_ENTRANCE, 4, ITEM_DUNG_WEDGE, {SMITH, 102, SHOWN_MEDIUM}},
+    {SCREEN_TOWN_ENTRANCE, 9, ITEM_DUNG_WEDGE, {LAZY_MAN, 103, SHOWN_SHORT}},
+    {SCREEN_TOWN_ENTRANCE, 4, ITEM_GOLD, {SMITH, 104, SHOWN_LONG}},
+    {SCREEN_TOWN_ENTRANCE, 9, ITEM_GOLD, {LAZY_MAN, 105, SHOWN_MEDIUM}},
+    {SCREEN_TOWN_CENTRE, 8, ITEM_BUCKET_OF_WATER, {NO_LABEL, 63, SHOWN_SHORT}},
+    {SCREEN_TOWN_CENTRE, 3, ITEM_TORCH, {BRUNETTE, 64, SHOWN_MEDIUM}},
+    {SCREEN_TOWN_CENTRE, 3, ITEM_TORCH_WITH_CLOTH, {BRUNETTE, 64, SHOWN_MEDIUM}},
+    {SCREEN_TOWN_CENTRE, 3, ITEM_OILED_TORCH, {BRUNETTE, 64, SHOWN_MEDIUM}},
+    {SCREEN_TOWN_CENTRE, 4, ITEM_TORCH, {BLONDE, 65, SHOWN_MEDIUM}},
+    {SCREEN_TOWN_CENTRE, 4, ITEM_TORCH_WITH_CLOTH, {BLONDE, 65, SHOWN_MEDIUM}},
+    {SCREEN_TOWN_CENTRE, 4, ITEM_OILED_TORCH, {BLONDE, 65, SHOWN_MEDIUM}},
+    {SCREEN_TOWN_CENTRE, 5, ITEM_TORCH, {GROCER, 66, SHOWN_MEDIUM}},
+    {SCREEN_TOWN_CENTRE, 5, ITEM_TORCH_WITH_CLOTH, {GROCER, 66, SHOWN_MEDIUM}},
+    {SCREEN_TOWN_CENTRE, 5, ITEM_OILED_TORCH, {GROCER, 66, SHOWN_MEDIUM}},
+    {SCREEN_TOWN_CENTRE, 6, ITEM_FLINTS, {NO_LABEL, 67, SHOWN_MEDIUM}},
+    {SCREEN_TOWN_CENTRE, 5, ITEM_FLINTS, {GROCER, 68, SHOWN_LONG}},
+    {SCREEN_TOWN_CENTRE, 4, ITEM_GOLD, {BLONDE, 69, SHOWN_LONG}},
+    {SCREEN_TOWN_CENTRE, 4, ITEM_RED_APPLE, {BLONDE, 70, SHOWN_SHORT}},
+    {SCREEN_TOWN_CENTRE, 3, ITEM_RED_APPLE, {BRUNETTE, 71, SHOWN_MEDIUM}},
+    {SCREEN_TOWN_CENTRE, 5, ITEM_GOLD, {GROCER, 72, SHOWN_MEDIUM}},
+    {SCREEN_TOWN_CENTRE, 5, ITEM_CRANK, {GROCER, 76, SHOWN_MEDIUM}},
+    {SCREEN_TOWN_CENTRE, 5, ITEM_STONE_BALL, {GROCER, 78, SHOWN_SHORT}},
+    {SCREEN_TOWN_CENTRE, 4, ITEM_STONE_BALL, {BLONDE, 79, SHOWN_MEDIUM}},
+    {SCREEN_TOWN_CENTRE, 3, ITEM_STONE_BALL, {BRUNETTE, 80, SHOWN_SHORT}},
+    {SCREEN_TOWN_CENTRE, 3, ITEM_BUCKET_OF_WATER, {BRUNETTE, 81, SHOWN_MEDIUM}},
+    {SCREEN_TOWN_CENTRE, 4, ITEM_BUCKET_OF_WATER, {BLONDE, 82, SHOWN_SHORT}},
+    {SCREEN_TOWN_CENTRE, 4, ITEM_DUNG_WEDGE, {BLONDE, 83, SHOWN_MEDIUM}},
+    {SCREEN_TOWN_CENTRE, 3, ITEM_DUNG_WEDGE, {BRUNETTE, 84, SHOWN_MEDIUM}},
+    {SCREEN_TOWN_CENTRE, 5, ITEM_DUNG_WEDGE, {GROCER, 85, SHOWN_SHORT}},
 };
 
 // The one-line answer to the held item; while an item sequence is running
 // only the item use ends.
-void Reply(const ScriptRun& run, int hotspot) {
+void AnswerTheHeldItem(const ScriptRun& run, int hotspot) {
     for (const ItemReply& reply : ITEM_REPLIES) {
         if (reply.screen != run.screen || reply.hotspot != hotspot || reply.item != run.arg) continue;
         if (reply.line.label < 0)
@@ -159,14 +148,14 @@ enum Entry : int {
 
 constexpr int SWORD_IS_SHARP = 2;
 
-void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, 4); }
+void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, SHOWN_SHORT); }
 
 // Ask politely, snatch it, grab it unseen, give up.
-constexpr Line HEAD_REFUSALS[] = {{SMITH, 12, 6}, {SMITH, 13, 6}, {ENTRANCE_HERO, 14, 4}};
+constexpr Reply HEAD_REFUSALS[] = {{SMITH, 12, SHOWN_LONG}, {SMITH, 13, SHOWN_LONG}, {ENTRANCE_HERO, 14, SHOWN_SHORT}};
 
 void PickaxHead(const ScriptRun& run, int) {
     if (Looking()) {
-        LookOnce(run, PICKAX_HEAD, 1, 6);
+        LookOnce(run, PICKAX_HEAD, 1, SHOWN_LONG);
         return;
     }
     switch (State(run, PICKAX_HEAD)) {
@@ -174,7 +163,7 @@ void PickaxHead(const ScriptRun& run, int) {
         case 1: {
             const int answer = AskScreenQuestion4(run, 2, 3, 4, 5, 6);
             if (answer == 1) {
-                Say(run, {ENTRANCE_HERO, 9, 6});
+                Say(run, {ENTRANCE_HERO, 9, SHOWN_LONG});
                 SetState(run, PICKAX_HEAD, 2);
             } else if (answer >= 2 && answer <= 4) {
                 SayAndEnd(run, HEAD_REFUSALS[answer - 2]);
@@ -182,11 +171,11 @@ void PickaxHead(const ScriptRun& run, int) {
             break;
         }
         case 2:
-            Say(run, {ENTRANCE_HERO, 10, 6});
+            Say(run, {ENTRANCE_HERO, 10, SHOWN_LONG});
             SetState(run, PICKAX_HEAD, 3);
             break;
         case 3:
-            SayAndEnd(run, {SMITH, 11, 6});
+            SayAndEnd(run, {SMITH, 11, SHOWN_LONG});
             SetState(run, PICKAX_HEAD, 1);
             break;
         default: ShowRemark(run, REMARK_USELESS_ACTION); break;
@@ -195,15 +184,15 @@ void PickaxHead(const ScriptRun& run, int) {
 
 // Tired? The horseshoe? The hammer? Your pickax? (the last only while he
 // still has it).
-constexpr Line SMITH_ANSWERS[] = {{SMITH, 21, 8}, {SMITH, 22, 6}, {SMITH, 23, 5}, {SMITH, 24, 5}};
+constexpr Reply SMITH_ANSWERS[] = {{SMITH, 21, SHOWN_LONGEST}, {SMITH, 22, SHOWN_LONG}, {SMITH, 23, SHOWN_MEDIUM}, {SMITH, 24, SHOWN_MEDIUM}};
 
 void Blacksmith(const ScriptRun& run, int) {
     const int16_t state = State(run, BLACKSMITH);
     if (Looking()) {
         if (state == 2)
-            ShowScreenLineAndEnd(run, 15, 4);
+            ShowScreenLineAndEnd(run, 15, SHOWN_SHORT);
         else
-            LookOnce(run, BLACKSMITH, 15, 4);
+            LookOnce(run, BLACKSMITH, 15, SHOWN_SHORT);
     } else if (OneOf(state, 0, 1)) {
         AnswerWith(run, AskScreenQuestion4(run, 16, 17, 18, 19, 20), SMITH_ANSWERS);
     } else if (state == 2) {
@@ -217,15 +206,15 @@ void Blacksmith(const ScriptRun& run, int) {
 // Take the anvil, grab the hot shoe, blow on it.
 void Anvil(const ScriptRun& run, int) {
     if (Looking()) {
-        LookOnce(run, ANVIL, 25, 6);
+        LookOnce(run, ANVIL, 25, SHOWN_LONG);
     } else if (OneOf(State(run, ANVIL), 0, 1)) {
         switch (AskScreenQuestion3(run, 26, 27, 28, 29)) {
-            case 1: ShowScreenLineAndEnd(run, 30, 5); break;
+            case 1: ShowScreenLineAndEnd(run, 30, SHOWN_MEDIUM); break;
             case 2:
-                PlaySoundEffect(SOUND_PAIN);
-                DamageWithSpeakerLine(run, ENTRANCE_HERO, 31, 4);
+                scriptHost.playSound(SOUND_PAIN);
+                DamageWithSpeakerLine(run, ENTRANCE_HERO, 31, SHOWN_SHORT);
                 break;
-            case 3: ShowScreenLineAndEnd(run, 32, 4); break;
+            case 3: ShowScreenLineAndEnd(run, 32, SHOWN_SHORT); break;
             default: break;
         }
     } else {
@@ -250,9 +239,9 @@ void Torch(const ScriptRun& run, int) {
     const int16_t state = State(run, TORCH);
     if (Looking()) {
         if (state >= 1 && state <= 3)
-            ShowScreenLineAndEnd(run, 33, 5);
+            ShowScreenLineAndEnd(run, 33, SHOWN_MEDIUM);
         else
-            LookOnce(run, TORCH, 33, 5);
+            LookOnce(run, TORCH, 33, SHOWN_MEDIUM);
         return;
     }
     if (state >= 0 && state <= 3) {
@@ -261,10 +250,10 @@ void Torch(const ScriptRun& run, int) {
         const TorchTry& tried = TORCH_TRIES[state <= 1 ? 0 : state - 1][answer - 1];
         ShowScreenLine(run, tried.slot, tried.time);
         if (tried.next >= 0) {
-            AddScore(1);
+            scriptHost.addScore(1);
             SetState(run, TORCH, tried.next);
         }
-        if (tried.ends) EndInteraction();
+        if (tried.ends) scriptHost.endInteraction();
     } else if (state == 4) {
         SetState(run, TORCH, 5);
         RedrawLocation(run);
@@ -277,11 +266,11 @@ void Torch(const ScriptRun& run, int) {
 void Window(const ScriptRun& run, int) {
     const int16_t state = State(run, WINDOW);
     if (Looking())
-        LookOnce(run, WINDOW, 42, 5);   // the broken window gets the stock remark
+        LookOnce(run, WINDOW, 42, SHOWN_MEDIUM);   // the broken window gets the stock remark
     else if (OneOf(state, 0, 1))
-        ShowScreenLineAndEnd(run, 44, 5);
+        ShowScreenLineAndEnd(run, 44, SHOWN_MEDIUM);
     else if (state == 2)
-        ShowScreenLineAndEnd(run, 45, 4);
+        ShowScreenLineAndEnd(run, 45, SHOWN_SHORT);
     else
         ShowRemark(run, REMARK_USELESS_ACTION);
 }
@@ -290,12 +279,12 @@ void Glass(const ScriptRun& run, int) {
     const int16_t state = State(run, GLASS);
     if (Looking()) {
         if (OneOf(state, 1, 2)) {
-            ShowScreenLine(run, 46, 5);
+            ShowScreenLine(run, 46, SHOWN_MEDIUM);
             if (state == 1) {
-                AddScore(1);
+                scriptHost.addScore(1);
                 SetState(run, GLASS, 2);
             }
-            EndInteraction();
+            scriptHost.endInteraction();
         } else {
             ShowRemark(run, REMARK_NOTHING_THERE);
         }
@@ -304,8 +293,8 @@ void Glass(const ScriptRun& run, int) {
     switch (state) {
         case 1:
         case 2:
-            ShowScreenLine(run, 47, 4);
-            AddScore(1);
+            ShowScreenLine(run, 47, SHOWN_SHORT);
+            scriptHost.addScore(1);
             SetState(run, GLASS, 3);
             break;
         case 3:
@@ -313,7 +302,7 @@ void Glass(const ScriptRun& run, int) {
             RedrawLocation(run);
             GiveItem(ITEM_BLUE_GLASS);
             break;
-        case 4: ShowScreenLineAndEnd(run, 48, 4); break;
+        case 4: ShowScreenLineAndEnd(run, 48, SHOWN_SHORT); break;
         default: ShowRemark(run, REMARK_USELESS_ACTION); break;
     }
 }
@@ -329,15 +318,15 @@ void RopeGiven(const ScriptRun& run) {
 
 // His answers about the flowers, the windows, being tired, and anything for
 // the hero; once the flowers bloom the first is about them.
-constexpr Line LAZY_ANSWERS[] = {{LAZY_MAN, 57, 6}, {LAZY_MAN, 61, 8}, {LAZY_MAN, 62, 4}, {LAZY_MAN, 63, 5}};
+constexpr Reply LAZY_ANSWERS[] = {{LAZY_MAN, 57, SHOWN_LONG}, {LAZY_MAN, 61, SHOWN_LONGEST}, {LAZY_MAN, 62, SHOWN_SHORT}, {LAZY_MAN, 63, SHOWN_MEDIUM}};
 
 void LazyMan(const ScriptRun& run, int) {
     const int16_t state = State(run, LAZY_MAN_STATE);
     if (Looking()) {
         if (state == 1 || state == 2 || state == 6)
-            ShowScreenLineAndEnd(run, 49, 5);
+            ShowScreenLineAndEnd(run, 49, SHOWN_MEDIUM);
         else
-            LookOnce(run, LAZY_MAN_STATE, 49, 5);
+            LookOnce(run, LAZY_MAN_STATE, 49, SHOWN_MEDIUM);
         return;
     }
     switch (state) {
@@ -346,8 +335,8 @@ void LazyMan(const ScriptRun& run, int) {
         case 2: {
             const int answer = AskScreenQuestion4(run, 50, 52, 53, 54, 55);
             if (answer == 1) {
-                Say(run, {LAZY_MAN, 58, 6});
-                AddScore(1);
+                Say(run, {LAZY_MAN, 58, SHOWN_LONG});
+                scriptHost.addScore(1);
                 SetState(run, LAZY_MAN_STATE, 3);
             } else if (answer >= 2 && answer <= 4) {
                 SayAndEnd(run, LAZY_ANSWERS[answer - 1]);
@@ -355,13 +344,13 @@ void LazyMan(const ScriptRun& run, int) {
             break;
         }
         case 3:
-            Say(run, {ENTRANCE_HERO, 59, 4});
-            AddScore(1);
+            Say(run, {ENTRANCE_HERO, 59, SHOWN_SHORT});
+            scriptHost.addScore(1);
             SetState(run, LAZY_MAN_STATE, 4);
             break;
         case 4:
-            Say(run, {LAZY_MAN, 60, 5});
-            AddScore(1);
+            Say(run, {LAZY_MAN, 60, SHOWN_MEDIUM});
+            scriptHost.addScore(1);
             SetState(run, LAZY_MAN_STATE, 5);
             break;
         case 5: RopeGiven(run); break;
@@ -375,22 +364,22 @@ void LazyMan(const ScriptRun& run, int) {
 }
 
 // Cut one, talk to them, spit, step on them.
-constexpr Line FLOWER_TRIES[] = {{LAZY_MAN, 72, 6}, {ENTRANCE_HERO, 73, 6}, {ENTRANCE_HERO, 75, 4}, {NO_LABEL, 76, 4}};
+constexpr Reply FLOWER_TRIES[] = {{LAZY_MAN, 72, SHOWN_LONG}, {ENTRANCE_HERO, 73, SHOWN_LONG}, {ENTRANCE_HERO, 75, SHOWN_SHORT}, {NO_LABEL, 76, SHOWN_SHORT}};
 // The thanks once they are watered (states 4 to 7), the same as the lazy
 // man's, each a point.
-constexpr Line FLOWER_THANKS[] = {{ENTRANCE_HERO, 52, 4}, {LAZY_MAN, 58, 5}, {ENTRANCE_HERO, 59, 4}, {LAZY_MAN, 60, 5}};
+constexpr Reply FLOWER_THANKS[] = {{ENTRANCE_HERO, 52, SHOWN_SHORT}, {LAZY_MAN, 58, SHOWN_MEDIUM}, {ENTRANCE_HERO, 59, SHOWN_SHORT}, {LAZY_MAN, 60, SHOWN_MEDIUM}};
 
 void Flowers(const ScriptRun& run, int) {
     const int16_t state = State(run, FLOWERS);
     if (Looking()) {
         if (state == 1)
-            ShowScreenLineAndEnd(run, 64, 5);
+            ShowScreenLineAndEnd(run, 64, SHOWN_MEDIUM);
         else if (state == 0)
-            LookOnce(run, FLOWERS, 64, 5);
+            LookOnce(run, FLOWERS, 64, SHOWN_MEDIUM);
         else if (state == 3)
-            ShowScreenLineAndEnd(run, 65, 6);
+            ShowScreenLineAndEnd(run, 65, SHOWN_LONG);
         else if (OneOf(state, 4, 9))
-            ShowScreenLineAndEnd(run, 66, 5);
+            ShowScreenLineAndEnd(run, 66, SHOWN_MEDIUM);
         else
             ShowRemark(run, REMARK_NOTHING_THERE);
         return;
@@ -404,18 +393,18 @@ void Flowers(const ScriptRun& run, int) {
             SayAndEnd(run, FLOWER_TRIES[answer - 1]);
         }
     } else if (state == 2) {
-        SayAndEnd(run, {ENTRANCE_HERO, 74, 5});
+        SayAndEnd(run, {ENTRANCE_HERO, 74, SHOWN_MEDIUM});
         SetState(run, FLOWERS, 1);
     } else if (state == 3) {
-        ShowScreenLineAndEnd(run, 77, 4);
+        ShowScreenLineAndEnd(run, 77, SHOWN_SHORT);
     } else if (state >= 4 && state <= 7) {
         Say(run, FLOWER_THANKS[state - 4]);
-        AddScore(1);
+        scriptHost.addScore(1);
         SetState(run, FLOWERS, state + 1);
     } else if (state == 8) {
         RopeGiven(run);
     } else if (state == 9) {
-        SayAndEnd(run, {LAZY_MAN, 78, 6});
+        SayAndEnd(run, {LAZY_MAN, 78, SHOWN_LONG});
     } else {
         ShowRemark(run, REMARK_USELESS_ACTION);
     }
@@ -432,12 +421,12 @@ constexpr LocationHotspot HOTSPOTS[] = {
 
 // The screw for the pickax head, in four lines.
 constexpr SequenceLine SCREW_LINES[] = {
-    {ENTRANCE_HERO, 81, 6, 1}, {SMITH, 82, 6, 1}, {ENTRANCE_HERO, 83, 8, 1}, {SMITH, 84, 6, 1}};
-constexpr SequenceLine BAR_LINES[] = {{ENTRANCE_HERO, 85, 4, 1}, {SMITH, 86, 4, 1}};
-constexpr SequenceLine DIG_LINES[] = {{NO_LABEL, 88, 6, 2}};
-constexpr SequenceLine FILL_LINES[] = {{NO_LABEL, 90, 5, 1}};
-constexpr SequenceLine WATERING_LINES[] = {{NO_LABEL, 98, 4, 1}, {NO_LABEL, 99, 5, 1}};
-constexpr SequenceLine SWORD_LINES[] = {{SMITH, 106, 6, 1}, {SMITH, 107, 6, 1}, {SMITH, 108, 6, 2}};
+    {ENTRANCE_HERO, 81, SHOWN_LONG, 1}, {SMITH, 82, SHOWN_LONG, 1}, {ENTRANCE_HERO, 83, SHOWN_LONGEST, 1}, {SMITH, 84, SHOWN_LONG, 1}};
+constexpr SequenceLine BAR_LINES[] = {{ENTRANCE_HERO, 85, SHOWN_SHORT, 1}, {SMITH, 86, SHOWN_SHORT, 1}};
+constexpr SequenceLine DIG_LINES[] = {{NO_LABEL, 88, SHOWN_LONG, 2}};
+constexpr SequenceLine FILL_LINES[] = {{NO_LABEL, 90, SHOWN_MEDIUM, 1}};
+constexpr SequenceLine WATERING_LINES[] = {{NO_LABEL, 98, SHOWN_SHORT, 1}, {NO_LABEL, 99, SHOWN_MEDIUM, 1}};
+constexpr SequenceLine SWORD_LINES[] = {{SMITH, 106, SHOWN_LONG, 1}, {SMITH, 107, SHOWN_LONG, 1}, {SMITH, 108, SHOWN_LONG, 2}};
 
 void HeadTraded(const ScriptRun& run) {
     SetState(run, PICKAX_HEAD, 4);
@@ -483,7 +472,7 @@ void SwordToTheSmith(const ScriptRun& run, int) { ItemSequence(run, SWORD_LINES,
 
 void HeadOnTheFlowers(const ScriptRun& run, int) {
     if (ItemStep() == 0 && State(run, FLOWERS) >= 3)
-        ShowScreenLineAndEnd(run, 89, 4);   // no more digging needed
+        ShowScreenLineAndEnd(run, 89, SHOWN_SHORT);   // no more digging needed
     else
         ItemSequence(run, DIG_LINES, SoilDug);
 }
@@ -491,14 +480,14 @@ void HeadOnTheFlowers(const ScriptRun& run, int) {
 // Once the flowers are watered the bucket is not filled again.
 void CowBucketInTheWater(const ScriptRun& run, int) {
     if (ItemStep() == 0 && State(run, FLOWERS) > 3)
-        ShowScreenLineAndEnd(run, 91, 5);
+        ShowScreenLineAndEnd(run, 91, SHOWN_MEDIUM);
     else
         ItemSequence(run, FILL_LINES, BucketFilled);
 }
 
 void WaterOnTheFlowers(const ScriptRun& run, int) {
     if (ItemStep() == 0 && State(run, FLOWERS) < 3)
-        ShowScreenLineAndEnd(run, 97, 5);   // dig first
+        ShowScreenLineAndEnd(run, 97, SHOWN_MEDIUM);   // dig first
     else
         ItemSequence(run, WATERING_LINES, FlowersWatered);
 }
@@ -507,12 +496,12 @@ void WaterOnTheFlowers(const ScriptRun& run, int) {
 void StonesAtTheWindow(const ScriptRun& run, int) {
     if (ItemStep() == 0) {
         if (State(run, GLASS) == 0) {
-            ShowScreenLine(run, 100, 6);
-            PlaySoundEffect(SOUND_GLASS);
-            AddScore(1);
+            ShowScreenLine(run, 100, SHOWN_LONG);
+            scriptHost.playSound(SOUND_GLASS);
+            scriptHost.addScore(1);
             ItemStep() = 1;
         } else {
-            ShowScreenLineAndEnd(run, 101, 4);
+            ShowScreenLineAndEnd(run, 101, SHOWN_SHORT);
         }
     } else if (ItemStep() == 1) {
         SetState(run, WINDOW, 2);
@@ -526,19 +515,19 @@ void StonesAtTheWindow(const ScriptRun& run, int) {
 constexpr LocationItemRow ITEM_ROWS[] = {
     {4, ITEM_STEEL_SCREW, ScrewForTheHead},
     {4, ITEM_IRON_BAR, BarForACrank},
-    {4, ITEM_CRANK, Reply},
+    {4, ITEM_CRANK, AnswerTheHeldItem},
     {10, ITEM_PICKAX_HEAD, HeadOnTheFlowers},
     {11, ITEM_COW_BUCKET, CowBucketInTheWater},
-    {11, ITEM_BUCKET_OF_WATER, Reply},
-    {5, ITEM_BUCKET_OF_WATER, Reply},
-    {4, ITEM_BUCKET_OF_WATER, Reply},
-    {11, ITEM_BUCKET_ON_ROPE, Reply},
+    {11, ITEM_BUCKET_OF_WATER, AnswerTheHeldItem},
+    {5, ITEM_BUCKET_OF_WATER, AnswerTheHeldItem},
+    {4, ITEM_BUCKET_OF_WATER, AnswerTheHeldItem},
+    {11, ITEM_BUCKET_ON_ROPE, AnswerTheHeldItem},
     {10, ITEM_BUCKET_OF_WATER, WaterOnTheFlowers},
     {7, ITEM_STONES, StonesAtTheWindow},
-    {4, ITEM_DUNG_WEDGE, Reply},
-    {9, ITEM_DUNG_WEDGE, Reply},
-    {4, ITEM_GOLD, Reply},
-    {9, ITEM_GOLD, Reply},
+    {4, ITEM_DUNG_WEDGE, AnswerTheHeldItem},
+    {9, ITEM_DUNG_WEDGE, AnswerTheHeldItem},
+    {4, ITEM_GOLD, AnswerTheHeldItem},
+    {9, ITEM_GOLD, AnswerTheHeldItem},
     {4, ITEM_SWORD, SwordToTheSmith},
 };
 
@@ -561,22 +550,22 @@ enum Entry : int {
     ENTRANCE_FLOWERS = 119,   // the town entrance's flowers: above 3 once watered
 };
 
-void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, 4); }
+void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, SHOWN_SHORT); }
 
 // A compliment, business, her price, a free one.
-constexpr Line BRUNETTE_ANSWERS[] = {{BRUNETTE, 9, 5}, {BRUNETTE, 10, 6}, {BRUNETTE, 11, 4}, {BRUNETTE, 12, 6}};
+constexpr Reply BRUNETTE_ANSWERS[] = {{BRUNETTE, 9, SHOWN_MEDIUM}, {BRUNETTE, 10, SHOWN_LONG}, {BRUNETTE, 11, SHOWN_SHORT}, {BRUNETTE, 12, SHOWN_LONG}};
 
 void Brunette(const ScriptRun& run, int) {
     const int16_t state = State(run, BRUNETTE_STATE);
     if (Looking()) {
         if (state == 2)
-            ShowScreenLineAndEnd(run, 2, 6);
+            ShowScreenLineAndEnd(run, 2, SHOWN_LONG);
         else
-            LookOnce(run, BRUNETTE_STATE, 1, 6);
+            LookOnce(run, BRUNETTE_STATE, 1, SHOWN_LONG);
     } else if (OneOf(state, 0, 1)) {
         AnswerWith(run, AskScreenQuestion4(run, 3, 4, 5, 6, 7), BRUNETTE_ANSWERS);
     } else if (state == 2) {
-        SayAndEnd(run, {BRUNETTE, 13, 6});
+        SayAndEnd(run, {BRUNETTE, 13, SHOWN_LONG});
     } else {
         ShowRemark(run, REMARK_USELESS_ACTION);
     }
@@ -584,15 +573,15 @@ void Brunette(const ScriptRun& run, int) {
 
 // Natural blond? Who am I? Clientele? Then a light, or, once the flints are
 // given, anything else for free.
-constexpr Line BLONDE_ANSWERS[] = {{BLONDE, 22, 6}, {BLONDE, 23, 6}, {BLONDE, 24, 6}};
+constexpr Reply BLONDE_ANSWERS[] = {{BLONDE, 22, SHOWN_LONG}, {BLONDE, 23, SHOWN_LONG}, {BLONDE, 24, SHOWN_LONG}};
 
 void BlondGirl(const ScriptRun& run, int) {
     const int16_t state = State(run, BLONDE_STATE);
     if (Looking()) {
         if (state == 4)
-            ShowScreenLineAndEnd(run, 14, 4);
+            ShowScreenLineAndEnd(run, 14, SHOWN_SHORT);
         else
-            LookOnce(run, BLONDE_STATE, 14, 4);
+            LookOnce(run, BLONDE_STATE, 14, SHOWN_SHORT);
         return;
     }
     switch (state) {
@@ -600,8 +589,8 @@ void BlondGirl(const ScriptRun& run, int) {
         case 1: {
             const int answer = AskScreenQuestion4(run, 15, 16, 17, 18, 19);
             if (answer == 4) {
-                Say(run, {BLONDE, 25, 6});
-                AddScore(1);
+                Say(run, {BLONDE, 25, SHOWN_LONG});
+                scriptHost.addScore(1);
                 SetState(run, BLONDE_STATE, 2);
             } else {
                 AnswerWith(run, answer, BLONDE_ANSWERS);
@@ -609,8 +598,8 @@ void BlondGirl(const ScriptRun& run, int) {
             break;
         }
         case 2:
-            Say(run, {CENTRE_HERO, 26, 4});
-            AddScore(1);
+            Say(run, {CENTRE_HERO, 26, SHOWN_SHORT});
+            scriptHost.addScore(1);
             SetState(run, BLONDE_STATE, 3);
             break;
         case 3:
@@ -621,7 +610,7 @@ void BlondGirl(const ScriptRun& run, int) {
         case 4: {
             const int answer = AskScreenQuestion4(run, 15, 16, 17, 18, 27);
             if (answer == 4)
-                SayAndEnd(run, {BLONDE, 28, 4});
+                SayAndEnd(run, {BLONDE, 28, SHOWN_SHORT});
             else
                 AnswerWith(run, answer, BLONDE_ANSWERS);
             break;
@@ -631,12 +620,12 @@ void BlondGirl(const ScriptRun& run, int) {
 }
 
 // Looking good, your goods, closing time, can I fetch you anything.
-constexpr Line GROCER_ANSWERS[] = {{GROCER, 36, 5}, {GROCER, 37, 5}, {GROCER, 39, 5}, {GROCER, 40, 5}};
+constexpr Reply GROCER_ANSWERS[] = {{GROCER, 36, SHOWN_MEDIUM}, {GROCER, 37, SHOWN_MEDIUM}, {GROCER, 39, SHOWN_MEDIUM}, {GROCER, 40, SHOWN_MEDIUM}};
 
 void Grocery(const ScriptRun& run, int) {
     const int16_t state = State(run, GROCERY);
     if (Looking()) {
-        LookOnce(run, GROCERY, 29, 6);
+        LookOnce(run, GROCERY, 29, SHOWN_LONG);
     } else if (OneOf(state, 0, 1)) {
         const int answer = AskScreenQuestion4(run, 30, 31, 32, 33, 34);
         if (answer == 2) {
@@ -646,7 +635,7 @@ void Grocery(const ScriptRun& run, int) {
             AnswerWith(run, answer, GROCER_ANSWERS);
         }
     } else if (state == 2) {
-        SayAndEnd(run, {CENTRE_HERO, 38, 4});
+        SayAndEnd(run, {CENTRE_HERO, 38, SHOWN_SHORT});
         SetState(run, GROCERY, 1);
     } else {
         ShowRemark(run, REMARK_USELESS_ACTION);
@@ -655,16 +644,16 @@ void Grocery(const ScriptRun& run, int) {
 
 // A rotten tomato, a wooden wedge, a bag of yellow liquid, curly hairs; the
 // wedge is left out once taken.
-constexpr Line BIN_FINDS[] = {{NO_LABEL, 47, 4}, {NO_LABEL, 48, 7}, {NO_LABEL, 49, 6}, {NO_LABEL, 50, 4}};
-constexpr Line BIN_FINDS_WITHOUT_WEDGE[] = {BIN_FINDS[0], BIN_FINDS[2], BIN_FINDS[3]};
+constexpr Reply BIN_FINDS[] = {{NO_LABEL, 47, SHOWN_SHORT}, {NO_LABEL, 48, SHOWN_LONGER}, {NO_LABEL, 49, SHOWN_LONG}, {NO_LABEL, 50, SHOWN_SHORT}};
+constexpr Reply BIN_FINDS_WITHOUT_WEDGE[] = {BIN_FINDS[0], BIN_FINDS[2], BIN_FINDS[3]};
 
 void RubbishBin(const ScriptRun& run, int) {
     const int16_t state = State(run, BIN);
     if (Looking()) {
         if (state == 3)
-            ShowScreenLineAndEnd(run, 41, 4);
+            ShowScreenLineAndEnd(run, 41, SHOWN_SHORT);
         else
-            LookOnce(run, BIN, 41, 4);
+            LookOnce(run, BIN, 41, SHOWN_SHORT);
         return;
     }
     switch (state) {
@@ -673,7 +662,7 @@ void RubbishBin(const ScriptRun& run, int) {
             const int answer = AskScreenQuestion4(run, 42, 43, 44, 45, 46);
             if (answer == 2) {
                 Say(run, BIN_FINDS[1]);
-                AddScore(2);
+                scriptHost.addScore(2);
                 SetState(run, BIN, 2);
             } else {
                 AnswerWith(run, answer, BIN_FINDS);
@@ -690,11 +679,11 @@ void RubbishBin(const ScriptRun& run, int) {
     }
 }
 
-constexpr Line SACK_ANSWERS[] = {{NO_LABEL, 55, 5}, {CENTRE_HERO, 56, 4}};
+constexpr Reply SACK_ANSWERS[] = {{NO_LABEL, 55, SHOWN_MEDIUM}, {CENTRE_HERO, 56, SHOWN_SHORT}};
 
 void SackOfSand(const ScriptRun& run, int) {
     if (Looking())
-        LookOnce(run, SACK, 51, 6);
+        LookOnce(run, SACK, 51, SHOWN_LONG);
     else if (OneOf(State(run, SACK), 0, 1))
         AnswerWith(run, AskScreenQuestion(run, 52, 53, 54), SACK_ANSWERS);
     else
@@ -710,10 +699,10 @@ constexpr LocationHotspot HOTSPOTS[] = {
 
 // ---------------------------------------------------------------- mode 1
 
-constexpr SequenceLine FILL_LINES[] = {{NO_LABEL, 61, 5, 1}};
+constexpr SequenceLine FILL_LINES[] = {{NO_LABEL, 61, SHOWN_MEDIUM, 1}};
 // Food at last; fresh, and a contraption in return; thanks, more junk.
-constexpr SequenceLine APPLE_LINES[] = {{GROCER, 73, 6, 1}, {GROCER, 74, 7, 1}, {CENTRE_HERO, 75, 5, 1}};
-constexpr SequenceLine GOLD_LINES[] = {{BRUNETTE, 77, 4, 5}};
+constexpr SequenceLine APPLE_LINES[] = {{GROCER, 73, SHOWN_LONG, 1}, {GROCER, 74, SHOWN_LONGER, 1}, {CENTRE_HERO, 75, SHOWN_MEDIUM, 1}};
+constexpr SequenceLine GOLD_LINES[] = {{BRUNETTE, 77, SHOWN_SHORT, 5}};
 
 void BucketFilled(const ScriptRun& run) {
     EndItemSequence(run);
@@ -735,7 +724,7 @@ void IntoTheBackRoom(const ScriptRun& run) {
 // The flowers at the town entrance decide: once watered, no more filling.
 void CowBucketInTheFountain(const ScriptRun& run, int) {
     if (ItemStep() == 0 && State(run, ENTRANCE_FLOWERS) > 3)
-        ShowScreenLineAndEnd(run, 62, 5);
+        ShowScreenLineAndEnd(run, 62, SHOWN_MEDIUM);
     else
         ItemSequence(run, FILL_LINES, BucketFilled);
 }
@@ -745,33 +734,33 @@ void GoldForTheBrunette(const ScriptRun& run, int) { ItemSequence(run, GOLD_LINE
 
 constexpr LocationItemRow ITEM_ROWS[] = {
     {8, ITEM_COW_BUCKET, CowBucketInTheFountain},
-    {8, ITEM_BUCKET_OF_WATER, Reply},
-    {3, ITEM_TORCH, Reply},
-    {3, ITEM_TORCH_WITH_CLOTH, Reply},
-    {3, ITEM_OILED_TORCH, Reply},
-    {4, ITEM_TORCH, Reply},
-    {4, ITEM_TORCH_WITH_CLOTH, Reply},
-    {4, ITEM_OILED_TORCH, Reply},
-    {5, ITEM_TORCH, Reply},
-    {5, ITEM_TORCH_WITH_CLOTH, Reply},
-    {5, ITEM_OILED_TORCH, Reply},
-    {6, ITEM_FLINTS, Reply},
-    {5, ITEM_FLINTS, Reply},
-    {4, ITEM_GOLD, Reply},
-    {4, ITEM_RED_APPLE, Reply},
-    {3, ITEM_RED_APPLE, Reply},
-    {5, ITEM_GOLD, Reply},
+    {8, ITEM_BUCKET_OF_WATER, AnswerTheHeldItem},
+    {3, ITEM_TORCH, AnswerTheHeldItem},
+    {3, ITEM_TORCH_WITH_CLOTH, AnswerTheHeldItem},
+    {3, ITEM_OILED_TORCH, AnswerTheHeldItem},
+    {4, ITEM_TORCH, AnswerTheHeldItem},
+    {4, ITEM_TORCH_WITH_CLOTH, AnswerTheHeldItem},
+    {4, ITEM_OILED_TORCH, AnswerTheHeldItem},
+    {5, ITEM_TORCH, AnswerTheHeldItem},
+    {5, ITEM_TORCH_WITH_CLOTH, AnswerTheHeldItem},
+    {5, ITEM_OILED_TORCH, AnswerTheHeldItem},
+    {6, ITEM_FLINTS, AnswerTheHeldItem},
+    {5, ITEM_FLINTS, AnswerTheHeldItem},
+    {4, ITEM_GOLD, AnswerTheHeldItem},
+    {4, ITEM_RED_APPLE, AnswerTheHeldItem},
+    {3, ITEM_RED_APPLE, AnswerTheHeldItem},
+    {5, ITEM_GOLD, AnswerTheHeldItem},
     {5, ITEM_RED_APPLE, AppleForTheGrocer},
-    {5, ITEM_CRANK, Reply},
+    {5, ITEM_CRANK, AnswerTheHeldItem},
     {3, ITEM_GOLD, GoldForTheBrunette},
-    {5, ITEM_STONE_BALL, Reply},
-    {4, ITEM_STONE_BALL, Reply},
-    {3, ITEM_STONE_BALL, Reply},
-    {3, ITEM_BUCKET_OF_WATER, Reply},
-    {4, ITEM_BUCKET_OF_WATER, Reply},
-    {4, ITEM_DUNG_WEDGE, Reply},
-    {3, ITEM_DUNG_WEDGE, Reply},
-    {5, ITEM_DUNG_WEDGE, Reply},
+    {5, ITEM_STONE_BALL, AnswerTheHeldItem},
+    {4, ITEM_STONE_BALL, AnswerTheHeldItem},
+    {3, ITEM_STONE_BALL, AnswerTheHeldItem},
+    {3, ITEM_BUCKET_OF_WATER, AnswerTheHeldItem},
+    {4, ITEM_BUCKET_OF_WATER, AnswerTheHeldItem},
+    {4, ITEM_DUNG_WEDGE, AnswerTheHeldItem},
+    {3, ITEM_DUNG_WEDGE, AnswerTheHeldItem},
+    {5, ITEM_DUNG_WEDGE, AnswerTheHeldItem},
 };
 
 constexpr LocationScript SCRIPT = {

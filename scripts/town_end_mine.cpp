@@ -25,65 +25,29 @@
 #include "engine/location_rules.h"
 #include "engine/screen_ids.h"
 #include "scripts/screen_scripts.h"
+#include "engine/script_host.h"
 #include "scripts/script_protocol.h"
 #include "scripts/story_progress.h"
 
 namespace {
 
+using steps::AskAndReply;
+using steps::HandOver;
 using steps::ItemSequence;
+using steps::Line;
+using steps::Question;
+using steps::Reply;
+using steps::ReplyByState;
+using steps::StateReply;
+using steps::Say;
 using steps::ItemStep;
+using steps::MoveHero;
 using steps::NothingWithTheItem;
 using steps::RunOf;
 using steps::SetState;
 using steps::State;
 
-constexpr int NO_LABEL = -1, KEEP = -1, NO_SOUND = -1;
-
-// What a row says and does: a screen line or a speaker line, its points, the
-// object's new value (KEEP: unchanged), a sound, and whether the interaction
-// ends with it (else the line's close runs the object's next row).
-struct Reply {
-    int label;
-    int slot, time;
-    int points;
-    int setTo;
-    bool ends;
-    int sound;
-};
-
-void Say(const ScriptRun& run, int entry, const Reply& reply) {
-    if (reply.label == NO_LABEL)
-        ShowScreenLine(run, reply.slot, reply.time);
-    else
-        ShowSpeakerLine(run, reply.label, reply.slot, reply.time);
-    if (reply.points > 0) AddScore(reply.points);
-    if (reply.setTo != KEEP) SetState(run, entry, reply.setTo);
-    if (reply.sound != NO_SOUND) PlaySoundEffect(reply.sound);
-    if (reply.ends) EndInteraction();
-}
-
-// A line that only ends.
-constexpr Reply Line(int slot, int time) { return {NO_LABEL, slot, time, 0, KEEP, true, NO_SOUND}; }
-
-// A question of two to four answers (answer slots 0: not offered), and the
-// reply to each answer.
-struct Question {
-    int prompt;
-    int answers[4];
-    Reply replies[4];
-};
-
-void Ask(const ScriptRun& run, int entry, const Question& question) {
-    const int* a = question.answers;
-    int picked = 0;
-    if (a[2] == 0)
-        picked = AskScreenQuestion(run, question.prompt, a[0], a[1]);
-    else if (a[3] == 0)
-        picked = AskScreenQuestion3(run, question.prompt, a[0], a[1], a[2]);
-    else
-        picked = AskScreenQuestion4(run, question.prompt, a[0], a[1], a[2], a[3]);
-    if (picked >= 1 && picked <= 4 && a[picked - 1] != 0) Say(run, entry, question.replies[picked - 1]);
-}
+constexpr int NO_LABEL = -1, KEEP = -1, NO_SOUND = 0;
 
 // The object's line for its present value; false for a value with no line.
 struct StateLine {
@@ -114,14 +78,6 @@ void LookAt(const ScriptRun& run, int entry, int slot, int time) {
     if (State(run, entry) > 1 || !FirstLook(run, entry, slot, time)) ShowRemark(run, REMARK_NOTHING_THERE);
 }
 
-// The object given at the close of its taking line: the value moves on, the
-// picture shows it gone, and the item is in the inventory.
-void Hand(const ScriptRun& run, int entry, int value, uint32_t item) {
-    SetState(run, entry, value);
-    RedrawLocation(run);
-    GiveItem(item);
-}
-
 // ================================================================ screen 31: the town end
 
 namespace town_end {
@@ -138,45 +94,45 @@ enum Entry : int {
 
 constexpr int COW_LABEL = 5, HERO_LABEL = 8, HEN_LABEL = 39, CHICKENS_LABEL = 51;
 
-void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, 4); }
+void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, SHOWN_SHORT); }
 
-constexpr Question ASK_FOR_THE_BUCKET = {2, {3, 4, 0, 0}, {{}, {HERO_LABEL, 9, 4, 0, KEEP, true, NO_SOUND}}};
-constexpr Reply COW_LETS_IT_GO = {COW_LABEL, 7, 6, 2, 2, false, NO_SOUND};
-constexpr Reply COW_FORBIDS_IT = {COW_LABEL, 6, 6, 0, KEEP, true, SOUND_COW};
+constexpr Question ASK_FOR_THE_BUCKET = {2, {3, 4, 0, 0}, 2, {{}, {HERO_LABEL, 9, SHOWN_SHORT, 0, KEEP, true, NO_SOUND}}};
+constexpr Reply COW_LETS_IT_GO = {COW_LABEL, 7, SHOWN_LONG, 2, 2, false, NO_SOUND};
+constexpr Reply COW_FORBIDS_IT = {COW_LABEL, 6, SHOWN_LONG, 0, KEEP, true, SOUND_COW};
 
 void Bucket(const ScriptRun& run, int) {
     const int16_t state = State(run, BUCKET);
     if (Looking()) {
-        LookAt(run, BUCKET, 1, 5);
+        LookAt(run, BUCKET, 1, SHOWN_MEDIUM);
     } else if (state <= 1) {
         // The first answer depends on whether the cow still has its flies.
         Question question = ASK_FOR_THE_BUCKET;
         question.replies[0] = State(run, COW) >= 2 ? COW_LETS_IT_GO : COW_FORBIDS_IT;
-        Ask(run, BUCKET, question);
+        AskAndReply(run, BUCKET, question);
     } else if (state == 2) {
-        Hand(run, BUCKET, 3, ITEM_COW_BUCKET);
+        HandOver(run, BUCKET, 3, ITEM_COW_BUCKET);
     } else {
         ShowRemark(run, REMARK_USELESS_ACTION);
     }
 }
 
-constexpr Reply COW_BLAMES_ITS_LINES = {COW_LABEL, 16, 6, 0, KEEP, true, SOUND_COW};
-constexpr Reply ONLY_THE_FARMER = {COW_LABEL, 17, 7, 0, KEEP, true, SOUND_COW};
-constexpr Reply INSECT_REPELLENT = {COW_LABEL, 18, 5, 0, KEEP, true, SOUND_COW};
-constexpr Reply MOCKS_THE_JOKE = {COW_LABEL, 19, 4, 0, KEEP, true, SOUND_COW};
+constexpr Reply COW_BLAMES_ITS_LINES = {COW_LABEL, 16, SHOWN_LONG, 0, KEEP, true, SOUND_COW};
+constexpr Reply ONLY_THE_FARMER = {COW_LABEL, 17, SHOWN_LONGER, 0, KEEP, true, SOUND_COW};
+constexpr Reply INSECT_REPELLENT = {COW_LABEL, 18, SHOWN_MEDIUM, 0, KEEP, true, SOUND_COW};
+constexpr Reply MOCKS_THE_JOKE = {COW_LABEL, 19, SHOWN_SHORT, 0, KEEP, true, SOUND_COW};
 // With its flies, and once they are gone (the repellent is no longer asked).
 constexpr Question TALK_TO_THE_COW = {
-    11, {12, 13, 14, 15}, {COW_BLAMES_ITS_LINES, ONLY_THE_FARMER, INSECT_REPELLENT, MOCKS_THE_JOKE}};
-constexpr Question TALK_TO_THE_RID_COW = {11, {12, 13, 15, 0}, {COW_BLAMES_ITS_LINES, ONLY_THE_FARMER, MOCKS_THE_JOKE}};
+    11, {12, 13, 14, 15}, 4, {COW_BLAMES_ITS_LINES, ONLY_THE_FARMER, INSECT_REPELLENT, MOCKS_THE_JOKE}};
+constexpr Question TALK_TO_THE_RID_COW = {11, {12, 13, 15, 0}, 3, {COW_BLAMES_ITS_LINES, ONLY_THE_FARMER, MOCKS_THE_JOKE}};
 
 void Cow(const ScriptRun& run, int) {
     const int16_t state = State(run, COW);
     if (Looking()) {
-        LookAt(run, COW, 10, 4, {{2, 10, 4}});
+        LookAt(run, COW, 10, SHOWN_SHORT, {{2, 10, 4}});
     } else if (state <= 1) {
-        Ask(run, COW, TALK_TO_THE_COW);
+        AskAndReply(run, COW, TALK_TO_THE_COW);
     } else if (state == 2) {
-        Ask(run, COW, TALK_TO_THE_RID_COW);
+        AskAndReply(run, COW, TALK_TO_THE_RID_COW);
     } else {
         ShowRemark(run, REMARK_USELESS_ACTION);
     }
@@ -184,64 +140,63 @@ void Cow(const ScriptRun& run, int) {
 
 void DungHeap(const ScriptRun& run, int) {
     if (Looking())
-        LookAt(run, DUNG, 20, 5);
+        LookAt(run, DUNG, 20, SHOWN_MEDIUM);
     else if (State(run, DUNG) <= 1)
-        ShowScreenLineAndEnd(run, 21, 5);   // the stench
+        ShowScreenLineAndEnd(run, 21, SHOWN_MEDIUM);   // the stench
     else
         ShowRemark(run, REMARK_USELESS_ACTION);
 }
 
-constexpr Question USE_THE_MILL = {24, {25, 26, 27, 0}, {Line(28, 5), Line(29, 5), Line(30, 4)}};
+constexpr Question USE_THE_MILL = {24, {25, 26, 27, 0}, 3, {Line(28, SHOWN_MEDIUM), Line(29, SHOWN_MEDIUM), Line(30, SHOWN_SHORT)}};
 constexpr Question GRIND_THE_FLOWER = {
-    24, {25, 27, 0, 0}, {{NO_LABEL, 31, 7, 1, 3, false, NO_SOUND}, Line(30, 4)}};
+    24, {25, 27, 0, 0}, 2, {{NO_LABEL, 31, SHOWN_LONGER, 1, 3, false, NO_SOUND}, Line(30, SHOWN_SHORT)}};
 
 void Mill(const ScriptRun& run, int) {
     const int16_t state = State(run, MILL);
     if (Looking()) {
-        LookAt(run, MILL, 22, 4, {{2, 22, 4}, {4, 23, 5}});
+        LookAt(run, MILL, 22, SHOWN_SHORT, {{2, 22, 4}, {4, 23, 5}});
         return;
     }
     switch (state) {
-        case 2: Ask(run, MILL, GRIND_THE_FLOWER); break;
+        case 2: AskAndReply(run, MILL, GRIND_THE_FLOWER); break;
         case 3:
             SetState(run, MILL, 4);
             RedrawLocation(run);
             break;
-        case 4: ShowScreenLineAndEnd(run, 32, 6); break;
+        case 4: ShowScreenLineAndEnd(run, 32, SHOWN_LONG); break;
         default:
             if (state <= 1)
-                Ask(run, MILL, USE_THE_MILL);
+                AskAndReply(run, MILL, USE_THE_MILL);
             else
                 ShowRemark(run, REMARK_USELESS_ACTION);
             break;
     }
 }
 
-constexpr Reply ON_HOLIDAY = {HEN_LABEL, 40, 6, 0, KEEP, true, NO_SOUND};
-constexpr Reply TAKES_OFFENCE = {HEN_LABEL, 45, 4, 0, KEEP, true, NO_SOUND};
+constexpr Reply ON_HOLIDAY = {HEN_LABEL, 40, SHOWN_LONG, 0, KEEP, true, NO_SOUND};
+constexpr Reply TAKES_OFFENCE = {HEN_LABEL, 45, SHOWN_SHORT, 0, KEEP, true, NO_SOUND};
 // Before the hero has introduced himself, and after.
 constexpr Question TALK_TO_THE_HEN = {34,
-                                      {35, 36, 37, 38},
-                                      {ON_HOLIDAY,
-                                       {HEN_LABEL, 41, 5, 1, 2, true, NO_SOUND},
-                                       {HEN_LABEL, 42, 4, 0, KEEP, true, NO_SOUND},
+                                      {35, 36, 37, 38}, 4, {ON_HOLIDAY,
+                                       {HEN_LABEL, 41, SHOWN_MEDIUM, 1, 2, true, NO_SOUND},
+                                       {HEN_LABEL, 42, SHOWN_SHORT, 0, KEEP, true, NO_SOUND},
                                        TAKES_OFFENCE}};
 constexpr Question INVITE_THE_HEN = {
-    34, {35, 37, 38, 0}, {ON_HOLIDAY, {HEN_LABEL, 43, 6, 1, 3, false, NO_SOUND}, TAKES_OFFENCE}};
+    34, {35, 37, 38, 0}, 3, {ON_HOLIDAY, {HEN_LABEL, 43, SHOWN_LONG, 1, 3, false, NO_SOUND}, TAKES_OFFENCE}};
 
 void WhiteHen(const ScriptRun& run, int) {
     const int16_t state = State(run, HEN);
     if (Looking()) {
-        LookAt(run, HEN, 33, 4);
+        LookAt(run, HEN, 33, SHOWN_SHORT);
         return;
     }
     switch (state) {
-        case 2: Ask(run, HEN, INVITE_THE_HEN); break;
-        case 3: Say(run, HEN, {HERO_LABEL, 44, 4, 1, 4, false, NO_SOUND}); break;
-        case 4: Hand(run, HEN, 5, ITEM_WHITE_HEN); break;
+        case 2: AskAndReply(run, HEN, INVITE_THE_HEN); break;
+        case 3: Say(run, HEN, {HERO_LABEL, 44, SHOWN_SHORT, 1, 4, false, NO_SOUND}); break;
+        case 4: HandOver(run, HEN, 5, ITEM_WHITE_HEN); break;
         default:
             if (state <= 1)
-                Ask(run, HEN, TALK_TO_THE_HEN);
+                AskAndReply(run, HEN, TALK_TO_THE_HEN);
             else
                 ShowRemark(run, REMARK_USELESS_ACTION);
             break;
@@ -249,25 +204,24 @@ void WhiteHen(const ScriptRun& run, int) {
 }
 
 constexpr Question TALK_TO_THE_CHICKENS = {47,
-                                           {48, 49, 50, 0},
-                                           {{CHICKENS_LABEL, 52, 6, 0, KEEP, true, NO_SOUND},
-                                            {CHICKENS_LABEL, 53, 5, 0, KEEP, true, SOUND_CHICKENS},
-                                            {CHICKENS_LABEL, 54, 6, 0, KEEP, true, SOUND_CHICKENS}}};
+                                           {48, 49, 50, 0}, 3, {{CHICKENS_LABEL, 52, SHOWN_LONG, 0, KEEP, true, NO_SOUND},
+                                            {CHICKENS_LABEL, 53, SHOWN_MEDIUM, 0, KEEP, true, SOUND_CHICKENS},
+                                            {CHICKENS_LABEL, 54, SHOWN_LONG, 0, KEEP, true, SOUND_CHICKENS}}};
 
 void Chickens(const ScriptRun& run, int) {
     if (Looking())
-        LookAt(run, CHICKENS, 46, 5);
+        LookAt(run, CHICKENS, 46, SHOWN_MEDIUM);
     else if (State(run, CHICKENS) <= 1)
-        Ask(run, CHICKENS, TALK_TO_THE_CHICKENS);
+        AskAndReply(run, CHICKENS, TALK_TO_THE_CHICKENS);
     else
         ShowRemark(run, REMARK_USELESS_ACTION);
 }
 
 void Farm(const ScriptRun& run, int) {
     if (Looking())
-        LookAt(run, FARM, 55, 4);
+        LookAt(run, FARM, 55, SHOWN_SHORT);
     else if (State(run, FARM) <= 1)
-        ShowScreenLineAndEnd(run, 56, 5);   // no wish to climb up there
+        ShowScreenLineAndEnd(run, 56, SHOWN_MEDIUM);   // no wish to climb up there
     else
         ShowRemark(run, REMARK_USELESS_ACTION);
 }
@@ -280,32 +234,32 @@ constexpr LocationHotspot HOTSPOTS[] = {
 
 // ---------------------------------------------------------------- mode 1
 
-void HenOnTheCow(const ScriptRun& run, int) { AnswerTheItem(run, 57, 5); }
-void FlowerOnTheCow(const ScriptRun& run, int) { AnswerTheItem(run, 58, 6); }
-void HenInTheMill(const ScriptRun& run, int) { AnswerTheItem(run, 61, 6); }
-void FrogInTheMill(const ScriptRun& run, int) { AnswerTheItem(run, 62, 4); }
-void OiledTorchInTheMill(const ScriptRun& run, int) { AnswerTheItem(run, 67, 5); }
-void HenInTheDung(const ScriptRun& run, int) { AnswerTheItem(run, 70, 6); }
-void DungWedgeOnTheCow(const ScriptRun& run, int) { AnswerTheItemBySpeaker(run, COW_LABEL, 72, 5); }
+void HenOnTheCow(const ScriptRun& run, int) { AnswerTheItem(run, 57, SHOWN_MEDIUM); }
+void FlowerOnTheCow(const ScriptRun& run, int) { AnswerTheItem(run, 58, SHOWN_LONG); }
+void HenInTheMill(const ScriptRun& run, int) { AnswerTheItem(run, 61, SHOWN_LONG); }
+void FrogInTheMill(const ScriptRun& run, int) { AnswerTheItem(run, 62, SHOWN_SHORT); }
+void OiledTorchInTheMill(const ScriptRun& run, int) { AnswerTheItem(run, 67, SHOWN_MEDIUM); }
+void HenInTheDung(const ScriptRun& run, int) { AnswerTheItem(run, 70, SHOWN_LONG); }
+void DungWedgeOnTheCow(const ScriptRun& run, int) { AnswerTheItemBySpeaker(run, COW_LABEL, 72, SHOWN_MEDIUM); }
 
 void TorchInTheMill(const ScriptRun& run, int) {
     if (State(run, MILL) >= 4)
-        AnswerTheItem(run, 65, 7);   // it needs a cloth to hold the oil
+        AnswerTheItem(run, 65, SHOWN_LONGER);   // it needs a cloth to hold the oil
     else
-        AnswerTheItem(run, 64, 4);   // a torch cannot be ground
+        AnswerTheItem(run, 64, SHOWN_SHORT);   // a torch cannot be ground
 }
 
 void ClothInTheMill(const ScriptRun& run, int) {
     if (State(run, MILL) < 4)
-        AnswerTheItem(run, 68, 4);
+        AnswerTheItem(run, 68, SHOWN_SHORT);
     else
-        AnswerTheItem(run, 69, 5);
+        AnswerTheItem(run, 69, SHOWN_MEDIUM);
 }
 
-constexpr SequenceLine FROG_LINES[] = {{-1, 59, 7, 1}, {COW_LABEL, 60, 7, 1}};
-constexpr SequenceLine FLOWER_LINES[] = {{-1, 63, 4, 2}};
-constexpr SequenceLine SOAK_LINES[] = {{-1, 66, 6, 2}};
-constexpr SequenceLine WEDGE_LINES[] = {{-1, 71, 5, 2}};
+constexpr SequenceLine FROG_LINES[] = {{-1, 59, SHOWN_LONGER, 1}, {COW_LABEL, 60, SHOWN_LONGER, 1}};
+constexpr SequenceLine FLOWER_LINES[] = {{-1, 63, SHOWN_SHORT, 2}};
+constexpr SequenceLine SOAK_LINES[] = {{-1, 66, SHOWN_LONG, 2}};
+constexpr SequenceLine WEDGE_LINES[] = {{-1, 71, SHOWN_MEDIUM, 2}};
 
 void FliesEaten(const ScriptRun& run) {
     SetState(run, COW, 2);
@@ -334,7 +288,7 @@ void WedgeIntoTheDung(const ScriptRun& run, int) { ItemSequence(run, WEDGE_LINES
 // The cloth soaks up the oil only once the container holds it.
 void ClothTorchInTheMill(const ScriptRun& run, int) {
     if (ItemStep() == 0 && State(run, MILL) < 4)
-        AnswerTheItem(run, 64, 4);
+        AnswerTheItem(run, 64, SHOWN_SHORT);
     else
         ItemSequence(run, SOAK_LINES, TorchOiled);
 }
@@ -379,42 +333,37 @@ constexpr int HERO_LABEL = 27;
 constexpr int16_t WAY_IN = 8;
 constexpr Point BEHIND_THE_WELL = {183, 232}, START = {111, 192};
 
-void MoveHero(Point place) {
-    gameStatus.playerX = place.x;
-    gameStatus.playerY = place.y;
-}
+void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, SHOWN_SHORT); }
 
-void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, 4); }
-
-constexpr Question UNSCREW_THE_RUSTY = {4, {5, 6, 0, 0}, {Line(7, 6), Line(9, 4)}};
-constexpr Question UNSCREW_THE_GREASED = {4, {5, 6, 0, 0}, {{NO_LABEL, 8, 6, 2, 3, false, NO_SOUND}, Line(9, 4)}};
+constexpr Question UNSCREW_THE_RUSTY = {4, {5, 6, 0, 0}, 2, {Line(7, SHOWN_LONG), Line(9, SHOWN_SHORT)}};
+constexpr Question UNSCREW_THE_GREASED = {4, {5, 6, 0, 0}, 2, {{NO_LABEL, 8, SHOWN_LONG, 2, 3, false, NO_SOUND}, Line(9, SHOWN_SHORT)}};
 
 void Screw(const ScriptRun& run, int) {
     const int16_t state = State(run, SCREW);
     if (Looking()) {
-        LookAt(run, SCREW, 1, 4, {{2, 2, 4}, {4, 3, 5}});
+        LookAt(run, SCREW, 1, SHOWN_SHORT, {{2, 2, 4}, {4, 3, 5}});
         return;
     }
     switch (state) {
-        case 2: Ask(run, SCREW, UNSCREW_THE_GREASED); break;
-        case 3: Hand(run, SCREW, 4, ITEM_STEEL_SCREW); break;
-        case 4: ShowScreenLineAndEnd(run, 10, 5); break;
+        case 2: AskAndReply(run, SCREW, UNSCREW_THE_GREASED); break;
+        case 3: HandOver(run, SCREW, 4, ITEM_STEEL_SCREW); break;
+        case 4: ShowScreenLineAndEnd(run, 10, SHOWN_MEDIUM); break;
         default:
             if (state <= 1)
-                Ask(run, SCREW, UNSCREW_THE_RUSTY);
+                AskAndReply(run, SCREW, UNSCREW_THE_RUSTY);
             else
                 ShowRemark(run, REMARK_USELESS_ACTION);
             break;
     }
 }
 
-constexpr Question TRY_THE_PLOUGH = {12, {13, 14, 15, 16}, {Line(17, 6), Line(18, 6), Line(19, 5), Line(20, 6)}};
+constexpr Question TRY_THE_PLOUGH = {12, {13, 14, 15, 16}, 4, {Line(17, SHOWN_LONG), Line(18, SHOWN_LONG), Line(19, SHOWN_MEDIUM), Line(20, SHOWN_LONG)}};
 
 void Plough(const ScriptRun& run, int) {
     if (Looking())
-        LookAt(run, PLOUGH, 11, 6);
+        LookAt(run, PLOUGH, 11, SHOWN_LONG);
     else if (State(run, PLOUGH) <= 1)
-        Ask(run, PLOUGH, TRY_THE_PLOUGH);
+        AskAndReply(run, PLOUGH, TRY_THE_PLOUGH);
     else
         ShowRemark(run, REMARK_USELESS_ACTION);
 }
@@ -431,30 +380,30 @@ void Stones(const ScriptRun& run, int) {
     const int16_t state = State(run, STONES);
     if (Looking()) {
         if (state == 0) {
-            ShowScreenLine(run, 21, 4);
-            AddScore(1);
+            ShowScreenLine(run, 21, SHOWN_SHORT);
+            scriptHost.addScore(1);
             SetState(run, STONES, 1);
-            EndInteraction();
+            scriptHost.endInteraction();
         } else if (state == 1 || state == 3 || state == 5 || state == 7) {
-            ShowScreenLineAndEnd(run, 21, 4);
+            ShowScreenLineAndEnd(run, 21, SHOWN_SHORT);
         } else {
             ShowRemark(run, REMARK_NOTHING_THERE);
         }
         return;
     }
     if (state == ENOUGH_STONES) {
-        ShowSpeakerLineAndEnd(run, HERO_LABEL, 28, 5);
+        ShowSpeakerLineAndEnd(run, HERO_LABEL, 28, SHOWN_MEDIUM);
         return;
     }
     for (const StoneTaking& stone : STONE_TAKINGS) {
         if (state == stone.taking) {
-            Hand(run, STONES, stone.taken, ITEM_STONES);
+            HandOver(run, STONES, stone.taken, ITEM_STONES);
             return;
         }
         if (state == stone.askedAt || (stone.askedAt == 1 && state < 1)) {
             const Question question = {
-                22, {23, 24, 0, 0}, {{NO_LABEL, 25, 5, 1, stone.taking, false, NO_SOUND}, Line(26, 4)}};
-            Ask(run, STONES, question);
+                22, {23, 24, 0, 0}, 2, {{NO_LABEL, 25, SHOWN_MEDIUM, 1, int16_t(stone.taking), false, NO_SOUND}, Line(26, SHOWN_SHORT)}};
+            AskAndReply(run, STONES, question);
             return;
         }
     }
@@ -462,67 +411,66 @@ void Stones(const ScriptRun& run, int) {
 }
 
 constexpr Question MOVE_THE_ROCKS = {33,
-                                     {34, 35, 36, 37},
-                                     {Line(38, 5), Line(39, 6), {NO_LABEL, 40, 6, 0, 2, false, NO_SOUND}, Line(42, 4)}};
-constexpr StateLine ENTRANCE_LOOKS[] = {{3, 30, 5}, {4, 31, 5}, {5, 32, 4}};
-constexpr StateLine ENTRANCE_USES[] = {{3, 43, 5}, {4, 44, 6}, {5, 45, 4}};
+                                     {34, 35, 36, 37}, 4, {Line(38, SHOWN_MEDIUM), Line(39, SHOWN_LONG), {NO_LABEL, 40, SHOWN_LONG, 0, 2, false, NO_SOUND}, Line(42, SHOWN_SHORT)}};
+constexpr StateLine ENTRANCE_LOOKS[] = {{3, 30, SHOWN_MEDIUM}, {4, 31, SHOWN_MEDIUM}, {5, 32, SHOWN_SHORT}};
+constexpr StateLine ENTRANCE_USES[] = {{3, 43, SHOWN_MEDIUM}, {4, 44, SHOWN_LONG}, {5, 45, SHOWN_SHORT}};
 
 void Entrance(const ScriptRun& run, int) {
     const int16_t state = State(run, ENTRANCE);
     if (Looking()) {
-        LookAt(run, ENTRANCE, 29, 6, ENTRANCE_LOOKS);
+        LookAt(run, ENTRANCE, 29, SHOWN_LONG, ENTRANCE_LOOKS);
     } else if (state <= 1) {
-        Ask(run, ENTRANCE, MOVE_THE_ROCKS);
+        AskAndReply(run, ENTRANCE, MOVE_THE_ROCKS);
     } else if (state == 2) {
         // The head against the rock: the line shows, and the next try asks again.
-        PlaySoundEffect(SOUND_PAIN);
-        DamageWithLine(run, 41, 6);
+        scriptHost.playSound(SOUND_PAIN);
+        DamageWithLine(run, 41, SHOWN_LONG);
         SetState(run, ENTRANCE, 1);
     } else if (!LineOfState(run, ENTRANCE, ENTRANCE_USES)) {
         ShowRemark(run, REMARK_USELESS_ACTION);
     }
 }
 
-constexpr Question TRY_THE_WELL = {50, {51, 52, 53, 54}, {Line(55, 4), Line(56, 6), Line(57, 5), Line(58, 5)}};
-constexpr StateLine WELL_LOOKS[] = {{2, 47, 5}, {3, 48, 5}, {6, 49, 4}};
+constexpr Question TRY_THE_WELL = {50, {51, 52, 53, 54}, 4, {Line(55, SHOWN_SHORT), Line(56, SHOWN_LONG), Line(57, SHOWN_MEDIUM), Line(58, SHOWN_MEDIUM)}};
+constexpr StateLine WELL_LOOKS[] = {{2, 47, SHOWN_MEDIUM}, {3, 48, SHOWN_MEDIUM}, {6, 49, SHOWN_SHORT}};
 
 void Well(const ScriptRun& run, int) {
     const int16_t state = State(run, WELL);
     if (Looking()) {
-        LookAt(run, WELL, 46, 4, WELL_LOOKS);
+        LookAt(run, WELL, 46, SHOWN_SHORT, WELL_LOOKS);
         return;
     }
     switch (state) {
-        case 2: ShowScreenLineAndEnd(run, 59, 6); break;   // no rope on the crank
-        case 3: Say(run, WELL, {NO_LABEL, 60, 5, 1, 4, false, NO_SOUND}); break;
-        case 4: Say(run, WELL, {NO_LABEL, 61, 6, 1, 5, false, NO_SOUND}); break;
-        case 5: Hand(run, WELL, 6, ITEM_WET_DYNAMITE); break;
-        case 6: ShowScreenLineAndEnd(run, 62, 5); break;
+        case 2: ShowScreenLineAndEnd(run, 59, SHOWN_LONG); break;   // no rope on the crank
+        case 3: Say(run, WELL, {NO_LABEL, 60, SHOWN_MEDIUM, 1, 4, false, NO_SOUND}); break;
+        case 4: Say(run, WELL, {NO_LABEL, 61, SHOWN_LONG, 1, 5, false, NO_SOUND}); break;
+        case 5: HandOver(run, WELL, 6, ITEM_WET_DYNAMITE); break;
+        case 6: ShowScreenLineAndEnd(run, 62, SHOWN_MEDIUM); break;
         default:
             if (state <= 1)
-                Ask(run, WELL, TRY_THE_WELL);
+                AskAndReply(run, WELL, TRY_THE_WELL);
             else
                 ShowRemark(run, REMARK_USELESS_ACTION);
             break;
     }
 }
 
-constexpr StateLine POTHOLE_LOOKS[] = {{2, 64, 5}, {3, 65, 6}, {5, 66, 5}};
+constexpr StateLine POTHOLE_LOOKS[] = {{2, 64, SHOWN_MEDIUM}, {3, 65, SHOWN_LONG}, {5, 66, SHOWN_MEDIUM}};
 
 void Pothole(const ScriptRun& run, int) {
     const int16_t state = State(run, POTHOLE);
     if (Looking()) {
-        LookAt(run, POTHOLE, 63, 6, POTHOLE_LOOKS);
+        LookAt(run, POTHOLE, 63, SHOWN_LONG, POTHOLE_LOOKS);
         return;
     }
     switch (state) {
-        case 2: ShowScreenLineAndEnd(run, 68, 6); break;
-        case 3: Say(run, POTHOLE, {NO_LABEL, 69, 7, 1, 4, false, NO_SOUND}); break;
-        case 4: Hand(run, POTHOLE, 5, ITEM_DRY_DYNAMITE); break;
-        case 5: ShowScreenLineAndEnd(run, 70, 4); break;
+        case 2: ShowScreenLineAndEnd(run, 68, SHOWN_LONG); break;
+        case 3: Say(run, POTHOLE, {NO_LABEL, 69, SHOWN_LONGER, 1, 4, false, NO_SOUND}); break;
+        case 4: HandOver(run, POTHOLE, 5, ITEM_DRY_DYNAMITE); break;
+        case 5: ShowScreenLineAndEnd(run, 70, SHOWN_SHORT); break;
         default:
             if (state <= 1)
-                ShowScreenLineAndEnd(run, 67, 5);
+                ShowScreenLineAndEnd(run, 67, SHOWN_MEDIUM);
             else
                 ShowRemark(run, REMARK_USELESS_ACTION);
             break;
@@ -542,22 +490,22 @@ constexpr LocationHotspot HOTSPOTS_WITH_THE_WAY_IN[] = {
 
 // ---------------------------------------------------------------- mode 1
 
-void ClothTorchOnTheScrew(const ScriptRun& run, int) { AnswerTheItem(run, 73, 5); }
-void RopeOnThePlough(const ScriptRun& run, int) { AnswerTheItem(run, 74, 4); }
-void RopeInTheWell(const ScriptRun& run, int) { AnswerTheItem(run, 75, 5); }
-void BucketInTheWell(const ScriptRun& run, int) { AnswerTheItem(run, 76, 6); }
-void WaterInTheWell(const ScriptRun& run, int) { AnswerTheItem(run, 77, 6); }
-void BarOnTheWell(const ScriptRun& run, int) { AnswerTheItem(run, 78, 7); }
-void DryDynamiteInThePothole(const ScriptRun& run, int) { AnswerTheItem(run, 82, 6); }
-void DryDynamiteInTheWell(const ScriptRun& run, int) { AnswerTheItem(run, 88, 7); }
-void WetDynamiteAtTheRocks(const ScriptRun& run, int) { AnswerTheItem(run, 90, 6); }
+void ClothTorchOnTheScrew(const ScriptRun& run, int) { AnswerTheItem(run, 73, SHOWN_MEDIUM); }
+void RopeOnThePlough(const ScriptRun& run, int) { AnswerTheItem(run, 74, SHOWN_SHORT); }
+void RopeInTheWell(const ScriptRun& run, int) { AnswerTheItem(run, 75, SHOWN_MEDIUM); }
+void BucketInTheWell(const ScriptRun& run, int) { AnswerTheItem(run, 76, SHOWN_LONG); }
+void WaterInTheWell(const ScriptRun& run, int) { AnswerTheItem(run, 77, SHOWN_LONG); }
+void BarOnTheWell(const ScriptRun& run, int) { AnswerTheItem(run, 78, SHOWN_LONGER); }
+void DryDynamiteInThePothole(const ScriptRun& run, int) { AnswerTheItem(run, 82, SHOWN_LONG); }
+void DryDynamiteInTheWell(const ScriptRun& run, int) { AnswerTheItem(run, 88, SHOWN_LONGER); }
+void WetDynamiteAtTheRocks(const ScriptRun& run, int) { AnswerTheItem(run, 90, SHOWN_LONG); }
 
-constexpr SequenceLine GREASE_LINES[] = {{-1, 71, 6, 2}};
-constexpr SequenceLine CRANK_LINES[] = {{-1, 79, 6, 2}};
-constexpr SequenceLine ROPE_LINES[] = {{-1, 81, 6, 2}};
-constexpr SequenceLine WET_LINES[] = {{-1, 83, 6, 1}};
-constexpr SequenceLine GLASS_LINES[] = {{-1, 87, 6, 1}};
-constexpr SequenceLine PLACE_LINES[] = {{-1, 89, 6, 2}};
+constexpr SequenceLine GREASE_LINES[] = {{-1, 71, SHOWN_LONG, 2}};
+constexpr SequenceLine CRANK_LINES[] = {{-1, 79, SHOWN_LONG, 2}};
+constexpr SequenceLine ROPE_LINES[] = {{-1, 81, SHOWN_LONG, 2}};
+constexpr SequenceLine WET_LINES[] = {{-1, 83, SHOWN_LONG, 1}};
+constexpr SequenceLine GLASS_LINES[] = {{-1, 87, SHOWN_LONG, 1}};
+constexpr SequenceLine PLACE_LINES[] = {{-1, 89, SHOWN_LONG, 2}};
 
 // The oiled torch stays with the hero.
 void ScrewGreased(const ScriptRun& run) {
@@ -593,7 +541,7 @@ void DynamitePlaced(const ScriptRun& run) {
 
 void GreaseTheScrew(const ScriptRun& run, int) {
     if (ItemStep() == 0 && State(run, SCREW) >= 2)
-        AnswerTheItem(run, 72, 4);   // greased enough
+        AnswerTheItem(run, 72, SHOWN_SHORT);   // greased enough
     else
         ItemSequence(run, GREASE_LINES, ScrewGreased);
 }
@@ -602,7 +550,7 @@ void CrankOnTheWell(const ScriptRun& run, int) { ItemSequence(run, CRANK_LINES, 
 
 void BucketOnTheRope(const ScriptRun& run, int) {
     if (ItemStep() == 0 && State(run, WELL) < 2)
-        AnswerTheItem(run, 80, 6);   // a crank to tie the rope to
+        AnswerTheItem(run, 80, SHOWN_LONG);   // a crank to tie the rope to
     else
         ItemSequence(run, ROPE_LINES, BucketLowered);
 }
@@ -614,16 +562,16 @@ void FireAtThePothole(const ScriptRun& run, int) {
     if (ItemStep() != 0)
         NothingWithTheItem();
     else if (state == 2)
-        ShowScreenLineAndEnd(run, 84, 5);   // still wet
+        ShowScreenLineAndEnd(run, 84, SHOWN_MEDIUM);   // still wet
     else if (state == 3)
-        ShowScreenLineAndEnd(run, 85, 5);   // not here!
+        ShowScreenLineAndEnd(run, 85, SHOWN_MEDIUM);   // not here!
     else
         ShowRemark(run, REMARK_WRONG_ITEM_USE);
 }
 
 void GlassOnThePothole(const ScriptRun& run, int) {
     if (ItemStep() == 0 && State(run, POTHOLE) < 2)
-        AnswerTheItem(run, 86, 6);
+        AnswerTheItem(run, 86, SHOWN_LONG);
     else
         ItemSequence(run, GLASS_LINES, GlassLaid);
 }
@@ -640,24 +588,24 @@ void FireAtTheRocks(const ScriptRun& run, int) {
     switch (ItemStep()) {
         case 0:
             if (state < 3) {
-                ShowScreenLineAndEnd(run, 91, 4);
+                ShowScreenLineAndEnd(run, 91, SHOWN_SHORT);
             } else if (state == 3) {
-                ShowScreenLine(run, 92, 6);
+                ShowScreenLine(run, 92, SHOWN_LONG);
                 MoveHero(BEHIND_THE_WELL);
-                AddScore(1);
+                scriptHost.addScore(1);
                 ItemStep() = FUSE_BURNING;
             } else if (run.arg == ITEM_FLINTS) {
-                ShowScreenLineAndEnd(run, 93, 4);
+                ShowScreenLineAndEnd(run, 93, SHOWN_SHORT);
             } else {
-                ShowScreenLine(run, 94, 6);
-                AddScore(2);
+                ShowScreenLine(run, 94, SHOWN_LONG);
+                scriptHost.addScore(2);
                 ItemStep() = TORCH_LEFT;
             }
             break;
         case FUSE_BURNING:
-            ShowScreenLine(run, 95, 6);
-            PlaySoundEffect(SOUND_EXPLOSION);
-            AddScore(2);
+            ShowScreenLine(run, 95, SHOWN_LONG);
+            scriptHost.playSound(SOUND_EXPLOSION);
+            scriptHost.addScore(2);
             ItemStep() = BLAST;
             break;
         case BLAST:
@@ -723,72 +671,63 @@ enum Entry : int {
 
 constexpr int HERO_LABEL = 72;
 
-void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, 5); }
+void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, SHOWN_MEDIUM); }
 
 // Each look, by the stalagmite's value: the line, its points, and the value
 // after it (KEEP: unchanged; the reading line's close continues).
-struct StalagmiteLook {
-    int16_t state;
-    Reply reply;
-};
-constexpr StalagmiteLook STALAGMITE_LOOKS[] = {
-    {0, {NO_LABEL, 1, 6, 1, 1, true, NO_SOUND}},
-    {1, {NO_LABEL, 2, 6, 1, 2, true, NO_SOUND}},
-    {2, Line(2, 6)},
-    {3, {NO_LABEL, 3, 4, 2, 4, false, NO_SOUND}},
-    {4, Line(4, 6)},
+constexpr StateReply STALAGMITE_LOOKS[] = {
+    {0, {NO_LABEL, 1, SHOWN_LONG, 1, 1, true, NO_SOUND}},
+    {1, {NO_LABEL, 2, SHOWN_LONG, 1, 2, true, NO_SOUND}},
+    {2, Line(2, SHOWN_LONG)},
+    {3, {NO_LABEL, 3, SHOWN_SHORT, 2, 4, false, NO_SOUND}},
+    {4, Line(4, SHOWN_LONG)},
 };
 
 constexpr Question READ_THE_STALAGMITE = {
-    5, {6, 7, 8, 9}, {Line(10, 6), Line(11, 5), Line(12, 5), Line(13, 7)}};
+    5, {6, 7, 8, 9}, 4, {Line(10, SHOWN_LONG), Line(11, SHOWN_MEDIUM), Line(12, SHOWN_MEDIUM), Line(13, SHOWN_LONGER)}};
 
 void Stalagmite(const ScriptRun& run, int) {
     const int16_t state = State(run, STALAGMITE);
     if (Looking()) {
-        for (const StalagmiteLook& look : STALAGMITE_LOOKS) {
-            if (look.state != state) continue;
-            Say(run, STALAGMITE, look.reply);
-            return;
-        }
-        ShowRemark(run, REMARK_NOTHING_THERE);
+        if (!ReplyByState(run, STALAGMITE, STALAGMITE_LOOKS)) ShowRemark(run, REMARK_NOTHING_THERE);
     } else if (state <= 2) {
-        Ask(run, STALAGMITE, READ_THE_STALAGMITE);
+        AskAndReply(run, STALAGMITE, READ_THE_STALAGMITE);
     } else if (state == 3) {
-        Say(run, STALAGMITE, {NO_LABEL, 14, 4, 2, 4, false, NO_SOUND});
+        Say(run, STALAGMITE, {NO_LABEL, 14, SHOWN_SHORT, 2, 4, false, NO_SOUND});
     } else if (state == 4) {
-        ShowScreenLineAndEnd(run, 4, 6);
+        ShowScreenLineAndEnd(run, 4, SHOWN_LONG);
     } else {
         ShowRemark(run, REMARK_USELESS_ACTION);
     }
 }
 
-constexpr StateLine POTHOLE_LOOKS[] = {{2, 16, 4}, {3, 16, 4}};
+constexpr StateLine POTHOLE_LOOKS[] = {{2, 16, SHOWN_SHORT}, {3, 16, SHOWN_SHORT}};
 
 void SmallPothole(const ScriptRun& run, int) {
     const int16_t state = State(run, POTHOLE);
     if (Looking())
-        LookAt(run, POTHOLE, 15, 5, POTHOLE_LOOKS);
+        LookAt(run, POTHOLE, 15, SHOWN_MEDIUM, POTHOLE_LOOKS);
     else if (state <= 1)
-        ShowScreenLineAndEnd(run, 17, 6);
+        ShowScreenLineAndEnd(run, 17, SHOWN_LONG);
     else if (state == 2 || state == 3)
-        ShowScreenLineAndEnd(run, 18, 4);
+        ShowScreenLineAndEnd(run, 18, SHOWN_SHORT);
     else
         ShowRemark(run, REMARK_USELESS_ACTION);
 }
 
 constexpr Question MOVE_THE_CART = {
-    21, {22, 23, 24, 0}, {Line(25, 6), Line(26, 6), {NO_LABEL, 27, 6, 0, 2, false, NO_SOUND}}};
+    21, {22, 23, 24, 0}, 3, {Line(25, SHOWN_LONG), Line(26, SHOWN_LONG), {NO_LABEL, 27, SHOWN_LONG, 0, 2, false, NO_SOUND}}};
 
 void Cart(const ScriptRun& run, int) {
     const int16_t state = State(run, CART);
     if (Looking()) {
-        LookAt(run, CART, 19, 5, {{3, 20, 4}});
+        LookAt(run, CART, 19, SHOWN_MEDIUM, {{3, 20, 4}});
     } else if (state <= 1) {
-        Ask(run, CART, MOVE_THE_CART);
+        AskAndReply(run, CART, MOVE_THE_CART);
     } else if (state == 2) {
-        Say(run, CART, {NO_LABEL, 28, 4, 0, 1, true, NO_SOUND});
+        Say(run, CART, {NO_LABEL, 28, SHOWN_SHORT, 0, 1, true, NO_SOUND});
     } else if (state == 3) {
-        ShowScreenLineAndEnd(run, 29, 4);
+        ShowScreenLineAndEnd(run, 29, SHOWN_SHORT);
     } else {
         ShowRemark(run, REMARK_USELESS_ACTION);
     }
@@ -796,26 +735,26 @@ void Cart(const ScriptRun& run, int) {
 
 // Pull it, wiggle it, kick it: the rocks give way in that order.
 constexpr Question FREE_THE_WOOD = {
-    32, {33, 34, 35, 0}, {Line(36, 6), {NO_LABEL, 37, 5, 1, 2, true, NO_SOUND}, Line(39, 4)}};
+    32, {33, 34, 35, 0}, 3, {Line(36, SHOWN_LONG), {NO_LABEL, 37, SHOWN_MEDIUM, 1, 2, true, NO_SOUND}, Line(39, SHOWN_SHORT)}};
 constexpr Question KICK_THE_ROCKS = {
-    32, {33, 34, 35, 0}, {{NO_LABEL, 40, 6, 1, 3, true, NO_SOUND}, Line(38, 4), Line(39, 4)}};
+    32, {33, 34, 35, 0}, 3, {{NO_LABEL, 40, SHOWN_LONG, 1, 3, true, NO_SOUND}, Line(38, SHOWN_SHORT), Line(39, SHOWN_SHORT)}};
 constexpr Question PULL_THE_WOOD = {
-    32, {33, 34, 35, 0}, {Line(41, 5), Line(38, 4), {NO_LABEL, 42, 6, 1, 4, false, NO_SOUND}}};
+    32, {33, 34, 35, 0}, 3, {Line(41, SHOWN_MEDIUM), Line(38, SHOWN_SHORT), {NO_LABEL, 42, SHOWN_LONG, 1, 4, false, NO_SOUND}}};
 
 void Wood(const ScriptRun& run, int) {
     const int16_t state = State(run, WOOD);
     if (Looking()) {
-        LookAt(run, WOOD, 30, 5, {{5, 31, 4}});
+        LookAt(run, WOOD, 30, SHOWN_MEDIUM, {{5, 31, 4}});
         return;
     }
     switch (state) {
-        case 2: Ask(run, WOOD, KICK_THE_ROCKS); break;
-        case 3: Ask(run, WOOD, PULL_THE_WOOD); break;
-        case 4: Hand(run, WOOD, 5, ITEM_STICK); break;
-        case 5: ShowScreenLineAndEnd(run, 43, 4); break;
+        case 2: AskAndReply(run, WOOD, KICK_THE_ROCKS); break;
+        case 3: AskAndReply(run, WOOD, PULL_THE_WOOD); break;
+        case 4: HandOver(run, WOOD, 5, ITEM_STICK); break;
+        case 5: ShowScreenLineAndEnd(run, 43, SHOWN_SHORT); break;
         default:
             if (state <= 1)
-                Ask(run, WOOD, FREE_THE_WOOD);
+                AskAndReply(run, WOOD, FREE_THE_WOOD);
             else
                 ShowRemark(run, REMARK_USELESS_ACTION);
             break;
@@ -823,21 +762,21 @@ void Wood(const ScriptRun& run, int) {
 }
 
 constexpr Question STRIKE_THE_GOLD = {
-    46, {47, 48, 49, 0}, {Line(50, 5), {NO_LABEL, 51, 5, 0, 2, false, NO_SOUND}, Line(53, 5)}};
+    46, {47, 48, 49, 0}, 3, {Line(50, SHOWN_MEDIUM), {NO_LABEL, 51, SHOWN_MEDIUM, 0, 2, false, NO_SOUND}, Line(53, SHOWN_MEDIUM)}};
 
 void Gold(const ScriptRun& run, int) {
     const int16_t state = State(run, GOLD);
     if (Looking()) {
-        LookAt(run, GOLD, 44, 4, {{3, 45, 5}});
+        LookAt(run, GOLD, 44, SHOWN_SHORT, {{3, 45, 5}});
     } else if (state <= 1) {
-        Ask(run, GOLD, STRIKE_THE_GOLD);
+        AskAndReply(run, GOLD, STRIKE_THE_GOLD);
     } else if (state == 2) {
         // The teeth give way first: the next try asks again.
-        DamageWithLine(run, 52, 4);
-        PlaySoundEffect(SOUND_PAIN);
+        DamageWithLine(run, 52, SHOWN_SHORT);
+        scriptHost.playSound(SOUND_PAIN);
         SetState(run, GOLD, 1);
     } else if (state == 3) {
-        ShowScreenLineAndEnd(run, 54, 5);
+        ShowScreenLineAndEnd(run, 54, SHOWN_MEDIUM);
     } else {
         ShowRemark(run, REMARK_USELESS_ACTION);
     }
@@ -845,18 +784,18 @@ void Gold(const ScriptRun& run, int) {
 
 void Rail(const ScriptRun& run, int) {
     if (Looking())
-        LookAt(run, RAIL, 55, 6);
+        LookAt(run, RAIL, 55, SHOWN_LONG);
     else if (State(run, RAIL) <= 1)
-        ShowScreenLineAndEnd(run, 56, 4);
+        ShowScreenLineAndEnd(run, 56, SHOWN_SHORT);
     else
         ShowRemark(run, REMARK_USELESS_ACTION);
 }
 
 void Ceiling(const ScriptRun& run, int) {
     if (Looking())
-        LookAt(run, CEILING, 57, 6);
+        LookAt(run, CEILING, 57, SHOWN_LONG);
     else if (State(run, CEILING) <= 1)
-        ShowScreenLineAndEnd(run, 58, 5);
+        ShowScreenLineAndEnd(run, 58, SHOWN_MEDIUM);
     else
         ShowRemark(run, REMARK_USELESS_ACTION);
 }
@@ -869,15 +808,15 @@ constexpr LocationHotspot HOTSPOTS[] = {
 
 // ---------------------------------------------------------------- mode 1
 
-void PickaxHeadOnTheStalagmite(const ScriptRun& run, int) { AnswerTheItem(run, 59, 6); }
-void PickaxHeadInThePothole(const ScriptRun& run, int) { AnswerTheItem(run, 65, 4); }
-void PickaxHeadOnTheGold(const ScriptRun& run, int) { AnswerTheItem(run, 67, 6); }
-void ChiselOnTheGold(const ScriptRun& run, int) { AnswerTheItem(run, 68, 5); }
+void PickaxHeadOnTheStalagmite(const ScriptRun& run, int) { AnswerTheItem(run, 59, SHOWN_LONG); }
+void PickaxHeadInThePothole(const ScriptRun& run, int) { AnswerTheItem(run, 65, SHOWN_SHORT); }
+void PickaxHeadOnTheGold(const ScriptRun& run, int) { AnswerTheItem(run, 67, SHOWN_LONG); }
+void ChiselOnTheGold(const ScriptRun& run, int) { AnswerTheItem(run, 68, SHOWN_MEDIUM); }
 
-constexpr SequenceLine CHISEL_LINES[] = {{-1, 60, 6, 2}};
-constexpr SequenceLine LEVER_LINES[] = {{-1, 62, 6, 1}, {-1, 64, 5, 1}};
-constexpr SequenceLine STONE_LINES[] = {{-1, 66, 4, 1}};
-constexpr SequenceLine GOLD_LINES[] = {{-1, 69, 6, 1}, {HERO_LABEL, 71, 4, 1}};
+constexpr SequenceLine CHISEL_LINES[] = {{-1, 60, SHOWN_LONG, 2}};
+constexpr SequenceLine LEVER_LINES[] = {{-1, 62, SHOWN_LONG, 1}, {-1, 64, SHOWN_MEDIUM, 1}};
+constexpr SequenceLine STONE_LINES[] = {{-1, 66, SHOWN_SHORT, 1}};
+constexpr SequenceLine GOLD_LINES[] = {{-1, 69, SHOWN_LONG, 1}, {HERO_LABEL, 71, SHOWN_SHORT, 1}};
 
 void LettersCleaned(const ScriptRun& run) {
     SetState(run, STALAGMITE, 3);
@@ -913,16 +852,16 @@ void StoneIntoThePothole(const ScriptRun& run, int) { ItemSequence(run, STONE_LI
 void LeverTheCart(const ScriptRun& run, int) {
     const int16_t state = State(run, POTHOLE);
     if (ItemStep() == 0 && state < 2)
-        AnswerTheItem(run, 61, 6);
+        AnswerTheItem(run, 61, SHOWN_LONG);
     else if (ItemStep() == 0 && state > 2)
-        AnswerTheItem(run, 63, 5);   // lifted already
+        AnswerTheItem(run, 63, SHOWN_MEDIUM);   // lifted already
     else
         ItemSequence(run, LEVER_LINES, CartLifted);
 }
 
 void PickaxOnTheGold(const ScriptRun& run, int) {
     if (ItemStep() == 0 && State(run, GOLD) >= 3)
-        AnswerTheItem(run, 70, 6);
+        AnswerTheItem(run, 70, SHOWN_LONG);
     else
         ItemSequence(run, GOLD_LINES, GoldBrokenOff);
 }

@@ -25,13 +25,19 @@
 #include "engine/location_rules.h"
 #include "engine/screen_ids.h"
 #include "scripts/screen_scripts.h"
+#include "engine/script_host.h"
 #include "scripts/script_protocol.h"
 #include "scripts/story_progress.h"
 
 namespace {
 
 using steps::ItemSequence;
+using steps::Reply;
+using steps::Say;
+using steps::SayAnswer;
+using steps::SayByState;
 using steps::ItemStep;
+using steps::MoveHero;
 using steps::LookOnce;
 using steps::NothingWithTheItem;
 using steps::OneOf;
@@ -41,30 +47,6 @@ using steps::SetState;
 using steps::State;
 using steps::TryPlainObject;
 
-// One line of a conversation: a speaker line (label -1: a screen line), the
-// points it brings and the object's next value.
-struct TalkLine {
-    int label;
-    int slot, displayTime;
-    int points;
-    int next;
-};
-
-// The line for the object's value `first + i`; the close continues.
-template <int N>
-bool TalkOn(const ScriptRun& run, int entry, int first, const TalkLine (&lines)[N]) {
-    const int at = State(run, entry) - first;
-    if (at < 0 || at >= N) return false;
-    const TalkLine& line = lines[at];
-    if (line.label < 0)
-        ShowScreenLine(run, line.slot, line.displayTime);
-    else
-        ShowSpeakerLine(run, line.label, line.slot, line.displayTime);
-    if (line.points > 0) AddScore(line.points);
-    SetState(run, entry, line.next);
-    return true;
-}
-
 // A look that scores once: at `first` the line, +1, entry := `next`; at any
 // of `again` (up to three, -1 unused) the line alone. End either way; false
 // for any other value.
@@ -72,9 +54,9 @@ bool LookScoresOnce(const ScriptRun& run, int entry, int first, int next, const 
     const int16_t state = State(run, entry);
     if (state == first) {
         ShowScreenLine(run, slot, time);
-        AddScore(1);
+        scriptHost.addScore(1);
         SetState(run, entry, next);
-        EndInteraction();
+        scriptHost.endInteraction();
         return true;
     }
     for (int value : again) {
@@ -89,10 +71,10 @@ bool LookScoresOnce(const ScriptRun& run, int entry, int first, int next, const 
 // An object that is only looked at and tried: the first look scores, and Use
 // answers with one line, always or only while the object is untouched.
 constexpr PlainObject PLAIN_OBJECTS[] = {
-    {SCREEN_QUARRY, 5, 57, 47, 4, 48, 7, true},            // scaffold
-    {SCREEN_QUARRY, 6, 58, 49, 5, 50, 6, true},            // rails
-    {SCREEN_QUARRY, 7, 59, 51, 5, 52, 6, true},            // huge rock
-    {SCREEN_MANSION_OUTSIDE, 10, 97, 74, 6, 75, 4, false}, // mountains
+    {SCREEN_QUARRY, 5, 57, 47, SHOWN_SHORT, 48, SHOWN_LONGER, true},            // scaffold
+    {SCREEN_QUARRY, 6, 58, 49, SHOWN_MEDIUM, 50, SHOWN_LONG, true},            // rails
+    {SCREEN_QUARRY, 7, 59, 51, SHOWN_MEDIUM, 52, SHOWN_LONG, true},            // huge rock
+    {SCREEN_MANSION_OUTSIDE, 10, 97, 74, SHOWN_LONG, 75, SHOWN_SHORT, false}, // mountains
 };
 
 void Plain(const ScriptRun& run, int hotspot) {
@@ -112,7 +94,7 @@ constexpr int INNKEEPER = 60;   // the inn's innkeeper: 2 and up, the assistant 
 
 constexpr int HERO_LABEL = 17, WORKER_LABEL = 27, MINER_LABEL = 42, STARTLED_LABEL = 64;
 
-void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, 4); }
+void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, SHOWN_SHORT); }
 
 void Pile(const ScriptRun& run, int) {
     const int16_t state = State(run, PILE);
@@ -125,15 +107,15 @@ void Pile(const ScriptRun& run, int) {
         RedrawLocation(run);
         GiveItem(ITEM_SMALL_ROCKS);
     } else if (state == 2) {
-        ShowScreenLineAndEnd(run, 7, 4);
+        ShowScreenLineAndEnd(run, 7, SHOWN_SHORT);
     } else if (state == 0 || state == 1 || state == 4) {
         switch (AskScreenQuestion(run, 2, 3, 4)) {
             case 1:
-                ShowScreenLine(run, 5, 5);
-                if (state != 4) AddScore(2);
+                ShowScreenLine(run, 5, SHOWN_MEDIUM);
+                if (state != 4) scriptHost.addScore(2);
                 SetState(run, PILE, 3);
                 break;
-            case 2: ShowScreenLineAndEnd(run, 6, 4); break;
+            case 2: ShowScreenLineAndEnd(run, 6, SHOWN_SHORT); break;
             default: break;
         }
     }
@@ -142,54 +124,47 @@ void Pile(const ScriptRun& run, int) {
 void LookAtTheWorker(const ScriptRun& run) {
     switch (State(run, WORKER)) {
         case 0:
-            ShowScreenLine(run, 8, 5);
-            AddScore(1);
+            ShowScreenLine(run, 8, SHOWN_MEDIUM);
+            scriptHost.addScore(1);
             SetState(run, WORKER, 1);
-            EndInteraction();
+            scriptHost.endInteraction();
             break;
-        case 1: ShowScreenLineAndEnd(run, 9, 4); break;
-        case 3: ShowScreenLineAndEnd(run, 10, 5); break;
-        case 9: ShowScreenLineAndEnd(run, 11, 5); break;
+        case 1: ShowScreenLineAndEnd(run, 9, SHOWN_SHORT); break;
+        case 3: ShowScreenLineAndEnd(run, 10, SHOWN_MEDIUM); break;
+        case 9: ShowScreenLineAndEnd(run, 11, SHOWN_MEDIUM); break;
         default: ShowRemark(run, REMARK_NOTHING_THERE); break;
     }
 }
 
 // Yell, push or kick: each wakes him for a moment only.
-constexpr TalkLine WAKE_ATTEMPTS[] = {
-    {HERO_LABEL, 18, 4, 0, 2}, {-1, 19, 4, 0, 2}, {-1, 20, 5, 0, 2},
+constexpr Reply WAKE_ATTEMPTS[] = {
+    {HERO_LABEL, 18, SHOWN_SHORT, 0, 2, false}, {-1, 19, SHOWN_SHORT, 0, 2, false}, {-1, 20, SHOWN_MEDIUM, 0, 2, false},
 };
 // Who he is, his work, a job: the answer, and the value that follows it.
-constexpr TalkLine AWAKE_ANSWERS[] = {
-    {WORKER_LABEL, 28, 6, 0, 4}, {WORKER_LABEL, 29, 7, 0, 5}, {WORKER_LABEL, 30, 6, 0, 6},
+constexpr Reply AWAKE_ANSWERS[] = {
+    {WORKER_LABEL, 28, SHOWN_LONG, 0, 4, false}, {WORKER_LABEL, 29, SHOWN_LONGER, 0, 5, false}, {WORKER_LABEL, 30, SHOWN_LONG, 0, 6, false},
 };
 // The hero's comeback to each answer, back to the question.
-constexpr TalkLine COMEBACKS[] = {
-    {HERO_LABEL, 31, 5, 0, 3}, {HERO_LABEL, 32, 6, 0, 3}, {HERO_LABEL, 33, 7, 0, 3},
+constexpr Reply COMEBACKS[] = {
+    {HERO_LABEL, 31, SHOWN_MEDIUM, 0, 3, false}, {HERO_LABEL, 32, SHOWN_LONG, 0, 3, false}, {HERO_LABEL, 33, SHOWN_LONGER, 0, 3, false},
 };
 
 void WakeTheWorker(const ScriptRun& run) {
     const int answer = AskScreenQuestion4(run, 12, 13, 14, 15, 16);
     if (answer == 4) {
-        ShowScreenLineAndEnd(run, 21, 5);   // sleeps like a log
+        ShowScreenLineAndEnd(run, 21, SHOWN_MEDIUM);   // sleeps like a log
         return;
     }
-    if (answer < 1 || answer > 3) return;
-    const TalkLine& line = WAKE_ATTEMPTS[answer - 1];
-    if (line.label < 0)
-        ShowScreenLine(run, line.slot, line.displayTime);
-    else
-        ShowSpeakerLine(run, line.label, line.slot, line.displayTime);
-    SetState(run, WORKER, line.next);
+    SayAnswer(run, WORKER, answer, WAKE_ATTEMPTS);
 }
 
 void AskTheAwakeWorker(const ScriptRun& run) {
     const int answer = AskScreenQuestion3(run, 23, 24, 25, 26);
     if (answer < 1 || answer > 3) return;
-    const TalkLine& line = AWAKE_ANSWERS[answer - 1];
-    ShowSpeakerLine(run, line.label, line.slot, line.displayTime);
+    Reply reply = AWAKE_ANSWERS[answer - 1];
     // The job is only offered once the innkeeper wants an assistant.
-    const bool jobAtTheInn = answer == 3 && State(run, INNKEEPER) >= 2;
-    SetState(run, WORKER, jobAtTheInn ? 7 : line.next);
+    if (answer == 3 && State(run, INNKEEPER) >= 2) reply.next = 7;
+    Say(run, WORKER, reply);
 }
 
 void UseTheWorker(const ScriptRun& run) {
@@ -198,25 +173,25 @@ void UseTheWorker(const ScriptRun& run) {
         case 0:
         case 1: WakeTheWorker(run); break;
         case 2:
-            ShowScreenLineAndEnd(run, 22, 6);   // no response
+            ShowScreenLineAndEnd(run, 22, SHOWN_LONG);   // no response
             SetState(run, WORKER, 1);
             break;
         case 3: AskTheAwakeWorker(run); break;
         case 4:
         case 5:
         case 6:
-            TalkOn(run, WORKER, 4, COMEBACKS);
-            EndInteraction();
+            SayByState(run, WORKER, COMEBACKS, 4);
+            scriptHost.endInteraction();
             break;
         case 7:
-            ShowSpeakerLine(run, HERO_LABEL, 34, 6);   // the innkeeper needs help
+            ShowSpeakerLine(run, HERO_LABEL, 34, SHOWN_LONG);   // the innkeeper needs help
             SetState(run, WORKER, 8);
             break;
         case 8:
-            ShowSpeakerLineAndEnd(run, WORKER_LABEL, 35, 6);   // feed me first
+            ShowSpeakerLineAndEnd(run, WORKER_LABEL, 35, SHOWN_LONG);   // feed me first
             SetState(run, WORKER, 9);
             break;
-        case 9: ShowSpeakerLineAndEnd(run, WORKER_LABEL, 35, 6); break;
+        case 9: ShowSpeakerLineAndEnd(run, WORKER_LABEL, 35, SHOWN_LONG); break;
         default: ShowRemark(run, REMARK_USELESS_ACTION); break;
     }
 }
@@ -229,11 +204,11 @@ void Worker(const ScriptRun& run, int) {
 }
 
 // His answers to the four questions.
-constexpr int MINER_ANSWERS[4][2] = {{43, 5}, {44, 6}, {45, 4}, {46, 7}};
+constexpr int MINER_ANSWERS[4][2] = {{43, SHOWN_MEDIUM}, {44, SHOWN_LONG}, {45, SHOWN_SHORT}, {46, SHOWN_LONGER}};
 
 void Miner(const ScriptRun& run, int) {
     if (Looking()) {
-        LookOnce(run, MINER, 36, 6);
+        LookOnce(run, MINER, 36, SHOWN_LONG);
     } else if (OneOf(State(run, MINER), 0, 1)) {
         const int answer = AskScreenQuestion4(run, 37, 38, 39, 40, 41);
         if (answer >= 1 && answer <= 4)
@@ -253,9 +228,9 @@ bool WorkerAsleepOrGone(const ScriptRun& run) {
     return state > 9 || state < 3;
 }
 
-constexpr SequenceLine ROCK_LINES[] = {{-1, 53, 6, 0}, {-1, 22, 6, 0}};
-constexpr SequenceLine TRUMPET_LINES[] = {{-1, 54, 7, 0}, {STARTLED_LABEL, 55, 7, 0}};
-constexpr SequenceLine CHICKEN_LINES[] = {{WORKER_LABEL, 59, 5, 0}, {HERO_LABEL, 61, 6, 0}};
+constexpr SequenceLine ROCK_LINES[] = {{-1, 53, SHOWN_LONG, 0}, {-1, 22, SHOWN_LONG, 0}};
+constexpr SequenceLine TRUMPET_LINES[] = {{-1, 54, SHOWN_LONGER, 0}, {STARTLED_LABEL, 55, SHOWN_LONGER, 0}};
+constexpr SequenceLine CHICKEN_LINES[] = {{WORKER_LABEL, 59, SHOWN_MEDIUM, 0}, {HERO_LABEL, 61, SHOWN_LONG, 0}};
 
 // The rocks lie back on the pile.
 void RocksThrown(const ScriptRun& run) {
@@ -285,22 +260,22 @@ void RocksAtTheWorker(const ScriptRun& run, int) {
 void TrumpetAtTheWorker(const ScriptRun& run, int) {
     const bool blowing = ItemStep() == 0;
     ItemSequence(run, TRUMPET_LINES, WorkerWoken);
-    if (blowing) PlaySoundEffect(SOUND_TRUMPET);
+    if (blowing) scriptHost.playSound(SOUND_TRUMPET);
 }
 
 void FishForTheWorker(const ScriptRun& run, int) {
     if (ItemStep() == 1) {
         ItemStep() = 0;
-        ShowSpeakerLineAndEnd(run, HERO_LABEL, 58, 7);   // a spoilt brat
+        ShowSpeakerLineAndEnd(run, HERO_LABEL, 58, SHOWN_LONGER);   // a spoilt brat
     } else if (ItemStep() != 0) {
         NothingWithTheItem();
     } else if (State(run, WORKER) == 9) {
-        ShowSpeakerLine(run, WORKER_LABEL, 56, 6);   // hates fish
+        ShowSpeakerLine(run, WORKER_LABEL, 56, SHOWN_LONG);   // hates fish
         ItemStep() = 1;
     } else if (WorkerAsleepOrGone(run)) {
         ShowRemark(run, REMARK_WRONG_ITEM_USE);
     } else {
-        ShowSpeakerLineAndEnd(run, WORKER_LABEL, 57, 5);
+        ShowSpeakerLineAndEnd(run, WORKER_LABEL, 57, SHOWN_MEDIUM);
     }
 }
 
@@ -309,16 +284,16 @@ void ChickenForTheWorker(const ScriptRun& run, int) {
         if (WorkerAsleepOrGone(run))
             ShowRemark(run, REMARK_WRONG_ITEM_USE);
         else
-            ShowSpeakerLineAndEnd(run, WORKER_LABEL, 60, 5);
+            ShowSpeakerLineAndEnd(run, WORKER_LABEL, 60, SHOWN_MEDIUM);
         return;
     }
     const bool eating = ItemStep() == 1;
     ItemSequence(run, CHICKEN_LINES, WorkerFed);
-    if (eating) PlaySoundEffect(SOUND_EATING);
+    if (eating) scriptHost.playSound(SOUND_EATING);
 }
 
-void WorkerForTheMiner(const ScriptRun& run, int) { AnswerTheItemBySpeaker(run, MINER_LABEL, 63, 5); }
-void FoodForTheMiner(const ScriptRun& run, int) { AnswerTheItemBySpeaker(run, MINER_LABEL, 62, 5); }
+void WorkerForTheMiner(const ScriptRun& run, int) { AnswerTheItemBySpeaker(run, MINER_LABEL, 63, SHOWN_MEDIUM); }
+void FoodForTheMiner(const ScriptRun& run, int) { AnswerTheItemBySpeaker(run, MINER_LABEL, 62, SHOWN_MEDIUM); }
 
 constexpr LocationItemRow ITEM_ROWS[] = {
     {3, ITEM_SMALL_ROCKS, RocksAtTheWorker},
@@ -359,42 +334,37 @@ constexpr Point STANDING = {172, 148}, SEATED = {12, 103};
 
 int16_t& Seat() { return gameStatus.screenStep; }   // 1: at the knight's table
 
-void MoveHero(Point place) {
-    gameStatus.playerX = place.x;
-    gameStatus.playerY = place.y;
-}
-
 void Hero(const ScriptRun& run, int) {
     if (Seat() == 1)
-        LookOrUseHero(run, 1, 4);
+        LookOrUseHero(run, 1, SHOWN_SHORT);
     else
-        LookOrUseHero(run, 0, 6);
+        LookOrUseHero(run, 0, SHOWN_LONG);
 }
 
 void Bottles(const ScriptRun& run, int) {
     if (!Looking())
-        ShowScreenLineAndEnd(run, 3, 6);
+        ShowScreenLineAndEnd(run, 3, SHOWN_LONG);
     else if (!LookScoresOnce(run, MEAL, 0, 1, {1, 2, -1}, 2, 4))
         ShowRemark(run, REMARK_NOTHING_THERE);
 }
 
 void Shield(const ScriptRun& run, int) {
     if (Looking()) {
-        LookOnce(run, SHIELD, 4, 5);
+        LookOnce(run, SHIELD, 4, SHOWN_MEDIUM);
         return;
     }
     switch (State(run, SHIELD)) {
         case 0:
         case 1:
-            ShowScreenLine(run, 5, 6);   // you reach for it
+            ShowScreenLine(run, 5, SHOWN_LONG);   // you reach for it
             SetState(run, SHIELD, 2);
             break;
         case 2:
-            ShowSpeakerLine(run, INNKEEPER_LABEL, 8, 6);
+            ShowSpeakerLine(run, INNKEEPER_LABEL, 8, SHOWN_LONG);
             SetState(run, SHIELD, 3);
             break;
         case 3:
-            ShowSpeakerLineAndEnd(run, HERO_LABEL, 9, 4);
+            ShowSpeakerLineAndEnd(run, HERO_LABEL, 9, SHOWN_SHORT);
             SetState(run, SHIELD, 1);
             break;
         default: ShowRemark(run, REMARK_USELESS_ACTION); break;
@@ -402,11 +372,11 @@ void Shield(const ScriptRun& run, int) {
 }
 
 // The shield promised for an assistant, one line a run (values 3 to 6).
-constexpr TalkLine ASSISTANT_TALK[] = {
-    {HERO_LABEL, 17, 5, 1, 4},
-    {INNKEEPER_LABEL, 18, 7, 1, 5},
-    {HERO_LABEL, 19, 4, 2, 6},
-    {INNKEEPER_LABEL, 20, 6, 1, 2},
+constexpr Reply ASSISTANT_TALK[] = {
+    {HERO_LABEL, 17, SHOWN_MEDIUM, 1, 4, false},
+    {INNKEEPER_LABEL, 18, SHOWN_LONGER, 1, 5, false},
+    {HERO_LABEL, 19, SHOWN_SHORT, 2, 6, false},
+    {INNKEEPER_LABEL, 20, SHOWN_LONG, 1, 2, false},
 };
 // His answers about the knight, the card players and the shield.
 constexpr int INNKEEPER_ANSWERS[3][2] = {{21, 7}, {22, 7}, {23, 6}};
@@ -414,7 +384,7 @@ constexpr int INNKEEPER_ANSWERS[3][2] = {{21, 7}, {22, 7}, {23, 6}};
 void AskTheInnkeeper(const ScriptRun& run) {
     const int answer = AskScreenQuestion4(run, 11, 12, 13, 14, 15);
     if (answer == 1) {
-        ShowSpeakerLine(run, INNKEEPER_LABEL, 16, 7);   // he needs an assistant
+        ShowSpeakerLine(run, INNKEEPER_LABEL, 16, SHOWN_LONGER);   // he needs an assistant
         SetState(run, INNKEEPER, 3);
     } else if (answer >= 2 && answer <= 4) {
         const int* line = INNKEEPER_ANSWERS[answer - 2];
@@ -426,7 +396,7 @@ void AskTheInnkeeper(const ScriptRun& run) {
 void AskTheInnkeeperAgain(const ScriptRun& run) {
     const int answer = AskScreenQuestion3(run, 11, 13, 14, 15);
     if (answer == 3)
-        ShowSpeakerLineAndEnd(run, INNKEEPER_LABEL, 23, 5);
+        ShowSpeakerLineAndEnd(run, INNKEEPER_LABEL, 23, SHOWN_MEDIUM);
     else if (answer == 1 || answer == 2)
         ShowSpeakerLineAndEnd(run, INNKEEPER_LABEL, INNKEEPER_ANSWERS[answer - 1][0], INNKEEPER_ANSWERS[answer - 1][1]);
 }
@@ -442,26 +412,26 @@ void Innkeeper(const ScriptRun& run, int) {
         case 1: AskTheInnkeeper(run); break;
         case 2: AskTheInnkeeperAgain(run); break;
         case 6:
-            TalkOn(run, INNKEEPER, 3, ASSISTANT_TALK);
-            EndInteraction();
+            SayByState(run, INNKEEPER, ASSISTANT_TALK, 3);
+            scriptHost.endInteraction();
             break;
-        case 7: ShowSpeakerLineAndEnd(run, INNKEEPER_LABEL, 24, 5); break;
-        default: TalkOn(run, INNKEEPER, 3, ASSISTANT_TALK); break;
+        case 7: ShowSpeakerLineAndEnd(run, INNKEEPER_LABEL, 24, SHOWN_MEDIUM); break;
+        default: SayByState(run, INNKEEPER, ASSISTANT_TALK, 3); break;
     }
 }
 
 // The knight's story at his table, one line a run (values 2 to 10): he is a
 // knight and the king's twin, the king took his girl and jailed him, war is
 // vowed, and the blue crystal is the hero's.
-constexpr TalkLine KNIGHT_STORY[] = {
-    {KNIGHT_LABEL, 31, 8, 0, 3}, {HERO_LABEL, 32, 7, 0, 4},  {KNIGHT_LABEL, 33, 6, 0, 5},
-    {HERO_LABEL, 34, 7, 0, 6},   {KNIGHT_LABEL, 35, 8, 0, 7}, {HERO_LABEL, 36, 5, 0, 8},
-    {KNIGHT_LABEL, 37, 5, 0, 9}, {HERO_LABEL, 38, 5, 0, 10},  {KNIGHT_LABEL, 39, 7, 0, 11},
+constexpr Reply KNIGHT_STORY[] = {
+    {KNIGHT_LABEL, 31, SHOWN_LONGEST, 0, 3, false}, {HERO_LABEL, 32, SHOWN_LONGER, 0, 4, false},  {KNIGHT_LABEL, 33, SHOWN_LONG, 0, 5, false},
+    {HERO_LABEL, 34, SHOWN_LONGER, 0, 6, false},   {KNIGHT_LABEL, 35, SHOWN_LONGEST, 0, 7, false}, {HERO_LABEL, 36, SHOWN_MEDIUM, 0, 8, false},
+    {KNIGHT_LABEL, 37, SHOWN_MEDIUM, 0, 9, false}, {HERO_LABEL, 38, SHOWN_MEDIUM, 0, 10, false},  {KNIGHT_LABEL, 39, SHOWN_LONGER, 0, 11, false},
 };
 
 void LookAtTheKnight(const ScriptRun& run) {
     if (State(run, KNIGHT) == 12)
-        ShowScreenLineAndEnd(run, 26, 5);
+        ShowScreenLineAndEnd(run, 26, SHOWN_MEDIUM);
     else if (!LookScoresOnce(run, KNIGHT, 0, 1, {1, -1, -1}, 25, 7))
         ShowRemark(run, REMARK_NOTHING_THERE);
 }
@@ -469,16 +439,16 @@ void LookAtTheKnight(const ScriptRun& run) {
 void TalkAtTheTable(const ScriptRun& run) {
     const int16_t state = State(run, KNIGHT);
     if (OneOf(state, 0, 1)) {
-        ShowSpeakerLine(run, HERO_LABEL, 30, 6);   // not a knight, me?
+        ShowSpeakerLine(run, HERO_LABEL, 30, SHOWN_LONG);   // not a knight, me?
         SetState(run, KNIGHT, 2);
     } else if (state == 11) {
         SetState(run, KNIGHT, 12);
         gameStatus.chapter = CHAPTER_BLUE_CRYSTAL;
         StoryJump(run, SCREEN_SHIELD);
     } else if (state == 12) {
-        ShowSpeakerLineAndEnd(run, KNIGHT_LABEL, 40, 6);
+        ShowSpeakerLineAndEnd(run, KNIGHT_LABEL, 40, SHOWN_LONG);
     } else {
-        TalkOn(run, KNIGHT, 2, KNIGHT_STORY);
+        SayByState(run, KNIGHT, KNIGHT_STORY, 2);
     }
 }
 
@@ -488,14 +458,14 @@ void Knight(const ScriptRun& run, int) {
     else if (Seat() == 1)
         TalkAtTheTable(run);
     else if (Seat() == 0 && State(run, MEAL) >= 2)
-        ShowSpeakerLineAndEnd(run, KNIGHT_LABEL, 29, 4);   // the fish was excellent
+        ShowSpeakerLineAndEnd(run, KNIGHT_LABEL, 29, SHOWN_SHORT);   // the fish was excellent
     else if (Seat() == 0)
-        ShowSpeakerLineAndEnd(run, KNIGHT_LABEL, 28, 6);   // the chicken is hard as rock
+        ShowSpeakerLineAndEnd(run, KNIGHT_LABEL, 28, SHOWN_LONG);   // the chicken is hard as rock
 }
 
 void LookAtTheChair(const ScriptRun& run) {
     if (Seat() == 1)
-        ShowScreenLineAndEnd(run, 42, 4);
+        ShowScreenLineAndEnd(run, 42, SHOWN_SHORT);
     else if (Seat() != 0 || !LookScoresOnce(run, CHAIR, 0, 1, {1, -1, -1}, 41, 6))
         ShowRemark(run, REMARK_NOTHING_THERE);
 }
@@ -503,11 +473,11 @@ void LookAtTheChair(const ScriptRun& run) {
 void LeaveTheTable(const ScriptRun& run) {
     switch (AskScreenQuestion(run, 51, 52, 53)) {
         case 1:
-            ShowSpeakerLineAndEnd(run, KNIGHT_LABEL, 54, 4);
+            ShowSpeakerLineAndEnd(run, KNIGHT_LABEL, 54, SHOWN_SHORT);
             Seat() = 0;
             MoveHero(STANDING);
             break;
-        case 2: ShowSpeakerLineAndEnd(run, HERO_LABEL, 55, 4); break;
+        case 2: ShowSpeakerLineAndEnd(run, HERO_LABEL, 55, SHOWN_SHORT); break;
         default: break;
     }
 }
@@ -517,14 +487,14 @@ void AskForTheSeat(const ScriptRun& run) {
     switch (AskScreenQuestion(run, 43, 44, 45)) {
         case 1:
             if (State(run, ENTRY_ARMOR_WORN) == 1) {
-                ShowSpeakerLine(run, KNIGHT_LABEL, 46, 5);
+                ShowSpeakerLine(run, KNIGHT_LABEL, 46, SHOWN_MEDIUM);
                 SetState(run, CHAIR, 3);
             } else {
-                ShowSpeakerLine(run, KNIGHT_LABEL, 47, 5);
+                ShowSpeakerLine(run, KNIGHT_LABEL, 47, SHOWN_MEDIUM);
                 SetState(run, CHAIR, 2);
             }
             break;
-        case 2: ShowSpeakerLineAndEnd(run, HERO_LABEL, 48, 5); break;
+        case 2: ShowSpeakerLineAndEnd(run, HERO_LABEL, 48, SHOWN_MEDIUM); break;
         default: break;
     }
 }
@@ -539,11 +509,11 @@ void UseTheChair(const ScriptRun& run) {
         case 0:
         case 1: AskForTheSeat(run); break;
         case 2:
-            ShowSpeakerLineAndEnd(run, HERO_LABEL, 49, 3);   // an insult
+            ShowSpeakerLineAndEnd(run, HERO_LABEL, 49, SHOWN_BRIEF);   // an insult
             SetState(run, CHAIR, 1);
             break;
         case 3:
-            ShowSpeakerLineAndEnd(run, HERO_LABEL, 50, 4);
+            ShowSpeakerLineAndEnd(run, HERO_LABEL, 50, SHOWN_SHORT);
             Seat() = 1;
             SetState(run, CHAIR, 1);
             MoveHero(SEATED);
@@ -571,8 +541,8 @@ struct CardPlayer {
     int replies[4][2];          // slot, display time
 };
 constexpr CardPlayer CARD_PLAYERS[] = {
-    {7, LEFT_PLAYER, 56, 6, LEFT_LABEL, 58, 4, {{63, 6}, {64, 6}, {65, 5}, {66, 6}}},
-    {8, RIGHT_PLAYER, 67, 6, RIGHT_LABEL, 69, 3, {{73, 6}, {74, 6}, {75, 6}, {0, 0}}},
+    {7, LEFT_PLAYER, 56, SHOWN_LONG, LEFT_LABEL, 58, 4, {{63, SHOWN_LONG}, {64, SHOWN_LONG}, {65, SHOWN_MEDIUM}, {66, SHOWN_LONG}}},
+    {8, RIGHT_PLAYER, 67, SHOWN_LONG, RIGHT_LABEL, 69, 3, {{73, SHOWN_LONG}, {74, SHOWN_LONG}, {75, SHOWN_LONG}, {0, 0}}},
 };
 
 void Player(const ScriptRun& run, int hotspot) {
@@ -595,22 +565,22 @@ void Player(const ScriptRun& run, int hotspot) {
 void CardTable(const ScriptRun& run, int) {
     const int16_t state = State(run, CARD_TABLE);
     if (Looking()) {
-        LookOnce(run, CARD_TABLE, 76, 6);
+        LookOnce(run, CARD_TABLE, 76, SHOWN_LONG);
     } else if (state == 2) {
-        DamageWithLine(run, 83, 4);   // a black eye
-        PlaySoundEffect(SOUND_PAIN);
+        DamageWithLine(run, 83, SHOWN_SHORT);   // a black eye
+        scriptHost.playSound(SOUND_PAIN);
         SetState(run, CARD_TABLE, 1);
     } else if (OneOf(state, 0, 1)) {
         switch (AskScreenQuestion3(run, 77, 78, 79, 80)) {
             case 1:
-                DamageWithSpeakerLine(run, RIGHT_LABEL, 81, 7);   // punished for the wine
-                PlaySoundEffect(SOUND_PAIN);
+                DamageWithSpeakerLine(run, RIGHT_LABEL, 81, SHOWN_LONGER);   // punished for the wine
+                scriptHost.playSound(SOUND_PAIN);
                 break;
             case 2:
-                ShowSpeakerLine(run, RIGHT_LABEL, 82, 7);   // the game wrecked
+                ShowSpeakerLine(run, RIGHT_LABEL, 82, SHOWN_LONGER);   // the game wrecked
                 SetState(run, CARD_TABLE, 2);
                 break;
-            case 3: ShowSpeakerLineAndEnd(run, HERO_LABEL, 84, 5); break;
+            case 3: ShowSpeakerLineAndEnd(run, HERO_LABEL, 84, SHOWN_MEDIUM); break;
             default: break;
         }
     }
@@ -618,23 +588,23 @@ void CardTable(const ScriptRun& run, int) {
 
 void Couple(const ScriptRun& run, int) {
     if (!Looking()) {
-        ShowScreenLineAndEnd(run, 88, 5);
+        ShowScreenLineAndEnd(run, 88, SHOWN_MEDIUM);
         return;
     }
     switch (State(run, COUPLE)) {
         case 0:
-            ShowScreenLine(run, 85, 5);
-            AddScore(1);
+            ShowScreenLine(run, 85, SHOWN_MEDIUM);
+            scriptHost.addScore(1);
             SetState(run, COUPLE, 1);
-            EndInteraction();
+            scriptHost.endInteraction();
             break;
         case 1:
-            ShowScreenLine(run, 86, 4);
-            AddScore(1);
+            ShowScreenLine(run, 86, SHOWN_SHORT);
+            scriptHost.addScore(1);
             SetState(run, COUPLE, 2);
-            EndInteraction();
+            scriptHost.endInteraction();
             break;
-        case 2: ShowScreenLineAndEnd(run, 87, 4); break;
+        case 2: ShowScreenLineAndEnd(run, 87, SHOWN_SHORT); break;
         default: ShowRemark(run, REMARK_NOTHING_THERE); break;
     }
 }
@@ -647,12 +617,12 @@ constexpr LocationHotspot HOTSPOTS[] = {
 // ---------------------------------------------------------------- mode 1
 
 constexpr SequenceLine COOKING_LINES[] = {
-    {HERO_LABEL, 90, 6, 0}, {INNKEEPER_LABEL, 91, 6, 0}, {INNKEEPER_LABEL, 92, 3, 0},
+    {HERO_LABEL, 90, SHOWN_LONG, 0}, {INNKEEPER_LABEL, 91, SHOWN_LONG, 0}, {INNKEEPER_LABEL, 92, SHOWN_BRIEF, 0},
 };
 constexpr SequenceLine ASSISTANT_LINES[] = {
-    {HERO_LABEL, 93, 7, 1}, {INNKEEPER_LABEL, 94, 4, 1}, {HERO_LABEL, 95, 5, 1}, {INNKEEPER_LABEL, 97, 5, 3},
+    {HERO_LABEL, 93, SHOWN_LONGER, 1}, {INNKEEPER_LABEL, 94, SHOWN_SHORT, 1}, {HERO_LABEL, 95, SHOWN_MEDIUM, 1}, {INNKEEPER_LABEL, 97, SHOWN_MEDIUM, 3},
 };
-constexpr SequenceLine SWAP_LINES[] = {{HERO_LABEL, 100, 5, 0}, {KNIGHT_LABEL, 101, 4, 0}};
+constexpr SequenceLine SWAP_LINES[] = {{HERO_LABEL, 100, SHOWN_MEDIUM, 0}, {KNIGHT_LABEL, 101, SHOWN_SHORT, 0}};
 
 void FishCooked(const ScriptRun& run) {
     EndItemSequence(run);
@@ -669,27 +639,27 @@ void ChickenSwapped(const ScriptRun& run) {
     GiveItem(ITEM_ROAST_CHICKEN);
 }
 
-void RawFishForTheKnight(const ScriptRun& run, int) { AnswerTheItemBySpeaker(run, KNIGHT_LABEL, 89, 5); }
+void RawFishForTheKnight(const ScriptRun& run, int) { AnswerTheItemBySpeaker(run, KNIGHT_LABEL, 89, SHOWN_MEDIUM); }
 void FishForTheInnkeeper(const ScriptRun& run, int) { ItemSequence(run, COOKING_LINES, FishCooked); }
 void WorkerForTheInnkeeper(const ScriptRun& run, int) { ItemSequence(run, ASSISTANT_LINES, AssistantDelivered); }
-void CookedFishForTheInnkeeper(const ScriptRun& run, int) { AnswerTheItemBySpeaker(run, INNKEEPER_LABEL, 98, 4); }
-void ShieldForTheInnkeeper(const ScriptRun& run, int) { AnswerTheItemBySpeaker(run, HERO_LABEL, 99, 6); }
+void CookedFishForTheInnkeeper(const ScriptRun& run, int) { AnswerTheItemBySpeaker(run, INNKEEPER_LABEL, 98, SHOWN_SHORT); }
+void ShieldForTheInnkeeper(const ScriptRun& run, int) { AnswerTheItemBySpeaker(run, HERO_LABEL, 99, SHOWN_LONG); }
 void CookedFishForTheKnight(const ScriptRun& run, int) { ItemSequence(run, SWAP_LINES, ChickenSwapped); }
 
 // The knight looks the shield over and takes it for a fake.
 void ShieldForTheKnight(const ScriptRun& run, int) {
     if (ItemStep() == 0) {
-        ShowSpeakerLine(run, KNIGHT_LABEL, 102, 6);
+        ShowSpeakerLine(run, KNIGHT_LABEL, 102, SHOWN_LONG);
         ItemStep() = 1;
     } else if (ItemStep() == 1) {
         ItemStep() = 0;
-        ShowSpeakerLineAndEnd(run, KNIGHT_LABEL, 103, 4);
+        ShowSpeakerLineAndEnd(run, KNIGHT_LABEL, 103, SHOWN_SHORT);
     } else {
         NothingWithTheItem();
     }
 }
 
-void ArmourForTheKnight(const ScriptRun& run, int) { AnswerTheItemBySpeaker(run, KNIGHT_LABEL, 104, 4); }
+void ArmourForTheKnight(const ScriptRun& run, int) { AnswerTheItemBySpeaker(run, KNIGHT_LABEL, 104, SHOWN_SHORT); }
 
 constexpr LocationItemRow ITEM_ROWS[] = {
     {5, ITEM_FISH, RawFishForTheKnight},
@@ -727,7 +697,7 @@ enum Entry : int {
 constexpr int HERO_LABEL = 18, HORSE_LABEL = 27;
 constexpr int16_t WAY_IN_SIGN = 11;
 
-void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, 3); }
+void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, SHOWN_BRIEF); }
 
 void Rocks(const ScriptRun& run, int) {
     if (Looking()) {
@@ -739,10 +709,10 @@ void Rocks(const ScriptRun& run, int) {
         case 1:
             switch (AskScreenQuestion(run, 2, 3, 4)) {
                 case 1:
-                    ShowScreenLine(run, 5, 6);
+                    ShowScreenLine(run, 5, SHOWN_LONG);
                     SetState(run, ROCKS, 2);
                     break;
-                case 2: ShowScreenLineAndEnd(run, 6, 6); break;
+                case 2: ShowScreenLineAndEnd(run, 6, SHOWN_LONG); break;
                 default: break;
             }
             break;
@@ -751,41 +721,41 @@ void Rocks(const ScriptRun& run, int) {
             RedrawLocation(run);
             GiveItem(ITEM_ROCK);
             break;
-        case 3: ShowScreenLineAndEnd(run, 7, 5); break;
-        case 4: ShowScreenLineAndEnd(run, 8, 4); break;
+        case 3: ShowScreenLineAndEnd(run, 7, SHOWN_MEDIUM); break;
+        case 4: ShowScreenLineAndEnd(run, 8, SHOWN_SHORT); break;
         default: ShowRemark(run, REMARK_USELESS_ACTION); break;
     }
 }
 
 // Three pieces of mail, one a run (values 2 to 4).
-constexpr TalkLine MAIL[] = {{-1, 15, 5, 0, 3}, {-1, 16, 7, 0, 4}, {-1, 17, 7, 0, 5}};
+constexpr Reply MAIL[] = {{-1, 15, SHOWN_MEDIUM, 0, 3, false}, {-1, 16, SHOWN_LONGER, 0, 4, false}, {-1, 17, SHOWN_LONGER, 0, 5, false}};
 
 void Mailbox(const ScriptRun& run, int) {
     if (Looking()) {
-        LookOnce(run, MAILBOX, 9, 5);
+        LookOnce(run, MAILBOX, 9, SHOWN_MEDIUM);
         return;
     }
     const int16_t state = State(run, MAILBOX);
     if (OneOf(state, 0, 1)) {
         switch (AskScreenQuestion(run, 10, 11, 12)) {
             case 1:
-                ShowScreenLine(run, 14, 6);
+                ShowScreenLine(run, 14, SHOWN_LONG);
                 SetState(run, MAILBOX, 2);
                 break;
-            case 2: ShowScreenLineAndEnd(run, 13, 7); break;
+            case 2: ShowScreenLineAndEnd(run, 13, SHOWN_LONGER); break;
             default: break;
         }
     } else if (state == 5) {
-        ShowSpeakerLineAndEnd(run, HERO_LABEL, 19, 5);   // rubbish, as expected
+        ShowSpeakerLineAndEnd(run, HERO_LABEL, 19, SHOWN_MEDIUM);   // rubbish, as expected
         SetState(run, MAILBOX, 1);
-    } else if (!TalkOn(run, MAILBOX, 2, MAIL)) {
+    } else if (!SayByState(run, MAILBOX, MAIL, 2)) {
         ShowRemark(run, REMARK_USELESS_ACTION);
     }
 }
 
 void LookAtTheShoe(const ScriptRun& run) {
     if (State(run, HORSESHOE) == 6)
-        ShowScreenLineAndEnd(run, 21, 7);
+        ShowScreenLineAndEnd(run, 21, SHOWN_LONGER);
     else if (!LookScoresOnce(run, HORSESHOE, 0, 1, {1, 3, -1}, 20, 5))
         ShowRemark(run, REMARK_NOTHING_THERE);
 }
@@ -800,32 +770,32 @@ void Horseshoe(const ScriptRun& run, int) {
         case 1:
             switch (AskScreenQuestion(run, 22, 23, 24)) {
                 case 1:
-                    ShowScreenLine(run, 25, 7);   // the horse lashes out
+                    ShowScreenLine(run, 25, SHOWN_LONGER);   // the horse lashes out
                     SetState(run, HORSESHOE, 2);
                     break;
-                case 2: ShowScreenLineAndEnd(run, 26, 4); break;
+                case 2: ShowScreenLineAndEnd(run, 26, SHOWN_SHORT); break;
                 default: break;
             }
             break;
         case 2:
-            DamageWithSpeakerLine(run, HORSE_LABEL, 28, 7);
-            PlaySoundEffect(SOUND_HORSE);
+            DamageWithSpeakerLine(run, HORSE_LABEL, 28, SHOWN_LONGER);
+            scriptHost.playSound(SOUND_HORSE);
             SetState(run, HORSESHOE, 1);
             break;
         case 3:
             switch (AskScreenQuestion(run, 22, 23, 24)) {
                 case 1:
-                    ShowSpeakerLine(run, HORSE_LABEL, 29, 7);   // for the apple you may
-                    AddScore(2);
+                    ShowSpeakerLine(run, HORSE_LABEL, 29, SHOWN_LONGER);   // for the apple you may
+                    scriptHost.addScore(2);
                     SetState(run, HORSESHOE, 4);
                     break;
-                case 2: ShowScreenLineAndEnd(run, 30, 4); break;
+                case 2: ShowScreenLineAndEnd(run, 30, SHOWN_SHORT); break;
                 default: break;
             }
             break;
         case 4:
-            ShowScreenLine(run, 31, 5);
-            AddScore(1);
+            ShowScreenLine(run, 31, SHOWN_MEDIUM);
+            scriptHost.addScore(1);
             SetState(run, HORSESHOE, 5);
             break;
         case 5:
@@ -833,24 +803,24 @@ void Horseshoe(const ScriptRun& run, int) {
             RedrawLocation(run);
             GiveItem(ITEM_HORSESHOE);
             break;
-        case 6: ShowScreenLineAndEnd(run, 32, 4); break;
+        case 6: ShowScreenLineAndEnd(run, 32, SHOWN_SHORT); break;
         default: ShowRemark(run, REMARK_USELESS_ACTION); break;
     }
 }
 
 // The horse's first talk, one line a run (values 1 to 5, 0 as 1).
-constexpr TalkLine FIRST_TALK[] = {
-    {HORSE_LABEL, 35, 5, 1, 2}, {HERO_LABEL, 36, 6, 1, 3}, {HORSE_LABEL, 37, 7, 1, 4},
-    {HERO_LABEL, 38, 5, 1, 5},  {HORSE_LABEL, 39, 6, 1, 6},
+constexpr Reply FIRST_TALK[] = {
+    {HORSE_LABEL, 35, SHOWN_MEDIUM, 1, 2, false}, {HERO_LABEL, 36, SHOWN_LONG, 1, 3, false}, {HORSE_LABEL, 37, SHOWN_LONGER, 1, 4, false},
+    {HERO_LABEL, 38, SHOWN_MEDIUM, 1, 5, false},  {HORSE_LABEL, 39, SHOWN_LONG, 1, 6, false},
 };
 // Its answers to the four questions; answer 2 has a second line.
-constexpr TalkLine HORSE_ANSWERS[] = {
-    {HORSE_LABEL, 46, 8, 0, 7}, {HORSE_LABEL, 47, 6, 0, 8}, {HORSE_LABEL, 48, 5, 0, 7}, {HORSE_LABEL, 49, 7, 0, 7},
+constexpr Reply HORSE_ANSWERS[] = {
+    {HORSE_LABEL, 46, SHOWN_LONGEST, 0, 7, false}, {HORSE_LABEL, 47, SHOWN_LONG, 0, 8, false}, {HORSE_LABEL, 48, SHOWN_MEDIUM, 0, 7, false}, {HORSE_LABEL, 49, SHOWN_LONGER, 0, 7, false},
 };
 
 void LookAtTheHorse(const ScriptRun& run) {
     if (State(run, HORSE) == 7)
-        ShowScreenLineAndEnd(run, 34, 4);
+        ShowScreenLineAndEnd(run, 34, SHOWN_SHORT);
     else if (!LookScoresOnce(run, HORSE, 0, 1, {1, -1, -1}, 33, 7))
         ShowRemark(run, REMARK_NOTHING_THERE);
 }
@@ -858,12 +828,12 @@ void LookAtTheHorse(const ScriptRun& run) {
 void AskTheHorse(const ScriptRun& run) {
     const int answer = AskScreenQuestion4(run, 41, 42, 43, 44, 45);
     if (answer < 1 || answer > 4) return;
-    const TalkLine& line = HORSE_ANSWERS[answer - 1];
+    const Reply& line = HORSE_ANSWERS[answer - 1];
     if (line.next == 8) {
-        ShowSpeakerLine(run, line.label, line.slot, line.displayTime);
+        ShowSpeakerLine(run, line.label, line.slot, line.time);
         SetState(run, HORSE, 8);
     } else {
-        ShowSpeakerLineAndEnd(run, line.label, line.slot, line.displayTime);
+        ShowSpeakerLineAndEnd(run, line.label, line.slot, line.time);
     }
 }
 
@@ -878,35 +848,35 @@ void Horse(const ScriptRun& run, int) {
         case 2:
         case 3:
         case 4:
-        case 5: TalkOn(run, HORSE, 1, FIRST_TALK); break;
+        case 5: SayByState(run, HORSE, FIRST_TALK, 1); break;
         case 6:
-            ShowSpeakerLine(run, HORSE_LABEL, 40, 6);   // a serious question, please
-            AddScore(1);
+            ShowSpeakerLine(run, HORSE_LABEL, 40, SHOWN_LONG);   // a serious question, please
+            scriptHost.addScore(1);
             SetState(run, HORSE, 7);
-            EndInteraction();
+            scriptHost.endInteraction();
             break;
         case 7: AskTheHorse(run); break;
         case 8:
-            ShowSpeakerLineAndEnd(run, HORSE_LABEL, 50, 6);   // a poor knight
+            ShowSpeakerLineAndEnd(run, HORSE_LABEL, 50, SHOWN_LONG);   // a poor knight
             SetState(run, HORSE, 7);
             break;
         default: ShowRemark(run, REMARK_USELESS_ACTION); break;
     }
 }
 
-bool OnTheWayIn(const ScriptRun& run) { return HitTestHotspot(WAY_IN_SIGN) && State(run, WAY_IN) == 1; }
+bool OnTheWayIn(const ScriptRun& run) { return scriptHost.hitTestHotspot(WAY_IN_SIGN) && State(run, WAY_IN) == 1; }
 
 void LookAtTheDoor(const ScriptRun& run) {
     switch (State(run, DOOR)) {
         case 0:
-            ShowScreenLine(run, 51, 6);
-            AddScore(1);
+            ShowScreenLine(run, 51, SHOWN_LONG);
+            scriptHost.addScore(1);
             SetState(run, DOOR, 1);
-            EndInteraction();
+            scriptHost.endInteraction();
             break;
-        case 1: ShowScreenLineAndEnd(run, 51, 6); break;
-        case 3: ShowScreenLineAndEnd(run, 52, 6); break;
-        case 4: ShowScreenLineAndEnd(run, 53, 6); break;
+        case 1: ShowScreenLineAndEnd(run, 51, SHOWN_LONG); break;
+        case 3: ShowScreenLineAndEnd(run, 52, SHOWN_LONG); break;
+        case 4: ShowScreenLineAndEnd(run, 53, SHOWN_LONG); break;
         default: ShowRemark(run, REMARK_NOTHING_THERE); break;
     }
 }
@@ -926,17 +896,17 @@ void UseTheDoor(const ScriptRun& run) {
             break;
         }
         case 2:
-            ShowSpeakerLineAndEnd(run, HERO_LABEL, 59, 6);   // locked out of your own house
+            ShowSpeakerLineAndEnd(run, HERO_LABEL, 59, SHOWN_LONG);   // locked out of your own house
             SetState(run, DOOR, 1);
             break;
         case 3:
             switch (AskScreenQuestion(run, 60, 61, 62)) {
-                case 1: ShowScreenLineAndEnd(run, 63, 5); break;
-                case 2: ShowScreenLineAndEnd(run, 64, 4); break;
+                case 1: ShowScreenLineAndEnd(run, 63, SHOWN_MEDIUM); break;
+                case 2: ShowScreenLineAndEnd(run, 64, SHOWN_SHORT); break;
                 default: break;
             }
             break;
-        case 4: ShowScreenLineAndEnd(run, 65, 6); break;
+        case 4: ShowScreenLineAndEnd(run, 65, SHOWN_LONG); break;
         default: ShowRemark(run, REMARK_USELESS_ACTION); break;
     }
 }
@@ -961,21 +931,21 @@ void Tiles(const ScriptRun& run, int) {
     const int16_t state = State(run, TILES);
     if (Looking()) {
         if (state == 1) {
-            ShowScreenLine(run, 66, 6);
-            AddScore(1);
+            ShowScreenLine(run, 66, SHOWN_LONG);
+            scriptHost.addScore(1);
             SetState(run, TILES, 2);
-            EndInteraction();
+            scriptHost.endInteraction();
         } else if (state == 2) {
-            ShowScreenLineAndEnd(run, 66, 6);
+            ShowScreenLineAndEnd(run, 66, SHOWN_LONG);
         } else if (state == 3) {
-            ShowScreenLineAndEnd(run, 67, 6);
+            ShowScreenLineAndEnd(run, 67, SHOWN_LONG);
         } else {
             ShowRemark(run, REMARK_NOTHING_THERE);
         }
     } else if (OneOf(state, 1, 2)) {
-        ShowScreenLineAndEnd(run, 68, 4);
+        ShowScreenLineAndEnd(run, 68, SHOWN_SHORT);
     } else if (state == 3) {
-        ShowScreenLineAndEnd(run, 69, 4);
+        ShowScreenLineAndEnd(run, 69, SHOWN_SHORT);
     } else {
         ShowRemark(run, REMARK_USELESS_ACTION);
     }
@@ -985,7 +955,7 @@ void Roof(const ScriptRun& run, int) {
     if (Looking()) {
         if (!LookScoresOnce(run, ROOF, 0, 1, {1, 2, -1}, 70, 4)) ShowRemark(run, REMARK_NOTHING_THERE);
     } else if (State(run, ROOF) >= 0 && State(run, ROOF) <= 2) {
-        ShowScreenLineAndEnd(run, 71, 4);
+        ShowScreenLineAndEnd(run, 71, SHOWN_SHORT);
     } else {
         ShowRemark(run, REMARK_USELESS_ACTION);
     }
@@ -996,8 +966,8 @@ void FallenTile(const ScriptRun& run, int) {
     if (Looking()) {
         if (!LookScoresOnce(run, FALLEN_TILE, 1, 2, {2, -1, -1}, 72, 6)) ShowRemark(run, REMARK_NOTHING_THERE);
     } else if (OneOf(state, 1, 2)) {
-        ShowScreenLine(run, 73, 6);
-        AddScore(2);
+        ShowScreenLine(run, 73, SHOWN_LONG);
+        scriptHost.addScore(2);
         SetState(run, FALLEN_TILE, 3);
     } else if (state == 3) {
         SetState(run, FALLEN_TILE, 4);
@@ -1017,11 +987,11 @@ constexpr LocationHotspot HOTSPOTS[] = {
 
 // ---------------------------------------------------------------- mode 1
 
-constexpr SequenceLine ACID_LINES[] = {{-1, 76, 5, 1}, {-1, 77, 6, 1}};
-constexpr SequenceLine TILE_ROCK_LINES[] = {{-1, 80, 6, 1}, {-1, 81, 7, 1}};
-constexpr SequenceLine ROOF_ROCK_LINES[] = {{-1, 83, 6, 1}, {-1, 84, 6, 1}};
-constexpr SequenceLine APPLE_LINES[] = {{HERO_LABEL, 86, 5, 1}, {HORSE_LABEL, 87, 7, 2}};
-constexpr SequenceLine CROWBAR_LINES[] = {{-1, 89, 5, 1}, {-1, 90, 7, 2}};
+constexpr SequenceLine ACID_LINES[] = {{-1, 76, SHOWN_MEDIUM, 1}, {-1, 77, SHOWN_LONG, 1}};
+constexpr SequenceLine TILE_ROCK_LINES[] = {{-1, 80, SHOWN_LONG, 1}, {-1, 81, SHOWN_LONGER, 1}};
+constexpr SequenceLine ROOF_ROCK_LINES[] = {{-1, 83, SHOWN_LONG, 1}, {-1, 84, SHOWN_LONG, 1}};
+constexpr SequenceLine APPLE_LINES[] = {{HERO_LABEL, 86, SHOWN_MEDIUM, 1}, {HORSE_LABEL, 87, SHOWN_LONGER, 2}};
+constexpr SequenceLine CROWBAR_LINES[] = {{-1, 89, SHOWN_MEDIUM, 1}, {-1, 90, SHOWN_LONGER, 2}};
 
 void BarsMelted(const ScriptRun& run) {
     SetState(run, DOOR, 3);
@@ -1058,27 +1028,27 @@ void DoorSmashed(const ScriptRun& run) {
 
 // The acid melts the bars whatever was done to the door before.
 void AcidOnTheDoor(const ScriptRun& run, int) { ItemSequence(run, ACID_LINES, BarsMelted); }
-void VinegarOnTheDoor(const ScriptRun& run, int) { AnswerTheItem(run, 78, 5); }
-void HolyWaterOnTheDoor(const ScriptRun& run, int) { AnswerTheItem(run, 79, 6); }
+void VinegarOnTheDoor(const ScriptRun& run, int) { AnswerTheItem(run, 78, SHOWN_MEDIUM); }
+void HolyWaterOnTheDoor(const ScriptRun& run, int) { AnswerTheItem(run, 79, SHOWN_LONG); }
 
 // A rock thrown with a sound, then its lines and its effect.
 template <int N>
 void ThrowTheRock(const ScriptRun& run, const SequenceLine (&lines)[N], void (*lastStep)(const ScriptRun&)) {
-    if (ItemStep() == 0) PlaySoundEffect(SOUND_ROCK_THROW);
+    if (ItemStep() == 0) scriptHost.playSound(SOUND_ROCK_THROW);
     ItemSequence(run, lines, lastStep);
 }
 
 // The tiles only crack once the roof has been hit.
 void RockAtTheTiles(const ScriptRun& run, int) {
     if (State(run, ROOF) < 2)
-        ShowScreenLineAndEnd(run, 82, 4);
+        ShowScreenLineAndEnd(run, 82, SHOWN_SHORT);
     else
         ThrowTheRock(run, TILE_ROCK_LINES, TilesKnockedDown);
 }
 
 void RockAtTheRoof(const ScriptRun& run, int) {
     if (State(run, ROOF) >= 2)
-        ShowScreenLineAndEnd(run, 85, 6);
+        ShowScreenLineAndEnd(run, 85, SHOWN_LONG);
     else
         ThrowTheRock(run, ROOF_ROCK_LINES, RoofHit);
 }
@@ -1089,7 +1059,7 @@ void AppleForTheHorse(const ScriptRun& run, int) { ItemSequence(run, APPLE_LINES
 void CrowbarOnTheDoor(const ScriptRun& run, int) {
     const int16_t door = State(run, DOOR);
     if (ItemStep() == 0 && OneOf(door, 0, 1))
-        ShowScreenLineAndEnd(run, 88, 6);
+        ShowScreenLineAndEnd(run, 88, SHOWN_LONG);
     else if (ItemStep() == 0 && door != 3)
         NothingWithTheItem();
     else

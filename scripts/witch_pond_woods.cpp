@@ -28,12 +28,18 @@
 #include "engine/location_rules.h"
 #include "engine/screen_ids.h"
 #include "scripts/screen_scripts.h"
+#include "engine/script_host.h"
 #include "scripts/script_protocol.h"
 #include "scripts/story_progress.h"
 
 namespace {
 
+using steps::HandOver;
+using steps::TryPlainObject;
+using steps::PlainObject;
 using steps::ItemSequence;
+using steps::RangeReply;
+using steps::ReplyInRange;
 using steps::ItemStep;
 using steps::LookOnce;
 using steps::NothingWithTheItem;
@@ -45,86 +51,26 @@ int16_t& Position() { return gameStatus.screenStep; }
 // Not yet touched beyond a look (the entry is 0 or 1).
 bool Untouched(int state) { return state == 0 || state == 1; }
 
+// The hero's place on the screen and in the picture.
 void MoveHero(int16_t position, int x, int y) {
     Position() = position;
-    gameStatus.playerX = static_cast<int16_t>(x);
-    gameStatus.playerY = static_cast<int16_t>(y);
-}
-
-// One line of a talk, by the object's entry: while the entry lies in
-// [from, to] the line (a speaker line when label is not -1) is shown, the
-// points scored and the entry set to `next` (-1: left alone); `ends` ends the
-// interaction, else the line's close runs the next step.
-struct TalkStep {
-    int16_t from, to;
-    int label, slot, time;
-    int points;
-    int16_t next;
-    bool ends;
-};
-
-template <int N>
-bool Talk(const ScriptRun& run, int entry, const TalkStep (&steps)[N]) {
-    const int16_t state = State(run, entry);
-    for (const TalkStep& step : steps) {
-        if (state < step.from || state > step.to) continue;
-        if (step.label < 0)
-            ShowScreenLine(run, step.slot, step.time);
-        else
-            ShowSpeakerLine(run, step.label, step.slot, step.time);
-        if (step.points != 0) AddScore(step.points);
-        if (step.next >= 0) SetState(run, entry, step.next);
-        if (step.ends) EndInteraction();
-        return true;
-    }
-    return false;
-}
-
-// The object handed over after its last line: no text of its own.
-void TakeObject(const ScriptRun& run, int entry, int taken, uint32_t item) {
-    SetState(run, entry, taken);
-    RedrawLocation(run);
-    GiveItem(item);
-}
-
-// A speaker line that ends the interaction, or a screen line when label is -1.
-void SayAndEnd(const ScriptRun& run, int label, int slot, int time) {
-    if (label < 0)
-        ShowScreenLineAndEnd(run, slot, time);
-    else
-        ShowSpeakerLineAndEnd(run, label, slot, time);
+    steps::MoveHero({x, y});
 }
 
 // An object that is only looked at and tried: the first look scores, and Use
 // answers with one line while the object is untouched.
-struct PlainObject {
-    uint32_t screen;
-    int16_t hotspot;
-    int entry;
-    int lookSlot, lookTime;
-    int useLabel, useSlot, useTime;
-};
 constexpr PlainObject PLAIN_OBJECTS[] = {
-    {SCREEN_WITCH_HOUSE, 3, 165, 14, 5, 7, 15, 6},       // tarot cards
-    {SCREEN_WITCH_HOUSE, 4, 166, 16, 5, 7, 17, 7},       // lucky charms
-    {SCREEN_WITCH_HOUSE, 10, 172, 69, 6, -1, 70, 5},     // carpet
-    {SCREEN_WOODS_ENTRANCE, 6, 176, 45, 4, -1, 46, 5},   // huge rock
-    {SCREEN_WOODS_ENTRANCE, 7, 177, 47, 4, -1, 48, 5},   // trees
-    {SCREEN_WOODS_MIDDLE, 6, 189, 45, 6, -1, 46, 5},     // plane tree
-    {SCREEN_WOODS_MIDDLE, 7, 190, 47, 4, -1, 48, 5},     // thick woods
+    {SCREEN_WITCH_HOUSE, 3, 165, 14, SHOWN_MEDIUM, 15, SHOWN_LONG, false, 7},       // tarot cards
+    {SCREEN_WITCH_HOUSE, 4, 166, 16, SHOWN_MEDIUM, 17, SHOWN_LONGER, false, 7},       // lucky charms
+    {SCREEN_WITCH_HOUSE, 10, 172, 69, SHOWN_LONG, 70, SHOWN_MEDIUM, false, -1},     // carpet
+    {SCREEN_WOODS_ENTRANCE, 6, 176, 45, SHOWN_SHORT, 46, SHOWN_MEDIUM, false, -1},   // huge rock
+    {SCREEN_WOODS_ENTRANCE, 7, 177, 47, SHOWN_SHORT, 48, SHOWN_MEDIUM, false, -1},   // trees
+    {SCREEN_WOODS_MIDDLE, 6, 189, 45, SHOWN_LONG, 46, SHOWN_MEDIUM, false, -1},     // plane tree
+    {SCREEN_WOODS_MIDDLE, 7, 190, 47, SHOWN_SHORT, 48, SHOWN_MEDIUM, false, -1},     // thick woods
 };
 
 void Plain(const ScriptRun& run, int hotspot) {
-    for (const PlainObject& object : PLAIN_OBJECTS) {
-        if (object.screen != run.screen || object.hotspot != hotspot) continue;
-        if (Looking())
-            LookOnce(run, object.entry, object.lookSlot, object.lookTime);
-        else if (Untouched(State(run, object.entry)))
-            SayAndEnd(run, object.useLabel, object.useSlot, object.useTime);
-        else
-            ShowRemark(run, REMARK_USELESS_ACTION);
-        return;
-    }
+    TryPlainObject(run, hotspot, PLAIN_OBJECTS, static_cast<int>(std::size(PLAIN_OBJECTS)));
 }
 
 // ================================================================ screen 34: the witch's house
@@ -142,15 +88,15 @@ enum Entry : int {
 
 constexpr int WITCH_LABEL = 7, HERO_LABEL = 20, ASSISTANT_LABEL = 39, DUCK_LABEL = 90;
 
-void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, 4); }
+void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, SHOWN_SHORT); }
 
 void Ball(const ScriptRun& run, int) {
     const int16_t state = State(run, BALL);
     if (Looking()) {
         if (Untouched(state))
-            LookOnce(run, BALL, 1, 4);
+            LookOnce(run, BALL, 1, SHOWN_SHORT);
         else if (state == 3)
-            ShowScreenLineAndEnd(run, 1, 4);
+            ShowScreenLineAndEnd(run, 1, SHOWN_SHORT);
         else
             ShowRemark(run, REMARK_NOTHING_THERE);
         return;
@@ -160,45 +106,45 @@ void Ball(const ScriptRun& run, int) {
         case 1:
         case 3:
             switch (AskScreenQuestion4(run, 2, 3, 4, 5, 6)) {
-                case 1: ShowScreenLineAndEnd(run, 8, 6); break;
+                case 1: ShowScreenLineAndEnd(run, 8, SHOWN_LONG); break;
                 case 2:
                     // Before the snake is back she catches him; after it, she lets him.
-                    ShowScreenLine(run, 9, 6);
-                    if (state == 3) AddScore(1);
+                    ShowScreenLine(run, 9, SHOWN_LONG);
+                    if (state == 3) scriptHost.addScore(1);
                     SetState(run, BALL, state == 3 ? 4 : 2);
                     break;
-                case 3: ShowScreenLineAndEnd(run, 10, 5); break;
-                case 4: ShowScreenLineAndEnd(run, 11, 6); break;
+                case 3: ShowScreenLineAndEnd(run, 10, SHOWN_MEDIUM); break;
+                case 4: ShowScreenLineAndEnd(run, 11, SHOWN_LONG); break;
                 default: break;
             }
             break;
         case 2:
-            ShowSpeakerLine(run, WITCH_LABEL, 12, 5);
+            ShowSpeakerLine(run, WITCH_LABEL, 12, SHOWN_MEDIUM);
             SetState(run, BALL, 1);
-            EndInteraction();
+            scriptHost.endInteraction();
             break;
         case 4:
-            ShowSpeakerLine(run, WITCH_LABEL, 13, 6);
-            AddScore(1);
+            ShowSpeakerLine(run, WITCH_LABEL, 13, SHOWN_LONG);
+            scriptHost.addScore(1);
             SetState(run, BALL, 5);
             break;
-        case 5: TakeObject(run, BALL, 6, ITEM_GLASS_BOWL); break;
+        case 5: HandOver(run, BALL, 6, ITEM_GLASS_BOWL); break;
         default: ShowRemark(run, REMARK_USELESS_ACTION); break;
     }
 }
 
 // The free fortune, in three lines.
-constexpr TalkStep FORTUNE[] = {
-    {2, 2, WITCH_LABEL, 29, 6, 0, 3, false},
-    {3, 3, WITCH_LABEL, 30, 5, 0, 4, false},
-    {4, 4, HERO_LABEL, 31, 4, 0, 1, true},
+constexpr RangeReply FORTUNE[] = {
+    {2, 2, {WITCH_LABEL, 29, SHOWN_LONG, 0, 3, false}},
+    {3, 3, {WITCH_LABEL, 30, SHOWN_MEDIUM, 0, 4, false}},
+    {4, 4, {HERO_LABEL, 31, SHOWN_SHORT, 0, 1, true}},
 };
 // The witch's answers to the four things the hero may say.
 constexpr int WITCH_ANSWERS[4][2] = {{25, 6}, {26, 6}, {27, 6}, {28, 6}};
 
 void Witch(const ScriptRun& run, int) {
     if (Looking()) {
-        LookOnce(run, WITCH, 18, 6);
+        LookOnce(run, WITCH, 18, SHOWN_LONG);
     } else if (Untouched(State(run, WITCH))) {
         const int answer = AskScreenQuestion4(run, 19, 21, 22, 23, 24);
         if (answer < 1 || answer > 4) return;
@@ -208,7 +154,7 @@ void Witch(const ScriptRun& run, int) {
         } else {
             ShowSpeakerLineAndEnd(run, WITCH_LABEL, WITCH_ANSWERS[answer - 1][0], WITCH_ANSWERS[answer - 1][1]);
         }
-    } else if (!Talk(run, WITCH, FORTUNE)) {
+    } else if (!ReplyInRange(run, WITCH, FORTUNE)) {
         ShowRemark(run, REMARK_USELESS_ACTION);
     }
 }
@@ -217,11 +163,11 @@ void MagicBox(const ScriptRun& run, int) {
     const int16_t state = State(run, MAGIC_BOX);
     if (Looking()) {
         if (Untouched(state))
-            LookOnce(run, MAGIC_BOX, 32, 6);
+            LookOnce(run, MAGIC_BOX, 32, SHOWN_LONG);
         else if (state == 2)
-            ShowScreenLineAndEnd(run, 33, 5);
+            ShowScreenLineAndEnd(run, 33, SHOWN_MEDIUM);
         else if (state == 4)
-            ShowScreenLineAndEnd(run, 34, 7);
+            ShowScreenLineAndEnd(run, 34, SHOWN_LONGER);
         else
             ShowRemark(run, REMARK_NOTHING_THERE);
         return;
@@ -230,19 +176,19 @@ void MagicBox(const ScriptRun& run, int) {
         case 0:
         case 1:
             switch (AskScreenQuestion3(run, 35, 36, 37, 38)) {
-                case 1: ShowScreenLineAndEnd(run, 40, 6); break;
-                case 2: ShowSpeakerLineAndEnd(run, ASSISTANT_LABEL, 41, 6); break;
-                case 3: ShowSpeakerLineAndEnd(run, ASSISTANT_LABEL, 42, 6); break;
+                case 1: ShowScreenLineAndEnd(run, 40, SHOWN_LONG); break;
+                case 2: ShowSpeakerLineAndEnd(run, ASSISTANT_LABEL, 41, SHOWN_LONG); break;
+                case 3: ShowSpeakerLineAndEnd(run, ASSISTANT_LABEL, 42, SHOWN_LONG); break;
                 default: break;
             }
             break;
         case 2:
-            ShowScreenLine(run, 43, 6);
-            AddScore(2);
+            ShowScreenLine(run, 43, SHOWN_LONG);
+            scriptHost.addScore(2);
             SetState(run, MAGIC_BOX, 3);
             break;
-        case 3: TakeObject(run, MAGIC_BOX, 4, ITEM_MAGIC_BOX_SAW); break;
-        case 4: ShowScreenLineAndEnd(run, 44, 5); break;
+        case 3: HandOver(run, MAGIC_BOX, 4, ITEM_MAGIC_BOX_SAW); break;
+        case 4: ShowScreenLineAndEnd(run, 44, SHOWN_MEDIUM); break;
         default: ShowRemark(run, REMARK_USELESS_ACTION); break;
     }
 }
@@ -251,17 +197,17 @@ void Wands(const ScriptRun& run, int) {
     const int16_t state = State(run, WANDS);
     if (Looking()) {
         if (state == 3)
-            ShowScreenLineAndEnd(run, 45, 5);
+            ShowScreenLineAndEnd(run, 45, SHOWN_MEDIUM);
         else
-            LookOnce(run, WANDS, 45, 5);
+            LookOnce(run, WANDS, 45, SHOWN_MEDIUM);
     } else if (Untouched(state)) {
         switch (AskScreenQuestion(run, 46, 47, 48)) {
-            case 1: ShowSpeakerLineAndEnd(run, WITCH_LABEL, 49, 5); break;
-            case 2: ShowScreenLineAndEnd(run, 50, 4); break;
+            case 1: ShowSpeakerLineAndEnd(run, WITCH_LABEL, 49, SHOWN_MEDIUM); break;
+            case 2: ShowScreenLineAndEnd(run, 50, SHOWN_SHORT); break;
             default: break;
         }
     } else if (state == 3) {
-        ShowScreenLineAndEnd(run, 51, 6);
+        ShowScreenLineAndEnd(run, 51, SHOWN_LONG);
     } else {
         ShowRemark(run, REMARK_USELESS_ACTION);
     }
@@ -269,49 +215,49 @@ void Wands(const ScriptRun& run, int) {
 
 // The two looks at the assistant: 0 → the first line, 1 → the second, both
 // scoring; 2 → the second again.
-constexpr TalkStep ASSISTANT_LOOKS[] = {
-    {0, 0, -1, 52, 5, 1, 1, true},
-    {1, 1, -1, 53, 6, 1, 2, true},
-    {2, 2, -1, 53, 6, 0, -1, true},
+constexpr RangeReply ASSISTANT_LOOKS[] = {
+    {0, 0, {-1, 52, SHOWN_MEDIUM, 1, 1, true}},
+    {1, 1, {-1, 53, SHOWN_LONG, 1, 2, true}},
+    {2, 2, {-1, 53, SHOWN_LONG, 0, -1, true}},
 };
-constexpr TalkStep ASSISTANT_REPLIES[] = {
-    {3, 3, WITCH_LABEL, 60, 4, 0, 2, true},
-    {4, 4, ASSISTANT_LABEL, 64, 6, 0, 2, true},
+constexpr RangeReply ASSISTANT_REPLIES[] = {
+    {3, 3, {WITCH_LABEL, 60, SHOWN_SHORT, 0, 2, true}},
+    {4, 4, {ASSISTANT_LABEL, 64, SHOWN_LONG, 0, 2, true}},
 };
 
 void Assistant(const ScriptRun& run, int) {
     const int16_t state = State(run, ASSISTANT);
     if (Looking()) {
-        if (!Talk(run, ASSISTANT, ASSISTANT_LOOKS)) ShowRemark(run, REMARK_NOTHING_THERE);
+        if (!ReplyInRange(run, ASSISTANT, ASSISTANT_LOOKS)) ShowRemark(run, REMARK_NOTHING_THERE);
     } else if (state >= 0 && state <= 2) {
         switch (AskScreenQuestion4(run, 54, 55, 56, 57, 58)) {
             case 1:
-                ShowSpeakerLine(run, ASSISTANT_LABEL, 59, 6);
+                ShowSpeakerLine(run, ASSISTANT_LABEL, 59, SHOWN_LONG);
                 SetState(run, ASSISTANT, 3);
                 break;
-            case 2: ShowSpeakerLineAndEnd(run, ASSISTANT_LABEL, 61, 7); break;
+            case 2: ShowSpeakerLineAndEnd(run, ASSISTANT_LABEL, 61, SHOWN_LONGER); break;
             case 3:
-                ShowSpeakerLine(run, ASSISTANT_LABEL, 62, 6);
+                ShowSpeakerLine(run, ASSISTANT_LABEL, 62, SHOWN_LONG);
                 SetState(run, ASSISTANT, 4);
                 break;
-            case 4: ShowSpeakerLineAndEnd(run, ASSISTANT_LABEL, 63, 6); break;
+            case 4: ShowSpeakerLineAndEnd(run, ASSISTANT_LABEL, 63, SHOWN_LONG); break;
             default: break;
         }
-    } else if (!Talk(run, ASSISTANT, ASSISTANT_REPLIES)) {
+    } else if (!ReplyInRange(run, ASSISTANT, ASSISTANT_REPLIES)) {
         ShowRemark(run, REMARK_USELESS_ACTION);
     }
 }
 
-constexpr TalkStep PAINTING_TALK[] = {
-    {0, 1, WITCH_LABEL, 66, 4, 0, 2, false},
-    {2, 2, HERO_LABEL, 67, 6, 0, 3, false},
-    {3, 3, WITCH_LABEL, 68, 6, 0, 1, true},
+constexpr RangeReply PAINTING_TALK[] = {
+    {0, 1, {WITCH_LABEL, 66, SHOWN_SHORT, 0, 2, false}},
+    {2, 2, {HERO_LABEL, 67, SHOWN_LONG, 0, 3, false}},
+    {3, 3, {WITCH_LABEL, 68, SHOWN_LONG, 0, 1, true}},
 };
 
 void Painting(const ScriptRun& run, int) {
     if (Looking())
-        LookOnce(run, PAINTING, 65, 5);
-    else if (!Talk(run, PAINTING, PAINTING_TALK))
+        LookOnce(run, PAINTING, 65, SHOWN_MEDIUM);
+    else if (!ReplyInRange(run, PAINTING, PAINTING_TALK))
         ShowRemark(run, REMARK_USELESS_ACTION);
 }
 
@@ -323,23 +269,23 @@ constexpr LocationHotspot HOTSPOTS[] = {
 
 // ---------------------------------------------------------------- mode 1
 
-void WandOnTheBall(const ScriptRun& run, int) { AnswerTheItemBySpeaker(run, WITCH_LABEL, 71, 5); }
-void WandOnTheWitch(const ScriptRun& run, int) { AnswerTheItemBySpeaker(run, WITCH_LABEL, 72, 4); }
-void WandOnTheBox(const ScriptRun& run, int) { AnswerTheItem(run, 73, 5); }
-void WandOnTheAssistant(const ScriptRun& run, int) { AnswerTheItem(run, 74, 7); }
-void WandOnTheCarpet(const ScriptRun& run, int) { AnswerTheItem(run, 75, 4); }
-void CombOnTheWitch(const ScriptRun& run, int) { AnswerTheItemBySpeaker(run, WITCH_LABEL, 76, 6); }
-void CombOnTheAssistant(const ScriptRun& run, int) { AnswerTheItemBySpeaker(run, ASSISTANT_LABEL, 77, 4); }
-void MouseOnTheWitch(const ScriptRun& run, int) { AnswerTheItemBySpeaker(run, WITCH_LABEL, 80, 4); }
-void MouseOnTheAssistant(const ScriptRun& run, int) { AnswerTheItemBySpeaker(run, ASSISTANT_LABEL, 81, 5); }
-void CobraOnTheAssistant(const ScriptRun& run, int) { AnswerTheItemBySpeaker(run, ASSISTANT_LABEL, 82, 4); }
-void PiranhaOnTheWitch(const ScriptRun& run, int) { AnswerTheItemBySpeaker(run, WITCH_LABEL, 85, 4); }
+void WandOnTheBall(const ScriptRun& run, int) { AnswerTheItemBySpeaker(run, WITCH_LABEL, 71, SHOWN_MEDIUM); }
+void WandOnTheWitch(const ScriptRun& run, int) { AnswerTheItemBySpeaker(run, WITCH_LABEL, 72, SHOWN_SHORT); }
+void WandOnTheBox(const ScriptRun& run, int) { AnswerTheItem(run, 73, SHOWN_MEDIUM); }
+void WandOnTheAssistant(const ScriptRun& run, int) { AnswerTheItem(run, 74, SHOWN_LONGER); }
+void WandOnTheCarpet(const ScriptRun& run, int) { AnswerTheItem(run, 75, SHOWN_SHORT); }
+void CombOnTheWitch(const ScriptRun& run, int) { AnswerTheItemBySpeaker(run, WITCH_LABEL, 76, SHOWN_LONG); }
+void CombOnTheAssistant(const ScriptRun& run, int) { AnswerTheItemBySpeaker(run, ASSISTANT_LABEL, 77, SHOWN_SHORT); }
+void MouseOnTheWitch(const ScriptRun& run, int) { AnswerTheItemBySpeaker(run, WITCH_LABEL, 80, SHOWN_SHORT); }
+void MouseOnTheAssistant(const ScriptRun& run, int) { AnswerTheItemBySpeaker(run, ASSISTANT_LABEL, 81, SHOWN_MEDIUM); }
+void CobraOnTheAssistant(const ScriptRun& run, int) { AnswerTheItemBySpeaker(run, ASSISTANT_LABEL, 82, SHOWN_SHORT); }
+void PiranhaOnTheWitch(const ScriptRun& run, int) { AnswerTheItemBySpeaker(run, WITCH_LABEL, 85, SHOWN_SHORT); }
 
-constexpr SequenceLine COMB_LINES[] = {{-1, 78, 4, 1}, {-1, 79, 6, 1}};
-constexpr SequenceLine COBRA_LINES[] = {{WITCH_LABEL, 83, 6, 1}, {WITCH_LABEL, 84, 6, 1}};
-constexpr SequenceLine PIRANHA_LINES[] = {{-1, 86, 6, 1}, {-1, 87, 6, 1}, {WITCH_LABEL, 88, 6, 1}};
+constexpr SequenceLine COMB_LINES[] = {{-1, 78, SHOWN_SHORT, 1}, {-1, 79, SHOWN_LONG, 1}};
+constexpr SequenceLine COBRA_LINES[] = {{WITCH_LABEL, 83, SHOWN_LONG, 1}, {WITCH_LABEL, 84, SHOWN_LONG, 1}};
+constexpr SequenceLine PIRANHA_LINES[] = {{-1, 86, SHOWN_LONG, 1}, {-1, 87, SHOWN_LONG, 1}, {WITCH_LABEL, 88, SHOWN_LONG, 1}};
 constexpr SequenceLine DUCK_LINES[] = {
-    {WITCH_LABEL, 89, 7, 1}, {DUCK_LABEL, 91, 5, 1}, {HERO_LABEL, 92, 6, 1}, {WITCH_LABEL, 93, 5, 1}};
+    {WITCH_LABEL, 89, SHOWN_LONGER, 1}, {DUCK_LABEL, 91, SHOWN_MEDIUM, 1}, {HERO_LABEL, 92, SHOWN_LONG, 1}, {WITCH_LABEL, 93, SHOWN_MEDIUM, 1}};
 
 // The carpet keeps no state: the comb goes, the mouse comes.
 void MouseCombedOut(const ScriptRun& run) {
@@ -417,9 +363,9 @@ void Hero(const ScriptRun& run, int) {
     const int16_t position = Position();
     if (position < ON_THE_DOCK || position > ON_THE_SHORE) {
         if (Looking())
-            EndInteraction();
+            scriptHost.endInteraction();
         else
-            LookOrUseHero(run, 0, 5);
+            LookOrUseHero(run, 0, SHOWN_MEDIUM);
         return;
     }
     LookOrUseHero(run, HERO_LOOKS[position][0], HERO_LOOKS[position][1]);
@@ -428,21 +374,21 @@ void Hero(const ScriptRun& run, int) {
 void Duck(const ScriptRun& run, int) {
     const int16_t state = State(run, DUCK);
     if (Looking()) {
-        LookOnce(run, DUCK, 3, 5);
+        LookOnce(run, DUCK, 3, SHOWN_MEDIUM);
     } else if (Untouched(state)) {
         switch (AskScreenQuestion3(run, 4, 5, 6, 7)) {
-            case 1: ShowSpeakerLineAndEnd(run, DUCK_LABEL, 10, 6); break;
-            case 2: ShowSpeakerLineAndEnd(run, DUCK_LABEL, 11, 5); break;
+            case 1: ShowSpeakerLineAndEnd(run, DUCK_LABEL, 10, SHOWN_LONG); break;
+            case 2: ShowSpeakerLineAndEnd(run, DUCK_LABEL, 11, SHOWN_MEDIUM); break;
             case 3:
-                ShowSpeakerLine(run, DUCK_LABEL, 12, 6);
+                ShowSpeakerLine(run, DUCK_LABEL, 12, SHOWN_LONG);
                 SetState(run, DUCK, 2);
                 break;
             default: break;
         }
     } else if (state == 2) {
-        ShowSpeakerLine(run, HERO_LABEL, 13, 4);
+        ShowSpeakerLine(run, HERO_LABEL, 13, SHOWN_SHORT);
         SetState(run, DUCK, 1);
-        EndInteraction();
+        scriptHost.endInteraction();
     } else {
         ShowRemark(run, REMARK_USELESS_ACTION);
     }
@@ -452,17 +398,17 @@ void Stones(const ScriptRun& run, int) {
     const int16_t state = State(run, STONES);
     if (Looking()) {
         if (Untouched(state))
-            LookOnce(run, STONES, 14, 5);
+            LookOnce(run, STONES, 14, SHOWN_MEDIUM);
         else if (state == 2)
-            ShowScreenLineAndEnd(run, 15, 6);
+            ShowScreenLineAndEnd(run, 15, SHOWN_LONG);
         else
             ShowRemark(run, REMARK_NOTHING_THERE);
     } else if (Untouched(state)) {
-        ShowSpeakerLineAndEnd(run, HERO_LABEL, 16, 6);
+        ShowSpeakerLineAndEnd(run, HERO_LABEL, 16, SHOWN_LONG);
     } else if (state == 2 && Position() == ON_THE_CONTRAPTION) {
-        ShowScreenLineAndEnd(run, 18, 6);
+        ShowScreenLineAndEnd(run, 18, SHOWN_LONG);
     } else if (state == 2 && (Position() == ON_THE_DOCK || Position() == ON_THE_SHORE)) {
-        ShowScreenLine(run, 17, 6);
+        ShowScreenLine(run, 17, SHOWN_LONG);
         SetState(run, STONES, 3);
     } else if (state == 3) {
         MoveHero(ON_THE_CONTRAPTION, 80, 112);
@@ -473,29 +419,29 @@ void Stones(const ScriptRun& run, int) {
     }
 }
 
-constexpr TalkStep COBRA_TALK[] = {
-    {0, 1, HERO_LABEL, 23, 4, 0, 2, false},
-    {2, 2, COBRA_LABEL, 24, 6, 0, 3, false},
-    {3, 3, HERO_LABEL, 25, 5, 0, 1, true},
-    {4, 4, -1, 26, 6, 1, 5, false},   // seized by the head
-    {5, 5, -1, 27, 6, 1, 6, false},   // knocked out and pocketed
-    {7, 7, -1, 28, 6, 0, -1, true},
+constexpr RangeReply COBRA_TALK[] = {
+    {0, 1, {HERO_LABEL, 23, SHOWN_SHORT, 0, 2, false}},
+    {2, 2, {COBRA_LABEL, 24, SHOWN_LONG, 0, 3, false}},
+    {3, 3, {HERO_LABEL, 25, SHOWN_MEDIUM, 0, 1, true}},
+    {4, 4, {-1, 26, SHOWN_LONG, 1, 5, false}},   // seized by the head
+    {5, 5, {-1, 27, SHOWN_LONG, 1, 6, false}},   // knocked out and pocketed
+    {7, 7, {-1, 28, SHOWN_LONG, 0, -1, true}},
 };
 
 void Cobra(const ScriptRun& run, int) {
     const int16_t state = State(run, COBRA);
     if (Looking()) {
         if (Untouched(state))
-            LookOnce(run, COBRA, 19, 5);
+            LookOnce(run, COBRA, 19, SHOWN_MEDIUM);
         else if (state == 4)
-            ShowScreenLineAndEnd(run, 20, 4);
+            ShowScreenLineAndEnd(run, 20, SHOWN_SHORT);
         else if (state == 7)
-            ShowScreenLineAndEnd(run, 21, 4);
+            ShowScreenLineAndEnd(run, 21, SHOWN_SHORT);
         else
             ShowRemark(run, REMARK_NOTHING_THERE);
     } else if (state == 6) {
-        TakeObject(run, COBRA, 7, ITEM_COBRA);
-    } else if (!Talk(run, COBRA, COBRA_TALK)) {
+        HandOver(run, COBRA, 7, ITEM_COBRA);
+    } else if (!ReplyInRange(run, COBRA, COBRA_TALK)) {
         ShowRemark(run, REMARK_USELESS_ACTION);
     }
 }
@@ -510,30 +456,30 @@ void LookFromWhereHeStands(const ScriptRun& run, int entry, int lastSeen, int do
         return;
     }
     if (!onTheDock && !Near()) {
-        EndInteraction();
+        scriptHost.endInteraction();
         return;
     }
     ShowScreenLine(run, onTheDock ? dockSlot : nearSlot, onTheDock ? dockTime : nearTime);
     if (state == 0) {
-        AddScore(1);
+        scriptHost.addScore(1);
         SetState(run, entry, 1);
     }
-    EndInteraction();
+    scriptHost.endInteraction();
 }
 
 void Platform(const ScriptRun& run, int) {
     const int16_t state = State(run, PLATFORM);
     if (Looking()) {
-        LookFromWhereHeStands(run, PLATFORM, 1, 29, 5, 30, 6);
+        LookFromWhereHeStands(run, PLATFORM, 1, 29, SHOWN_MEDIUM, 30, SHOWN_LONG);
     } else if (Untouched(state)) {
         switch (Position()) {
-            case ON_THE_DOCK: ShowScreenLineAndEnd(run, 31, 4); break;
+            case ON_THE_DOCK: ShowScreenLineAndEnd(run, 31, SHOWN_SHORT); break;
             case ON_THE_CONTRAPTION:
-                ShowScreenLine(run, 32, 5);
+                ShowScreenLine(run, 32, SHOWN_MEDIUM);
                 SetState(run, PLATFORM, 2);
                 break;
-            case ON_THE_SHORE: ShowScreenLineAndEnd(run, 33, 6); break;
-            default: EndInteraction(); break;
+            case ON_THE_SHORE: ShowScreenLineAndEnd(run, 33, SHOWN_LONG); break;
+            default: scriptHost.endInteraction(); break;
         }
     } else if (state == 2) {
         MoveHero(ON_THE_DOCK, 160, 60);
@@ -547,11 +493,11 @@ void Platform(const ScriptRun& run, int) {
 void Piranhas(const ScriptRun& run, int) {
     const int16_t state = State(run, PIRANHAS);
     if (Looking())
-        LookFromWhereHeStands(run, PIRANHAS, 2, 34, 5, 35, 6);
+        LookFromWhereHeStands(run, PIRANHAS, 2, 34, SHOWN_MEDIUM, 35, SHOWN_LONG);
     else if (Untouched(state))
-        ShowScreenLineAndEnd(run, 36, 6);
+        ShowScreenLineAndEnd(run, 36, SHOWN_LONG);
     else if (state == 2)
-        ShowScreenLineAndEnd(run, 37, 5);
+        ShowScreenLineAndEnd(run, 37, SHOWN_MEDIUM);
     else
         ShowRemark(run, REMARK_USELESS_ACTION);
 }
@@ -560,17 +506,17 @@ void Reeds(const ScriptRun& run, int) {
     const int16_t state = State(run, REEDS);
     if (Looking()) {
         if (state == 3)
-            ShowScreenLineAndEnd(run, 38, 4);
+            ShowScreenLineAndEnd(run, 38, SHOWN_SHORT);
         else
-            LookOnce(run, REEDS, 38, 4);
+            LookOnce(run, REEDS, 38, SHOWN_SHORT);
     } else if (Untouched(state)) {
-        ShowScreenLine(run, 39, 5);
-        AddScore(2);
+        ShowScreenLine(run, 39, SHOWN_MEDIUM);
+        scriptHost.addScore(2);
         SetState(run, REEDS, 2);
     } else if (state == 2) {
-        TakeObject(run, REEDS, 3, ITEM_REED);
+        HandOver(run, REEDS, 3, ITEM_REED);
     } else if (state == 3) {
-        ShowScreenLineAndEnd(run, 40, 4);
+        ShowScreenLineAndEnd(run, 40, SHOWN_SHORT);
     } else {
         ShowRemark(run, REMARK_USELESS_ACTION);
     }
@@ -590,14 +536,14 @@ void LookAtTheTrap(const ScriptRun& run, int16_t state) {
         const int slot = onTheShore ? 44 : 41, time = onTheShore ? 7 : 6;
         ShowScreenLine(run, slot, time);
         if (state == 0) {
-            AddScore(1);
+            scriptHost.addScore(1);
             SetState(run, TRAP, 1);
         }
-        EndInteraction();
+        scriptHost.endInteraction();
     } else if (state == 3) {
-        ShowScreenLineAndEnd(run, 42, 4);
+        ShowScreenLineAndEnd(run, 42, SHOWN_SHORT);
     } else if (state == 6) {
-        ShowScreenLineAndEnd(run, 43, 4);
+        ShowScreenLineAndEnd(run, 43, SHOWN_SHORT);
     } else {
         ShowRemark(run, REMARK_NOTHING_THERE);
     }
@@ -606,7 +552,7 @@ void LookAtTheTrap(const ScriptRun& run, int16_t state) {
 void JumpToTheShore(const ScriptRun& run, int16_t state) {
     for (const TrapJump& jump : TRAP_JUMPS) {
         if (Position() == ON_THE_CONTRAPTION && (state == jump.resting || (jump.resting == 1 && state == 0))) {
-            ShowScreenLine(run, 46, 5);
+            ShowScreenLine(run, 46, SHOWN_MEDIUM);
             SetState(run, TRAP, jump.jumping);
             return;
         }
@@ -618,7 +564,7 @@ void JumpToTheShore(const ScriptRun& run, int16_t state) {
         }
     }
     if (Position() == ON_THE_DOCK && (Untouched(state) || state == 3 || state == 6))
-        ShowScreenLineAndEnd(run, 45, 6);   // the stones first
+        ShowScreenLineAndEnd(run, 45, SHOWN_LONG);   // the stones first
     else
         ShowRemark(run, REMARK_USELESS_ACTION);
 }
@@ -626,25 +572,25 @@ void JumpToTheShore(const ScriptRun& run, int16_t state) {
 void TalkToTheSquirrel(const ScriptRun& run, int16_t state) {
     if (state >= 0 && state <= 2) {
         switch (AskScreenQuestion3(run, 47, 48, 49, 50)) {
-            case 1: ShowSpeakerLineAndEnd(run, SQUIRREL_LABEL, 52, 6); break;
-            case 2: ShowSpeakerLineAndEnd(run, SQUIRREL_LABEL, 53, 5); break;
-            case 3: ShowSpeakerLineAndEnd(run, SQUIRREL_LABEL, 54, 4); break;
+            case 1: ShowSpeakerLineAndEnd(run, SQUIRREL_LABEL, 52, SHOWN_LONG); break;
+            case 2: ShowSpeakerLineAndEnd(run, SQUIRREL_LABEL, 53, SHOWN_MEDIUM); break;
+            case 3: ShowSpeakerLineAndEnd(run, SQUIRREL_LABEL, 54, SHOWN_SHORT); break;
             default: break;
         }
     } else if (state == 3) {
         switch (AskScreenQuestion(run, 47, 49, 50)) {
             case 1:
-                ShowSpeakerLine(run, SQUIRREL_LABEL, 55, 5);
-                AddScore(2);
+                ShowSpeakerLine(run, SQUIRREL_LABEL, 55, SHOWN_MEDIUM);
+                scriptHost.addScore(2);
                 SetState(run, TRAP, 5);
                 break;
-            case 2: ShowSpeakerLineAndEnd(run, SQUIRREL_LABEL, 54, 4); break;
+            case 2: ShowSpeakerLineAndEnd(run, SQUIRREL_LABEL, 54, SHOWN_SHORT); break;
             default: break;
         }
     } else if (state == 5) {
-        TakeObject(run, TRAP, 6, ITEM_SQUIRREL);
+        HandOver(run, TRAP, 6, ITEM_SQUIRREL);
     } else if (state == 6) {
-        ShowScreenLineAndEnd(run, 56, 4);
+        ShowScreenLineAndEnd(run, 56, SHOWN_SHORT);
     } else {
         ShowRemark(run, REMARK_USELESS_ACTION);
     }
@@ -659,7 +605,7 @@ void Trap(const ScriptRun& run, int) {
     else if (Position() == ON_THE_DOCK || Position() == ON_THE_CONTRAPTION)
         JumpToTheShore(run, state);
     else
-        EndInteraction();
+        scriptHost.endInteraction();
 }
 
 constexpr LocationHotspot HOTSPOTS[] = {
@@ -673,21 +619,21 @@ void KnifeOnTheCobra(const ScriptRun& run, int) {
     if (ItemStep() == 0 && State(run, COBRA) >= 7)
         ShowRemark(run, REMARK_WRONG_ITEM_USE);
     else
-        AnswerTheItem(run, 57, 5);
+        AnswerTheItem(run, 57, SHOWN_MEDIUM);
 }
-void KnifeOnThePiranhas(const ScriptRun& run, int) { AnswerTheItem(run, 58, 6); }
-void ReedOnTheCobra(const ScriptRun& run, int) { AnswerTheItem(run, 59, 6); }
-void JungleKnifeOnTheTrap(const ScriptRun& run, int) { AnswerTheItem(run, 63, 6); }
+void KnifeOnThePiranhas(const ScriptRun& run, int) { AnswerTheItem(run, 58, SHOWN_LONG); }
+void ReedOnTheCobra(const ScriptRun& run, int) { AnswerTheItem(run, 59, SHOWN_LONG); }
+void JungleKnifeOnTheTrap(const ScriptRun& run, int) { AnswerTheItem(run, 63, SHOWN_LONG); }
 void FluteForThePiranhas(const ScriptRun& run, int) {
-    if (ItemStep() == 0) PlaySoundEffect(SOUND_FLUTE);
-    AnswerTheItemBySpeaker(run, PIRANHA_LABEL, 69, 6);
+    if (ItemStep() == 0) scriptHost.playSound(SOUND_FLUTE);
+    AnswerTheItemBySpeaker(run, PIRANHA_LABEL, 69, SHOWN_LONG);
 }
 
-constexpr SequenceLine DUCK_LINES[] = {{-1, 60, 6, 1}, {-1, 61, 6, 1}};
-constexpr SequenceLine CONTRAPTION_LINES[] = {{-1, 62, 7, 2}};
-constexpr SequenceLine UNSCREW_LINES[] = {{-1, 65, 6, 1}, {-1, 66, 6, 1}};
-constexpr SequenceLine FLUTE_LINES[] = {{-1, 67, 6, 2}};
-constexpr SequenceLine BOWL_LINES[] = {{-1, 70, 6, 2}};
+constexpr SequenceLine DUCK_LINES[] = {{-1, 60, SHOWN_LONG, 1}, {-1, 61, SHOWN_LONG, 1}};
+constexpr SequenceLine CONTRAPTION_LINES[] = {{-1, 62, SHOWN_LONGER, 2}};
+constexpr SequenceLine UNSCREW_LINES[] = {{-1, 65, SHOWN_LONG, 1}, {-1, 66, SHOWN_LONG, 1}};
+constexpr SequenceLine FLUTE_LINES[] = {{-1, 67, SHOWN_LONG, 2}};
+constexpr SequenceLine BOWL_LINES[] = {{-1, 70, SHOWN_LONG, 2}};
 
 // The reed stays with the hero.
 void DuckKnockedOut(const ScriptRun& run) {
@@ -725,12 +671,12 @@ void ContraptionOnTheStones(const ScriptRun& run, int) { ItemSequence(run, CONTR
 // Only from the left shore.
 void BrokenKnifeOnTheTrap(const ScriptRun& run, int) {
     if (ItemStep() == 0 && Position() != ON_THE_SHORE)
-        AnswerTheItem(run, 64, 4);
+        AnswerTheItem(run, 64, SHOWN_SHORT);
     else
         ItemSequence(run, UNSCREW_LINES, TrapUnscrewed);
 }
 void FluteForTheCobra(const ScriptRun& run, int) {
-    if (ItemStep() == 0) PlaySoundEffect(SOUND_FLUTE);
+    if (ItemStep() == 0) scriptHost.playSound(SOUND_FLUTE);
     ItemSequence(run, FLUTE_LINES, CobraInATrance);
 }
 void BowlInThePond(const ScriptRun& run, int) { ItemSequence(run, BOWL_LINES, PiranhaCaught); }
@@ -769,77 +715,77 @@ enum Entry : int {
 constexpr int MAN_LABEL = 5, HERO_LABEL = 6, ELEPHANT_LABEL = 20;
 constexpr int ELEPHANT_FLED = 11;
 
-void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, 4); }
+void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, SHOWN_SHORT); }
 
-constexpr TalkStep SHEATH_TALK[] = {
-    {0, 1, -1, 4, 6, 0, 2, false},
-    {2, 2, MAN_LABEL, 7, 6, 0, 1, true},
-    {3, 3, HERO_LABEL, 8, 6, 1, 4, false},
-    {4, 4, MAN_LABEL, 9, 6, 1, 5, false},
-    {6, 6, -1, 10, 4, 0, -1, true},
+constexpr RangeReply SHEATH_TALK[] = {
+    {0, 1, {-1, 4, SHOWN_LONG, 0, 2, false}},
+    {2, 2, {MAN_LABEL, 7, SHOWN_LONG, 0, 1, true}},
+    {3, 3, {HERO_LABEL, 8, SHOWN_LONG, 1, 4, false}},
+    {4, 4, {MAN_LABEL, 9, SHOWN_LONG, 1, 5, false}},
+    {6, 6, {-1, 10, SHOWN_SHORT, 0, -1, true}},
 };
 
 void Sheath(const ScriptRun& run, int) {
     const int16_t state = State(run, SHEATH);
     if (Looking()) {
         if (Untouched(state))
-            LookOnce(run, SHEATH, 1, 6);
+            LookOnce(run, SHEATH, 1, SHOWN_LONG);
         else if (state == 3)
-            ShowScreenLineAndEnd(run, 2, 5);
+            ShowScreenLineAndEnd(run, 2, SHOWN_MEDIUM);
         else if (state == 6)
-            ShowScreenLineAndEnd(run, 3, 4);
+            ShowScreenLineAndEnd(run, 3, SHOWN_SHORT);
         else
             ShowRemark(run, REMARK_NOTHING_THERE);
     } else if (state == 5) {
-        TakeObject(run, SHEATH, 6, ITEM_LOLLIPOP);
-    } else if (!Talk(run, SHEATH, SHEATH_TALK)) {
+        HandOver(run, SHEATH, 6, ITEM_LOLLIPOP);
+    } else if (!ReplyInRange(run, SHEATH, SHEATH_TALK)) {
         ShowRemark(run, REMARK_USELESS_ACTION);
     }
 }
 
 // The man's boast, and what the elephant answers when he asks who is king.
-constexpr TalkStep MAN_TALK[] = {
-    {2, 2, MAN_LABEL, 19, 5, 0, 3, false},
-    {3, 3, ELEPHANT_LABEL, 21, 4, 0, 1, true},
-    {5, 5, MAN_LABEL, 19, 5, 0, 6, false},
-    {7, 7, HERO_LABEL, 24, 7, 1, 8, false},
-    {8, 8, MAN_LABEL, 25, 5, 1, 9, false},
-    {10, 10, MAN_LABEL, 26, 6, 0, -1, true},
+constexpr RangeReply MAN_TALK[] = {
+    {2, 2, {MAN_LABEL, 19, SHOWN_MEDIUM, 0, 3, false}},
+    {3, 3, {ELEPHANT_LABEL, 21, SHOWN_SHORT, 0, 1, true}},
+    {5, 5, {MAN_LABEL, 19, SHOWN_MEDIUM, 0, 6, false}},
+    {7, 7, {HERO_LABEL, 24, SHOWN_LONGER, 1, 8, false}},
+    {8, 8, {MAN_LABEL, 25, SHOWN_MEDIUM, 1, 9, false}},
+    {10, 10, {MAN_LABEL, 26, SHOWN_LONG, 0, -1, true}},
 };
 
 void WhoIsKing(const ScriptRun& run) {
     const int16_t elephant = State(run, ELEPHANT);
     if (elephant >= 10) {
-        ShowSpeakerLine(run, ELEPHANT_LABEL, 23, 5);
-        AddScore(1);
+        ShowSpeakerLine(run, ELEPHANT_LABEL, 23, SHOWN_MEDIUM);
+        scriptHost.addScore(1);
         SetState(run, MAN, 7);
     } else {
-        ShowSpeakerLine(run, ELEPHANT_LABEL, elephant < 2 ? 21 : 22, elephant < 2 ? 4 : 5);
+        ShowSpeakerLine(run, ELEPHANT_LABEL, elephant < 2 ? 21 : 22, elephant < 2 ? SHOWN_SHORT : SHOWN_MEDIUM);
         SetState(run, MAN, 4);
     }
-    EndInteraction();
+    scriptHost.endInteraction();
 }
 
 void AskTheMan(const ScriptRun& run, int16_t state) {
     if (Untouched(state)) {
         switch (AskScreenQuestion4(run, 13, 14, 15, 16, 17)) {
             case 1:
-                ShowSpeakerLine(run, MAN_LABEL, 18, 6);
+                ShowSpeakerLine(run, MAN_LABEL, 18, SHOWN_LONG);
                 SetState(run, MAN, 2);
                 break;
-            case 2: ShowSpeakerLineAndEnd(run, MAN_LABEL, 27, 5); break;
-            case 3: ShowSpeakerLineAndEnd(run, MAN_LABEL, 28, 5); break;
-            case 4: ShowSpeakerLineAndEnd(run, MAN_LABEL, 29, 5); break;
+            case 2: ShowSpeakerLineAndEnd(run, MAN_LABEL, 27, SHOWN_MEDIUM); break;
+            case 3: ShowSpeakerLineAndEnd(run, MAN_LABEL, 28, SHOWN_MEDIUM); break;
+            case 4: ShowSpeakerLineAndEnd(run, MAN_LABEL, 29, SHOWN_MEDIUM); break;
             default: break;
         }
     } else {   // the knife is a lollipop: no more asking about his weapon
         switch (AskScreenQuestion3(run, 13, 14, 16, 17)) {
             case 1:
-                ShowSpeakerLine(run, MAN_LABEL, 18, 6);
+                ShowSpeakerLine(run, MAN_LABEL, 18, SHOWN_LONG);
                 SetState(run, MAN, 5);
                 break;
-            case 2: ShowSpeakerLineAndEnd(run, MAN_LABEL, 28, 5); break;
-            case 3: ShowSpeakerLineAndEnd(run, MAN_LABEL, 29, 5); break;
+            case 2: ShowSpeakerLineAndEnd(run, MAN_LABEL, 28, SHOWN_MEDIUM); break;
+            case 3: ShowSpeakerLineAndEnd(run, MAN_LABEL, 29, SHOWN_MEDIUM); break;
             default: break;
         }
     }
@@ -849,11 +795,11 @@ void Man(const ScriptRun& run, int) {
     const int16_t state = State(run, MAN);
     if (Looking()) {
         if (Untouched(state))
-            LookOnce(run, MAN, 11, 6);
+            LookOnce(run, MAN, 11, SHOWN_LONG);
         else if (state == 4)
-            ShowScreenLineAndEnd(run, 11, 6);
+            ShowScreenLineAndEnd(run, 11, SHOWN_LONG);
         else if (state == 7 || state == 10)
-            ShowScreenLineAndEnd(run, 12, 5);
+            ShowScreenLineAndEnd(run, 12, SHOWN_MEDIUM);
         else
             ShowRemark(run, REMARK_NOTHING_THERE);
     } else if (Untouched(state) || state == 4) {
@@ -861,20 +807,20 @@ void Man(const ScriptRun& run, int) {
     } else if (state == 6) {
         WhoIsKing(run);
     } else if (state == 9) {
-        TakeObject(run, MAN, 10, ITEM_COMB);
-    } else if (!Talk(run, MAN, MAN_TALK)) {
+        HandOver(run, MAN, 10, ITEM_COMB);
+    } else if (!ReplyInRange(run, MAN, MAN_TALK)) {
         ShowRemark(run, REMARK_USELESS_ACTION);
     }
 }
 
-constexpr TalkStep ELEPHANT_TALK[] = {
-    {0, 1, HERO_LABEL, 32, 5, 0, 2, false},
-    {2, 2, ELEPHANT_LABEL, 21, 4, 0, 3, false},
-    {3, 3, HERO_LABEL, 33, 5, 0, 1, true},
-    {5, 5, ELEPHANT_LABEL, 41, 5, 1, 6, true},
-    {7, 7, ELEPHANT_LABEL, 42, 4, 1, 8, false},
-    {8, 8, HERO_LABEL, 43, 6, 1, 9, false},
-    {9, 9, ELEPHANT_LABEL, 44, 4, 1, 10, true},
+constexpr RangeReply ELEPHANT_TALK[] = {
+    {0, 1, {HERO_LABEL, 32, SHOWN_MEDIUM, 0, 2, false}},
+    {2, 2, {ELEPHANT_LABEL, 21, SHOWN_SHORT, 0, 3, false}},
+    {3, 3, {HERO_LABEL, 33, SHOWN_MEDIUM, 0, 1, true}},
+    {5, 5, {ELEPHANT_LABEL, 41, SHOWN_MEDIUM, 1, 6, true}},
+    {7, 7, {ELEPHANT_LABEL, 42, SHOWN_SHORT, 1, 8, false}},
+    {8, 8, {HERO_LABEL, 43, SHOWN_LONG, 1, 9, false}},
+    {9, 9, {ELEPHANT_LABEL, 44, SHOWN_SHORT, 1, 10, true}},
 };
 
 // The talk once its trunk is free: the monkey, the man, and (until it has
@@ -882,11 +828,11 @@ constexpr TalkStep ELEPHANT_TALK[] = {
 void AskTheElephant(const ScriptRun& run, int16_t state) {
     const int answer = state == 10 ? AskScreenQuestion(run, 34, 35, 36) : AskScreenQuestion3(run, 34, 35, 36, 37);
     switch (answer) {
-        case 1: ShowSpeakerLineAndEnd(run, ELEPHANT_LABEL, 38, 6); break;
-        case 2: ShowSpeakerLineAndEnd(run, ELEPHANT_LABEL, 39, 5); break;
+        case 1: ShowSpeakerLineAndEnd(run, ELEPHANT_LABEL, 38, SHOWN_LONG); break;
+        case 2: ShowSpeakerLineAndEnd(run, ELEPHANT_LABEL, 39, SHOWN_MEDIUM); break;
         case 3:
-            ShowSpeakerLine(run, HERO_LABEL, 40, 6);
-            AddScore(1);
+            ShowSpeakerLine(run, HERO_LABEL, 40, SHOWN_LONG);
+            scriptHost.addScore(1);
             SetState(run, ELEPHANT, state == 4 ? 5 : 7);
             break;
         default: break;
@@ -897,14 +843,14 @@ void Elephant(const ScriptRun& run, int) {
     const int16_t state = State(run, ELEPHANT);
     if (Looking()) {
         if (Untouched(state))
-            LookOnce(run, ELEPHANT, 30, 5);
+            LookOnce(run, ELEPHANT, 30, SHOWN_MEDIUM);
         else if (state == 4 || state == 6 || state == 10)
-            ShowScreenLineAndEnd(run, 31, 5);
+            ShowScreenLineAndEnd(run, 31, SHOWN_MEDIUM);
         else
             ShowRemark(run, REMARK_NOTHING_THERE);
     } else if (state == 4 || state == 6 || state == 10) {
         AskTheElephant(run, state);
-    } else if (!Talk(run, ELEPHANT, ELEPHANT_TALK)) {
+    } else if (!ReplyInRange(run, ELEPHANT, ELEPHANT_TALK)) {
         ShowRemark(run, REMARK_USELESS_ACTION);
     }
 }
@@ -921,15 +867,15 @@ constexpr LocationHotspot HOTSPOTS_WAY_OPEN[] = {
 
 // ---------------------------------------------------------------- mode 1
 
-void WandOnTheMan(const ScriptRun& run, int) { AnswerTheItemBySpeaker(run, MAN_LABEL, 53, 5); }
-void WandOnTheElephant(const ScriptRun& run, int) { AnswerTheItem(run, 54, 5); }
-void BrokenKnifeOnTheRock(const ScriptRun& run, int) { AnswerTheItem(run, 56, 4); }
-void FlintsOnTheTrees(const ScriptRun& run, int) { AnswerTheItem(run, 61, 6); }
+void WandOnTheMan(const ScriptRun& run, int) { AnswerTheItemBySpeaker(run, MAN_LABEL, 53, SHOWN_MEDIUM); }
+void WandOnTheElephant(const ScriptRun& run, int) { AnswerTheItem(run, 54, SHOWN_MEDIUM); }
+void BrokenKnifeOnTheRock(const ScriptRun& run, int) { AnswerTheItem(run, 56, SHOWN_SHORT); }
+void FlintsOnTheTrees(const ScriptRun& run, int) { AnswerTheItem(run, 61, SHOWN_LONG); }
 
-constexpr SequenceLine SPELL_LINES[] = {{-1, 49, 5, 1}, {-1, 51, 4, 1}, {-1, 52, 5, 1}};
-constexpr SequenceLine ROCK_LINES[] = {{-1, 55, 7, 1}};
-constexpr SequenceLine BOW_LINES[] = {{-1, 57, 5, 1}};
-constexpr SequenceLine MOUSE_LINES[] = {{-1, 58, 6, 1}, {ELEPHANT_LABEL, 59, 4, 1}, {-1, 60, 5, 1}};
+constexpr SequenceLine SPELL_LINES[] = {{-1, 49, SHOWN_MEDIUM, 1}, {-1, 51, SHOWN_SHORT, 1}, {-1, 52, SHOWN_MEDIUM, 1}};
+constexpr SequenceLine ROCK_LINES[] = {{-1, 55, SHOWN_LONGER, 1}};
+constexpr SequenceLine BOW_LINES[] = {{-1, 57, SHOWN_MEDIUM, 1}};
+constexpr SequenceLine MOUSE_LINES[] = {{-1, 58, SHOWN_LONG, 1}, {ELEPHANT_LABEL, 59, SHOWN_SHORT, 1}, {-1, 60, SHOWN_MEDIUM, 1}};
 
 // The wand stays with the hero.
 void KnifeBewitched(const ScriptRun& run) {
@@ -957,10 +903,10 @@ void ElephantFled(const ScriptRun& run) {
 // Once is enough: after the lollipop the wand is only refused.
 void WandOnTheSheath(const ScriptRun& run, int) {
     if (ItemStep() == 0 && State(run, SHEATH) >= 3) {
-        AnswerTheItem(run, 50, 6);
+        AnswerTheItem(run, 50, SHOWN_LONG);
         return;
     }
-    if (ItemStep() == 1) PlaySoundEffect(SOUND_SPELL_KNIFE);
+    if (ItemStep() == 1) scriptHost.playSound(SOUND_SPELL_KNIFE);
     ItemSequence(run, SPELL_LINES, KnifeBewitched);
 }
 void JungleKnifeOnTheRock(const ScriptRun& run, int) { ItemSequence(run, ROCK_LINES, KnifeBroken); }
@@ -1016,36 +962,36 @@ constexpr int HERO_LABEL = 54, SQUIRREL_LABEL = 56;
 
 void Hero(const ScriptRun& run, int) {
     if (Looking() && Position() != ON_THE_GROUND && Position() != ON_THE_LADDER)
-        EndInteraction();
+        scriptHost.endInteraction();
     else if (Position() == ON_THE_LADDER)
-        LookOrUseHero(run, 1, 5);
+        LookOrUseHero(run, 1, SHOWN_MEDIUM);
     else
-        LookOrUseHero(run, 0, 4);
+        LookOrUseHero(run, 0, SHOWN_SHORT);
 }
 
 void AskAtTheWell(const ScriptRun& run, int16_t state) {
     if (Untouched(state)) {
         switch (AskScreenQuestion3(run, 4, 5, 6, 7)) {
-            case 1: ShowScreenLineAndEnd(run, 8, 4); break;
+            case 1: ShowScreenLineAndEnd(run, 8, SHOWN_SHORT); break;
             case 2:
-                ShowScreenLine(run, 9, 4);
+                ShowScreenLine(run, 9, SHOWN_SHORT);
                 SetState(run, WELL, 2);
                 break;
-            case 3: ShowScreenLineAndEnd(run, 10, 5); break;
+            case 3: ShowScreenLineAndEnd(run, 10, SHOWN_MEDIUM); break;
             default: break;
         }
     } else if (state == 2) {
         switch (AskScreenQuestion3(run, 11, 12, 13, 7)) {
             case 1:
-                ShowScreenLineAndEnd(run, 14, 5);
+                ShowScreenLineAndEnd(run, 14, SHOWN_MEDIUM);
                 SetState(run, WELL, 1);
                 break;
             case 2:
-                ShowScreenLineAndEnd(run, 15, 4);
+                ShowScreenLineAndEnd(run, 15, SHOWN_SHORT);
                 SetState(run, WELL, 1);
                 break;
             case 3:
-                ShowScreenLine(run, 16, 5);
+                ShowScreenLine(run, 16, SHOWN_MEDIUM);
                 SetState(run, WELL, 3);
                 break;
             default: break;
@@ -1053,16 +999,16 @@ void AskAtTheWell(const ScriptRun& run, int16_t state) {
     } else {
         switch (AskScreenQuestion3(run, 17, 18, 19, 20)) {
             case 1:
-                ShowScreenLineAndEnd(run, 21, 5);
+                ShowScreenLineAndEnd(run, 21, SHOWN_MEDIUM);
                 SetState(run, WELL, 1);
                 break;
             case 2:
-                ShowScreenLine(run, 22, 6);
-                AddScore(3);
+                ShowScreenLine(run, 22, SHOWN_LONG);
+                scriptHost.addScore(3);
                 SetState(run, WELL, 4);
                 break;
             case 3:
-                ShowScreenLineAndEnd(run, 23, 6);
+                ShowScreenLineAndEnd(run, 23, SHOWN_LONG);
                 SetState(run, WELL, 1);
                 break;
             default: break;
@@ -1074,36 +1020,36 @@ void Well(const ScriptRun& run, int) {
     const int16_t state = State(run, WELL);
     if (Looking()) {
         if (Untouched(state))
-            LookOnce(run, WELL, 2, 6);
+            LookOnce(run, WELL, 2, SHOWN_LONG);
         else if (state == 5)
-            ShowScreenLineAndEnd(run, 3, 4);
+            ShowScreenLineAndEnd(run, 3, SHOWN_SHORT);
         else
             ShowRemark(run, REMARK_NOTHING_THERE);
     } else if (state >= 0 && state <= 3) {
         AskAtTheWell(run, state);
     } else if (state == 4) {
-        TakeObject(run, WELL, 5, ITEM_ROPE);
+        HandOver(run, WELL, 5, ITEM_ROPE);
     } else if (state == 5) {
-        ShowScreenLineAndEnd(run, 24, 6);
+        ShowScreenLineAndEnd(run, 24, SHOWN_LONG);
     } else {
         ShowRemark(run, REMARK_USELESS_ACTION);
     }
 }
 
-constexpr TalkStep WOOD_TRIES[] = {
-    {0, 1, -1, 27, 5, 0, 2, false},
-    {2, 2, -1, 28, 6, 0, 1, true},
-    {3, 3, -1, 29, 4, 0, -1, true},
+constexpr RangeReply WOOD_TRIES[] = {
+    {0, 1, {-1, 27, SHOWN_MEDIUM, 0, 2, false}},
+    {2, 2, {-1, 28, SHOWN_LONG, 0, 1, true}},
+    {3, 3, {-1, 29, SHOWN_SHORT, 0, -1, true}},
 };
 
 void Wood(const ScriptRun& run, int) {
     const int16_t state = State(run, WOOD);
     if (Looking()) {
         if (state == 3)
-            ShowScreenLineAndEnd(run, 26, 4);
+            ShowScreenLineAndEnd(run, 26, SHOWN_SHORT);
         else
-            LookOnce(run, WOOD, 25, 7);
-    } else if (!Talk(run, WOOD, WOOD_TRIES)) {
+            LookOnce(run, WOOD, 25, SHOWN_LONGER);
+    } else if (!ReplyInRange(run, WOOD, WOOD_TRIES)) {
         ShowRemark(run, REMARK_USELESS_ACTION);
     }
 }
@@ -1112,31 +1058,31 @@ void TreeHouse(const ScriptRun& run, int) {
     const int16_t state = State(run, TREE_HOUSE);
     if (Looking()) {
         if (state == 3)
-            ShowScreenLineAndEnd(run, 31, 7);
+            ShowScreenLineAndEnd(run, 31, SHOWN_LONGER);
         else
-            LookOnce(run, TREE_HOUSE, 30, 7);
+            LookOnce(run, TREE_HOUSE, 30, SHOWN_LONGER);
         return;
     }
     if (Untouched(state) && Position() == ON_THE_GROUND) {
-        ShowScreenLineAndEnd(run, 32, 5);   // climb the ladder first
+        ShowScreenLineAndEnd(run, 32, SHOWN_MEDIUM);   // climb the ladder first
     } else if (Untouched(state) && Position() == ON_THE_LADDER) {
         switch (AskScreenQuestion3(run, 33, 34, 35, 36)) {
-            case 1: ShowScreenLineAndEnd(run, 37, 6); break;
-            case 2: ShowScreenLineAndEnd(run, 38, 6); break;
+            case 1: ShowScreenLineAndEnd(run, 37, SHOWN_LONG); break;
+            case 2: ShowScreenLineAndEnd(run, 38, SHOWN_LONG); break;
             case 3:
-                ShowScreenLine(run, 39, 4);
+                ShowScreenLine(run, 39, SHOWN_SHORT);
                 SetState(run, TREE_HOUSE, 2);
                 break;
             default: break;
         }
     } else if (Untouched(state)) {
-        EndInteraction();
+        scriptHost.endInteraction();
     } else if (state == 2) {
         SetState(run, TREE_HOUSE, 1);
-        DamageWithLine(run, 40, 6);
-        PlaySoundEffect(SOUND_PAIN);
+        DamageWithLine(run, 40, SHOWN_LONG);
+        scriptHost.playSound(SOUND_PAIN);
     } else if (state == 3) {
-        ShowScreenLineAndEnd(run, 41, 6);
+        ShowScreenLineAndEnd(run, 41, SHOWN_LONG);
     } else {
         ShowRemark(run, REMARK_USELESS_ACTION);
     }
@@ -1144,17 +1090,17 @@ void TreeHouse(const ScriptRun& run, int) {
 
 void Ladder(const ScriptRun& run, int) {
     if (Looking()) {
-        LookOnce(run, LADDER, 42, 6);
+        LookOnce(run, LADDER, 42, SHOWN_LONG);
     } else if (!Untouched(State(run, LADDER))) {
         ShowRemark(run, REMARK_USELESS_ACTION);
     } else if (Position() == ON_THE_GROUND) {
-        ShowScreenLineAndEnd(run, 43, 6);
+        ShowScreenLineAndEnd(run, 43, SHOWN_LONG);
         MoveHero(ON_THE_LADDER, 61, 101);
     } else if (Position() == ON_THE_LADDER) {
-        ShowScreenLineAndEnd(run, 44, 4);
+        ShowScreenLineAndEnd(run, 44, SHOWN_SHORT);
         MoveHero(ON_THE_GROUND, 112, 198);
     } else {
-        EndInteraction();
+        scriptHost.endInteraction();
     }
 }
 
@@ -1169,20 +1115,20 @@ void KnifeOnTheWell(const ScriptRun& run, int) {
     if (ItemStep() == 0 && State(run, WELL) >= 5)
         ShowRemark(run, REMARK_WRONG_ITEM_USE);
     else
-        AnswerTheItem(run, 49, 6);
+        AnswerTheItem(run, 49, SHOWN_LONG);
 }
-void KnifeOnTheWood(const ScriptRun& run, int) { AnswerTheItem(run, 50, 6); }
+void KnifeOnTheWood(const ScriptRun& run, int) { AnswerTheItem(run, 50, SHOWN_LONG); }
 void KnifeOnTheTreeHouse(const ScriptRun& run, int) {
     if (Position() == ON_THE_LADDER)
-        AnswerTheItem(run, 53, 6);
+        AnswerTheItem(run, 53, SHOWN_LONG);
     else
-        AnswerTheItem(run, 52, 5);
+        AnswerTheItem(run, 52, SHOWN_MEDIUM);
 }
 
-constexpr SequenceLine SAW_LINES[] = {{-1, 51, 6, 2}};
+constexpr SequenceLine SAW_LINES[] = {{-1, 51, SHOWN_LONG, 2}};
 constexpr SequenceLine SQUIRREL_LINES[] = {
-    {HERO_LABEL, 55, 5, 1}, {SQUIRREL_LABEL, 57, 6, 1}, {-1, 58, 6, 1},
-    {-1, 59, 6, 1},         {-1, 60, 6, 1},             {-1, 61, 5, 1},
+    {HERO_LABEL, 55, SHOWN_MEDIUM, 1}, {SQUIRREL_LABEL, 57, SHOWN_LONG, 1}, {-1, 58, SHOWN_LONG, 1},
+    {-1, 59, SHOWN_LONG, 1},         {-1, 60, SHOWN_LONG, 1},             {-1, 61, SHOWN_MEDIUM, 1},
 };
 constexpr int LAUGHTER_STEP = 4;
 
@@ -1195,7 +1141,7 @@ void SticksCut(const ScriptRun& run) {
 // The green crystal: the squirrel leaves quietly, and the story screen
 // carries on; its chain brings the hero back here and ends the item use.
 void HatchOpened(const ScriptRun& run) {
-    RemoveHeldItemQuiet();
+    scriptHost.removeHeldItemQuiet();
     SetState(run, TREE_HOUSE, 3);
     gameStatus.chapter = CHAPTER_GREEN_CRYSTAL;
     StoryJump(run, SCREEN_SQUIRREL_VIEW);
@@ -1205,10 +1151,10 @@ void SawOnTheWood(const ScriptRun& run, int) { ItemSequence(run, SAW_LINES, Stic
 // Only from the rope ladder.
 void SquirrelAtTheHatch(const ScriptRun& run, int) {
     if (ItemStep() == 0 && Position() != ON_THE_LADDER) {
-        AnswerTheItem(run, 52, 5);
+        AnswerTheItem(run, 52, SHOWN_MEDIUM);
         return;
     }
-    if (ItemStep() == LAUGHTER_STEP) PlaySoundEffect(SOUND_LAUGHTER);
+    if (ItemStep() == LAUGHTER_STEP) scriptHost.playSound(SOUND_LAUGHTER);
     ItemSequence(run, SQUIRREL_LINES, HatchOpened);
 }
 

@@ -28,6 +28,7 @@
 #include "engine/location_rules.h"
 #include "engine/screen_ids.h"
 #include "scripts/screen_scripts.h"
+#include "engine/script_host.h"
 #include "scripts/script_protocol.h"
 #include "scripts/story_progress.h"
 
@@ -94,13 +95,13 @@ void LookAt(const ScriptRun& run, int entry, int slot, int time, const StateRepl
 // An object that is only looked at and tried: the first look scores, and Use
 // answers with one line while the object is untouched.
 constexpr PlainObject PLAIN_OBJECTS[] = {
-    {SCREEN_WIZARD_HOUSE, 8, 198, 66, 6, 67, 6},    // desk in the background
-    {SCREEN_PALACE_GARDEN, 2, 208, 1, 6, 2, 4},     // shady tree
-    {SCREEN_PALACE_GARDEN, 9, 215, 48, 6, 49, 6},   // house beyond the maze
-    {SCREEN_PALACE_GARDEN, 10, 216, 50, 5, 51, 6},  // maze
-    {SCREEN_TOOL_SHED, 8, 224, 48, 6, 49, 5},       // bear's head
-    {SCREEN_TOOL_SHED, 9, 225, 50, 7, 51, 6},       // tools on the wall
-    {SCREEN_TOOL_SHED, 10, 226, 52, 7, 53, 6},      // rake and strange tools
+    {SCREEN_WIZARD_HOUSE, 8, 198, 66, SHOWN_LONG, 67, SHOWN_LONG},    // desk in the background
+    {SCREEN_PALACE_GARDEN, 2, 208, 1, SHOWN_LONG, 2, SHOWN_SHORT},     // shady tree
+    {SCREEN_PALACE_GARDEN, 9, 215, 48, SHOWN_LONG, 49, SHOWN_LONG},   // house beyond the maze
+    {SCREEN_PALACE_GARDEN, 10, 216, 50, SHOWN_MEDIUM, 51, SHOWN_LONG},  // maze
+    {SCREEN_TOOL_SHED, 8, 224, 48, SHOWN_LONG, 49, SHOWN_MEDIUM},       // bear's head
+    {SCREEN_TOOL_SHED, 9, 225, 50, SHOWN_LONGER, 51, SHOWN_LONG},       // tools on the wall
+    {SCREEN_TOOL_SHED, 10, 226, 52, SHOWN_LONGER, 53, SHOWN_LONG},      // rake and strange tools
 };
 
 void Plain(const ScriptRun& run, int hotspot) {
@@ -164,7 +165,7 @@ constexpr int WIZARD_LABEL = 44, HERO_LABEL = 51;
 constexpr int SCROLL_READ = 4;
 
 void AddBottles(std::initializer_list<uint32_t> first, uint32_t last) {
-    for (uint32_t bottle : first) AddInventoryItem(bottle);
+    for (uint32_t bottle : first) scriptHost.addInventoryItem(bottle);
     GiveItem(last);
 }
 
@@ -177,19 +178,19 @@ void FirstSet(const ScriptRun& run) {
 }
 
 void FreshSet(const ScriptRun& run) {
-    RemoveBottles();
+    scriptHost.removeBottles();
     SetState(run, BOTTLES, 4);
     RedrawLocation(run);
     AddBottles({ITEM_GREY_BOTTLE, ITEM_ORANGE_BOTTLE, ITEM_PINK_BOTTLE}, ITEM_BLUE_BOTTLE);
 }
 
-constexpr StateReply BOTTLE_LOOKS[] = {{4, Line(0, 7)}, {7, Line(0, 7)}};
+constexpr StateReply BOTTLE_LOOKS[] = {{4, Line(0, SHOWN_LONGER)}, {7, Line(0, SHOWN_LONGER)}};
 constexpr StateQuestion BOTTLE_QUESTIONS[] = {
-    {0, {1, {2, 3}, 2, {LineThen(4, 6, 2), Line(5, 4)}}},
-    {1, {1, {2, 3}, 2, {LineThen(4, 6, 2), Line(5, 4)}}},
-    {4, {7, {8, 3}, 2, {LineThen(9, 6, 5), Line(5, 4)}}},
+    {0, {1, {2, 3}, 2, {LineThen(4, SHOWN_LONG, 2), Line(5, SHOWN_SHORT)}}},
+    {1, {1, {2, 3}, 2, {LineThen(4, SHOWN_LONG, 2), Line(5, SHOWN_SHORT)}}},
+    {4, {7, {8, 3}, 2, {LineThen(9, SHOWN_LONG, 5), Line(5, SHOWN_SHORT)}}},
 };
-constexpr StateReply BOTTLE_USES[] = {{2, LineThen(6, 6, 3)}, {5, LineThen(6, 6, 6)}, {7, Line(10, 5)}};
+constexpr StateReply BOTTLE_USES[] = {{2, LineThen(6, SHOWN_LONG, 3)}, {5, LineThen(6, SHOWN_LONG, 6)}, {7, Line(10, SHOWN_MEDIUM)}};
 
 void Bottles(const ScriptRun& run, int) {
     const int16_t state = State(run, BOTTLES);
@@ -202,8 +203,8 @@ void Bottles(const ScriptRun& run, int) {
 }
 
 constexpr StateQuestion SCROLL_QUESTIONS[] = {
-    {0, {12, {13, 14}, 2, {LineThen(15, 6, 2), Line(16, 5)}}},
-    {1, {12, {13, 14}, 2, {LineThen(15, 6, 2), Line(16, 5)}}},
+    {0, {12, {13, 14}, 2, {LineThen(15, SHOWN_LONG, 2), Line(16, SHOWN_MEDIUM)}}},
+    {1, {12, {13, 14}, 2, {LineThen(15, SHOWN_LONG, 2), Line(16, SHOWN_MEDIUM)}}},
 };
 
 void Scroll(const ScriptRun& run, int) {
@@ -213,14 +214,14 @@ void Scroll(const ScriptRun& run, int) {
         Object(run, SCROLL, 11, 4, NO_REPLIES, SCROLL_QUESTIONS, NO_REPLIES);
 }
 
-constexpr StateReply BLENDER_LOOKS[] = {{3, Line(18, 6)}, {5, Line(19, 5)}, {7, Line(20, 5)}};
+constexpr StateReply BLENDER_LOOKS[] = {{3, Line(18, SHOWN_LONG)}, {5, Line(19, SHOWN_MEDIUM)}, {7, Line(20, SHOWN_MEDIUM)}};
 constexpr StateQuestion BLENDER_QUESTIONS[] = {
-    {0, {21, {22, 23}, 2, {WithSound(LineThen(24, 6, 2), SOUND_BLENDER), Line(25, 5)}}},
-    {1, {21, {22, 23}, 2, {WithSound(LineThen(24, 6, 2), SOUND_BLENDER), Line(25, 5)}}},
-    {3, {27, {22, 23}, 2, {WithSound(LineThen(24, 6, 4, 2), SOUND_BLENDER), Line(28, 5)}}},
-    {5, {27, {22, 23}, 2, {Line(30, 5), LineThen(31, 5, 6, 2)}}},
+    {0, {21, {22, 23}, 2, {WithSound(LineThen(24, SHOWN_LONG, 2), SOUND_BLENDER), Line(25, SHOWN_MEDIUM)}}},
+    {1, {21, {22, 23}, 2, {WithSound(LineThen(24, SHOWN_LONG, 2), SOUND_BLENDER), Line(25, SHOWN_MEDIUM)}}},
+    {3, {27, {22, 23}, 2, {WithSound(LineThen(24, SHOWN_LONG, 4, 2), SOUND_BLENDER), Line(28, SHOWN_MEDIUM)}}},
+    {5, {27, {22, 23}, 2, {Line(30, SHOWN_MEDIUM), LineThen(31, SHOWN_MEDIUM, 6, 2)}}},
 };
-constexpr StateReply BLENDER_USES[] = {{2, LineBack(26, 4, 1)}, {4, LineBack(29, 4, 5)}, {7, Line(32, 4)}};
+constexpr StateReply BLENDER_USES[] = {{2, LineBack(26, SHOWN_SHORT, 1)}, {4, LineBack(29, SHOWN_SHORT, 5)}, {7, Line(32, SHOWN_SHORT)}};
 
 void Blender(const ScriptRun& run, int) {
     if (!Looking() && State(run, BLENDER) == 6)
@@ -229,20 +230,20 @@ void Blender(const ScriptRun& run, int) {
         Object(run, BLENDER, 17, 6, BLENDER_LOOKS, BLENDER_QUESTIONS, BLENDER_USES);
 }
 
-constexpr StateReply HAND_LOOKS[] = {{3, Line(34, 6)}, {6, Line(34, 6)}};
+constexpr StateReply HAND_LOOKS[] = {{3, Line(34, SHOWN_LONG)}, {6, Line(34, SHOWN_LONG)}};
 constexpr StateQuestion HAND_QUESTIONS[] = {
-    {0, {35, {36, 37, 38}, 3, {Line(39, 5), Line(40, 6), LineThen(41, 6, 2)}}},
-    {1, {35, {36, 37, 38}, 3, {Line(39, 5), Line(40, 6), LineThen(41, 6, 2)}}},
+    {0, {35, {36, 37, 38}, 3, {Line(39, SHOWN_MEDIUM), Line(40, SHOWN_LONG), LineThen(41, SHOWN_LONG, 2)}}},
+    {1, {35, {36, 37, 38}, 3, {Line(39, SHOWN_MEDIUM), Line(40, SHOWN_LONG), LineThen(41, SHOWN_LONG, 2)}}},
 };
 constexpr StateReply HAND_USES[] = {
-    {3, LineThen(43, 6, 4, 1)}, {4, SpeakThen(WIZARD_LABEL, 45, 6, 5, 1)}, {6, Line(46, 6)}};
+    {3, LineThen(43, SHOWN_LONG, 4, 1)}, {4, SpeakThen(WIZARD_LABEL, 45, SHOWN_LONG, 5, 1)}, {6, Line(46, SHOWN_LONG)}};
 
 // The bite is answered by the other hand's slap.
 void Hand(const ScriptRun& run, int) {
     const int16_t state = State(run, HAND);
     if (!Looking() && state == 2) {
         SetState(run, HAND, 1);
-        DamageWithLine(run, 42, 4);
+        DamageWithLine(run, 42, SHOWN_SHORT);
     } else if (!Looking() && state == 5) {
         HandOver(run, HAND, 6, ITEM_WIZARD_WAND);
     } else {
@@ -250,13 +251,13 @@ void Hand(const ScriptRun& run, int) {
     }
 }
 
-constexpr StateReply HAT_LOOKS[] = {{4, Line(48, 5)}};
+constexpr StateReply HAT_LOOKS[] = {{4, Line(48, SHOWN_MEDIUM)}};
 constexpr StateReply HAT_USES[] = {
-    {0, LineThen(49, 6, 2)},
-    {1, LineThen(49, 6, 2)},
-    {2, SpeakThen(WIZARD_LABEL, 50, 6, 3)},
-    {3, SpeakBack(HERO_LABEL, 52, 6, 1)},
-    {4, Line(53, 5)},
+    {0, LineThen(49, SHOWN_LONG, 2)},
+    {1, LineThen(49, SHOWN_LONG, 2)},
+    {2, SpeakThen(WIZARD_LABEL, 50, SHOWN_LONG, 3)},
+    {3, SpeakBack(HERO_LABEL, 52, SHOWN_LONG, 1)},
+    {4, Line(53, SHOWN_MEDIUM)},
 };
 
 void Hat(const ScriptRun& run, int) { Object(run, HAT, 47, 6, HAT_LOOKS, NO_QUESTIONS, HAT_USES); }
@@ -265,11 +266,11 @@ constexpr Question WIZARD_QUESTION = {
     55,
     {56, 57, 58, 59},
     4,
-    {SpeakThen(WIZARD_LABEL, 60, 5, 2), Speak(WIZARD_LABEL, 63, 5), Speak(WIZARD_LABEL, 64, 5),
-     Speak(WIZARD_LABEL, 65, 6)},
+    {SpeakThen(WIZARD_LABEL, 60, SHOWN_MEDIUM, 2), Speak(WIZARD_LABEL, 63, SHOWN_MEDIUM), Speak(WIZARD_LABEL, 64, SHOWN_MEDIUM),
+     Speak(WIZARD_LABEL, 65, SHOWN_LONG)},
 };
 constexpr StateQuestion WIZARD_QUESTIONS[] = {{0, WIZARD_QUESTION}, {1, WIZARD_QUESTION}};
-constexpr StateReply WIZARD_USES[] = {{2, SpeakThen(HERO_LABEL, 61, 5, 3)}, {3, LineBack(62, 4, 1)}};
+constexpr StateReply WIZARD_USES[] = {{2, SpeakThen(HERO_LABEL, 61, SHOWN_MEDIUM, 3)}, {3, LineBack(62, SHOWN_SHORT, 1)}};
 
 void Wizard(const ScriptRun& run, int) { Object(run, WIZARD, 54, 5, NO_REPLIES, WIZARD_QUESTIONS, WIZARD_USES); }
 
@@ -281,26 +282,26 @@ constexpr LocationHotspot HOTSPOTS[] = {
 
 // ---------------------------------------------------------------- mode 1
 
-void ShieldForTheWizard(const ScriptRun& run, int) { AnswerTheItemBySpeaker(run, WIZARD_LABEL, 68, 6); }
-void BottleOnTheWizard(const ScriptRun& run, int) { AnswerTheItemBySpeaker(run, WIZARD_LABEL, 69, 6); }
-void ScrollForTheWizard(const ScriptRun& run, int) { AnswerTheItemBySpeaker(run, WIZARD_LABEL, 70, 6); }
-void PotionOnTheWizard(const ScriptRun& run, int) { AnswerTheItem(run, 75, 6); }
-void PotionOnTheHat(const ScriptRun& run, int) { AnswerTheItem(run, 76, 5); }
-void WandBackToTheHand(const ScriptRun& run, int) { AnswerTheItem(run, 80, 5); }
-void WandOnTheWizard(const ScriptRun& run, int) { AnswerTheItemBySpeaker(run, WIZARD_LABEL, 81, 6); }
-void SwordOnTheWizard(const ScriptRun& run, int) { AnswerTheItemBySpeaker(run, WIZARD_LABEL, 82, 6); }
+void ShieldForTheWizard(const ScriptRun& run, int) { AnswerTheItemBySpeaker(run, WIZARD_LABEL, 68, SHOWN_LONG); }
+void BottleOnTheWizard(const ScriptRun& run, int) { AnswerTheItemBySpeaker(run, WIZARD_LABEL, 69, SHOWN_LONG); }
+void ScrollForTheWizard(const ScriptRun& run, int) { AnswerTheItemBySpeaker(run, WIZARD_LABEL, 70, SHOWN_LONG); }
+void PotionOnTheWizard(const ScriptRun& run, int) { AnswerTheItem(run, 75, SHOWN_LONG); }
+void PotionOnTheHat(const ScriptRun& run, int) { AnswerTheItem(run, 76, SHOWN_MEDIUM); }
+void WandBackToTheHand(const ScriptRun& run, int) { AnswerTheItem(run, 80, SHOWN_MEDIUM); }
+void WandOnTheWizard(const ScriptRun& run, int) { AnswerTheItemBySpeaker(run, WIZARD_LABEL, 81, SHOWN_LONG); }
+void SwordOnTheWizard(const ScriptRun& run, int) { AnswerTheItemBySpeaker(run, WIZARD_LABEL, 82, SHOWN_LONG); }
 
 // Any other bottle or mixture: no potion without the recipe, and not the one
 // the recipe wants.
 void OtherBottleInTheBlender(const ScriptRun& run, int) {
-    AnswerTheItem(run, State(run, SCROLL) < SCROLL_READ ? 71 : 72, 6);
+    AnswerTheItem(run, State(run, SCROLL) < SCROLL_READ ? 71 : 72, SHOWN_LONG);
 }
 
-constexpr SequenceLine PURPLE_LINES[] = {{HERO_LABEL, 73, 6, 2}, {HERO_LABEL, 74, 6, 2}};
-constexpr SequenceLine POTION_LINES[] = {{-1, 77, 6, 1}, {-1, 78, 6, 1}, {WIZARD_LABEL, 79, 6, 1}};
+constexpr SequenceLine PURPLE_LINES[] = {{HERO_LABEL, 73, SHOWN_LONG, 2}, {HERO_LABEL, 74, SHOWN_LONG, 2}};
+constexpr SequenceLine POTION_LINES[] = {{-1, 77, SHOWN_LONG, 1}, {-1, 78, SHOWN_LONG, 1}, {WIZARD_LABEL, 79, SHOWN_LONG, 1}};
 // After the question's second answer: the hat lifted, the crystal found and
 // snatched.
-constexpr SequenceLine HAT_LINES[] = {{-1, 88, 7, 1}, {HERO_LABEL, 91, 4, 1}, {-1, 92, 6, 1}};
+constexpr SequenceLine HAT_LINES[] = {{-1, 88, SHOWN_LONGER, 1}, {HERO_LABEL, 91, SHOWN_SHORT, 1}, {-1, 92, SHOWN_LONG, 1}};
 
 // The purple liquid stays in the blender, and the case gives no more bottles.
 void PurpleInTheBlender(const ScriptRun& run) {
@@ -329,12 +330,12 @@ void SwordOnTheHat(const ScriptRun& run, int) {
     if (ItemStep() != 0) {
         ItemSequence(run, HAT_LINES, BlackCrystal);
     } else if (State(run, HAT) >= 4) {
-        AnswerTheItem(run, 90, 5);
+        AnswerTheItem(run, 90, SHOWN_MEDIUM);
     } else {
         switch (AskScreenQuestion3(run, 83, 84, 85, 86)) {
-            case 1: ShowSpeakerLineAndEnd(run, HERO_LABEL, 87, 6); break;
+            case 1: ShowSpeakerLineAndEnd(run, HERO_LABEL, 87, SHOWN_LONG); break;
             case 2: NextItemLine(run, HAT_LINES, static_cast<int>(std::size(HAT_LINES))); break;
-            case 3: ShowScreenLineAndEnd(run, 89, 6); break;
+            case 3: ShowScreenLineAndEnd(run, 89, SHOWN_LONG); break;
             default: break;
         }
     }
@@ -403,17 +404,17 @@ enum Entry : int {
 
 constexpr int RABBIT_LABEL = 14, HERO_LABEL = 43;
 
-void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, 4); }
+void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, SHOWN_SHORT); }
 
 bool MazeKnown(const ScriptRun& run) { return State(run, MAZE_KNOWN) > 0; }
 bool SwordInTheRock(const ScriptRun& run) { return State(run, SWORD) >= 1 && State(run, SWORD) <= 6; }
 bool SwordAppeared(const ScriptRun& run) { return State(run, SWORD) > 0; }
 
-constexpr StateReply BEETROOT_LOOKS[] = {{3, Line(3, 5)}};
+constexpr StateReply BEETROOT_LOOKS[] = {{3, Line(3, SHOWN_MEDIUM)}};
 constexpr StateQuestion BEETROOT_QUESTIONS[] = {
-    {0, {4, {5, 6, 7}, 3, {Line(8, 5), LineThen(9, 5, 2, 1), Line(10, 6)}}},
-    {1, {4, {5, 6, 7}, 3, {Line(8, 5), LineThen(9, 5, 2, 1), Line(10, 6)}}},
-    {3, {4, {5, 7}, 2, {Line(8, 5), Line(10, 6)}}},
+    {0, {4, {5, 6, 7}, 3, {Line(8, SHOWN_MEDIUM), LineThen(9, SHOWN_MEDIUM, 2, 1), Line(10, SHOWN_LONG)}}},
+    {1, {4, {5, 6, 7}, 3, {Line(8, SHOWN_MEDIUM), LineThen(9, SHOWN_MEDIUM, 2, 1), Line(10, SHOWN_LONG)}}},
+    {3, {4, {5, 7}, 2, {Line(8, SHOWN_MEDIUM), Line(10, SHOWN_LONG)}}},
 };
 
 void Beetroots(const ScriptRun& run, int) {
@@ -425,13 +426,13 @@ void Beetroots(const ScriptRun& run, int) {
 
 // The rabbit's answers: why no carrots (then: plant one), his house, the map
 // of the maze, his famous cousin.
-constexpr Reply NoCarrots(int next) { return SpeakThen(RABBIT_LABEL, 15, 6, next, 1); }
-constexpr Reply HIS_HOUSE = Speak(RABBIT_LABEL, 18, 6);
+constexpr Reply NoCarrots(int next) { return SpeakThen(RABBIT_LABEL, 15, SHOWN_LONG, next, 1); }
+constexpr Reply HIS_HOUSE = Speak(RABBIT_LABEL, 18, SHOWN_LONG);
 constexpr Reply TheMap(int next) {
-    return AlsoSetting(SpeakBack(RABBIT_LABEL, 20, 7, next, 1), SELLER_OFFER, 4);
+    return AlsoSetting(SpeakBack(RABBIT_LABEL, 20, SHOWN_LONGER, next, 1), SELLER_OFFER, 4);
 }
-constexpr Reply HIS_COUSIN = Speak(RABBIT_LABEL, 22, 6);
-constexpr Reply PlantOne(int next) { return AlsoSetting(SpeakBack(RABBIT_LABEL, 16, 5, next), TOURIST_SEEDS, 2); }
+constexpr Reply HIS_COUSIN = Speak(RABBIT_LABEL, 22, SHOWN_LONG);
+constexpr Reply PlantOne(int next) { return AlsoSetting(SpeakBack(RABBIT_LABEL, 16, SHOWN_MEDIUM, next), TOURIST_SEEDS, 2); }
 
 constexpr StateQuestion RABBIT_QUESTIONS[] = {
     {0, {12, {13, 17, 19, 21}, 4, {NoCarrots(2), HIS_HOUSE, TheMap(4), HIS_COUSIN}}},
@@ -440,26 +441,26 @@ constexpr StateQuestion RABBIT_QUESTIONS[] = {
     {4, {12, {13, 17, 21}, 3, {NoCarrots(5), HIS_HOUSE, HIS_COUSIN}}},
     {6, {12, {17, 21}, 2, {HIS_HOUSE, HIS_COUSIN}}},
 };
-constexpr StateReply RABBIT_LOOKS[] = {{3, Line(11, 5)}, {4, Line(11, 5)}, {6, Line(11, 5)}};
+constexpr StateReply RABBIT_LOOKS[] = {{3, Line(11, SHOWN_MEDIUM)}, {4, Line(11, SHOWN_MEDIUM)}, {6, Line(11, SHOWN_MEDIUM)}};
 constexpr StateReply RABBIT_USES[] = {{2, PlantOne(3)}, {5, PlantOne(6)}};
 
 void Rabbit(const ScriptRun& run, int) {
     Object(run, RABBIT, 11, 5, RABBIT_LOOKS, RABBIT_QUESTIONS, RABBIT_USES);
 }
 
-constexpr StateReply SOIL_LOOKS[] = {{2, Line(24, 4)}};
-constexpr StateReply SOIL_USES[] = {{0, Line(25, 5)}, {1, Line(25, 5)}, {2, Line(26, 4)}};
+constexpr StateReply SOIL_LOOKS[] = {{2, Line(24, SHOWN_SHORT)}};
+constexpr StateReply SOIL_USES[] = {{0, Line(25, SHOWN_MEDIUM)}, {1, Line(25, SHOWN_MEDIUM)}, {2, Line(26, SHOWN_SHORT)}};
 
 void Soil(const ScriptRun& run, int) { Object(run, SOIL, 23, 4, SOIL_LOOKS, NO_QUESTIONS, SOIL_USES); }
 
 constexpr StateReply SWORD_LOOKS[] = {
-    {1, LineBack(27, 5, 2, 1)}, {2, Line(27, 5)}, {3, Line(28, 6)}, {4, Line(28, 6)}};
+    {1, LineBack(27, SHOWN_MEDIUM, 2, 1)}, {2, Line(27, SHOWN_MEDIUM)}, {3, Line(28, SHOWN_LONG)}, {4, Line(28, SHOWN_LONG)}};
 constexpr StateReply SWORD_USES[] = {
-    {1, WithSound(Line(29, 6), SOUND_STRAIN)},
-    {2, WithSound(Line(29, 6), SOUND_STRAIN)},
-    {3, WithSound(LineBack(30, 6, 4, 1), SOUND_STRAIN)},
-    {4, WithSound(LineThen(31, 5, 5, 1), SOUND_STRAIN)},
-    {5, LineThen(32, 6, 6, 1)},
+    {1, WithSound(Line(29, SHOWN_LONG), SOUND_STRAIN)},
+    {2, WithSound(Line(29, SHOWN_LONG), SOUND_STRAIN)},
+    {3, WithSound(LineBack(30, SHOWN_LONG, 4, 1), SOUND_STRAIN)},
+    {4, WithSound(LineThen(31, SHOWN_MEDIUM, 5, 1), SOUND_STRAIN)},
+    {5, LineThen(32, SHOWN_LONG, 6, 1)},
 };
 
 // Taken: the sword leaves a hole in the rock.
@@ -479,13 +480,13 @@ void Sword(const ScriptRun& run, int) {
     }
 }
 
-constexpr StateReply ROCK_LOOKS[] = {{2, Line(34, 6)}};
-constexpr StateReply ROCK_USES[] = {{0, Line(35, 6)}, {1, Line(35, 6)}, {2, Line(36, 5)}};
+constexpr StateReply ROCK_LOOKS[] = {{2, Line(34, SHOWN_LONG)}};
+constexpr StateReply ROCK_USES[] = {{0, Line(35, SHOWN_LONG)}, {1, Line(35, SHOWN_LONG)}, {2, Line(36, SHOWN_MEDIUM)}};
 
 void Rock(const ScriptRun& run, int) { Object(run, ROCK, 33, 5, ROCK_LOOKS, NO_QUESTIONS, ROCK_USES); }
 
 constexpr Question PATCH_QUESTION = {
-    38, {39, 40, 41, 42}, 4, {Speak(HERO_LABEL, 44, 6), Line(45, 6), Line(46, 6), Line(47, 6)}};
+    38, {39, 40, 41, 42}, 4, {Speak(HERO_LABEL, 44, SHOWN_LONG), Line(45, SHOWN_LONG), Line(46, SHOWN_LONG), Line(47, SHOWN_LONG)}};
 constexpr StateQuestion PATCH_QUESTIONS[] = {{0, PATCH_QUESTION}, {1, PATCH_QUESTION}};
 
 void Patch(const ScriptRun& run, int) { Object(run, PATCH, 37, 6, NO_REPLIES, PATCH_QUESTIONS, NO_REPLIES); }
@@ -508,21 +509,21 @@ constexpr GatedHotspot HOTSPOTS[] = {
 
 // ---------------------------------------------------------------- mode 1
 
-void BeetrootForTheRabbit(const ScriptRun& run, int) { AnswerTheItemBySpeaker(run, RABBIT_LABEL, 52, 5); }
-void PotForTheRabbit(const ScriptRun& run, int) { AnswerTheItemBySpeaker(run, RABBIT_LABEL, 53, 5); }
-void CanInTheSoil(const ScriptRun& run, int) { AnswerTheItem(run, 54, 5); }
-void FullPotInTheSoil(const ScriptRun& run, int) { AnswerTheItem(run, 56, 4); }
-void WandOnTheRabbit(const ScriptRun& run, int) { AnswerTheItemBySpeaker(run, RABBIT_LABEL, 57, 6); }
-void WandOnThePatch(const ScriptRun& run, int) { AnswerTheItem(run, 58, 5); }
-void EmptyOilcanOnTheSword(const ScriptRun& run, int) { AnswerTheItem(run, 64, 5); }
-void SeedsInTheSoil(const ScriptRun& run, int) { AnswerTheItem(run, 67, 6); }
-void PesticideInTheSoil(const ScriptRun& run, int) { AnswerTheItem(run, 68, 5); }
+void BeetrootForTheRabbit(const ScriptRun& run, int) { AnswerTheItemBySpeaker(run, RABBIT_LABEL, 52, SHOWN_MEDIUM); }
+void PotForTheRabbit(const ScriptRun& run, int) { AnswerTheItemBySpeaker(run, RABBIT_LABEL, 53, SHOWN_MEDIUM); }
+void CanInTheSoil(const ScriptRun& run, int) { AnswerTheItem(run, 54, SHOWN_MEDIUM); }
+void FullPotInTheSoil(const ScriptRun& run, int) { AnswerTheItem(run, 56, SHOWN_SHORT); }
+void WandOnTheRabbit(const ScriptRun& run, int) { AnswerTheItemBySpeaker(run, RABBIT_LABEL, 57, SHOWN_LONG); }
+void WandOnThePatch(const ScriptRun& run, int) { AnswerTheItem(run, 58, SHOWN_MEDIUM); }
+void EmptyOilcanOnTheSword(const ScriptRun& run, int) { AnswerTheItem(run, 64, SHOWN_MEDIUM); }
+void SeedsInTheSoil(const ScriptRun& run, int) { AnswerTheItem(run, 67, SHOWN_LONG); }
+void PesticideInTheSoil(const ScriptRun& run, int) { AnswerTheItem(run, 68, SHOWN_MEDIUM); }
 
-constexpr SequenceLine SOIL_LINES[] = {{-1, 55, 5, 1}};
-constexpr SequenceLine MAP_LINES[] = {{-1, 59, 5, 1}, {-1, 60, 7, 1}};
-constexpr SequenceLine FROG_LINES[] = {{-1, 61, 6, 1}, {-1, 62, 4, 1}, {-1, 63, 5, 1}};
-constexpr SequenceLine GREASE_LINES[] = {{-1, 65, 6, 1}, {-1, 66, 6, 1}};
-constexpr SequenceLine CARROT_LINES[] = {{RABBIT_LABEL, 69, 6, 1}, {HERO_LABEL, 70, 6, 1}, {RABBIT_LABEL, 71, 8, 1}};
+constexpr SequenceLine SOIL_LINES[] = {{-1, 55, SHOWN_MEDIUM, 1}};
+constexpr SequenceLine MAP_LINES[] = {{-1, 59, SHOWN_MEDIUM, 1}, {-1, 60, SHOWN_LONGER, 1}};
+constexpr SequenceLine FROG_LINES[] = {{-1, 61, SHOWN_LONG, 1}, {-1, 62, SHOWN_SHORT, 1}, {-1, 63, SHOWN_MEDIUM, 1}};
+constexpr SequenceLine GREASE_LINES[] = {{-1, 65, SHOWN_LONG, 1}, {-1, 66, SHOWN_LONG, 1}};
+constexpr SequenceLine CARROT_LINES[] = {{RABBIT_LABEL, 69, SHOWN_LONG, 1}, {HERO_LABEL, 70, SHOWN_LONG, 1}, {RABBIT_LABEL, 71, SHOWN_LONGEST, 1}};
 
 void PotFilled(const ScriptRun& run) {
     SetState(run, SOIL, 2);
@@ -557,7 +558,7 @@ void CarrotsForTheRabbit(const ScriptRun& run, int) { ItemSequence(run, CARROT_L
 
 // The magic words come with the frog's spell.
 void WandOnTheFrog(const ScriptRun& run, int) {
-    if (ItemStep() == 1) PlaySoundEffect(SOUND_SPELL_FROG);
+    if (ItemStep() == 1) scriptHost.playSound(SOUND_SPELL_FROG);
     ItemSequence(run, FROG_LINES, SwordAppears);
 }
 
@@ -600,10 +601,10 @@ enum Entry : int {
 
 constexpr int HERO_LABEL = 35;
 
-void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, 5); }
+void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, SHOWN_MEDIUM); }
 
-constexpr StateReply SUN_LOOKS[] = {{2, Line(2, 5)}};
-constexpr StateReply SUN_USES[] = {{0, Line(3, 5)}, {1, Line(3, 5)}, {2, LineThen(4, 6, 3, 1)}};
+constexpr StateReply SUN_LOOKS[] = {{2, Line(2, SHOWN_MEDIUM)}};
+constexpr StateReply SUN_USES[] = {{0, Line(3, SHOWN_MEDIUM)}, {1, Line(3, SHOWN_MEDIUM)}, {2, LineThen(4, SHOWN_LONG, 3, 1)}};
 
 // Taking the grown carrots leaves the spot as looked at.
 void SunlightFromTheCrack(const ScriptRun& run, int) {
@@ -613,7 +614,7 @@ void SunlightFromTheCrack(const ScriptRun& run, int) {
         Object(run, SUNNY_SPOT, 1, 5, SUN_LOOKS, NO_QUESTIONS, SUN_USES);
 }
 
-constexpr StateReply OILCAN_USES[] = {{0, LineThen(6, 5, 2, 2)}, {1, LineThen(6, 5, 2, 2)}};
+constexpr StateReply OILCAN_USES[] = {{0, LineThen(6, SHOWN_MEDIUM, 2, 2)}, {1, LineThen(6, SHOWN_MEDIUM, 2, 2)}};
 
 void Oilcan(const ScriptRun& run, int) {
     if (!Looking() && State(run, OILCAN) == 2)
@@ -622,11 +623,11 @@ void Oilcan(const ScriptRun& run, int) {
         Object(run, OILCAN, 5, 4, NO_REPLIES, NO_QUESTIONS, OILCAN_USES);
 }
 
-constexpr StateReply FLOWER_POT_LOOKS[] = {{3, Line(7, 4)}};
+constexpr StateReply FLOWER_POT_LOOKS[] = {{3, Line(7, SHOWN_SHORT)}};
 constexpr StateQuestion FLOWER_POT_QUESTIONS[] = {
-    {0, {8, {9, 10, 11}, 3, {Line(12, 5), Line(13, 6), LineThen(14, 6, 2, 2)}}},
-    {1, {8, {9, 10, 11}, 3, {Line(12, 5), Line(13, 6), LineThen(14, 6, 2, 2)}}},
-    {3, {8, {9, 10}, 2, {Line(12, 5), Line(13, 6)}}},
+    {0, {8, {9, 10, 11}, 3, {Line(12, SHOWN_MEDIUM), Line(13, SHOWN_LONG), LineThen(14, SHOWN_LONG, 2, 2)}}},
+    {1, {8, {9, 10, 11}, 3, {Line(12, SHOWN_MEDIUM), Line(13, SHOWN_LONG), LineThen(14, SHOWN_LONG, 2, 2)}}},
+    {3, {8, {9, 10}, 2, {Line(12, SHOWN_MEDIUM), Line(13, SHOWN_LONG)}}},
 };
 
 void FlowerPots(const ScriptRun& run, int) {
@@ -636,10 +637,10 @@ void FlowerPots(const ScriptRun& run, int) {
         Object(run, FLOWER_POTS, 7, 4, FLOWER_POT_LOOKS, FLOWER_POT_QUESTIONS, NO_REPLIES);
 }
 
-constexpr StateReply HATCH_LOOKS[] = {{2, Line(16, 6)}, {5, Line(17, 5)}};
-constexpr Question HATCH_QUESTION = {18, {19, 20, 21}, 3, {Line(22, 6), Line(23, 6), Line(24, 6)}};
+constexpr StateReply HATCH_LOOKS[] = {{2, Line(16, SHOWN_LONG)}, {5, Line(17, SHOWN_MEDIUM)}};
+constexpr Question HATCH_QUESTION = {18, {19, 20, 21}, 3, {Line(22, SHOWN_LONG), Line(23, SHOWN_LONG), Line(24, SHOWN_LONG)}};
 constexpr StateQuestion HATCH_QUESTIONS[] = {{0, HATCH_QUESTION}, {1, HATCH_QUESTION}};
-constexpr StateReply HATCH_USES[] = {{2, LineThen(25, 6, 3, 1)}, {3, LineThen(26, 6, 4, 1)}, {5, Line(27, 5)}};
+constexpr StateReply HATCH_USES[] = {{2, LineThen(25, SHOWN_LONG, 3, 1)}, {3, LineThen(26, SHOWN_LONG, 4, 1)}, {5, Line(27, SHOWN_MEDIUM)}};
 
 void Hatch(const ScriptRun& run, int) {
     if (Looking()) {
@@ -651,18 +652,18 @@ void Hatch(const ScriptRun& run, int) {
     }
 }
 
-constexpr StateReply CERAMIC_LOOKS[] = {{4, Line(29, 5)}};
+constexpr StateReply CERAMIC_LOOKS[] = {{4, Line(29, SHOWN_MEDIUM)}};
 constexpr Question CERAMIC_QUESTION = {
-    30, {31, 32, 33, 34}, 4, {Speak(HERO_LABEL, 36, 7), LineThen(37, 4, 2), LineThen(39, 6, 3, 2), Line(40, 6)}};
+    30, {31, 32, 33, 34}, 4, {Speak(HERO_LABEL, 36, SHOWN_LONGER), LineThen(37, SHOWN_SHORT, 2), LineThen(39, SHOWN_LONG, 3, 2), Line(40, SHOWN_LONG)}};
 constexpr StateQuestion CERAMIC_QUESTIONS[] = {{0, CERAMIC_QUESTION}, {1, CERAMIC_QUESTION}};
-constexpr StateReply CERAMIC_USES[] = {{4, Line(41, 4)}};
+constexpr StateReply CERAMIC_USES[] = {{4, Line(41, SHOWN_SHORT)}};
 
 // A sip of the blue liquid: it is poison.
 void CeramicPots(const ScriptRun& run, int) {
     const int16_t state = State(run, CERAMIC_POTS);
     if (!Looking() && state == 2) {
         SetState(run, CERAMIC_POTS, 1);
-        DamageWithSpeakerLine(run, HERO_LABEL, 38, 7);
+        DamageWithSpeakerLine(run, HERO_LABEL, 38, SHOWN_LONGER);
     } else if (!Looking() && state == 3) {
         HandOver(run, CERAMIC_POTS, 4, ITEM_PESTICIDE_POT);
     } else {
@@ -670,8 +671,8 @@ void CeramicPots(const ScriptRun& run, int) {
     }
 }
 
-constexpr StateReply SEED_LOOKS[] = {{4, Line(42, 6)}};
-constexpr StateReply SEED_USES[] = {{2, LineThen(46, 6, 3, 1)}, {4, Line(47, 4)}};
+constexpr StateReply SEED_LOOKS[] = {{4, Line(42, SHOWN_LONG)}};
+constexpr StateReply SEED_USES[] = {{2, LineThen(46, SHOWN_LONG, 3, 1)}, {4, Line(47, SHOWN_SHORT)}};
 
 // The seeds answer by what the hero has learnt: which seed the rabbit wants,
 // then what it looks like.
@@ -682,11 +683,11 @@ void Seeds(const ScriptRun& run, int) {
     } else if (UpToOne(state)) {
         const int16_t rabbit = State(run, RABBIT);
         if (rabbit != 3 && rabbit != 6)
-            ShowScreenLineAndEnd(run, 45, 6);
+            ShowScreenLineAndEnd(run, 45, SHOWN_LONG);
         else if (State(run, TOURIST_SEEDS) != 4)
-            ShowScreenLineAndEnd(run, 44, 7);
+            ShowScreenLineAndEnd(run, 44, SHOWN_LONGER);
         else
-            Say(run, SEEDS, LineThen(43, 6, 2, 1));
+            Say(run, SEEDS, LineThen(43, SHOWN_LONG, 2, 1));
     } else if (state == 3) {
         HandOver(run, SEEDS, 4, ITEM_CARROT_SEEDS);
     } else if (!ReplyByState(run, SEEDS, SEED_USES)) {
@@ -702,13 +703,13 @@ constexpr LocationHotspot HOTSPOTS[] = {
 
 // ---------------------------------------------------------------- mode 1
 
-void EmptyPotInTheSun(const ScriptRun& run, int) { AnswerTheItem(run, 54, 5); }
-void SeedsInTheSun(const ScriptRun& run, int) { AnswerTheItem(run, 55, 4); }
-void SoilInTheSun(const ScriptRun& run, int) { AnswerTheItem(run, 56, 6); }
-void SeedsPotInTheSun(const ScriptRun& run, int) { AnswerTheItem(run, 57, 7); }
+void EmptyPotInTheSun(const ScriptRun& run, int) { AnswerTheItem(run, 54, SHOWN_MEDIUM); }
+void SeedsInTheSun(const ScriptRun& run, int) { AnswerTheItem(run, 55, SHOWN_SHORT); }
+void SoilInTheSun(const ScriptRun& run, int) { AnswerTheItem(run, 56, SHOWN_LONG); }
+void SeedsPotInTheSun(const ScriptRun& run, int) { AnswerTheItem(run, 57, SHOWN_LONGER); }
 
-constexpr SequenceLine GROWING_LINES[] = {{-1, 58, 6, 1}, {-1, 59, 6, 1}};
-constexpr SequenceLine OPENER_LINES[] = {{-1, 60, 6, 1}, {-1, 61, 6, 1}};
+constexpr SequenceLine GROWING_LINES[] = {{-1, 58, SHOWN_LONG, 1}, {-1, 59, SHOWN_LONG, 1}};
+constexpr SequenceLine OPENER_LINES[] = {{-1, 60, SHOWN_LONG, 1}, {-1, 61, SHOWN_LONG, 1}};
 
 void CarrotsGrowing(const ScriptRun& run) {
     SetState(run, SUNNY_SPOT, 2);

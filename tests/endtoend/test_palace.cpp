@@ -17,17 +17,13 @@
 
 namespace {
 
+using namespace replay;
+
 std::vector<int> Items(const std::string& state) { return StateItems(state); }
 int Entry(const std::string& state, int entry) { return StateEntry(state, entry); }
 
 constexpr int SHIELD = 23, RED_JUICE = 101, SHARP_SWORD = 109;
 
-using replay::Answer;
-using replay::CLOSE;
-using replay::Closes;
-using replay::STATE;
-using replay::UseItem;
-std::string Use(const int* p) { return replay::UseAt(p); }
 
 // Points outside and inside the palace (picture = display on 240x320),
 // clear of the hero at each screen's start and of the other hotspots.
@@ -39,23 +35,19 @@ constexpr int WALL[] = {60, 30}, RIGHT_ROCK[] = {155, 150}, WAY_IN[] = {118, 95}
 
 constexpr int16_t BLACK_CRYSTAL = 9;
 
-using replay::AT_OBJECT_STATES;
-using replay::Place;
-using replay::Put;
-
 // Moves the saved game to a place outside the palace in chapter 9 with the
 // given items and the sword sharpened; false when the saved value is not
 // found.
 bool MoveTheSavedGame(const std::string& dataFolder, Place place, const std::vector<uint32_t>& items) {
-    return replay::EditTheSavedRecord(dataFolder, [&](std::vector<uint8_t>& bytes, size_t record) {
-        replay::PutPlace(bytes, record, place, BLACK_CRYSTAL, items);
+    return EditTheSavedRecord(dataFolder, [&](std::vector<uint8_t>& bytes, size_t record) {
+        PutPlace(bytes, record, place, BLACK_CRYSTAL, items);
         // The palace's progress starts from nothing; the garden's sword is sharp.
         for (int entry = 199; entry <= 230; ++entry) Put<int16_t>(bytes, record + AT_OBJECT_STATES + 2 * entry, 0);
         Put<int16_t>(bytes, record + AT_OBJECT_STATES + 2 * 207, 2);
     });
 }
 
-class PalaceRuns : public replay::RunsFromTheCell {};
+class PalaceRuns : public RunsFromTheCell {};
 
 // The items are used from the last cell up, so that each one's cell stays
 // where it was.
@@ -63,10 +55,10 @@ TEST_F(PalaceRuns, TheShieldOpensTheGateAndTheSwordStartsTheDuel) {
     SaveInTheCell();
     ASSERT_TRUE(MoveTheSavedGame(folder.path + "/data", {41, 116, 194}, {SHARP_SWORD, SHIELD, RED_JUICE}));
     const std::vector<std::string> s = Play(
-        Use(at::WAY_IN) + CLOSE + STATE +                 // the gate shut: far too big
+        UseAt(at::WAY_IN) + CLOSE + STATE +                 // the gate shut: far too big
         UseItem(3, at::WALL) + Closes(3) + STATE +        // the tantrum, the juice, the mess
         UseItem(2, at::RIGHT_ROCK) + Closes(3) + STATE +  // the shield fits, the squeak, the gate opens
-        Use(at::WAY_IN) + STATE +                         // into the palace
+        UseAt(at::WAY_IN) + STATE +                         // into the palace
         UseItem(1, at::BROTHER) + Closes(4) + STATE);     // the four lines, then the duel
     ASSERT_EQ(s.size(), 6u);
     EXPECT_EQ(StateField(s[0], "currentScreen"), 41);

@@ -17,37 +17,29 @@
 
 namespace {
 
+using namespace replay;
+
 std::vector<int> Items(const std::string& state) { return StateItems(state); }
 int Entry(const std::string& state, int entry) { return StateEntry(state, entry); }
 
 constexpr int MOUSE = 75, SAW = 76, STICKS = 87;
 
-using replay::Answer;
-using replay::CLOSE;
-using replay::Closes;
-using replay::STATE;
-using replay::UseItem;
-std::string Use(const int* p) { return replay::UseAt(p); }
 
 // ---------------------------------------------------------------- the saved record
 
 constexpr int16_t YELLOW_CRYSTAL = 7;
 
-using replay::AT_OBJECT_STATES;
-using replay::Place;
-using replay::Put;
-
 // Moves the saved game to a place of the woods in chapter 7 with the given
 // items; false when the saved value is not found.
 bool MoveTheSavedGame(const std::string& dataFolder, Place place, const std::vector<uint32_t>& items) {
-    return replay::EditTheSavedRecord(dataFolder, [&](std::vector<uint8_t>& bytes, size_t record) {
-        replay::PutPlace(bytes, record, place, YELLOW_CRYSTAL, items);
+    return EditTheSavedRecord(dataFolder, [&](std::vector<uint8_t>& bytes, size_t record) {
+        PutPlace(bytes, record, place, YELLOW_CRYSTAL, items);
         // The woods' progress starts from nothing.
         for (int entry = 163; entry <= 190; ++entry) Put<int16_t>(bytes, record + AT_OBJECT_STATES + 2 * entry, 0);
     });
 }
 
-class WoodsRuns : public replay::RunsFromTheCell {};
+class WoodsRuns : public RunsFromTheCell {};
 
 // Points of the two screens (picture = display on 240x320), clear of the
 // hero at each screen's start.
@@ -62,12 +54,12 @@ TEST_F(WoodsRuns, TheMouseOpensTheWayInAndTheSawCutsTheSticks) {
     SaveInTheCell();
     ASSERT_TRUE(MoveTheSavedGame(folder.path + "/data", {36, 156, 164}, {SAW, MOUSE}));
     const std::vector<std::string> s = Play(
-        Use(at::WAY_IN) + Closes(3) + STATE +                  // the elephant still there: its greeting
+        UseAt(at::WAY_IN) + Closes(3) + STATE +                  // the elephant still there: its greeting
         UseItem(2, at::ELEPHANT) + Closes(3) + STATE +          // the mouse: the elephant flees
-        Use(at::WAY_IN) + STATE +                               // into the woods
+        UseAt(at::WAY_IN) + STATE +                               // into the woods
         UseItem(1, at::WOOD) + Closes(1) + STATE +              // the sticks
-        Use(at::LADDER) + CLOSE + STATE +                       // up the ladder
-        Use(at::LADDER) + CLOSE + STATE);                       // and down again
+        UseAt(at::LADDER) + CLOSE + STATE +                       // up the ladder
+        UseAt(at::LADDER) + CLOSE + STATE);                       // and down again
     ASSERT_EQ(s.size(), 7u);
     EXPECT_EQ(StateField(s[0], "currentScreen"), 36);
     const long long start = StateField(s[0], "score");

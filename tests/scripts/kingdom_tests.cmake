@@ -3,7 +3,4 @@
 add_executable(kingdom_tests recorders.cpp test_kingdom_rows.cpp)
 target_link_libraries(kingdom_tests PRIVATE tarnhold_game tarnhold_platform tarnhold_resources PNG::PNG
                       GTest::gtest_main)
-foreach(routine ${script_recorded_routines})
-  target_link_options(kingdom_tests PRIVATE -Wl,--wrap=${routine})
-endforeach()
 gtest_discover_tests(kingdom_tests DISCOVERY_MODE PRE_TEST TEST_PREFIX kingdom.)

@@ -3,7 +3,4 @@
 add_executable(mansion_tests recorders.cpp test_mansion_rows.cpp)
 target_link_libraries(mansion_tests PRIVATE tarnhold_game tarnhold_platform tarnhold_resources PNG::PNG
                       GTest::gtest_main)
-foreach(routine ${script_recorded_routines})
-  target_link_options(mansion_tests PRIVATE -Wl,--wrap=${routine})
-endforeach()
 gtest_discover_tests(mansion_tests DISCOVERY_MODE PRE_TEST TEST_PREFIX mansion.)

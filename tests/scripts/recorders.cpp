@@ -1,7 +1,9 @@
-// The stand-ins for the engine routines the scripts call.
+// The stand-ins for the engine routines the scripts call, put into the
+// scripts' host record before any test runs.
 #include <string>
 
 #include "script_fixture.h"
+#include "engine/script_host.h"
 
 namespace script_test {
 
@@ -40,60 +42,90 @@ std::string Name(const char16_t* text) {
 using script_test::Log;
 using script_test::Name;
 
-extern "C" {
+namespace {
 
-void __wrap__Z11ShowTextBoxjPKDsi(DcHandle, const char16_t* text, int time) {
+void RecordText(DcHandle, const char16_t* text, int time) {
     Log("text " + Name(text) + " " + std::to_string(time));
 }
-void __wrap__Z15ShowSpeakerTextjPKDsS0_i(DcHandle, const char16_t* label, const char16_t* text, int time) {
+void RecordSpeakerText(DcHandle, const char16_t* label, const char16_t* text, int time) {
     Log("speaker " + Name(label) + " " + Name(text) + " " + std::to_string(time));
 }
 // The questions keep their contract: drawn only while no answer is waiting.
-void __wrap__Z11ShowChoice2jPKDsS0_S0_(DcHandle, const char16_t* p, const char16_t* a1, const char16_t* a2) {
+void RecordChoice2(DcHandle, const char16_t* p, const char16_t* a1, const char16_t* a2) {
     if (choiceState.choiceAnswer != CHOICE_NONE) return;
     choiceState.choiceAnswer = CHOICE_WAITING;
     Log("ask " + Name(p) + " " + Name(a1) + " " + Name(a2));
 }
-void __wrap__Z11ShowChoice3jPKDsS0_S0_S0_(DcHandle, const char16_t* p, const char16_t* a1, const char16_t* a2,
+void RecordChoice3(DcHandle, const char16_t* p, const char16_t* a1, const char16_t* a2,
                                           const char16_t* a3) {
     if (choiceState.choiceAnswer != CHOICE_NONE) return;
     choiceState.choiceAnswer = CHOICE_WAITING;
     Log("ask " + Name(p) + " " + Name(a1) + " " + Name(a2) + " " + Name(a3));
 }
-void __wrap__Z11ShowChoice4jPKDsS0_S0_S0_S0_(DcHandle, const char16_t* p, const char16_t* a1, const char16_t* a2,
+void RecordChoice4(DcHandle, const char16_t* p, const char16_t* a1, const char16_t* a2,
                                              const char16_t* a3, const char16_t* a4) {
     if (choiceState.choiceAnswer != CHOICE_NONE) return;
     choiceState.choiceAnswer = CHOICE_WAITING;
     Log("ask " + Name(p) + " " + Name(a1) + " " + Name(a2) + " " + Name(a3) + " " + Name(a4));
 }
-void __wrap__Z11EnterScreenji(DcHandle, int32_t screen) {
+void RecordEnterScreen(DcHandle, int32_t screen) {
     gameStatus.currentScreen = screen;
     gameStatus.screenStep = 0;
     interactionState.scriptScreen = static_cast<uint32_t>(screen);
     Log("enter " + std::to_string(screen));
 }
-void __wrap__Z15LoadScreenTextsi(int screen) { Log("texts " + std::to_string(screen)); }
-void __wrap__Z20ComposeScreenPicturei(int32_t screen) { Log("compose " + std::to_string(screen)); }
-void __wrap__Z16DrawLocationViewj(DcHandle) { Log("view"); }
-int __wrap__Z14HitTestHotspoti(int k) { return script_test::hitHotspots.count(k) ? 1 : 0; }
-void __wrap__Z8AddScorei(int32_t points) { Log("score " + std::to_string(points)); }
-void __wrap__Z14EndInteractionv() { Log("end"); }
-void __wrap__Z12DamagePlayerji(DcHandle, int amount) {
+void RecordLoadScreenTexts(int screen) { Log("texts " + std::to_string(screen)); }
+void RecordComposeScreenPicture(int32_t screen) { Log("compose " + std::to_string(screen)); }
+void RecordDrawLocationView(DcHandle) { Log("view"); }
+int HitRecordedHotspot(int k) { return script_test::hitHotspots.count(k) ? 1 : 0; }
+void RecordScore(int32_t points) { Log("score " + std::to_string(points)); }
+void RecordEndInteraction() { Log("end"); }
+void RecordDamage(DcHandle, int amount) {
     Log("damage " + std::to_string(amount));
     if (script_test::damageIsFatal) {
         script_test::FillTable(localizedTexts.textTableS, script_test::tableTexts[3], u'D');
         Log("texts 4");
     }
 }
-void __wrap__Z16AddInventoryItemj(uint32_t item) { Log("give " + std::to_string(item)); }
-void __wrap__Z17DrawInventoryPagev() { Log("strip"); }
-void __wrap__Z16ShowRandomRemarkji(DcHandle, int kind) { Log("remark " + std::to_string(kind)); }
-void __wrap__Z13UseItemOnSelfjjj(uint32_t item, WindowHandle, DcHandle) { Log("self " + std::to_string(item)); }
-void __wrap__Z12CombineItemsjjj(uint32_t item, WindowHandle, DcHandle) { Log("combine " + std::to_string(item)); }
-bool __wrap__Z11SaveAndQuitv() {
+void RecordGive(uint32_t item) { Log("give " + std::to_string(item)); }
+void RecordStrip() { Log("strip"); }
+void RecordRemark(DcHandle, int kind) { Log("remark " + std::to_string(kind)); }
+void RecordUseOnSelf(uint32_t item, WindowHandle, DcHandle) { Log("self " + std::to_string(item)); }
+void RecordCombine(uint32_t item, WindowHandle, DcHandle) { Log("combine " + std::to_string(item)); }
+bool RecordSaveAndQuit() {
     script_test::resumeOnStartAtSave = gameStatus.resumeOnStart;
     Log("save and quit");
     return true;
 }
 
-}  // extern "C"
+}  // namespace
+
+namespace script_test {
+
+namespace {
+void InstallRecorders(ScriptHost& host) {
+    host.showText = RecordText;
+    host.showSpeakerText = RecordSpeakerText;
+    host.showChoice2 = RecordChoice2;
+    host.showChoice3 = RecordChoice3;
+    host.showChoice4 = RecordChoice4;
+    host.enterScreen = RecordEnterScreen;
+    host.loadScreenTexts = RecordLoadScreenTexts;
+    host.composeScreenPicture = RecordComposeScreenPicture;
+    host.drawLocationView = RecordDrawLocationView;
+    host.hitTestHotspot = HitRecordedHotspot;
+    host.addScore = RecordScore;
+    host.endInteraction = RecordEndInteraction;
+    host.damagePlayer = RecordDamage;
+    host.addInventoryItem = RecordGive;
+    host.drawInventoryPage = RecordStrip;
+    host.showRandomRemark = RecordRemark;
+    host.useItemOnSelf = RecordUseOnSelf;
+    host.combineItems = RecordCombine;
+    host.saveAndQuit = RecordSaveAndQuit;
+}
+// In place before the first test, as for the whole program.
+const bool installed = (InstallRecorders(scriptHost), true);
+}  // namespace
+
+}  // namespace script_test

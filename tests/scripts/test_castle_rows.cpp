@@ -15,29 +15,6 @@
 
 namespace {
 
-// One run: the situation before it (a Look or Use, or a held item, at the
-// hotspots under the tap), what it calls, and what it leaves.
-struct Row {
-    const char* what;
-    uint32_t screen;
-    uint32_t mode = VERB;
-    uint32_t verb = USE;
-    uint32_t item = 0;
-    std::vector<int> hits;
-    std::map<int, int> entries = {};
-    int16_t screenStep = 0;
-    int16_t itemStep = 0;
-    int16_t answer = CHOICE_NONE;
-    int16_t chapter = CHAPTER_ESCAPED;
-    std::vector<std::string> calls = {};
-    std::map<int, int> after = {};
-    int screenStepAfter = UNCHANGED;
-    int itemStepAfter = UNCHANGED;
-    int chapterAfter = UNCHANGED;
-    Point placeAfter = {-1, -1};
-    bool verbModeAfter = false;   // the interaction back in the verb mode
-};
-
 // ---------------------------------------------------------------- screen 13
 
 const Row HALL_ROWS[] = {
@@ -270,45 +247,9 @@ const Row EXIT_ROWS[] = {
      .calls = {"text S47 6", "end"}},
 };
 
-class CastleRows : public ScriptTest {
+class CastleRows : public RowTest {
 protected:
-    void Check(const Row& c) {
-        SetUp();
-        gameStatus.currentScreen = static_cast<int32_t>(c.screen);
-        gameStatus.chapter = c.chapter;
-        gameStatus.screenStep = c.screenStep;
-        gameStatus.health = 3;
-        gameStatus.playerX = 100;
-        gameStatus.playerY = 100;
-        for (const auto& [entry, value] : c.entries) gameStatus.objectStates[entry] = static_cast<int16_t>(value);
-        interactionState.interactionMode = c.mode;
-        interactionState.verb = c.verb;
-        interactionState.interactionStep = c.itemStep;
-        choiceState.choiceAnswer = c.answer;
-        Hit({});
-        script_test::hitHotspots = std::set<int>(c.hits.begin(), c.hits.end());
-        RunScreenScript(c.screen, c.mode == VERB ? 0 : c.item, 7, 9);
-
-        EXPECT_EQ(Calls(), c.calls) << c.what;
-        for (const auto& [entry, value] : c.after) EXPECT_EQ(gameStatus.objectStates[entry], value) << c.what;
-        if (c.screenStepAfter != UNCHANGED) {
-            EXPECT_EQ(gameStatus.screenStep, c.screenStepAfter) << c.what;
-        }
-        if (c.itemStepAfter != UNCHANGED) {
-            EXPECT_EQ(interactionState.interactionStep, c.itemStepAfter) << c.what;
-        }
-        EXPECT_EQ(gameStatus.chapter, c.chapterAfter != UNCHANGED ? c.chapterAfter : c.chapter) << c.what;
-        if (c.placeAfter.x >= 0) {
-            EXPECT_EQ(gameStatus.playerX, c.placeAfter.x) << c.what;
-            EXPECT_EQ(gameStatus.playerY, c.placeAfter.y) << c.what;
-        }
-        if (c.verbModeAfter) {
-            EXPECT_EQ(interactionState.interactionMode, INTERACTION_VERB) << c.what;
-        }
-        if (c.answer != CHOICE_NONE) {
-            EXPECT_EQ(choiceState.choiceAnswer, CHOICE_NONE) << c.what;
-        }
-    }
+    void Check(const Row& c) { CheckRow({.chapter = CHAPTER_ESCAPED, .heroAt = {100, 100}}, c); }
 };
 
 TEST_F(CastleRows, TheTortureHall) {

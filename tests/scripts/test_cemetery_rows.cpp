@@ -19,23 +19,6 @@ namespace {
 constexpr int READ = 4;         // the stalagmite's inscription read (mine cave entry 142)
 constexpr int GOLD_TAKEN = 3;   // the mine cave's gold broken off (entry 146)
 
-struct Row {
-    const char* what;
-    uint32_t screen;
-    uint32_t mode = VERB;
-    uint32_t verb = USE;
-    uint32_t item = 0;
-    std::vector<int> hits;
-    std::map<int, int> entries = {};
-    int16_t itemStep = 0;
-    int16_t answer = CHOICE_NONE;
-    std::vector<std::string> calls = {};
-    std::map<int, int> after = {};
-    int itemStepAfter = UNCHANGED;
-    bool verbModeAfter = false;   // the interaction back in the verb mode
-    bool heldTaken = false;       // the held item used up
-};
-
 // ---------------------------------------------------------------- screen 27
 
 const Row CEMETERY_ROWS[] = {
@@ -396,42 +379,12 @@ const Row INNER_ROWS[] = {
     {.what = "a combination", .screen = 28, .mode = COMBINE, .item = ITEM_FROG, .hits = {}, .calls = {"combine 67"}},
 };
 
-class CemeteryRows : public ScriptTest {
+class CemeteryRows : public RowTest {
 protected:
     void Check(const Row& c) {
-        SetUp();
-        gameStatus.currentScreen = static_cast<int32_t>(c.screen);
-        gameStatus.chapter = CHAPTER_RED_CRYSTAL;
-        gameStatus.health = 3;
-        gameStatus.inventory[1] = c.item;
-        gameStatus.inventory[2] = ITEM_STICK;
-        interactionState.heldItemSlot = 1;
-        for (const auto& [entry, value] : c.entries) gameStatus.objectStates[entry] = static_cast<int16_t>(value);
-        interactionState.interactionMode = c.mode;
-        interactionState.verb = c.verb;
-        interactionState.interactionStep = c.itemStep;
-        choiceState.choiceAnswer = c.answer;
-        script_test::hitHotspots = std::set<int>(c.hits.begin(), c.hits.end());
-        RunScreenScript(c.screen, c.mode == VERB ? 0 : c.item, 7, 9);
-
-        EXPECT_EQ(Calls(), c.calls) << c.what;
-        for (const auto& [entry, value] : c.after) EXPECT_EQ(gameStatus.objectStates[entry], value) << c.what;
-        if (c.itemStepAfter != UNCHANGED) {
-            EXPECT_EQ(interactionState.interactionStep, c.itemStepAfter) << c.what;
-        }
-        EXPECT_EQ(gameStatus.chapter, CHAPTER_RED_CRYSTAL) << c.what;
-        EXPECT_EQ(gameStatus.screenStep, 0) << c.what;
-        EXPECT_EQ(timerState.autoRunRequest, 0) << c.what;
-        if (c.verbModeAfter) {
-            EXPECT_EQ(interactionState.interactionMode, INTERACTION_VERB) << c.what;
-        }
-        if (c.mode == ITEM && c.item != 0) {
-            // The packed strip: the held item gone moves the stick up.
-            EXPECT_EQ(gameStatus.inventory[1], c.heldTaken ? ITEM_STICK : c.item) << c.what;
-        }
-        if (c.answer != CHOICE_NONE) {
-            EXPECT_EQ(choiceState.choiceAnswer, CHOICE_NONE) << c.what;
-        }
+        CheckRow({.chapter = CHAPTER_RED_CRYSTAL, .itemInSlot1 = true, .stickBehind = true,
+                  .stepAlwaysChecked = true, .noAutoRun = true},
+                 c);
     }
 };
 

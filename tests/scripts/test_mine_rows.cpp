@@ -15,22 +15,6 @@
 
 namespace {
 
-struct Row {
-    const char* what;
-    uint32_t screen;
-    uint32_t mode = VERB;
-    uint32_t verb = USE;
-    uint32_t item = 0;
-    std::vector<int> hits;
-    std::map<int, int> entries = {};
-    int16_t itemStep = 0;
-    int16_t answer = CHOICE_NONE;
-    std::vector<std::string> calls = {};
-    std::map<int, int> after = {};
-    int itemStepAfter = UNCHANGED;
-    bool verbModeAfter = false;   // the interaction back in the verb mode
-};
-
 std::vector<std::string> Text(const std::string& slot, int time) { return {"text " + slot + " " + std::to_string(time), "end"}; }
 
 std::vector<std::string> Redraw(int screen) { return {"compose " + std::to_string(screen), "view"}; }
@@ -491,36 +475,12 @@ const Row CAVE_ROWS[] = {
     {.what = "an item elsewhere", .screen = 33, .mode = ITEM, .item = ITEM_STICK, .hits = {8}, .calls = {"remark 3"}},
 };
 
-class MineRows : public ScriptTest {
+class MineRows : public RowTest {
 protected:
     void Check(const Row& c) {
-        SetUp();
-        gameStatus.currentScreen = static_cast<int32_t>(c.screen);
-        gameStatus.chapter = CHAPTER_RED_CRYSTAL;
-        gameStatus.health = 3;
-        gameStatus.playerX = 100;
-        gameStatus.playerY = 100;
-        gameStatus.inventory[1] = c.item;
-        for (const auto& [entry, value] : c.entries) gameStatus.objectStates[entry] = static_cast<int16_t>(value);
-        interactionState.interactionMode = c.mode;
-        interactionState.verb = c.verb;
-        interactionState.interactionStep = c.itemStep;
-        choiceState.choiceAnswer = c.answer;
-        script_test::hitHotspots = std::set<int>(c.hits.begin(), c.hits.end());
-        RunScreenScript(c.screen, c.mode == VERB ? 0 : c.item, 7, 9);
-
-        EXPECT_EQ(Calls(), c.calls) << c.what;
-        for (const auto& [entry, value] : c.after) EXPECT_EQ(gameStatus.objectStates[entry], value) << c.what;
-        if (c.itemStepAfter != UNCHANGED) {
-            EXPECT_EQ(interactionState.interactionStep, c.itemStepAfter) << c.what;
-        }
-        EXPECT_EQ(gameStatus.screenStep, 0) << c.what;
-        if (c.verbModeAfter) {
-            EXPECT_EQ(interactionState.interactionMode, INTERACTION_VERB) << c.what;
-        }
-        if (c.answer != CHOICE_NONE) {
-            EXPECT_EQ(choiceState.choiceAnswer, CHOICE_NONE) << c.what;
-        }
+        CheckRow({.chapter = CHAPTER_RED_CRYSTAL, .heroAt = {100, 100}, .itemInSlot1 = true,
+                  .stepAlwaysChecked = true, .chapterChecked = false},
+                 c);
     }
 };
 

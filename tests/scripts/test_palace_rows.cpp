@@ -8,42 +8,12 @@
 #include "engine/game_page.h"
 #include "engine/panel.h"
 #include "engine/screen_ids.h"
+#include "row_fixture.h"
 #include "script_fixture.h"
 #include "scripts/screen_scripts.h"
 #include "scripts/story_progress.h"
 
 namespace {
-
-constexpr int HERO = 0;
-constexpr uint32_t LOOK = VERB_LOOK, USE = VERB_USE;
-constexpr uint32_t VERB = INTERACTION_VERB, ITEM = INTERACTION_USE_ITEM, COMBINE = INTERACTION_COMBINE;
-constexpr int UNCHANGED = -1;
-
-struct Row {
-    const char* what;
-    uint32_t screen;
-    uint32_t mode = VERB;
-    uint32_t verb = USE;
-    uint32_t item = 0;
-    std::vector<int> hits;
-    std::map<int, int> entries = {};
-    int16_t itemStep = 0;
-    int16_t answer = CHOICE_NONE;
-    int16_t chapter = CHAPTER_BLACK_CRYSTAL;
-    std::vector<std::string> calls = {};
-    std::map<int, int> after = {};
-    int itemStepAfter = UNCHANGED;
-    bool verbModeAfter = false;   // the interaction back in the verb mode
-};
-
-std::vector<std::string> GoTo(int screen) {
-    const std::string n = std::to_string(screen);
-    return {"enter " + n, "texts " + n, "compose " + n, "view"};
-}
-
-std::vector<std::string> Give(int screen, uint32_t item) {
-    return {"compose " + std::to_string(screen), "view", "give " + std::to_string(item), "strip"};
-}
 
 constexpr uint32_t OUT = SCREEN_PALACE_OUTSIDE, IN = SCREEN_PALACE_INSIDE;
 // The seller's talk before and after the wall is stained.
@@ -467,38 +437,12 @@ const Row INSIDE_ROWS[] = {
     {.what = "the empty hand", .screen = IN, .mode = ITEM, .item = 0, .hits = {5}, .calls = {"text M52 3", "end"}},
 };
 
-class PalaceRows : public ScriptTest {
+class PalaceRows : public RowTest {
 protected:
     void Check(const Row& c) {
-        SetUp();
-        gameStatus.currentScreen = static_cast<int32_t>(c.screen);
-        gameStatus.chapter = c.chapter;
-        gameStatus.health = 3;
-        gameStatus.playerX = 100;
-        gameStatus.playerY = 100;
-        gameStatus.inventory[1] = c.item;
-        for (const auto& [entry, value] : c.entries) gameStatus.objectStates[entry] = static_cast<int16_t>(value);
-        interactionState.interactionMode = c.mode;
-        interactionState.verb = c.verb;
-        interactionState.interactionStep = c.itemStep;
-        interactionState.tapPoint = {120, 120};
-        choiceState.choiceAnswer = c.answer;
-        script_test::hitHotspots = std::set<int>(c.hits.begin(), c.hits.end());
-        RunScreenScript(c.screen, c.mode == VERB ? 0 : c.item, 7, 9);
-
-        EXPECT_EQ(Calls(), c.calls) << c.what;
-        for (const auto& [entry, value] : c.after) EXPECT_EQ(gameStatus.objectStates[entry], value) << c.what;
-        if (c.itemStepAfter != UNCHANGED) {
-            EXPECT_EQ(interactionState.interactionStep, c.itemStepAfter) << c.what;
-        }
-        EXPECT_EQ(gameStatus.chapter, c.chapter) << c.what;
-        EXPECT_EQ(gameStatus.screenStep, 0) << c.what;
-        if (c.verbModeAfter) {
-            EXPECT_EQ(interactionState.interactionMode, INTERACTION_VERB) << c.what;
-        }
-        if (c.answer != CHOICE_NONE) {
-            EXPECT_EQ(choiceState.choiceAnswer, CHOICE_NONE) << c.what;
-        }
+        CheckRow({.chapter = CHAPTER_BLACK_CRYSTAL, .heroAt = {100, 100}, .itemInSlot1 = true, .tapFromRow = true,
+                  .stepAlwaysChecked = true},
+                 c);
     }
 };
 

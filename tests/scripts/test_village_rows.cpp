@@ -16,26 +16,6 @@
 
 namespace {
 
-struct Row {
-    const char* what;
-    uint32_t screen;
-    uint32_t mode = VERB;
-    uint32_t verb = USE;
-    uint32_t item = 0;
-    std::vector<int> hits;
-    std::map<int, int> entries = {};
-    int16_t itemStep = 0;
-    int16_t answer = CHOICE_NONE;
-    int16_t seat = 0;   // screenStep
-    std::vector<std::string> calls = {};
-    std::map<int, int> after = {};
-    int itemStepAfter = UNCHANGED;
-    bool verbModeAfter = false;   // the interaction back in the verb mode
-    int seatAfter = UNCHANGED;
-    Point heroAfter = {100, 100};
-    int16_t chapterAfter = CHAPTER_GATE_OPEN;
-};
-
 const std::vector<std::string> REDRAW_20 = {"compose 20", "view"};
 const std::vector<std::string> REDRAW_22 = {"compose 22", "view"};
 
@@ -170,7 +150,7 @@ const Row QUARRY_ROWS[] = {
 
 const Row INN_ROWS[] = {
     {.what = "the inn", .screen = 21, .verb = LOOK, .hits = {HERO}, .calls = {"text S0 6", "end"}},
-    {.what = "the inn seated", .screen = 21, .verb = LOOK, .hits = {HERO}, .seat = 1, .calls = {"text S1 4", "end"}},
+    {.what = "the inn seated", .screen = 21, .verb = LOOK, .hits = {HERO}, .screenStep = 1, .calls = {"text S1 4", "end"}},
     {.what = "back to the map", .screen = 21, .hits = {1}, .calls = GoTo(17)},
     {.what = "the bottles first", .screen = 21, .verb = LOOK, .hits = {2}, .calls = {"text S2 4", "score 1", "end"},
      .after = {{61, 1}}},
@@ -221,28 +201,28 @@ const Row INN_ROWS[] = {
      .calls = {"remark 1"}},
     {.what = "the rocky chicken", .screen = 21, .hits = {5}, .calls = {"speaker S27 S28 6", "end"}},
     {.what = "the excellent fish", .screen = 21, .hits = {5}, .entries = {{61, 2}}, .calls = {"speaker S27 S29 4", "end"}},
-    {.what = "not a knight, me", .screen = 21, .hits = {5}, .seat = 1, .calls = {"speaker S7 S30 6"},
-     .after = {{63, 2}}, .seatAfter = 1},
-    {.what = "the story begins", .screen = 21, .hits = {5}, .entries = {{63, 2}}, .seat = 1,
-     .calls = {"speaker S27 S31 8"}, .after = {{63, 3}}, .seatAfter = 1},
-    {.what = "the story's hero line", .screen = 21, .hits = {5}, .entries = {{63, 7}}, .seat = 1,
-     .calls = {"speaker S7 S36 5"}, .after = {{63, 8}}, .seatAfter = 1},
-    {.what = "the blue crystal", .screen = 21, .hits = {5}, .entries = {{63, 10}}, .seat = 1,
-     .calls = {"speaker S27 S39 7"}, .after = {{63, 11}}, .seatAfter = 1},
-    {.what = "chapter 5", .screen = 21, .hits = {5}, .entries = {{63, 11}}, .seat = 1, .calls = GoTo(7),
+    {.what = "not a knight, me", .screen = 21, .hits = {5}, .screenStep = 1, .calls = {"speaker S7 S30 6"},
+     .after = {{63, 2}}, .screenStepAfter = 1},
+    {.what = "the story begins", .screen = 21, .hits = {5}, .entries = {{63, 2}}, .screenStep = 1,
+     .calls = {"speaker S27 S31 8"}, .after = {{63, 3}}, .screenStepAfter = 1},
+    {.what = "the story's hero line", .screen = 21, .hits = {5}, .entries = {{63, 7}}, .screenStep = 1,
+     .calls = {"speaker S7 S36 5"}, .after = {{63, 8}}, .screenStepAfter = 1},
+    {.what = "the blue crystal", .screen = 21, .hits = {5}, .entries = {{63, 10}}, .screenStep = 1,
+     .calls = {"speaker S27 S39 7"}, .after = {{63, 11}}, .screenStepAfter = 1},
+    {.what = "chapter 5", .screen = 21, .hits = {5}, .entries = {{63, 11}}, .screenStep = 1, .calls = GoTo(7),
      .after = {{63, 12}}, .chapterAfter = CHAPTER_BLUE_CRYSTAL},
-    {.what = "nothing more to tell", .screen = 21, .hits = {5}, .entries = {{63, 12}}, .seat = 1,
-     .calls = {"speaker S27 S40 6", "end"}, .seatAfter = 1},
-    {.what = "the chair seated", .screen = 21, .verb = LOOK, .hits = {6}, .seat = 1, .calls = {"text S42 4", "end"},
-     .seatAfter = 1},
+    {.what = "nothing more to tell", .screen = 21, .hits = {5}, .entries = {{63, 12}}, .screenStep = 1,
+     .calls = {"speaker S27 S40 6", "end"}, .screenStepAfter = 1},
+    {.what = "the chair seated", .screen = 21, .verb = LOOK, .hits = {6}, .screenStep = 1, .calls = {"text S42 4", "end"},
+     .screenStepAfter = 1},
     {.what = "the chair first", .screen = 21, .verb = LOOK, .hits = {6}, .calls = {"text S41 6", "score 1", "end"},
      .after = {{64, 1}}},
     {.what = "the chair refused", .screen = 21, .verb = LOOK, .hits = {6}, .entries = {{64, 2}}, .calls = {"remark 1"}},
-    {.what = "leave the table?", .screen = 21, .hits = {6}, .seat = 1, .calls = {"ask S51 S52 S53"}, .seatAfter = 1},
-    {.what = "farewell", .screen = 21, .hits = {6}, .answer = 1, .seat = 1, .calls = {"speaker S27 S54 4", "end"},
-     .seatAfter = 0, .heroAfter = {172, 148}},
-    {.what = "stay a while", .screen = 21, .hits = {6}, .answer = 2, .seat = 1, .calls = {"speaker S7 S55 4", "end"},
-     .seatAfter = 1},
+    {.what = "leave the table?", .screen = 21, .hits = {6}, .screenStep = 1, .calls = {"ask S51 S52 S53"}, .screenStepAfter = 1},
+    {.what = "farewell", .screen = 21, .hits = {6}, .screenStep = 1, .answer = 1,
+     .calls = {"speaker S27 S54 4", "end"}, .screenStepAfter = 0, .placeAfter = {172, 148}},
+    {.what = "stay a while", .screen = 21, .hits = {6}, .screenStep = 1, .answer = 2,
+     .calls = {"speaker S7 S55 4", "end"}, .screenStepAfter = 1},
     {.what = "sit down?", .screen = 21, .hits = {6}, .entries = {{64, 1}}, .calls = {"ask S43 S44 S45"}},
     {.what = "a seat for the knight in armour", .screen = 21, .hits = {6}, .entries = {{53, 1}}, .answer = 1,
      .calls = {"speaker S27 S46 5"}, .after = {{64, 3}}},
@@ -252,7 +232,7 @@ const Row INN_ROWS[] = {
     {.what = "an insult", .screen = 21, .hits = {6}, .entries = {{64, 2}}, .calls = {"speaker S7 S49 3", "end"},
      .after = {{64, 1}}},
     {.what = "seated", .screen = 21, .hits = {6}, .entries = {{64, 3}}, .calls = {"speaker S7 S50 4", "end"},
-     .after = {{64, 1}}, .seatAfter = 1, .heroAfter = {12, 103}},
+     .after = {{64, 1}}, .screenStepAfter = 1, .placeAfter = {12, 103}},
     {.what = "the left player", .screen = 21, .verb = LOOK, .hits = {7}, .calls = {"text S56 6", "score 1", "end"}},
     {.what = "the left player asked", .screen = 21, .hits = {7}, .calls = {"ask S58 S59 S60 S61 S62"}},
     {.what = "the left player's reply", .screen = 21, .hits = {7}, .answer = 3, .calls = {"speaker S57 S65 5", "end"}},
@@ -458,43 +438,12 @@ const Row MANSION_ROWS[] = {
     {.what = "the empty hand", .screen = 22, .mode = ITEM, .item = 0, .hits = {}, .calls = {"text M52 3", "end"}},
 };
 
-class VillageRows : public ScriptTest {
+class VillageRows : public RowTest {
 protected:
     void Check(const Row& c) {
-        SetUp();
-        gameStatus.currentScreen = static_cast<int32_t>(c.screen);
-        gameStatus.chapter = CHAPTER_GATE_OPEN;
-        gameStatus.health = 3;
-        gameStatus.playerX = 100;
-        gameStatus.playerY = 100;
-        gameStatus.screenStep = c.seat;
-        gameStatus.inventory[1] = c.item;
-        for (const auto& [entry, value] : c.entries) gameStatus.objectStates[entry] = static_cast<int16_t>(value);
-        interactionState.interactionMode = c.mode;
-        interactionState.verb = c.verb;
-        interactionState.interactionStep = c.itemStep;
-        choiceState.choiceAnswer = c.answer;
-        script_test::hitHotspots = std::set<int>(c.hits.begin(), c.hits.end());
-        RunScreenScript(c.screen, c.mode == VERB ? 0 : c.item, 7, 9);
-
-        EXPECT_EQ(Calls(), c.calls) << c.what;
-        for (const auto& [entry, value] : c.after) EXPECT_EQ(gameStatus.objectStates[entry], value) << c.what;
-        if (c.itemStepAfter != UNCHANGED) {
-            EXPECT_EQ(interactionState.interactionStep, c.itemStepAfter) << c.what;
-        }
-        if (c.verbModeAfter) {
-            EXPECT_EQ(interactionState.interactionMode, INTERACTION_VERB) << c.what;
-        }
-        if (c.answer != CHOICE_NONE) {
-            EXPECT_EQ(choiceState.choiceAnswer, CHOICE_NONE) << c.what;
-        }
-        EXPECT_EQ(gameStatus.chapter, c.chapterAfter) << c.what;
-        // A change of screen leaves the seat to EnterScreen (recorded here).
-        if (c.seatAfter != UNCHANGED) {
-            EXPECT_EQ(gameStatus.screenStep, c.seatAfter) << c.what;
-        }
-        EXPECT_EQ(gameStatus.playerX, c.heroAfter.x) << c.what;
-        EXPECT_EQ(gameStatus.playerY, c.heroAfter.y) << c.what;
+        CheckRow({.chapter = CHAPTER_GATE_OPEN, .heroAt = {100, 100}, .itemInSlot1 = true,
+                  .place = PlaceCheck::ALWAYS},
+                 c);
     }
 };
 

@@ -15,23 +15,6 @@
 
 namespace {
 
-struct Row {
-    const char* what;
-    uint32_t screen;
-    uint32_t mode = VERB;
-    uint32_t verb = USE;
-    uint32_t item = 0;
-    std::vector<int> hits;
-    std::map<int, int> entries = {};
-    int16_t itemStep = 0;
-    int16_t answer = CHOICE_NONE;
-    std::vector<std::string> calls = {};
-    std::map<int, int> after = {};
-    int itemStepAfter = UNCHANGED;
-    bool verbModeAfter = false;   // the interaction back in the verb mode
-    int16_t chapterAfter = CHAPTER_GREEN_CRYSTAL;
-};
-
 const std::vector<std::string> SEQUENCE_END_38 = {"compose 38", "view"};
 
 // ---------------------------------------------------------------- screen 38
@@ -506,35 +489,11 @@ const Row SHED_ROWS[] = {
      .calls = {"self 110"}},
 };
 
-class WizardRows : public ScriptTest {
+class WizardRows : public RowTest {
 protected:
     void Check(const Row& c) {
-        SetUp();
-        gameStatus.currentScreen = static_cast<int32_t>(c.screen);
-        gameStatus.chapter = CHAPTER_GREEN_CRYSTAL;
-        gameStatus.health = 3;
-        gameStatus.inventory[1] = c.item;
-        for (const auto& [entry, value] : c.entries) gameStatus.objectStates[entry] = static_cast<int16_t>(value);
-        interactionState.interactionMode = c.mode;
-        interactionState.verb = c.verb;
-        interactionState.interactionStep = c.itemStep;
-        choiceState.choiceAnswer = c.answer;
-        script_test::hitHotspots = std::set<int>(c.hits.begin(), c.hits.end());
-        RunScreenScript(c.screen, c.mode == VERB ? 0 : c.item, 7, 9);
-
-        EXPECT_EQ(Calls(), c.calls) << c.what;
-        for (const auto& [entry, value] : c.after) EXPECT_EQ(gameStatus.objectStates[entry], value) << c.what;
-        if (c.itemStepAfter != UNCHANGED) {
-            EXPECT_EQ(interactionState.interactionStep, c.itemStepAfter) << c.what;
-        }
-        EXPECT_EQ(gameStatus.chapter, c.chapterAfter) << c.what;
-        EXPECT_EQ(gameStatus.screenStep, 0) << c.what;
-        if (c.verbModeAfter) {
-            EXPECT_EQ(interactionState.interactionMode, INTERACTION_VERB) << c.what;
-        }
-        if (c.answer != CHOICE_NONE) {
-            EXPECT_EQ(choiceState.choiceAnswer, CHOICE_NONE) << c.what;
-        }
+        CheckRow({.chapter = CHAPTER_GREEN_CRYSTAL, .itemInSlot1 = true, .stepAlwaysChecked = true},
+                 c);
     }
 };
 

@@ -9,44 +9,12 @@
 #include "engine/game_page.h"
 #include "engine/panel.h"
 #include "engine/screen_ids.h"
+#include "row_fixture.h"
 #include "script_fixture.h"
 #include "scripts/screen_scripts.h"
 #include "scripts/story_progress.h"
 
 namespace {
-
-constexpr int HERO = 0;
-constexpr uint32_t LOOK = VERB_LOOK, USE = VERB_USE;
-constexpr uint32_t VERB = INTERACTION_VERB, ITEM = INTERACTION_USE_ITEM;
-constexpr int UNCHANGED = -1;
-
-struct Row {
-    const char* what;
-    uint32_t screen;
-    uint32_t mode = VERB;
-    uint32_t verb = USE;
-    uint32_t item = 0;
-    std::vector<int> hits;
-    std::map<int, int> entries = {};
-    int16_t itemStep = 0;
-    int16_t answer = CHOICE_NONE;
-    int16_t screenStep = 0;
-    std::vector<std::string> calls = {};
-    std::map<int, int> after = {};
-    int itemStepAfter = UNCHANGED;
-    bool verbModeAfter = false;   // the interaction back in the verb mode
-    int screenStepAfter = UNCHANGED;
-    Point playerAfter = {100, 100};
-};
-
-std::vector<std::string> GoTo(int screen) {
-    const std::string n = std::to_string(screen);
-    return {"enter " + n, "texts " + n, "compose " + n, "view"};
-}
-
-std::vector<std::string> Give(int screen, uint32_t item) {
-    return {"compose " + std::to_string(screen), "view", "give " + std::to_string(item), "strip"};
-}
 
 const std::vector<std::string> REDRAW_34 = {"compose 34", "view"};
 const std::vector<std::string> REDRAW_35 = {"compose 35", "view"};
@@ -277,7 +245,7 @@ const Row POND_ROWS[] = {
     {.what = "the jump back from the shore", .screen = 35, .hits = {3}, .entries = {{179, 2}}, .screenStep = SHORE,
      .calls = {"text S17 6"}, .after = {{179, 3}}, .screenStepAfter = SHORE},
     {.what = "landed on the contraption", .screen = 35, .hits = {3}, .entries = {{179, 3}}, .calls = REDRAW_35,
-     .after = {{179, 2}}, .screenStepAfter = CONTRAPTION, .playerAfter = {80, 112}},
+     .after = {{179, 2}}, .screenStepAfter = CONTRAPTION, .placeAfter = {80, 112}},
     {.what = "the cobra first", .screen = 35, .verb = LOOK, .hits = {4}, .calls = {"text S19 5", "score 1", "end"},
      .after = {{180, 1}}},
     {.what = "the cobra asleep", .screen = 35, .verb = LOOK, .hits = {4}, .entries = {{180, 4}},
@@ -315,7 +283,7 @@ const Row POND_ROWS[] = {
      .after = {{181, 2}}},
     {.what = "the platform too far", .screen = 35, .hits = {5}, .screenStep = SHORE, .calls = {"text S33 6", "end"}},
     {.what = "landed on the dock", .screen = 35, .hits = {5}, .entries = {{181, 2}}, .screenStep = CONTRAPTION,
-     .calls = REDRAW_35, .after = {{181, 1}}, .screenStepAfter = DOCK, .playerAfter = {160, 60}},
+     .calls = REDRAW_35, .after = {{181, 1}}, .screenStepAfter = DOCK, .placeAfter = {160, 60}},
     {.what = "the piranhas first from the dock", .screen = 35, .verb = LOOK, .hits = {6, 7},
      .calls = {"text S34 5", "score 1", "end"}, .after = {{182, 1}}},
     {.what = "the piranhas first up close", .screen = 35, .verb = LOOK, .hits = {6}, .screenStep = CONTRAPTION,
@@ -361,27 +329,27 @@ const Row POND_ROWS[] = {
     {.what = "the jump to the empty trap", .screen = 35, .hits = {8}, .entries = {{184, 6}},
      .screenStep = CONTRAPTION, .calls = {"text S46 5"}, .after = {{184, 7}}},
     {.what = "landed by the trap", .screen = 35, .hits = {8}, .entries = {{184, 2}}, .screenStep = CONTRAPTION,
-     .calls = REDRAW_35, .after = {{184, 1}}, .screenStepAfter = SHORE, .playerAfter = {66, 230}},
+     .calls = REDRAW_35, .after = {{184, 1}}, .screenStepAfter = SHORE, .placeAfter = {66, 230}},
     {.what = "landed by the opened trap", .screen = 35, .hits = {8}, .entries = {{184, 4}}, .screenStep = CONTRAPTION,
-     .calls = REDRAW_35, .after = {{184, 3}}, .screenStepAfter = SHORE, .playerAfter = {66, 230}},
+     .calls = REDRAW_35, .after = {{184, 3}}, .screenStepAfter = SHORE, .placeAfter = {66, 230}},
     {.what = "landed by the empty trap", .screen = 35, .hits = {8}, .entries = {{184, 7}}, .screenStep = CONTRAPTION,
-     .calls = REDRAW_35, .after = {{184, 6}}, .screenStepAfter = SHORE, .playerAfter = {66, 230}},
+     .calls = REDRAW_35, .after = {{184, 6}}, .screenStepAfter = SHORE, .placeAfter = {66, 230}},
     {.what = "the trap from the contraption at 5", .screen = 35, .hits = {8}, .entries = {{184, 5}},
      .screenStep = CONTRAPTION, .calls = {"remark 0"}},
     {.what = "the squirrel asked in the trap", .screen = 35, .hits = {8}, .entries = {{184, 1}}, .screenStep = SHORE,
      .calls = {"ask S47 S48 S49 S50"}},
-    {.what = "how it fell in", .screen = 35, .hits = {8}, .answer = 1, .screenStep = SHORE,
+    {.what = "how it fell in", .screen = 35, .hits = {8}, .screenStep = SHORE, .answer = 1,
      .calls = {"speaker S51 S52 6", "end"}},
-    {.what = "it cannot come yet", .screen = 35, .hits = {8}, .answer = 2, .screenStep = SHORE,
+    {.what = "it cannot come yet", .screen = 35, .hits = {8}, .screenStep = SHORE, .answer = 2,
      .calls = {"speaker S51 S53 5", "end"}},
-    {.what = "no time for jokes", .screen = 35, .hits = {8}, .answer = 3, .screenStep = SHORE,
+    {.what = "no time for jokes", .screen = 35, .hits = {8}, .screenStep = SHORE, .answer = 3,
      .calls = {"speaker S51 S54 4", "end"}},
     {.what = "the squirrel asked out of the trap", .screen = 35, .hits = {8}, .entries = {{184, 3}},
      .screenStep = SHORE, .calls = {"ask S47 S49 S50"}},
-    {.what = "it gladly comes", .screen = 35, .hits = {8}, .entries = {{184, 3}}, .answer = 1, .screenStep = SHORE,
+    {.what = "it gladly comes", .screen = 35, .hits = {8}, .entries = {{184, 3}}, .screenStep = SHORE, .answer = 1,
      .calls = {"speaker S51 S55 5", "score 2"}, .after = {{184, 5}}},
-    {.what = "no jokes out of the trap", .screen = 35, .hits = {8}, .entries = {{184, 3}}, .answer = 2,
-     .screenStep = SHORE, .calls = {"speaker S51 S54 4", "end"}, .after = {{184, 3}}},
+    {.what = "no jokes out of the trap", .screen = 35, .hits = {8}, .entries = {{184, 3}}, .screenStep = SHORE,
+     .answer = 2, .calls = {"speaker S51 S54 4", "end"}, .after = {{184, 3}}},
     {.what = "the squirrel given", .screen = 35, .hits = {8}, .entries = {{184, 5}}, .screenStep = SHORE,
      .calls = Give(35, ITEM_SQUIRREL), .after = {{184, 6}}},
     {.what = "the trap stays", .screen = 35, .hits = {8}, .entries = {{184, 6}}, .screenStep = SHORE,
@@ -417,9 +385,10 @@ const Row POND_ROWS[] = {
     {.what = "the broken knife as a screwdriver", .screen = 35, .mode = ITEM, .item = ITEM_BROKEN_KNIFE,
      .hits = {8}, .screenStep = SHORE, .calls = {"text S65 6", "score 1"}, .itemStepAfter = 1},
     {.what = "the trap unscrewed", .screen = 35, .mode = ITEM, .item = ITEM_BROKEN_KNIFE, .hits = {8},
-     .itemStep = 1, .screenStep = SHORE, .calls = {"text S66 6", "score 1"}, .itemStepAfter = 2},
-    {.what = "the squirrel free", .screen = 35, .mode = ITEM, .item = ITEM_BROKEN_KNIFE, .hits = {8}, .itemStep = 2,
-     .screenStep = SHORE, .calls = REDRAW_35, .after = {{184, 3}}, .itemStepAfter = 0, .verbModeAfter = true},
+     .screenStep = SHORE, .itemStep = 1, .calls = {"text S66 6", "score 1"}, .itemStepAfter = 2},
+    {.what = "the squirrel free", .screen = 35, .mode = ITEM, .item = ITEM_BROKEN_KNIFE, .hits = {8},
+     .screenStep = SHORE, .itemStep = 2, .calls = REDRAW_35, .after = {{184, 3}}, .itemStepAfter = 0,
+     .verbModeAfter = true},
     {.what = "the flute for the cobra", .screen = 35, .mode = ITEM, .item = ITEM_FLUTE, .hits = {4},
      .calls = {"text S67 6", "score 2"}, .itemStepAfter = 1},
     {.what = "the cobra in a trance", .screen = 35, .mode = ITEM, .item = ITEM_FLUTE, .hits = {4}, .itemStep = 1,
@@ -672,10 +641,10 @@ const Row MIDDLE_ROWS[] = {
      .calls = {"remark 1"}},
     {.what = "the hatch from the ground", .screen = 37, .hits = {4, 5}, .calls = {"text S32 5", "end"}},
     {.what = "the hatch asked", .screen = 37, .hits = {4, 5}, .screenStep = LADDER, .calls = {"ask S33 S34 S35 S36"}},
-    {.what = "kicked", .screen = 37, .hits = {4}, .answer = 1, .screenStep = LADDER, .calls = {"text S37 6", "end"}},
-    {.what = "the lock by hand", .screen = 37, .hits = {4}, .answer = 2, .screenStep = LADDER,
+    {.what = "kicked", .screen = 37, .hits = {4}, .screenStep = LADDER, .answer = 1, .calls = {"text S37 6", "end"}},
+    {.what = "the lock by hand", .screen = 37, .hits = {4}, .screenStep = LADDER, .answer = 2,
      .calls = {"text S38 6", "end"}},
-    {.what = "a fool again", .screen = 37, .hits = {4}, .answer = 3, .screenStep = LADDER, .calls = {"text S39 4"},
+    {.what = "a fool again", .screen = 37, .hits = {4}, .screenStep = LADDER, .answer = 3, .calls = {"text S39 4"},
      .after = {{187, 2}}},
     {.what = "the bump", .screen = 37, .hits = {4}, .entries = {{187, 2}}, .screenStep = LADDER,
      .calls = {"damage 1", "text S40 6", "end"}, .after = {{187, 1}}},
@@ -684,9 +653,9 @@ const Row MIDDLE_ROWS[] = {
     {.what = "the ladder first", .screen = 37, .verb = LOOK, .hits = {5, 6}, .calls = {"text S42 6", "score 1", "end"},
      .after = {{188, 1}}},
     {.what = "up the ladder", .screen = 37, .hits = {5, 6, 7}, .calls = {"text S43 6", "end"}, .screenStepAfter = LADDER,
-     .playerAfter = {61, 101}},
+     .placeAfter = {61, 101}},
     {.what = "down the ladder", .screen = 37, .hits = {5}, .entries = {{188, 1}}, .screenStep = LADDER,
-     .calls = {"text S44 4", "end"}, .screenStepAfter = GROUND, .playerAfter = {112, 198}},
+     .calls = {"text S44 4", "end"}, .screenStepAfter = GROUND, .placeAfter = {112, 198}},
     {.what = "the ladder at a value never written", .screen = 37, .hits = {5}, .entries = {{188, 2}},
      .calls = {"remark 0"}},
     {.what = "the plane tree first", .screen = 37, .verb = LOOK, .hits = {6, 7},
@@ -715,57 +684,27 @@ const Row MIDDLE_ROWS[] = {
      .calls = {"text S52 5", "end"}},
     {.what = "the squirrel asked", .screen = 37, .mode = ITEM, .item = ITEM_SQUIRREL, .hits = {4},
      .screenStep = LADDER, .calls = {"speaker S54 S55 5", "score 1"}, .itemStepAfter = 1},
-    {.what = "walnut wood", .screen = 37, .mode = ITEM, .item = ITEM_SQUIRREL, .hits = {4}, .itemStep = 1,
-     .screenStep = LADDER, .calls = {"speaker S56 S57 6", "score 1"}, .itemStepAfter = 2},
-    {.what = "the hole", .screen = 37, .mode = ITEM, .item = ITEM_SQUIRREL, .hits = {4}, .itemStep = 2,
-     .screenStep = LADDER, .calls = {"text S58 6", "score 1"}, .itemStepAfter = 3},
-    {.what = "the green crystal seen", .screen = 37, .mode = ITEM, .item = ITEM_SQUIRREL, .hits = {4}, .itemStep = 3,
-     .screenStep = LADDER, .calls = {"text S59 6", "score 1"}, .itemStepAfter = 4},
-    {.what = "laughter", .screen = 37, .mode = ITEM, .item = ITEM_SQUIRREL, .hits = {4}, .itemStep = 4,
-     .screenStep = LADDER, .calls = {"text S60 6", "score 1"}, .itemStepAfter = 5},
-    {.what = "hidden", .screen = 37, .mode = ITEM, .item = ITEM_SQUIRREL, .hits = {4}, .itemStep = 5,
-     .screenStep = LADDER, .calls = {"text S61 5", "score 1"}, .itemStepAfter = 6},
+    {.what = "walnut wood", .screen = 37, .mode = ITEM, .item = ITEM_SQUIRREL, .hits = {4}, .screenStep = LADDER,
+     .itemStep = 1, .calls = {"speaker S56 S57 6", "score 1"}, .itemStepAfter = 2},
+    {.what = "the hole", .screen = 37, .mode = ITEM, .item = ITEM_SQUIRREL, .hits = {4}, .screenStep = LADDER,
+     .itemStep = 2, .calls = {"text S58 6", "score 1"}, .itemStepAfter = 3},
+    {.what = "the green crystal seen", .screen = 37, .mode = ITEM, .item = ITEM_SQUIRREL, .hits = {4},
+     .screenStep = LADDER, .itemStep = 3, .calls = {"text S59 6", "score 1"}, .itemStepAfter = 4},
+    {.what = "laughter", .screen = 37, .mode = ITEM, .item = ITEM_SQUIRREL, .hits = {4}, .screenStep = LADDER,
+     .itemStep = 4, .calls = {"text S60 6", "score 1"}, .itemStepAfter = 5},
+    {.what = "hidden", .screen = 37, .mode = ITEM, .item = ITEM_SQUIRREL, .hits = {4}, .screenStep = LADDER,
+     .itemStep = 5, .calls = {"text S61 5", "score 1"}, .itemStepAfter = 6},
     {.what = "the saw on the tree house", .screen = 37, .mode = ITEM, .item = ITEM_MAGIC_BOX_SAW, .hits = {4},
      .calls = {"remark 3"}},
     {.what = "the empty hand", .screen = 37, .mode = ITEM, .item = 0, .hits = {}, .calls = {"text M52 3", "end"}},
 };
 
-class WoodsRows : public ScriptTest {
+class WoodsRows : public RowTest {
 protected:
     void Check(const Row& c) {
-        SetUp();
-        gameStatus.currentScreen = static_cast<int32_t>(c.screen);
-        gameStatus.chapter = CHAPTER_YELLOW_CRYSTAL;
-        gameStatus.health = 3;
-        gameStatus.playerX = 100;
-        gameStatus.playerY = 100;
-        gameStatus.screenStep = c.screenStep;
-        gameStatus.inventory[1] = c.item;
-        for (const auto& [entry, value] : c.entries) gameStatus.objectStates[entry] = static_cast<int16_t>(value);
-        interactionState.interactionMode = c.mode;
-        interactionState.verb = c.verb;
-        interactionState.interactionStep = c.itemStep;
-        choiceState.choiceAnswer = c.answer;
-        script_test::hitHotspots = std::set<int>(c.hits.begin(), c.hits.end());
-        RunScreenScript(c.screen, c.mode == VERB ? 0 : c.item, 7, 9);
-
-        EXPECT_EQ(Calls(), c.calls) << c.what;
-        for (const auto& [entry, value] : c.after) EXPECT_EQ(gameStatus.objectStates[entry], value) << c.what;
-        if (c.itemStepAfter != UNCHANGED) {
-            EXPECT_EQ(interactionState.interactionStep, c.itemStepAfter) << c.what;
-        }
-        EXPECT_EQ(gameStatus.chapter, CHAPTER_YELLOW_CRYSTAL) << c.what;
-        EXPECT_EQ(gameStatus.screenStep, c.screenStepAfter == UNCHANGED ? c.screenStep : c.screenStepAfter) << c.what;
-        if (c.calls.empty() || c.calls[0].rfind("enter", 0) != 0) {
-            EXPECT_EQ(gameStatus.playerX, c.playerAfter.x) << c.what;
-            EXPECT_EQ(gameStatus.playerY, c.playerAfter.y) << c.what;
-        }
-        if (c.verbModeAfter) {
-            EXPECT_EQ(interactionState.interactionMode, INTERACTION_VERB) << c.what;
-        }
-        if (c.answer != CHOICE_NONE) {
-            EXPECT_EQ(choiceState.choiceAnswer, CHOICE_NONE) << c.what;
-        }
+        CheckRow({.chapter = CHAPTER_YELLOW_CRYSTAL, .heroAt = {100, 100}, .itemInSlot1 = true,
+                  .stepAlwaysChecked = true, .place = PlaceCheck::UNLESS_ENTERED},
+                 c);
     }
 };
 

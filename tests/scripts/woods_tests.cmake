@@ -3,7 +3,4 @@
 add_executable(woods_tests recorders.cpp test_woods_rows.cpp)
 target_link_libraries(woods_tests PRIVATE tarnhold_game tarnhold_platform tarnhold_resources PNG::PNG
                       GTest::gtest_main)
-foreach(routine ${script_recorded_routines})
-  target_link_options(woods_tests PRIVATE -Wl,--wrap=${routine})
-endforeach()
 gtest_discover_tests(woods_tests DISCOVERY_MODE PRE_TEST TEST_PREFIX woods.)
