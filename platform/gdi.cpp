@@ -247,16 +247,19 @@ bool DirectTransfer(DcHandle dst, int x, int y, int width, int height, DcHandle 
                   int64_t{srcY} + from.origin.y, width, height, from.surface, to.surface, &box))
         return true;
     const Surface& d = to.surface;
-    // Within one surface, read from a copy of the source rectangle.
-    std::vector<uint32_t> copy;
+    // Within one surface, read from a copy of the source rectangle where
+    // it overlaps the destination.
+    std::unique_ptr<uint32_t[]> copy;
     const uint32_t* srcPixels = from.surface.pixels;
     int srcStride = from.surface.width;
-    if (from.surface.pixels == d.pixels) {
-        copy.resize(static_cast<size_t>(box.w) * box.h);
+    const bool overlapping = box.sx < box.dx + box.w && box.dx < box.sx + box.w && box.sy < box.dy + box.h &&
+                             box.dy < box.sy + box.h;
+    if (from.surface.pixels == d.pixels && overlapping) {
+        copy.reset(new uint32_t[static_cast<size_t>(box.w) * box.h]);
         for (int k = 0; k < box.h; ++k)
-            std::memcpy(copy.data() + static_cast<size_t>(k) * box.w,
+            std::memcpy(copy.get() + static_cast<size_t>(k) * box.w,
                         srcPixels + static_cast<size_t>(box.sy + k) * srcStride + box.sx, box.w * sizeof(uint32_t));
-        srcPixels = copy.data();
+        srcPixels = copy.get();
         srcStride = box.w;
         box.sx = 0;
         box.sy = 0;
@@ -264,6 +267,13 @@ bool DirectTransfer(DcHandle dst, int x, int y, int width, int height, DcHandle 
     ForEachClipPiece(to, Rect{box.dx, box.dy, box.dx + box.w, box.dy + box.h}, [&](const Rect& piece) {
         size_t count = static_cast<size_t>(piece.right - piece.left);
         int sx = box.sx + (piece.left - box.dx);
+        // Whole rows of equal surfaces: one block.
+        if (!useKey && sx == 0 && piece.left == 0 && static_cast<int>(count) == d.width && srcStride == d.width) {
+            std::memcpy(d.pixels + static_cast<size_t>(piece.top) * d.width,
+                        srcPixels + static_cast<size_t>(box.sy + (piece.top - box.dy)) * srcStride,
+                        count * (piece.bottom - piece.top) * sizeof(uint32_t));
+            return;
+        }
         for (int py = piece.top; py < piece.bottom; ++py) {
             const uint32_t* in = srcPixels + static_cast<size_t>(box.sy + (py - box.dy)) * srcStride + sx;
             uint32_t* out = d.pixels + static_cast<size_t>(py) * d.width + piece.left;
