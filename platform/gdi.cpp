@@ -232,8 +232,22 @@ int WithinSide(int64_t v, int side) {
 }
 
 // One row of a keyed copy: source and destination never overlap here.
-void KeyedRow(uint32_t* __restrict out, const uint32_t* __restrict in, size_t count, uint32_t key) {
-    for (size_t i = 0; i < count; ++i)
+// Eight pixels at a time, each destination pixel rewritten with itself
+// where the source is the key; built for AVX2 processors as well.
+typedef uint32_t Pixels8 __attribute__((vector_size(32)));
+__attribute__((target_clones("avx2", "default"))) void KeyedRow(uint32_t* __restrict out,
+                                                                  const uint32_t* __restrict in, size_t count,
+                                                                  uint32_t key) {
+    size_t i = 0;
+    for (; i + 8 <= count; i += 8) {
+        Pixels8 source, under;
+        std::memcpy(&source, in + i, sizeof source);
+        std::memcpy(&under, out + i, sizeof under);
+        const Pixels8 shown = source != key;   // all ones where the source shows
+        const Pixels8 result = (source & shown) | (under & ~shown);
+        std::memcpy(out + i, &result, sizeof result);
+    }
+    for (; i < count; ++i)
         if (in[i] != key) out[i] = in[i];
 }
 
