@@ -89,15 +89,14 @@ TextBoxRows TextBoxRowsFor(uint32_t layout, bool locationView) {
 
 int WrapTextIntoRows(DcHandle dc, const char16_t* text, int width, WrapRows& rows) {
     TextBoxState& s = textBoxState;
-    std::memset(s.wrapLine, 0, sizeof s.wrapLine);
-    std::memset(s.wrapWord, 0, sizeof s.wrapWord);
-    std::memset(s.wrapChar, 0, sizeof s.wrapChar);
-    std::memset(s.wrapWords, 0, sizeof s.wrapWords);
+    // The scratch buffers are read only up to the ends their writers mark.
     std::memset(rows, 0, sizeof rows);
+    int length = 0;
     if (text != nullptr) {
-        int length = Length(text, WRAP_TEXT_UNITS - 1);
+        length = Length(text, WRAP_TEXT_UNITS - 1);
         std::memcpy(s.wrapLine, text, sizeof(char16_t) * length);
     }
+    s.wrapLine[length] = 0;
     const int words = SplitWords();
 
     // wrapLine now holds the line being filled.

@@ -232,8 +232,22 @@ int WithinSide(int64_t v, int side) {
 }
 
 // One row of a keyed copy: source and destination never overlap here.
-void KeyedRow(uint32_t* __restrict out, const uint32_t* __restrict in, size_t count, uint32_t key) {
-    for (size_t i = 0; i < count; ++i)
+// Eight pixels at a time, each destination pixel rewritten with itself
+// where the source is the key; built for AVX2 processors as well.
+typedef uint32_t Pixels8 __attribute__((vector_size(32)));
+__attribute__((target_clones("avx2", "default"))) void KeyedRow(uint32_t* __restrict out,
+                                                                  const uint32_t* __restrict in, size_t count,
+                                                                  uint32_t key) {
+    size_t i = 0;
+    for (; i + 8 <= count; i += 8) {
+        Pixels8 source, under;
+        std::memcpy(&source, in + i, sizeof source);
+        std::memcpy(&under, out + i, sizeof under);
+        const Pixels8 shown = source != key;   // all ones where the source shows
+        const Pixels8 result = (source & shown) | (under & ~shown);
+        std::memcpy(out + i, &result, sizeof result);
+    }
+    for (; i < count; ++i)
         if (in[i] != key) out[i] = in[i];
 }
 
@@ -247,16 +261,19 @@ bool DirectTransfer(DcHandle dst, int x, int y, int width, int height, DcHandle 
                   int64_t{srcY} + from.origin.y, width, height, from.surface, to.surface, &box))
         return true;
     const Surface& d = to.surface;
-    // Within one surface, read from a copy of the source rectangle.
-    std::vector<uint32_t> copy;
+    // Within one surface, read from a copy of the source rectangle where
+    // it overlaps the destination.
+    std::unique_ptr<uint32_t[]> copy;
     const uint32_t* srcPixels = from.surface.pixels;
     int srcStride = from.surface.width;
-    if (from.surface.pixels == d.pixels) {
-        copy.resize(static_cast<size_t>(box.w) * box.h);
+    const bool overlapping = box.sx < box.dx + box.w && box.dx < box.sx + box.w && box.sy < box.dy + box.h &&
+                             box.dy < box.sy + box.h;
+    if (from.surface.pixels == d.pixels && overlapping) {
+        copy.reset(new uint32_t[static_cast<size_t>(box.w) * box.h]);
         for (int k = 0; k < box.h; ++k)
-            std::memcpy(copy.data() + static_cast<size_t>(k) * box.w,
+            std::memcpy(copy.get() + static_cast<size_t>(k) * box.w,
                         srcPixels + static_cast<size_t>(box.sy + k) * srcStride + box.sx, box.w * sizeof(uint32_t));
-        srcPixels = copy.data();
+        srcPixels = copy.get();
         srcStride = box.w;
         box.sx = 0;
         box.sy = 0;

@@ -370,7 +370,8 @@ typedef uint8_t Bytes16 __attribute__((vector_size(16)));
 typedef uint16_t Lanes16 __attribute__((vector_size(32)));
 typedef uint32_t Pixels4 __attribute__((vector_size(16)));
 
-void BlendRow(uint32_t* row, const uint8_t* coverage, int count, uint32_t colour, uint64_t spread) {
+inline __attribute__((always_inline)) void BlendRow(uint32_t* row, const uint8_t* coverage, int count, uint32_t colour,
+                                                    uint64_t spread) {
     const uint16_t b = colour & 0xFF, g = (colour >> 8) & 0xFF, r = (colour >> 16) & 0xFF;
     const Lanes16 text = {b, g, r, 0, b, g, r, 0, b, g, r, 0, b, g, r, 0};
     int i = 0;
@@ -403,16 +404,23 @@ void BlendRow(uint32_t* row, const uint8_t* coverage, int count, uint32_t colour
     }
 }
 
-void DrawGlyph(const DrawTarget& target, const Glyph& glyph, int x, int y, uint32_t colour, uint64_t spread) {
-    Rect area{x, y, x + glyph.width, y + glyph.height};
-    ForEachClipPiece(target, area, [&](const Rect& piece) {
+// Built twice: for processors with AVX2 the sixteen lanes of four pixels are
+// one register; the results are the same integers either way.
+__attribute__((target_clones("avx2", "default"))) void DrawGlyph(const DrawTarget& target, const Glyph& glyph,
+                                                                   int x, int y, uint32_t colour, uint64_t spread) {
+    const Rect area{x, y, x + glyph.width, y + glyph.height};
+    // The clip pieces walked here rather than through a visitor, so that the
+    // blending is built for this function's processor.
+    for (int i = 0; i < target.clipCount; ++i) {
+        const Rect piece = IntersectRects(area, target.clip[i]);
+        if (RectIsEmpty(piece)) continue;
         const int count = piece.right - piece.left;
         for (int py = piece.top; py < piece.bottom; ++py) {
             const uint8_t* src = glyph.coverage.data() + static_cast<size_t>(py - y) * glyph.width + (piece.left - x);
             uint32_t* row = target.surface.pixels + static_cast<size_t>(py) * target.surface.width + piece.left;
             BlendRow(row, src, count, colour, spread);
         }
-    });
+    }
 }
 
 }  // namespace
