@@ -26,14 +26,103 @@
 
 namespace {
 
+using steps::HandOver;
 using steps::ItemStep;
-using steps::MoveHero;
+using steps::KEEP;
+using steps::Line;
+using steps::LineBack;
+using steps::LineThen;
 using steps::LookOnce;
+using steps::MoveHero;
+using steps::NO_REPLY;
+using steps::PLAIN;
+using steps::Question;
+using steps::Reply;
 using steps::RunOf;
+using steps::Say;
+using steps::SayByState;
 using steps::SetState;
+using steps::Speak;
 using steps::State;
+using steps::WithSound;
 
 int16_t& Position() { return gameStatus.screenStep; }
+
+// ---------------------------------------------------------------- the objects' tables
+
+// A reply's label may instead name what else its line does.
+constexpr int16_t HURTS = -2;   // a point of damage with the line, and the end
+
+constexpr Reply Hurt(int slot, int time) { return {HURTS, int16_t(slot), int16_t(time), 0, KEEP, true}; }
+
+// The reply said; a sound of the row follows its line.
+void Answer(const ScriptRun& run, int entry, Reply reply) {
+    const int16_t sound = reply.sound;
+    reply.sound = 0;
+    if (reply.label == HURTS)
+        DamageWithLine(run, reply.slot, reply.time);
+    else
+        Say(run, entry, reply);
+    if (sound != 0) scriptHost.playSound(sound);
+}
+
+// What Use does while the object's entry lies in [from, to]: a reply, a
+// question with a reply to each answer, or the object handed over (the entry
+// then becomes `next`).
+struct Step {
+    int16_t from, to;
+    Reply reply = NO_REPLY;
+    Question ask = {};
+    uint32_t gives = 0;
+    int16_t next = KEEP;
+};
+constexpr Step Says(int from, int to, Reply reply) { return {int16_t(from), int16_t(to), reply}; }
+constexpr Step Asks(int from, int to, Question ask) { return {int16_t(from), int16_t(to), NO_REPLY, ask}; }
+constexpr Step HandsOver(int from, int to, int next, uint32_t item) {
+    return {int16_t(from), int16_t(to), NO_REPLY, {}, item, int16_t(next)};
+}
+
+// The first row whose range holds the entry's value; false, having done
+// nothing, when there is none.
+template <int N>
+bool Act(const ScriptRun& run, int entry, const Step (&rows)[N]) {
+    const int16_t state = State(run, entry);
+    for (const Step& row : rows) {
+        if (state < row.from || state > row.to) continue;
+        if (row.gives != 0) {
+            HandOver(run, entry, row.next, row.gives);
+        } else if (row.ask.count > 0) {
+            const int answer = Ask(run, row.ask);
+            if (answer >= 1 && answer <= row.ask.count) Answer(run, entry, row.ask.replies[answer - 1]);
+        } else {
+            Answer(run, entry, row.reply);
+        }
+        return true;
+    }
+    return false;
+}
+
+// Look: the reply of the entry's value (row k for value k), else the
+// nothing-there remark.
+template <int N>
+void LookBy(const ScriptRun& run, int entry, const Reply (&looks)[N]) {
+    if (!SayByState(run, entry, looks)) ShowRemark(run, REMARK_NOTHING_THERE);
+}
+
+// Use: the first row for the entry's value, else the useless-action remark.
+template <int N>
+void UseBy(const ScriptRun& run, int entry, const Step (&uses)[N]) {
+    if (!Act(run, entry, uses)) ShowRemark(run, REMARK_USELESS_ACTION);
+}
+
+// An object that is only its two tables.
+template <int ENTRY, const auto& LOOKS, const auto& USES>
+void Object(const ScriptRun& run, int) {
+    if (Looking())
+        LookBy(run, ENTRY, LOOKS);
+    else
+        UseBy(run, ENTRY, USES);
+}
 
 // ================================================================ screen 10: the prison cell
 
@@ -613,140 +702,59 @@ enum Entry : int {
 constexpr int HERO_LABEL = 10;   // the hero's speaker label
 constexpr Point IN_THE_YARD = {142, 148};
 
+// ---------------------------------------------------------------- mode 0
+
+// Look by the entry's value, Use by its range.
+constexpr Reply LOG_LOOKS[] = {LineBack(2, SHOWN_SHORT, 1, 1), Line(2, SHOWN_SHORT), NO_REPLY, Line(3, SHOWN_SHORT)};
+constexpr Step LOG_USES[] = {
+    Asks(0, 1, {4, {5, 6, 7}, 3,
+                {WithSound(Hurt(8, SHOWN_BRIEF), SOUND_KICK),      // kicked: it hurts
+                 LineThen(9, SHOWN_MEDIUM, 2, 2),                  // kicked loose
+                 Speak(HERO_LABEL, 11, SHOWN_BRIEF)}}),
+    HandsOver(2, 2, 3, ITEM_LOG),
+    Says(3, 3, Line(12, SHOWN_SHORT)),
+};
+
+constexpr Reply ROOTS_LOOKS[] = {LineBack(13, SHOWN_SHORT, 1, 1), Line(13, SHOWN_SHORT), Line(14, SHOWN_MEDIUM)};
+constexpr Step ROOTS_USES[] = {
+    Asks(0, 1, {15, {16, 17}, 2, {WithSound(Line(18, SHOWN_LONG), SOUND_STRAIN), Line(19, SHOWN_SHORT)}}),
+    Says(2, 2, Line(20, SHOWN_LONG)),
+};
+
+// The pole, the puddle and the view while the hero is still in the tunnel.
+constexpr Reply FROM_THE_TUNNEL_LOOKS[] = {Line(21, SHOWN_MEDIUM)};
+constexpr Step FROM_THE_TUNNEL_USES[] = {Says(0, 1, Line(31, SHOWN_MEDIUM))};
+
+constexpr Reply POLE_LOOKS[] = {LineBack(22, SHOWN_SHORT, 1, 1), Line(23, SHOWN_SHORT), Line(24, SHOWN_BRIEF)};
+constexpr Step POLE_USES[] = {
+    Asks(0, 1, {25, {26, 27}, 2, {WithSound(Line(28, SHOWN_LONG), SOUND_STRAIN), Speak(HERO_LABEL, 29, SHOWN_SHORT)}}),
+    Says(2, 2, Line(30, SHOWN_MEDIUM)),
+};
+
+constexpr Reply PUDDLE_LOOKS[] = {LineBack(32, SHOWN_BRIEF, 1, 1), Line(32, SHOWN_BRIEF)};
+constexpr Step PUDDLE_USES[] = {
+    Asks(0, 1, {33, {34, 35, 36, 37}, 4,
+                {Hurt(38, SHOWN_MEDIUM), Line(39, SHOWN_LONG), Line(40, SHOWN_SHORT),
+                 Speak(HERO_LABEL, 41, SHOWN_SHORT)}}),
+};
+
+constexpr Reply VIEW_LOOKS[] = {LineBack(42, SHOWN_LONGER, 1, 1), Line(42, SHOWN_LONGER)};
+constexpr Step VIEW_USES[] = {Says(0, 1, Line(43, SHOWN_LONG))};
+
 void Hero(const ScriptRun& run, int) {
     // In the tunnel, and out in the sunshine once the roots are gone.
     LookOrUseHero(run, gameStatus.chapter >= CHAPTER_ESCAPED ? 1 : 0, SHOWN_MEDIUM);
 }
 
-void Log(const ScriptRun& run, int) {
-    const int16_t state = State(run, LOG);
-    if (Looking()) {
-        if (state == 3)
-            ShowScreenLineAndEnd(run, 3, SHOWN_SHORT);
-        else
-            LookOnce(run, LOG, 2, SHOWN_SHORT);
-        return;
-    }
-    if (state == 0 || state == 1) {
-        switch (AskScreenQuestion3(run, 4, 5, 6, 7)) {
-            case 1:
-                DamageWithLine(run, 8, SHOWN_BRIEF);
-                scriptHost.playSound(SOUND_KICK);
-                break;
-            case 2:
-                ShowScreenLine(run, 9, SHOWN_MEDIUM);
-                scriptHost.addScore(2);
-                SetState(run, LOG, 2);
-                break;
-            case 3: ShowSpeakerLineAndEnd(run, HERO_LABEL, 11, SHOWN_BRIEF); break;
-            default: break;
-        }
-    } else if (state == 2) {
-        SetState(run, LOG, 3);
-        RedrawLocation(run);
-        GiveItem(ITEM_LOG);
-    } else if (state == 3) {
-        ShowScreenLineAndEnd(run, 12, SHOWN_SHORT);
-    } else {
-        ShowRemark(run, REMARK_USELESS_ACTION);
-    }
-}
-
-void Roots(const ScriptRun& run, int) {
-    const int16_t state = State(run, ROOTS);
-    if (Looking()) {
-        if (state == 2)
-            ShowScreenLineAndEnd(run, 14, SHOWN_MEDIUM);
-        else
-            LookOnce(run, ROOTS, 13, SHOWN_SHORT);
-        return;
-    }
-    if (state == 0 || state == 1) {
-        switch (AskScreenQuestion(run, 15, 16, 17)) {
-            case 1:
-                ShowScreenLineAndEnd(run, 18, SHOWN_LONG);
-                scriptHost.playSound(SOUND_STRAIN);
-                break;
-            case 2: ShowScreenLineAndEnd(run, 19, SHOWN_SHORT); break;
-            default: break;
-        }
-    } else if (state == 2) {
-        ShowScreenLineAndEnd(run, 20, SHOWN_LONG);
-    } else {
-        ShowRemark(run, REMARK_USELESS_ACTION);
-    }
-}
-
 // The pole, the puddle and the view are out of sight and out of reach from
-// inside the tunnel; true when that has decided the tap.
-bool SeenFromTheTunnel(const ScriptRun& run, int entry) {
-    if (gameStatus.chapter > CHAPTER_PRISON) return false;
-    if (gameStatus.chapter < CHAPTER_PRISON) return true;
-    const int16_t state = State(run, entry);
-    if (Looking()) {
-        if (state == 0)
-            ShowScreenLineAndEnd(run, 21, SHOWN_MEDIUM);
-        else
-            ShowRemark(run, REMARK_NOTHING_THERE);
-    } else if (state == 0 || state == 1) {
-        ShowScreenLineAndEnd(run, 31, SHOWN_MEDIUM);
-    } else {
-        ShowRemark(run, REMARK_USELESS_ACTION);
-    }
-    return true;
-}
-
-void Pole(const ScriptRun& run, int) {
-    if (SeenFromTheTunnel(run, POLE)) return;
-    const int16_t state = State(run, POLE);
-    if (Looking()) {
-        switch (state) {
-            case 0:
-                ShowScreenLine(run, 22, SHOWN_SHORT);
-                scriptHost.addScore(1);
-                SetState(run, POLE, 1);
-                scriptHost.endInteraction();
-                break;
-            case 1: ShowScreenLineAndEnd(run, 23, SHOWN_SHORT); break;
-            case 2: ShowScreenLineAndEnd(run, 24, SHOWN_BRIEF); break;
-            default: ShowRemark(run, REMARK_NOTHING_THERE); break;
-        }
-        return;
-    }
-    if (state == 0 || state == 1) {
-        switch (AskScreenQuestion(run, 25, 26, 27)) {
-            case 1:
-                ShowScreenLineAndEnd(run, 28, SHOWN_LONG);
-                scriptHost.playSound(SOUND_STRAIN);
-                break;
-            case 2: ShowSpeakerLineAndEnd(run, HERO_LABEL, 29, SHOWN_SHORT); break;
-            default: break;
-        }
-    } else if (state == 2) {
-        ShowScreenLineAndEnd(run, 30, SHOWN_MEDIUM);
-    } else {
-        ShowRemark(run, REMARK_USELESS_ACTION);
-    }
-}
-
-void Puddle(const ScriptRun& run, int) {
-    if (SeenFromTheTunnel(run, PUDDLE)) return;
-    if (Looking()) {
-        LookOnce(run, PUDDLE, 32, SHOWN_BRIEF);
-        return;
-    }
-    const int16_t state = State(run, PUDDLE);
-    if (state == 0 || state == 1) {
-        switch (AskScreenQuestion4(run, 33, 34, 35, 36, 37)) {
-            case 1: DamageWithLine(run, 38, SHOWN_MEDIUM); break;
-            case 2: ShowScreenLineAndEnd(run, 39, SHOWN_LONG); break;
-            case 3: ShowScreenLineAndEnd(run, 40, SHOWN_SHORT); break;
-            case 4: ShowSpeakerLineAndEnd(run, HERO_LABEL, 41, SHOWN_SHORT); break;
-            default: break;
-        }
-    } else {
-        ShowRemark(run, REMARK_USELESS_ACTION);
-    }
+// inside the tunnel, and nothing before the prison.
+template <int ENTRY, const auto& LOOKS, const auto& USES>
+void InTheYard(const ScriptRun& run, int hotspot) {
+    if (gameStatus.chapter < CHAPTER_PRISON) return;
+    if (gameStatus.chapter == CHAPTER_PRISON)
+        Object<ENTRY, FROM_THE_TUNNEL_LOOKS, FROM_THE_TUNNEL_USES>(run, hotspot);
+    else
+        Object<ENTRY, LOOKS, USES>(run, hotspot);
 }
 
 void WayOut(const ScriptRun& run, int) {
@@ -765,21 +773,14 @@ void WayOut(const ScriptRun& run, int) {
     }
 }
 
-void View(const ScriptRun& run, int) {
-    if (SeenFromTheTunnel(run, VIEW)) return;
-    const int16_t state = State(run, VIEW);
-    if (Looking())
-        LookOnce(run, VIEW, 42, SHOWN_LONGER);
-    else if (state == 0 || state == 1)
-        ShowScreenLineAndEnd(run, 43, SHOWN_LONG);
-    else
-        ShowRemark(run, REMARK_USELESS_ACTION);
-}
-
 constexpr LocationHotspot HOTSPOTS[] = {
     {1, nullptr, SCREEN_PRISON_CELL},   // the tunnel back to the cell
-    {2, Log, 0},   {3, Roots, 0}, {4, Pole, 0}, {5, Puddle, 0},
-    {6, WayOut, 0}, {7, View, 0},
+    {2, Object<LOG, LOG_LOOKS, LOG_USES>, 0},
+    {3, Object<ROOTS, ROOTS_LOOKS, ROOTS_USES>, 0},
+    {4, InTheYard<POLE, POLE_LOOKS, POLE_USES>, 0},
+    {5, InTheYard<PUDDLE, PUDDLE_LOOKS, PUDDLE_USES>, 0},
+    {6, WayOut, 0},
+    {7, InTheYard<VIEW, VIEW_LOOKS, VIEW_USES>, 0},
 };
 
 // ---------------------------------------------------------------- mode 1
