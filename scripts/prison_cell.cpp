@@ -32,7 +32,6 @@ using steps::KEEP;
 using steps::Line;
 using steps::LineBack;
 using steps::LineThen;
-using steps::LookOnce;
 using steps::MoveHero;
 using steps::NO_REPLY;
 using steps::PLAIN;
@@ -46,25 +45,52 @@ using steps::Speak;
 using steps::State;
 using steps::WithSound;
 
+// Where the hero is in the cell (screenStep).
 int16_t& Position() { return gameStatus.screenStep; }
+constexpr int16_t ON_FLOOR = 0;
+constexpr int16_t ON_LADDER = 1;
+constexpr int16_t ESCAPING = 2;
+
+constexpr Point FLOOR_PLACE = {117, 197};
+constexpr Point LADDER_TOP = {166, 105};
 
 // ---------------------------------------------------------------- the objects' tables
 
 // A reply's label may instead name what else its line does.
-constexpr int16_t HURTS = -2;   // a point of damage with the line, and the end
+constexpr int16_t HURTS = -2;         // a point of damage with the line, and the end
+constexpr int16_t ESCAPES = -3;       // the hero sets out to escape (the close goes on)
+constexpr int16_t CLIMBS_UP = -4;     // the hero up on the ladder, and the end
+constexpr int16_t CLIMBS_DOWN = -5;   // the hero back on the floor, and the end
 
 constexpr Reply Hurt(int slot, int time) { return {HURTS, int16_t(slot), int16_t(time), 0, KEEP, true}; }
+constexpr Reply Escapes(int slot, int time) { return {ESCAPES, int16_t(slot), int16_t(time), 0, KEEP, false}; }
+constexpr Reply ClimbsUp(int slot, int time) { return {CLIMBS_UP, int16_t(slot), int16_t(time), 0, KEEP, false}; }
+constexpr Reply ClimbsDown(int slot, int time) { return {CLIMBS_DOWN, int16_t(slot), int16_t(time), 0, KEEP, false}; }
+
+void Climb(int16_t position, Point place) {
+    Position() = position;
+    MoveHero(place);
+    scriptHost.endInteraction();
+}
 
 // The reply said; a sound of the row follows its line.
 void Answer(const ScriptRun& run, int entry, Reply reply) {
     const int16_t sound = reply.sound;
     reply.sound = 0;
-    if (reply.label == HURTS)
+    const int16_t effect = reply.label;
+    if (effect == HURTS) {
         DamageWithLine(run, reply.slot, reply.time);
-    else
+    } else {
+        if (effect < PLAIN) reply.label = PLAIN;
         Say(run, entry, reply);
+    }
+    if (effect == ESCAPES) Position() = ESCAPING;
+    if (effect == CLIMBS_UP) Climb(ON_LADDER, LADDER_TOP);
+    if (effect == CLIMBS_DOWN) Climb(ON_FLOOR, FLOOR_PLACE);
     if (sound != 0) scriptHost.playSound(sound);
 }
+
+void AskAndAnswer(const ScriptRun& run, int entry, const Question& ask);
 
 // What Use does while the object's entry lies in [from, to]: a reply, a
 // question with a reply to each answer, or the object handed over (the entry
@@ -92,8 +118,7 @@ bool Act(const ScriptRun& run, int entry, const Step (&rows)[N]) {
         if (row.gives != 0) {
             HandOver(run, entry, row.next, row.gives);
         } else if (row.ask.count > 0) {
-            const int answer = Ask(run, row.ask);
-            if (answer >= 1 && answer <= row.ask.count) Answer(run, entry, row.ask.replies[answer - 1]);
+            AskAndAnswer(run, entry, row.ask);
         } else {
             Answer(run, entry, row.reply);
         }
@@ -113,6 +138,22 @@ void LookBy(const ScriptRun& run, int entry, const Reply (&looks)[N]) {
 template <int N>
 void UseBy(const ScriptRun& run, int entry, const Step (&uses)[N]) {
     if (!Act(run, entry, uses)) ShowRemark(run, REMARK_USELESS_ACTION);
+}
+
+// A question, and the reply to the answer picked.
+void AskAndAnswer(const ScriptRun& run, int entry, const Question& ask) {
+    const int answer = Ask(run, ask);
+    if (answer >= 1 && answer <= ask.count) Answer(run, entry, ask.replies[answer - 1]);
+}
+
+// The reply of the hero's place (row k for screenStep k); false, having done
+// nothing, for a place without one.
+template <int N>
+bool ByPosition(const ScriptRun& run, const Reply (&byPlace)[N]) {
+    const int place = Position();
+    if (place < 0 || place >= N || byPlace[place].slot < 0) return false;
+    Answer(run, 0, byPlace[place]);
+    return true;
 }
 
 // An object that is only its two tables.
@@ -145,14 +186,6 @@ enum Entry : int {
     TUNNEL = 13,        // 1: open; 2: crawling in
 };
 
-// Where the hero is (screenStep).
-constexpr int16_t ON_FLOOR = 0;
-constexpr int16_t ON_LADDER = 1;
-constexpr int16_t ESCAPING = 2;
-
-constexpr Point FLOOR_PLACE = {117, 197};
-constexpr Point LADDER_TOP = {166, 105};
-
 constexpr int BRICK_DUG = 3, BRICK_CRAWLING = 4;
 constexpr int TUNNEL_OPEN = 1, TUNNEL_CRAWLING = 2;
 
@@ -162,71 +195,92 @@ void Escape(const ScriptRun& run) {
     StoryJump(run, SCREEN_CAUGHT);
 }
 
-// One crawling line, then into the tunnel without the tools that would
-// get in the way.
-void CrawlIntoTheTunnel(const ScriptRun& run, int entry, int open, int crawling) {
-    const int16_t state = State(run, entry);
-    if (state == open) {
-        ShowScreenLine(run, 19, SHOWN_MEDIUM);
-        SetState(run, entry, crawling);
-    } else if (state == crawling) {
-        SetState(run, entry, open);
-        scriptHost.removeCellTools();
-        GoToScreen(run, SCREEN_TUNNEL_YARD);
-    } else {
-        ShowRemark(run, REMARK_USELESS_ACTION);
-    }
-}
-
-// Taking an object: the question (or none), the taking line with +2 and the
-// entry at 2; when the line closes the object goes from the picture into
-// the inventory and the entry becomes `takenValue`.
-struct Take {
-    int entry;
-    int prompt, yes, no;   // prompt -1: taken without asking
-    int takenSlot, takenTime;
-    int refusedSlot, refusedTime;
-    int takenValue;
-    uint32_t item;
-};
-constexpr Take TAKE_SPOON = {SPOON, -1, 0, 0, 4, SHOWN_LONG, 0, 0, 3, ITEM_SPOON};
-constexpr Take TAKE_CROWBAR = {CROWBAR, 6, 7, 8, 9, SHOWN_BRIEF, 10, SHOWN_BRIEF, 3, ITEM_CROWBAR};
-constexpr Take TAKE_LADDER = {FLOOR_LADDER, 35, 36, 37, 38, SHOWN_MEDIUM, 39, SHOWN_BRIEF, 3, ITEM_LADDER};
-constexpr Take TAKE_SHOVEL = {SHOVEL, 54, 55, 56, 57, SHOWN_LONG, 58, SHOWN_LONGER, 4, ITEM_SHOVEL};
-constexpr Take TAKE_SAW = {SAW, 61, 62, 63, 64, SHOWN_LONGER, 65, SHOWN_SHORT, 5, ITEM_SAW};
-
-void TakeObject(const ScriptRun& run, const Take& take) {
-    const int16_t state = State(run, take.entry);
-    if (state == 0 || state == 1) {
-        const int answer = take.prompt < 0 ? 1 : AskScreenQuestion(run, take.prompt, take.yes, take.no);
-        if (answer == 1) {
-            ShowScreenLine(run, take.takenSlot, take.takenTime);
-            scriptHost.addScore(2);
-            SetState(run, take.entry, 2);
-        } else if (answer == 2) {
-            ShowScreenLineAndEnd(run, take.refusedSlot, take.refusedTime);
-        }
-    } else if (state == 2) {
-        SetState(run, take.entry, take.takenValue);
-        RedrawLocation(run);
-        GiveItem(take.item);
-    } else {
-        ShowRemark(run, REMARK_USELESS_ACTION);
-    }
-}
-
 // ---------------------------------------------------------------- mode 0
 
+// Look by the entry's value, Use by its range; by the hero's place where
+// the rows say "from the floor" or "from the ladder".
+constexpr Reply SPOON_LOOKS[] = {LineBack(2, SHOWN_BRIEF, 1, 1), Line(2, SHOWN_BRIEF)};
+constexpr Step SPOON_USES[] = {
+    Says(0, 1, LineThen(4, SHOWN_LONG, 2, 2)),   // taken without asking
+    HandsOver(2, 2, 3, ITEM_SPOON),
+};
+
+constexpr Reply CROWBAR_LOOKS[] = {LineBack(5, SHOWN_SHORT, 1, 1), Line(5, SHOWN_SHORT)};
+constexpr Step CROWBAR_USES[] = {
+    Asks(0, 1, {6, {7, 8}, 2, {LineThen(9, SHOWN_BRIEF, 2, 2), Line(10, SHOWN_BRIEF)}}),
+    HandsOver(2, 2, 3, ITEM_CROWBAR),
+};
+
+constexpr Reply SMALL_BRICK_LOOKS[] = {LineBack(11, SHOWN_BRIEF, 1, 1), LineBack(12, SHOWN_SHORT, 2, 1),
+                                       Line(12, SHOWN_SHORT), Line(13, SHOWN_BRIEF)};
+constexpr Step SMALL_BRICK_USES[] = {
+    Asks(0, 2, {14, {15, 16}, 2, {Hurt(17, SHOWN_LONG), Line(18, SHOWN_SHORT)}}),   // punched
+    Says(BRICK_DUG, BRICK_DUG, LineThen(19, SHOWN_MEDIUM, BRICK_CRAWLING)),
+};
+
+constexpr Reply LOOSE_BRICK_LOOKS[] = {LineBack(20, SHOWN_SHORT, 1, 1), Line(20, SHOWN_SHORT), Line(21, SHOWN_BRIEF)};
+constexpr Step LOOSE_BRICK_USES[] = {   // from the floor
+    Asks(0, 1, {22, {23, 24}, 2, {Line(25, SHOWN_SHORT), Line(26, SHOWN_MEDIUM)}}),
+    Asks(2, 2, {27, {28, 29, 30}, 3, {Escapes(31, SHOWN_LONG), Escapes(32, SHOWN_LONGER), Line(33, SHOWN_SHORT)}}),
+};
+
+constexpr Reply FLOOR_LADDER_LOOKS[] = {LineBack(34, SHOWN_BRIEF, 1, 1), Line(34, SHOWN_BRIEF)};
+constexpr Step FLOOR_LADDER_USES[] = {
+    Asks(0, 1, {35, {36, 37}, 2, {LineThen(38, SHOWN_MEDIUM, 2, 2), Line(39, SHOWN_BRIEF)}}),
+    HandsOver(2, 2, 3, ITEM_LADDER),
+};
+
+constexpr Reply WINDOW_LIGHT_LOOKS[] = {LineBack(40, SHOWN_BRIEF, 1, 1), Line(40, SHOWN_BRIEF), Line(41, SHOWN_LONGER)};
+constexpr Step WINDOW_LIGHT_USES[] = {Says(0, 2, Line(42, SHOWN_SHORT))};
+
+constexpr Reply HOLE_LOOKS[] = {Line(43, SHOWN_LONG), Line(44, SHOWN_MEDIUM)};
+constexpr Question HOLE_FROM_THE_LADDER = {46, {47, 48}, 2, {Escapes(49, SHOWN_LONGEST), Line(50, SHOWN_BRIEF)}};
+
+// The roof hides the shovel, seen and taken from the ladder.
+constexpr Reply ROOF_LOOKS_FROM_THE_FLOOR[] = {Line(51, SHOWN_MEDIUM)};
+constexpr Step ROOF_USES_FROM_THE_FLOOR[] = {Says(0, 1, Line(53, SHOWN_MEDIUM))};
+constexpr Reply ROOF_LOOKS_FROM_THE_LADDER[] = {LineBack(52, SHOWN_MEDIUM, 1, 2), Line(52, SHOWN_MEDIUM)};
+constexpr Step SHOVEL_USES[] = {
+    Asks(0, 1, {54, {55, 56}, 2, {LineThen(57, SHOWN_LONG, 2, 2), Line(58, SHOWN_LONGER)}}),
+    HandsOver(2, 2, 4, ITEM_SHOVEL),
+};
+
+constexpr Reply SAW_LOOKS[] = {LineBack(59, SHOWN_SHORT, 1, 1), Line(59, SHOWN_SHORT)};
+constexpr Step SAW_USES[] = {
+    Asks(0, 1, {61, {62, 63}, 2, {LineThen(64, SHOWN_LONGER, 2, 2), Line(65, SHOWN_SHORT)}}),
+    HandsOver(2, 2, 5, ITEM_SAW),
+};
+
+constexpr Reply NAIL_LOOKS[] = {LineBack(66, SHOWN_SHORT, 1, 1), Line(66, SHOWN_SHORT)};
+constexpr Step NAIL_USES[] = {Asks(0, 1, {67, {68, 69}, 2, {Line(70, SHOWN_SHORT), Line(71, SHOWN_BRIEF)}})};
+
+constexpr Reply MORE_NAILS_LOOKS[] = {LineBack(72, SHOWN_MEDIUM, 1, 1), Line(72, SHOWN_MEDIUM)};
+constexpr Step MORE_NAILS_USES[] = {Says(0, 1, Line(73, SHOWN_SHORT))};
+
+constexpr Reply WINDOW_LOOKS_FROM_THE_FLOOR[] = {Line(74, SHOWN_SHORT), NO_REPLY, Line(75, SHOWN_BRIEF)};
+constexpr Reply WINDOW_LOOKS_FROM_THE_LADDER[] = {LineBack(76, SHOWN_LONGER, 1, 1), Line(74, SHOWN_SHORT),
+                                                  Line(75, SHOWN_SHORT)};
+constexpr Step WINDOW_USES_FROM_THE_LADDER[] = {
+    Says(0, 1, Line(77, SHOWN_MEDIUM)),
+    Asks(2, 2, {78, {79, 80}, 2, {Escapes(81, SHOWN_LONGER), Line(82, SHOWN_BRIEF)}}),   // the bars sawn
+};
+
+constexpr Reply WALL_LADDER_LOOKS[] = {NO_REPLY, Line(84, SHOWN_BRIEF)};
+constexpr Question UP_THE_LADDER = {85, {86, 87}, 2, {ClimbsUp(88, SHOWN_LONGER), Line(89, SHOWN_SHORT)}};
+constexpr Question DOWN_THE_LADDER = {90, {91, 92}, 2, {ClimbsDown(93, SHOWN_LONGER), Line(94, SHOWN_SHORT)}};
+
+constexpr Step TUNNEL_USES[] = {Says(TUNNEL_OPEN, TUNNEL_OPEN, LineThen(19, SHOWN_MEDIUM, TUNNEL_CRAWLING))};
+
 void Hero(const ScriptRun& run, int) {
-    if (Position() == ON_FLOOR) {
+    if (Position() == ON_FLOOR)
         LookOrUseHero(run, 0, SHOWN_BRIEF);
-    } else if (Position() == ON_LADDER) {
+    else if (Position() == ON_LADDER)
         LookOrUseHero(run, 1, SHOWN_BRIEF);
-    }
 }
 
-// Spoon, crowbar and small brick lie on the floor: from the ladder the hero
-// is told to climb down first.
+// Spoon, crowbar and small brick lie on the floor, the saw and the nails
+// behind the bars at the floor: from the ladder the hero is told so (`slot`);
+// escaping, nothing. True when that has decided the tap.
 bool OutOfReachOfTheLadder(const ScriptRun& run, int slot) {
     if (Position() == ON_LADDER) {
         ShowScreenLineAndEnd(run, slot, SHOWN_BRIEF);
@@ -234,139 +288,55 @@ bool OutOfReachOfTheLadder(const ScriptRun& run, int slot) {
     }
     return Position() >= ESCAPING;
 }
+constexpr int CLIMB_DOWN_FIRST = 3, BEHIND_THE_BARS = 60;
 
-void Spoon(const ScriptRun& run, int) {
-    if (OutOfReachOfTheLadder(run, 3)) return;
-    if (Looking())
-        LookOnce(run, SPOON, 2, SHOWN_BRIEF);
-    else
-        TakeObject(run, TAKE_SPOON);
+template <int ENTRY, const auto& LOOKS, const auto& USES, int FROM_THE_LADDER>
+void OnTheFloor(const ScriptRun& run, int hotspot) {
+    if (OutOfReachOfTheLadder(run, FROM_THE_LADDER)) return;
+    Object<ENTRY, LOOKS, USES>(run, hotspot);
 }
 
-void Crowbar(const ScriptRun& run, int) {
-    if (OutOfReachOfTheLadder(run, 3)) return;
-    if (Looking())
-        LookOnce(run, CROWBAR, 5, SHOWN_SHORT);
-    else
-        TakeObject(run, TAKE_CROWBAR);
+// The table's rows, then crawling into the tunnel without the tools that
+// would get in the way.
+template <int N>
+void IntoTheTunnel(const ScriptRun& run, int entry, const Step (&uses)[N], int open, int crawling) {
+    if (Act(run, entry, uses)) return;
+    if (State(run, entry) != crawling) {
+        ShowRemark(run, REMARK_USELESS_ACTION);
+        return;
+    }
+    SetState(run, entry, open);
+    scriptHost.removeCellTools();
+    GoToScreen(run, SCREEN_TUNNEL_YARD);
 }
 
 void SmallBrick(const ScriptRun& run, int) {
-    if (OutOfReachOfTheLadder(run, 3)) return;
-    const int16_t state = State(run, SMALL_BRICK);
-    if (Looking()) {
-        switch (state) {
-            case 0:
-                ShowScreenLine(run, 11, SHOWN_BRIEF);
-                scriptHost.addScore(1);
-                SetState(run, SMALL_BRICK, 1);
-                scriptHost.endInteraction();
-                break;
-            case 1:
-                ShowScreenLine(run, 12, SHOWN_SHORT);
-                scriptHost.addScore(1);
-                SetState(run, SMALL_BRICK, 2);
-                scriptHost.endInteraction();
-                break;
-            case 2: ShowScreenLineAndEnd(run, 12, SHOWN_SHORT); break;
-            case BRICK_DUG: ShowScreenLineAndEnd(run, 13, SHOWN_BRIEF); break;
-            default: ShowRemark(run, REMARK_NOTHING_THERE); break;
-        }
-        return;
-    }
-    if (state >= 0 && state <= 2) {
-        switch (AskScreenQuestion(run, 14, 15, 16)) {
-            case 1: DamageWithLine(run, 17, SHOWN_LONG); break;
-            case 2: ShowScreenLineAndEnd(run, 18, SHOWN_SHORT); break;
-            default: break;
-        }
-        return;
-    }
-    CrawlIntoTheTunnel(run, SMALL_BRICK, BRICK_DUG, BRICK_CRAWLING);
+    if (OutOfReachOfTheLadder(run, CLIMB_DOWN_FIRST)) return;
+    if (Looking())
+        LookBy(run, SMALL_BRICK, SMALL_BRICK_LOOKS);
+    else
+        IntoTheTunnel(run, SMALL_BRICK, SMALL_BRICK_USES, BRICK_DUG, BRICK_CRAWLING);
 }
 
 void LooseBrick(const ScriptRun& run, int) {
-    const int16_t state = State(run, LOOSE_BRICK);
     if (Looking()) {
-        if (OutOfReachOfTheLadder(run, 3)) return;
-        if (state == 2)
-            ShowScreenLineAndEnd(run, 21, SHOWN_BRIEF);
-        else
-            LookOnce(run, LOOSE_BRICK, 20, SHOWN_SHORT);
-        return;
-    }
-    if (Position() == ON_LADDER) {
-        ShowScreenLineAndEnd(run, 3, SHOWN_BRIEF);
+        if (!OutOfReachOfTheLadder(run, CLIMB_DOWN_FIRST)) LookBy(run, LOOSE_BRICK, LOOSE_BRICK_LOOKS);
+    } else if (Position() == ON_LADDER) {
+        ShowScreenLineAndEnd(run, CLIMB_DOWN_FIRST, SHOWN_BRIEF);
     } else if (Position() == ESCAPING) {
         Escape(run);
-    } else if (Position() > ESCAPING) {
-        // nothing
-    } else if (state == 0 || state == 1) {
-        switch (AskScreenQuestion(run, 22, 23, 24)) {
-            case 1: ShowScreenLineAndEnd(run, 25, SHOWN_SHORT); break;
-            case 2: ShowScreenLineAndEnd(run, 26, SHOWN_MEDIUM); break;
-            default: break;
-        }
-    } else if (state == 2) {
-        switch (AskScreenQuestion3(run, 27, 28, 29, 30)) {
-            case 1:
-                ShowScreenLine(run, 31, SHOWN_LONG);
-                Position() = ESCAPING;
-                break;
-            case 2:
-                ShowScreenLine(run, 32, SHOWN_LONGER);
-                Position() = ESCAPING;
-                break;
-            case 3: ShowScreenLineAndEnd(run, 33, SHOWN_SHORT); break;
-            default: break;
-        }
-    } else {
-        ShowRemark(run, REMARK_USELESS_ACTION);
-    }
-}
-
-void FloorLadder(const ScriptRun& run, int) {
-    if (Looking())
-        LookOnce(run, FLOOR_LADDER, 34, SHOWN_BRIEF);
-    else
-        TakeObject(run, TAKE_LADDER);
-}
-
-void WindowLight(const ScriptRun& run, int) {
-    const int16_t state = State(run, WINDOW_LIGHT);
-    if (Looking()) {
-        if (state == 2)
-            ShowScreenLineAndEnd(run, 41, SHOWN_LONGER);
-        else
-            LookOnce(run, WINDOW_LIGHT, 40, SHOWN_BRIEF);
-    } else if (state >= 0 && state <= 2) {
-        ShowScreenLineAndEnd(run, 42, SHOWN_SHORT);
-    } else {
-        ShowRemark(run, REMARK_USELESS_ACTION);
+    } else if (Position() < ESCAPING) {
+        UseBy(run, LOOSE_BRICK, LOOSE_BRICK_USES);
     }
 }
 
 void HoleInTheWall(const ScriptRun& run, int) {
     if (Looking()) {
-        if (Position() == ON_FLOOR)
-            ShowScreenLineAndEnd(run, 43, SHOWN_LONG);
-        else if (Position() == ON_LADDER)
-            ShowScreenLineAndEnd(run, 44, SHOWN_MEDIUM);
-        else
-            ShowRemark(run, REMARK_NOTHING_THERE);
-        return;
-    }
-    if (Position() == ON_FLOOR) {
+        if (!ByPosition(run, HOLE_LOOKS)) ShowRemark(run, REMARK_NOTHING_THERE);
+    } else if (Position() == ON_FLOOR) {
         ShowScreenLineAndEnd(run, 45, SHOWN_BRIEF);
     } else if (Position() == ON_LADDER) {
-        switch (AskScreenQuestion(run, 46, 47, 48)) {
-            case 1:
-                ShowScreenLine(run, 49, SHOWN_LONGEST);
-                Position() = ESCAPING;
-                break;
-            case 2: ShowScreenLineAndEnd(run, 50, SHOWN_BRIEF); break;
-            default: break;
-        }
+        AskAndAnswer(run, 0, HOLE_FROM_THE_LADDER);
     } else if (Position() == ESCAPING) {
         Escape(run);
     } else {
@@ -375,171 +345,69 @@ void HoleInTheWall(const ScriptRun& run, int) {
 }
 
 void Roof(const ScriptRun& run, int) {
-    const int16_t state = State(run, SHOVEL);
-    const bool unseenOrSeen = state == 0 || state == 1;
     if (Position() == ON_FLOOR) {
-        if (Looking() && state == 0)
-            ShowScreenLineAndEnd(run, 51, SHOWN_MEDIUM);
-        else if (!Looking() && unseenOrSeen)
-            ShowScreenLineAndEnd(run, 53, SHOWN_MEDIUM);
-        else
-            ShowRemark(run, REMARK_NOTHING_THERE);
+        const bool done = Looking() ? SayByState(run, SHOVEL, ROOF_LOOKS_FROM_THE_FLOOR)
+                                    : Act(run, SHOVEL, ROOF_USES_FROM_THE_FLOOR);
+        if (!done) ShowRemark(run, REMARK_NOTHING_THERE);
     } else if (Position() == ON_LADDER) {
-        if (Looking()) {
-            if (state == 0) {
-                ShowScreenLine(run, 52, SHOWN_MEDIUM);
-                scriptHost.addScore(2);
-                SetState(run, SHOVEL, 1);
-                scriptHost.endInteraction();
-            } else if (state == 1) {
-                ShowScreenLineAndEnd(run, 52, SHOWN_MEDIUM);
-            } else {
-                ShowRemark(run, REMARK_NOTHING_THERE);
-            }
-        } else {
-            TakeObject(run, TAKE_SHOVEL);
-        }
+        if (Looking())
+            LookBy(run, SHOVEL, ROOF_LOOKS_FROM_THE_LADDER);
+        else
+            UseBy(run, SHOVEL, SHOVEL_USES);
     }
-}
-
-// The saw and the nails lie behind the bars at the floor.
-bool BehindTheBarsFromTheLadder(const ScriptRun& run) { return OutOfReachOfTheLadder(run, 60); }
-
-void Saw(const ScriptRun& run, int) {
-    if (BehindTheBarsFromTheLadder(run)) return;
-    if (Looking())
-        LookOnce(run, SAW, 59, SHOWN_SHORT);
-    else
-        TakeObject(run, TAKE_SAW);
-}
-
-void Nail(const ScriptRun& run, int) {
-    if (BehindTheBarsFromTheLadder(run)) return;
-    if (Looking()) {
-        LookOnce(run, NAIL, 66, SHOWN_SHORT);
-        return;
-    }
-    const int16_t state = State(run, NAIL);
-    if (state == 0 || state == 1) {
-        switch (AskScreenQuestion(run, 67, 68, 69)) {
-            case 1: ShowScreenLineAndEnd(run, 70, SHOWN_SHORT); break;
-            case 2: ShowScreenLineAndEnd(run, 71, SHOWN_BRIEF); break;
-            default: break;
-        }
-    } else {
-        ShowRemark(run, REMARK_USELESS_ACTION);
-    }
-}
-
-void MoreNails(const ScriptRun& run, int) {
-    if (BehindTheBarsFromTheLadder(run)) return;
-    const int16_t state = State(run, MORE_NAILS);
-    if (Looking())
-        LookOnce(run, MORE_NAILS, 72, SHOWN_MEDIUM);
-    else if (state == 0 || state == 1)
-        ShowScreenLineAndEnd(run, 73, SHOWN_SHORT);
-    else
-        ShowRemark(run, REMARK_USELESS_ACTION);
 }
 
 void Window(const ScriptRun& run, int) {
-    const int16_t state = State(run, WINDOW);
     if (Looking()) {
-        if (Position() == ON_FLOOR) {
-            if (state == 0)
-                ShowScreenLineAndEnd(run, 74, SHOWN_SHORT);
-            else if (state == 2)
-                ShowScreenLineAndEnd(run, 75, SHOWN_BRIEF);
-            else
-                ShowRemark(run, REMARK_NOTHING_THERE);
-        } else if (Position() == ON_LADDER) {
-            if (state == 0) {
-                ShowScreenLine(run, 76, SHOWN_LONGER);
-                scriptHost.addScore(1);
-                SetState(run, WINDOW, 1);
-                scriptHost.endInteraction();
-            } else if (state == 1) {
-                ShowScreenLineAndEnd(run, 74, SHOWN_SHORT);
-            } else if (state == 2) {
-                ShowScreenLineAndEnd(run, 75, SHOWN_SHORT);
-            } else {
-                ShowRemark(run, REMARK_NOTHING_THERE);
-            }
-        }
-        return;
-    }
-    if (Position() == ON_FLOOR) {
+        if (Position() == ON_FLOOR)
+            LookBy(run, WINDOW, WINDOW_LOOKS_FROM_THE_FLOOR);
+        else if (Position() == ON_LADDER)
+            LookBy(run, WINDOW, WINDOW_LOOKS_FROM_THE_LADDER);
+    } else if (Position() == ON_FLOOR) {
         ShowScreenLineAndEnd(run, 83, SHOWN_BRIEF);
     } else if (Position() == ON_LADDER) {
-        if (state == 0 || state == 1) {
-            ShowScreenLineAndEnd(run, 77, SHOWN_MEDIUM);
-        } else if (state == 2) {
-            switch (AskScreenQuestion(run, 78, 79, 80)) {
-                case 1:
-                    ShowScreenLine(run, 81, SHOWN_LONGER);
-                    Position() = ESCAPING;
-                    break;
-                case 2: ShowScreenLineAndEnd(run, 82, SHOWN_BRIEF); break;
-                default: break;
-            }
-        }
+        Act(run, WINDOW, WINDOW_USES_FROM_THE_LADDER);
     } else if (Position() == ESCAPING) {
         Escape(run);
     }
 }
 
 void WallLadder(const ScriptRun& run, int) {
-    if (Looking()) {
-        if (State(run, WALL_LADDER) == 1)
-            ShowScreenLineAndEnd(run, 84, SHOWN_BRIEF);
-        else
-            ShowRemark(run, REMARK_NOTHING_THERE);
-        return;
-    }
-    if (State(run, WALL_LADDER) != 1) {
+    if (Looking())
+        LookBy(run, WALL_LADDER, WALL_LADDER_LOOKS);
+    else if (State(run, WALL_LADDER) != 1)
         ShowRemark(run, REMARK_USELESS_ACTION);
-    } else if (Position() == ON_FLOOR) {
-        switch (AskScreenQuestion(run, 85, 86, 87)) {
-            case 1:
-                ShowScreenLine(run, 88, SHOWN_LONGER);
-                Position() = ON_LADDER;
-                MoveHero(LADDER_TOP);
-                scriptHost.endInteraction();
-                break;
-            case 2: ShowScreenLineAndEnd(run, 89, SHOWN_SHORT); break;
-            default: break;
-        }
-    } else if (Position() == ON_LADDER) {
-        switch (AskScreenQuestion(run, 90, 91, 92)) {
-            case 1:
-                ShowScreenLine(run, 93, SHOWN_LONGER);
-                Position() = ON_FLOOR;
-                MoveHero(FLOOR_PLACE);
-                scriptHost.endInteraction();
-                break;
-            case 2: ShowScreenLineAndEnd(run, 94, SHOWN_SHORT); break;
-            default: break;
-        }
-    }
+    else if (Position() == ON_FLOOR)
+        AskAndAnswer(run, WALL_LADDER, UP_THE_LADDER);
+    else if (Position() == ON_LADDER)
+        AskAndAnswer(run, WALL_LADDER, DOWN_THE_LADDER);
 }
 
 void TunnelExit(const ScriptRun& run, int) {
-    if (Looking()) {
-        if (State(run, TUNNEL) == TUNNEL_OPEN)
-            LookAtExit(run);
-        else
-            ShowRemark(run, REMARK_NOTHING_THERE);
-        return;
-    }
-    CrawlIntoTheTunnel(run, TUNNEL, TUNNEL_OPEN, TUNNEL_CRAWLING);
+    if (!Looking())
+        IntoTheTunnel(run, TUNNEL, TUNNEL_USES, TUNNEL_OPEN, TUNNEL_CRAWLING);
+    else if (State(run, TUNNEL) == TUNNEL_OPEN)
+        LookAtExit(run);
+    else
+        ShowRemark(run, REMARK_NOTHING_THERE);
 }
 
 // The hero first, then the hotspots in ascending order.
 constexpr LocationHotspot HOTSPOTS[] = {
-    {1, Spoon, 0},        {2, Crowbar, 0},     {3, SmallBrick, 0},  {4, LooseBrick, 0},
-    {5, FloorLadder, 0},  {6, WindowLight, 0}, {7, HoleInTheWall, 0}, {8, Roof, 0},
-    {9, Saw, 0},          {10, Nail, 0},       {11, MoreNails, 0},  {12, Window, 0},
-    {13, WallLadder, 0},  {14, TunnelExit, 0},
+    {1, OnTheFloor<SPOON, SPOON_LOOKS, SPOON_USES, CLIMB_DOWN_FIRST>, 0},
+    {2, OnTheFloor<CROWBAR, CROWBAR_LOOKS, CROWBAR_USES, CLIMB_DOWN_FIRST>, 0},
+    {3, SmallBrick, 0},
+    {4, LooseBrick, 0},
+    {5, Object<FLOOR_LADDER, FLOOR_LADDER_LOOKS, FLOOR_LADDER_USES>, 0},
+    {6, Object<WINDOW_LIGHT, WINDOW_LIGHT_LOOKS, WINDOW_LIGHT_USES>, 0},
+    {7, HoleInTheWall, 0},
+    {8, Roof, 0},
+    {9, OnTheFloor<SAW, SAW_LOOKS, SAW_USES, BEHIND_THE_BARS>, 0},
+    {10, OnTheFloor<NAIL, NAIL_LOOKS, NAIL_USES, BEHIND_THE_BARS>, 0},
+    {11, OnTheFloor<MORE_NAILS, MORE_NAILS_LOOKS, MORE_NAILS_USES, BEHIND_THE_BARS>, 0},
+    {12, Window, 0},
+    {13, WallLadder, 0},
+    {14, TunnelExit, 0},
 };
 
 // ---------------------------------------------------------------- mode 1
