@@ -156,6 +156,41 @@ bool ByPosition(const ScriptRun& run, const Reply (&byPlace)[N]) {
     return true;
 }
 
+// An item sequence, one row a run by its step (interactionStep): the row's
+// line, or its question and the reply to the answer. A reply's `next` is
+// the step it moves on to (the line's close runs the sequence again); at
+// the step past the rows `change` makes the change (none: nothing).
+struct ItemStepRow {
+    Reply reply = NO_REPLY;
+    Question ask = {};
+};
+constexpr ItemStepRow Shows(Reply reply) { return {reply}; }
+constexpr ItemStepRow Asking(Question ask) { return {NO_REPLY, ask}; }
+
+using Change = void (*)(const ScriptRun&);
+
+template <int N>
+void Sequence(const ScriptRun& run, const ItemStepRow (&rows)[N], Change change) {
+    const int step = ItemStep();
+    if (step == N && change != nullptr) change(run);
+    if (step < 0 || step >= N) return;
+    Reply reply = rows[step].reply;
+    if (rows[step].ask.count > 0) {
+        const int answer = Ask(run, rows[step].ask);
+        if (answer < 1 || answer > rows[step].ask.count) return;
+        reply = rows[step].ask.replies[answer - 1];
+    }
+    const int16_t next = reply.next;
+    reply.next = KEEP;
+    Answer(run, 0, reply);
+    if (next != KEEP) ItemStep() = next;
+}
+
+template <const auto& ROWS, Change CHANGE = nullptr>
+void ItemSequence(const ScriptRun& run, int) {
+    Sequence(run, ROWS, CHANGE);
+}
+
 // An object that is only its two tables.
 template <int ENTRY, const auto& LOOKS, const auto& USES>
 void Object(const ScriptRun& run, int) {
@@ -423,89 +458,59 @@ bool NeedsTheFloor(const ScriptRun& run) {
 }
 
 // The ladder set against the wall under the hole.
-void LadderOnTheWall(const ScriptRun& run, int) {
-    if (ItemStep() == 0) {
-        ShowScreenLine(run, 95, SHOWN_SHORT);
-        scriptHost.addScore(1);
-        ItemStep() = 1;
-    } else if (ItemStep() == 1) {
-        SetState(run, WALL_LADDER, 1);
-        EndItemSequence(run);
-    }
+constexpr ItemStepRow LADDER_ON_THE_WALL[] = {Shows(LineThen(95, SHOWN_SHORT, 1, 1))};
+void LadderSetUp(const ScriptRun& run) {
+    SetState(run, WALL_LADDER, 1);
+    EndItemSequence(run);
 }
 
-void SawOnTheBars(const ScriptRun& run, int) {
-    if (ItemStep() == 0) {
-        if (Position() == ON_FLOOR) {
-            ShowScreenLineAndEnd(run, 97, SHOWN_SHORT);
-        } else if (Position() == ON_LADDER) {
-            ShowScreenLine(run, 98, SHOWN_SHORT);
-            scriptHost.playSound(SOUND_SAWING);
-            scriptHost.addScore(2);
-            ItemStep() = 1;
-        }
-    } else if (ItemStep() == 1) {
-        SetState(run, WINDOW, 2);
-        SetState(run, WINDOW_LIGHT, 2);
-        EndItemSequence(run);
-    }
+// The bars sawn from the ladder.
+constexpr ItemStepRow SAW_ON_THE_BARS[] = {Shows(WithSound(LineThen(98, SHOWN_SHORT, 1, 2), SOUND_SAWING))};
+void BarsSawn(const ScriptRun& run) {
+    SetState(run, WINDOW, 2);
+    SetState(run, WINDOW_LIGHT, 2);
+    EndItemSequence(run);
 }
 
-void CrowbarOnTheLooseBrick(const ScriptRun& run, int) {
-    if (ItemStep() == 0) {
-        if (NeedsTheFloor(run)) return;
-        ShowScreenLine(run, 99, SHOWN_MEDIUM);
-        scriptHost.playSound(SOUND_CROWBAR);
-        scriptHost.addScore(2);
-        ItemStep() = 1;
-    } else if (ItemStep() == 1) {
-        SetState(run, LOOSE_BRICK, 2);
-        EndItemSequence(run);
-    }
+constexpr ItemStepRow CROWBAR_ON_THE_LOOSE_BRICK[] = {
+    Shows(WithSound(LineThen(99, SHOWN_MEDIUM, 1, 2), SOUND_CROWBAR)),
+};
+void LooseBrickOut(const ScriptRun& run) {
+    SetState(run, LOOSE_BRICK, 2);
+    EndItemSequence(run);
 }
 
-void SpoonOnTheSmallBrick(const ScriptRun& run, int) {
-    if (ItemStep() != 0 || NeedsTheFloor(run)) return;
-    switch (AskScreenQuestion(run, 101, 102, 103)) {
-        case 1: DamageWithLine(run, 104, SHOWN_LONGER); break;
-        case 2: ShowScreenLineAndEnd(run, 105, SHOWN_SHORT); break;
-        default: break;
-    }
-}
+constexpr ItemStepRow SPOON_ON_THE_SMALL_BRICK[] = {
+    Asking({101, {102, 103}, 2, {Hurt(104, SHOWN_LONGER), Line(105, SHOWN_SHORT)}}),
+};
 
 // Smashing the brick with the shovel and digging a whole tunnel behind it.
-void ShovelOnTheSmallBrick(const ScriptRun& run, int) {
-    switch (ItemStep()) {
-        case 0:
-            if (NeedsTheFloor(run)) return;
-            switch (AskScreenQuestion(run, 106, 107, 108)) {
-                case 1:
-                    ShowScreenLine(run, 109, SHOWN_LONG);
-                    scriptHost.addScore(2);
-                    scriptHost.playSound(SOUND_SMASH);
-                    ItemStep() = 1;
-                    break;
-                case 2: ShowScreenLineAndEnd(run, 110, SHOWN_LONG); break;
-                default: break;
-            }
-            break;
-        case 1:
-            ShowScreenLine(run, 111, SHOWN_MEDIUM);
-            scriptHost.addScore(1);
-            ItemStep() = 2;
-            break;
-        case 2:
-            ShowScreenLine(run, 112, SHOWN_MEDIUM);
-            scriptHost.addScore(1);
-            ItemStep() = 3;
-            break;
-        case 3:
-            SetState(run, SMALL_BRICK, BRICK_DUG);
-            SetState(run, TUNNEL, TUNNEL_OPEN);
-            EndItemSequence(run);
-            break;
-        default: break;
+constexpr ItemStepRow SHOVEL_ON_THE_SMALL_BRICK[] = {
+    Asking({106, {107, 108}, 2, {WithSound(LineThen(109, SHOWN_LONG, 1, 2), SOUND_SMASH), Line(110, SHOWN_LONG)}}),
+    Shows(LineThen(111, SHOWN_MEDIUM, 2, 1)),
+    Shows(LineThen(112, SHOWN_MEDIUM, 3, 1)),
+};
+void TunnelDug(const ScriptRun& run) {
+    SetState(run, SMALL_BRICK, BRICK_DUG);
+    SetState(run, TUNNEL, TUNNEL_OPEN);
+    EndItemSequence(run);
+}
+
+// A tool used at the floor: the first step needs the hero on it.
+template <const auto& ROWS, Change CHANGE = nullptr>
+void AtTheFloor(const ScriptRun& run, int) {
+    if (ItemStep() == 0 && NeedsTheFloor(run)) return;
+    Sequence(run, ROWS, CHANGE);
+}
+
+// The saw reaches the bars only from the ladder.
+void SawOnTheBars(const ScriptRun& run, int) {
+    if (ItemStep() == 0 && Position() == ON_FLOOR) {
+        ShowScreenLineAndEnd(run, 97, SHOWN_SHORT);
+        return;
     }
+    if (ItemStep() == 0 && Position() != ON_LADDER) return;
+    Sequence(run, SAW_ON_THE_BARS, BarsSawn);
 }
 
 // A tool that is of no use where it is tried: one line from the floor.
@@ -534,12 +539,12 @@ void WrongToolLine(const ScriptRun& run, int hotspot) {
 }
 
 constexpr LocationItemRow ITEM_ROWS[] = {
-    {7, ITEM_LADDER, LadderOnTheWall},
-    {13, ITEM_LADDER, LadderOnTheWall},
+    {7, ITEM_LADDER, ItemSequence<LADDER_ON_THE_WALL, LadderSetUp>},
+    {13, ITEM_LADDER, ItemSequence<LADDER_ON_THE_WALL, LadderSetUp>},
     {12, ITEM_SAW, SawOnTheBars},
-    {4, ITEM_CROWBAR, CrowbarOnTheLooseBrick},
-    {3, ITEM_SPOON, SpoonOnTheSmallBrick},
-    {3, ITEM_SHOVEL, ShovelOnTheSmallBrick},
+    {4, ITEM_CROWBAR, AtTheFloor<CROWBAR_ON_THE_LOOSE_BRICK, LooseBrickOut>},
+    {3, ITEM_SPOON, AtTheFloor<SPOON_ON_THE_SMALL_BRICK>},
+    {3, ITEM_SHOVEL, AtTheFloor<SHOVEL_ON_THE_SMALL_BRICK, TunnelDug>},
     {10, ITEM_CROWBAR, WrongToolLine},
     {11, ITEM_CROWBAR, WrongToolLine},
     {10, ITEM_SHOVEL, WrongToolLine},
