@@ -659,85 +659,51 @@ constexpr LocationHotspot HOTSPOTS[] = {
 // ---------------------------------------------------------------- mode 1
 
 // The log as a lever under the roots: out of the prison.
-void LogOnTheRoots(const ScriptRun& run, int) {
-    switch (ItemStep()) {
-        case 0:
-            switch (AskScreenQuestion3(run, 44, 45, 46, 47)) {
-                case 1: ShowScreenLineAndEnd(run, 48, SHOWN_SHORT); break;
-                case 2:
-                    ShowScreenLine(run, 49, SHOWN_LONG);
-                    scriptHost.addScore(2);
-                    ItemStep() = 1;
-                    break;
-                case 3: ShowScreenLineAndEnd(run, 50, SHOWN_LONGER); break;
-                default: break;
-            }
-            break;
-        case 1:
-            ShowScreenLine(run, 51, SHOWN_LONGER);
-            ItemStep() = 2;
-            break;
-        case 2:
-            gameStatus.chapter = CHAPTER_ESCAPED;
-            gameStatus.playerX = IN_THE_YARD.x;
-            gameStatus.playerY = IN_THE_YARD.y;
-            SetState(run, ROOTS, 2);
-            SetState(run, WAY_OUT, 1);
-            EndItemSequence(run);
-            break;
-        default: break;
-    }
+constexpr ItemStepRow LOG_ON_THE_ROOTS[] = {
+    Asking({44, {45, 46, 47}, 3,
+            {Line(48, SHOWN_SHORT), LineThen(49, SHOWN_LONG, 1, 2), Line(50, SHOWN_LONGER)}}),
+    Shows(LineThen(51, SHOWN_LONGER, 2)),
+};
+void OutOfThePrison(const ScriptRun& run) {
+    gameStatus.chapter = CHAPTER_ESCAPED;
+    MoveHero(IN_THE_YARD);
+    SetState(run, ROOTS, 2);
+    SetState(run, WAY_OUT, 1);
+    EndItemSequence(run);
 }
 
-void BucketInThePuddle(const ScriptRun& run, int) {
-    if (ItemStep() == 0) {
-        ShowScreenLine(run, 52, SHOWN_SHORT);
-        scriptHost.addScore(1);
-        ItemStep() = 1;
-    } else if (ItemStep() == 1) {
-        EndItemSequence(run);
-        GiveItem(ITEM_BUCKET_DIRTY_WATER);
-    }
+constexpr ItemStepRow BUCKET_IN_THE_PUDDLE[] = {Shows(LineThen(52, SHOWN_SHORT, 1, 1))};
+void BucketFilled(const ScriptRun& run) {
+    EndItemSequence(run);
+    GiveItem(ITEM_BUCKET_DIRTY_WATER);
 }
 
-void FullBucketInThePuddle(const ScriptRun& run, int) {
-    if (ItemStep() == 0) ShowScreenLineAndEnd(run, 53, SHOWN_BRIEF);
+constexpr ItemStepRow FULL_BUCKET_IN_THE_PUDDLE[] = {Shows(Line(53, SHOWN_BRIEF))};
+
+constexpr ItemStepRow KNIFE_ON_THE_ROPE[] = {
+    Asking({54, {55, 56, 57}, 3,
+            {Line(58, SHOWN_BRIEF), LineThen(59, SHOWN_MEDIUM, 1, 3), Line(60, SHOWN_LONGER)}}),
+};
+// The rope cut from the pole; the knife stays in the inventory.
+void RopeCut(const ScriptRun& run) {
+    SetState(run, POLE, 2);
+    EndSilentStep();
+    RedrawLocation(run);
+    GiveItem(ITEM_ROPE);
 }
 
+// Once the rope is cut and taken there is nothing left to cut.
 void KnifeOnTheRope(const ScriptRun& run, int) {
-    switch (ItemStep()) {
-        case 0:
-            // Once the rope is cut and taken there is nothing left to cut.
-            if (State(run, POLE) == 2) {
-                ShowRemark(run, REMARK_WRONG_ITEM_USE);
-                return;
-            }
-            switch (AskScreenQuestion3(run, 54, 55, 56, 57)) {
-                case 1: ShowScreenLineAndEnd(run, 58, SHOWN_BRIEF); break;
-                case 2:
-                    ShowScreenLine(run, 59, SHOWN_MEDIUM);
-                    scriptHost.addScore(3);
-                    ItemStep() = 1;
-                    break;
-                case 3: ShowScreenLineAndEnd(run, 60, SHOWN_LONGER); break;
-                default: break;
-            }
-            break;
-        case 1:
-            // The knife stays in the inventory.
-            SetState(run, POLE, 2);
-            EndSilentStep();
-            RedrawLocation(run);
-            GiveItem(ITEM_ROPE);
-            break;
-        default: break;
-    }
+    if (ItemStep() == 0 && State(run, POLE) == 2)
+        ShowRemark(run, REMARK_WRONG_ITEM_USE);
+    else
+        Sequence(run, KNIFE_ON_THE_ROPE, RopeCut);
 }
 
 constexpr LocationItemRow ITEM_ROWS[] = {
-    {3, ITEM_LOG, LogOnTheRoots},
-    {5, ITEM_BUCKET, BucketInThePuddle},
-    {5, ITEM_BUCKET_DIRTY_WATER, FullBucketInThePuddle},
+    {3, ITEM_LOG, ItemSequence<LOG_ON_THE_ROOTS, OutOfThePrison>},
+    {5, ITEM_BUCKET, ItemSequence<BUCKET_IN_THE_PUDDLE, BucketFilled>},
+    {5, ITEM_BUCKET_DIRTY_WATER, ItemSequence<FULL_BUCKET_IN_THE_PUDDLE>},
     {4, ITEM_KNIFE, KnifeOnTheRope},
 };
 
