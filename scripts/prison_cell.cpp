@@ -514,29 +514,10 @@ void SawOnTheBars(const ScriptRun& run, int) {
 }
 
 // A tool that is of no use where it is tried: one line from the floor.
-struct WrongTool {
-    int16_t hotspot;
-    uint32_t item;
-    int slot;
-};
-constexpr WrongTool WRONG_TOOLS[] = {
-    {10, ITEM_CROWBAR, 113},   // afraid of losing it
-    {11, ITEM_CROWBAR, 114},   // it would fall and be lost
-    {10, ITEM_SHOVEL, 115},    // cannot stretch that far
-    {11, ITEM_SHOVEL, 115},
-    {3, ITEM_CROWBAR, 116},    // a different tool is needed
-    {4, ITEM_SHOVEL, 116},
-};
-
-void WrongToolLine(const ScriptRun& run, int hotspot) {
-    if (ItemStep() != 0 || NeedsTheFloor(run)) return;
-    for (const WrongTool& tool : WRONG_TOOLS) {
-        if (tool.hotspot == hotspot && tool.item == run.arg) {
-            ShowScreenLineAndEnd(run, tool.slot, SHOWN_LONG);
-            return;
-        }
-    }
-}
+constexpr ItemStepRow AFRAID_OF_LOSING_IT[] = {Shows(Line(113, SHOWN_LONG))};
+constexpr ItemStepRow IT_WOULD_FALL[] = {Shows(Line(114, SHOWN_LONG))};
+constexpr ItemStepRow CANNOT_STRETCH_THAT_FAR[] = {Shows(Line(115, SHOWN_LONG))};
+constexpr ItemStepRow ANOTHER_TOOL_NEEDED[] = {Shows(Line(116, SHOWN_LONG))};
 
 constexpr LocationItemRow ITEM_ROWS[] = {
     {7, ITEM_LADDER, ItemSequence<LADDER_ON_THE_WALL, LadderSetUp>},
@@ -545,12 +526,12 @@ constexpr LocationItemRow ITEM_ROWS[] = {
     {4, ITEM_CROWBAR, AtTheFloor<CROWBAR_ON_THE_LOOSE_BRICK, LooseBrickOut>},
     {3, ITEM_SPOON, AtTheFloor<SPOON_ON_THE_SMALL_BRICK>},
     {3, ITEM_SHOVEL, AtTheFloor<SHOVEL_ON_THE_SMALL_BRICK, TunnelDug>},
-    {10, ITEM_CROWBAR, WrongToolLine},
-    {11, ITEM_CROWBAR, WrongToolLine},
-    {10, ITEM_SHOVEL, WrongToolLine},
-    {11, ITEM_SHOVEL, WrongToolLine},
-    {3, ITEM_CROWBAR, WrongToolLine},
-    {4, ITEM_SHOVEL, WrongToolLine},
+    {10, ITEM_CROWBAR, AtTheFloor<AFRAID_OF_LOSING_IT>},
+    {11, ITEM_CROWBAR, AtTheFloor<IT_WOULD_FALL>},
+    {10, ITEM_SHOVEL, AtTheFloor<CANNOT_STRETCH_THAT_FAR>},
+    {11, ITEM_SHOVEL, AtTheFloor<CANNOT_STRETCH_THAT_FAR>},
+    {3, ITEM_CROWBAR, AtTheFloor<ANOTHER_TOOL_NEEDED>},
+    {4, ITEM_SHOVEL, AtTheFloor<ANOTHER_TOOL_NEEDED>},
 };
 
 constexpr LocationScript SCRIPT = {
