@@ -701,21 +701,25 @@ namespace castle_map {
 // The places of the map: what Look says and where Use goes.
 struct Place {
     int16_t hotspot;
-    int lookSlot, lookTime;
+    Reply look;
     int32_t leadsTo;
 };
 constexpr Place PLACES[] = {
-    {1, 0, SHOWN_SHORT, SCREEN_TORTURE_HALL},   // the tower room on the left
-    {2, 1, SHOWN_SHORT, SCREEN_GUARD_ROOM},     // the tower room on the right
-    {3, 2, SHOWN_BRIEF, SCREEN_PRISON_CELL},    // the prison
-    {4, 3, SHOWN_SHORT, SCREEN_TUNNEL_YARD},    // the prison yard
-    {5, 4, SHOWN_BRIEF, SCREEN_CASTLE_EXIT},    // the castle gate
+    {1, Line(0, SHOWN_SHORT), SCREEN_TORTURE_HALL},   // the tower room on the left
+    {2, Line(1, SHOWN_SHORT), SCREEN_GUARD_ROOM},     // the tower room on the right
+    {3, Line(2, SHOWN_BRIEF), SCREEN_PRISON_CELL},    // the prison
+    {4, Line(3, SHOWN_SHORT), SCREEN_TUNNEL_YARD},    // the prison yard
+    {5, Line(4, SHOWN_BRIEF), SCREEN_CASTLE_EXIT},    // the castle gate
 };
-
-void AnyItem(const ScriptRun& run, int) { ShowScreenLineAndEnd(run, 7, SHOWN_SHORT); }
-
+// Anywhere else on the map.
+constexpr Reply LOOK_ELSEWHERE = Line(5, SHOWN_SHORT);   // the map of the area
+constexpr Reply USE_ELSEWHERE = Line(6, SHOWN_MEDIUM);   // only the named places
 // No hero and no places of its own for items: any item anywhere is
 // refused with one line.
+constexpr Reply ANY_ITEM_REFUSED = Line(7, SHOWN_SHORT);
+
+void AnyItem(const ScriptRun& run, int) { Say(run, 0, ANY_ITEM_REFUSED); }
+
 constexpr LocationItemRow ITEM_ROWS[] = {{ANY_HOTSPOT, ANY_ITEM, AnyItem}};
 constexpr LocationScript SCRIPT = {nullptr, nullptr, 0, ITEM_ROWS, 1};
 
@@ -723,15 +727,12 @@ void OnThePlaces(const ScriptRun& run) {
     for (const Place& place : PLACES) {
         if (!scriptHost.hitTestHotspot(place.hotspot)) continue;
         if (Looking())
-            ShowScreenLineAndEnd(run, place.lookSlot, place.lookTime);
+            Say(run, 0, place.look);
         else
             GoToScreen(run, place.leadsTo);
         return;
     }
-    if (Looking())
-        ShowScreenLineAndEnd(run, 5, SHOWN_SHORT);   // the map of the area
-    else
-        ShowScreenLineAndEnd(run, 6, SHOWN_MEDIUM);   // only the named places
+    Say(run, 0, Looking() ? LOOK_ELSEWHERE : USE_ELSEWHERE);
 }
 
 }  // namespace castle_map
