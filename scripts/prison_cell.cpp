@@ -90,7 +90,11 @@ void Answer(const ScriptRun& run, int entry, Reply reply) {
     if (sound != 0) scriptHost.playSound(sound);
 }
 
-void AskAndAnswer(const ScriptRun& run, int entry, const Question& ask);
+// A question, and the reply to the answer picked.
+void AskAndAnswer(const ScriptRun& run, int entry, const Question& ask) {
+    const int answer = Ask(run, ask);
+    if (answer >= 1 && answer <= ask.count) Answer(run, entry, ask.replies[answer - 1]);
+}
 
 // What Use does while the object's entry lies in [from, to]: a reply, a
 // question with a reply to each answer, or the object handed over (the entry
@@ -140,12 +144,6 @@ void UseBy(const ScriptRun& run, int entry, const Step (&uses)[N]) {
     if (!Act(run, entry, uses)) ShowRemark(run, REMARK_USELESS_ACTION);
 }
 
-// A question, and the reply to the answer picked.
-void AskAndAnswer(const ScriptRun& run, int entry, const Question& ask) {
-    const int answer = Ask(run, ask);
-    if (answer >= 1 && answer <= ask.count) Answer(run, entry, ask.replies[answer - 1]);
-}
-
 // The reply of the hero's place (row k for screenStep k); false, having done
 // nothing, for a place without one.
 template <int N>
@@ -186,8 +184,9 @@ void Sequence(const ScriptRun& run, const ItemStepRow (&rows)[N], Change change)
     if (next != KEEP) ItemStep() = next;
 }
 
+// An item row that is only its sequence.
 template <const auto& ROWS, Change CHANGE = nullptr>
-void ItemSequence(const ScriptRun& run, int) {
+void ItemUse(const ScriptRun& run, int) {
     Sequence(run, ROWS, CHANGE);
 }
 
@@ -520,8 +519,8 @@ constexpr ItemStepRow CANNOT_STRETCH_THAT_FAR[] = {Shows(Line(115, SHOWN_LONG))}
 constexpr ItemStepRow ANOTHER_TOOL_NEEDED[] = {Shows(Line(116, SHOWN_LONG))};
 
 constexpr LocationItemRow ITEM_ROWS[] = {
-    {7, ITEM_LADDER, ItemSequence<LADDER_ON_THE_WALL, LadderSetUp>},
-    {13, ITEM_LADDER, ItemSequence<LADDER_ON_THE_WALL, LadderSetUp>},
+    {7, ITEM_LADDER, ItemUse<LADDER_ON_THE_WALL, LadderSetUp>},
+    {13, ITEM_LADDER, ItemUse<LADDER_ON_THE_WALL, LadderSetUp>},
     {12, ITEM_SAW, SawOnTheBars},
     {4, ITEM_CROWBAR, AtTheFloor<CROWBAR_ON_THE_LOOSE_BRICK, LooseBrickOut>},
     {3, ITEM_SPOON, AtTheFloor<SPOON_ON_THE_SMALL_BRICK>},
@@ -682,9 +681,9 @@ void KnifeOnTheRope(const ScriptRun& run, int) {
 }
 
 constexpr LocationItemRow ITEM_ROWS[] = {
-    {3, ITEM_LOG, ItemSequence<LOG_ON_THE_ROOTS, OutOfThePrison>},
-    {5, ITEM_BUCKET, ItemSequence<BUCKET_IN_THE_PUDDLE, BucketFilled>},
-    {5, ITEM_BUCKET_DIRTY_WATER, ItemSequence<FULL_BUCKET_IN_THE_PUDDLE>},
+    {3, ITEM_LOG, ItemUse<LOG_ON_THE_ROOTS, OutOfThePrison>},
+    {5, ITEM_BUCKET, ItemUse<BUCKET_IN_THE_PUDDLE, BucketFilled>},
+    {5, ITEM_BUCKET_DIRTY_WATER, ItemUse<FULL_BUCKET_IN_THE_PUDDLE>},
     {4, ITEM_KNIFE, KnifeOnTheRope},
 };
 
