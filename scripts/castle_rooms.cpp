@@ -30,7 +30,20 @@
 
 namespace {
 
+using steps::AskAndReply;
+using steps::HandOver;
+using steps::ItemSequence;
 using steps::ItemStep;
+using steps::Line;
+using steps::LineBack;
+using steps::LineThen;
+using steps::NO_REPLY;
+using steps::Question;
+using steps::Reply;
+using steps::SayByState;
+using steps::Speak;
+using steps::SpeakBack;
+using steps::SpeakThen;
 using steps::TryPlainObject;
 using steps::PlainObjectAt;
 using steps::PlainObject;
@@ -163,38 +176,27 @@ void WayOut(const ScriptRun& run, int) {
 }
 
 // The lever: only the right-hand turn with the rope inside makes a net.
+// Look by the machine's state (3, the net made, has no line).
+constexpr Reply MACHINE_LOOKS[] = {
+    LineBack(1, SHOWN_LONGER, 1, 1), Line(1, SHOWN_LONGER), Line(2, SHOWN_SHORT), NO_REPLY, Line(3, SHOWN_LONG),
+};
+
 void Machine(const ScriptRun& run, int) {
     const int16_t state = State(run, MACHINE);
     if (Looking()) {
-        switch (state) {
-            case 0:
-                ShowScreenLine(run, 1, SHOWN_LONGER);
-                scriptHost.addScore(1);
-                SetState(run, MACHINE, 1);
-                scriptHost.endInteraction();
-                break;
-            case 1: ShowScreenLineAndEnd(run, 1, SHOWN_LONGER); break;
-            case 2: ShowScreenLineAndEnd(run, 2, SHOWN_SHORT); break;
-            case 4: ShowScreenLineAndEnd(run, 3, SHOWN_LONG); break;
-            default: ShowRemark(run, REMARK_NOTHING_THERE); break;
-        }
+        if (!SayByState(run, MACHINE, MACHINE_LOOKS)) ShowRemark(run, REMARK_NOTHING_THERE);
         return;
     }
     if (OneOf(state, 0, 1) || state == 2) {
-        const int answer = AskScreenQuestion3(run, 4, 5, 6, 7);
-        if (answer == 2 && state == 2) {
-            ShowScreenLine(run, 11, SHOWN_LONGER);
-            scriptHost.addScore(2);
-            SetState(run, MACHINE, 3);
-        } else if (answer == 1 || answer == 2) {
-            ShowScreenLineAndEnd(run, 8, SHOWN_BRIEF);
-        } else if (answer == 3) {
-            ShowSpeakerLineAndEnd(run, HERO_LABEL, 9, SHOWN_SHORT);
-        }
+        // Left, right or leave it: the right-hand turn makes the net once the
+        // rope is in; before, both turns only creak.
+        const Question lever = {4, {5, 6, 7}, 3,
+                                {Line(8, SHOWN_BRIEF),
+                                 state == 2 ? LineThen(11, SHOWN_LONGER, 3, 2) : Line(8, SHOWN_BRIEF),
+                                 Speak(HERO_LABEL, 9, SHOWN_SHORT)}};
+        AskAndReply(run, MACHINE, lever);
     } else if (state == 3) {
-        SetState(run, MACHINE, 4);
-        RedrawLocation(run);
-        GiveItem(ITEM_NET);
+        HandOver(run, MACHINE, 4, ITEM_NET);
     } else if (state == 4) {
         ShowScreenLineAndEnd(run, 12, SHOWN_SHORT);
     } else {
@@ -202,86 +204,58 @@ void Machine(const ScriptRun& run, int) {
     }
 }
 
+// Look by the whips' state: a first look, then the reminder; 3: one taken.
+constexpr Reply WHIP_LOOKS[] = {LineBack(13, SHOWN_LONG, 1, 1), Line(13, SHOWN_LONG), NO_REPLY, Line(14, SHOWN_MEDIUM)};
+
 void Whips(const ScriptRun& run, int) {
-    if (Looking()) {
-        if (State(run, WHIPS) == 3)
-            ShowScreenLineAndEnd(run, 14, SHOWN_MEDIUM);
-        else if (!FirstLook(run, WHIPS, 13, SHOWN_LONG))
-            ShowRemark(run, REMARK_NOTHING_THERE);
-    } else {
+    if (!Looking())
         TakeObject(run, TAKE_WHIP);
-    }
+    else if (!SayByState(run, WHIPS, WHIP_LOOKS))
+        ShowRemark(run, REMARK_NOTHING_THERE);
 }
 
-// His replies to the four things the hero may say to him.
-constexpr int PRISONER_REPLIES[4][2] = {{30, 6}, {31, 4}, {32, 4}, {33, 7}};
+// Look by the prisoner's state (3 and 4, while he talks, have no line).
+constexpr Reply PRISONER_LOOKS[] = {
+    LineBack(21, SHOWN_MEDIUM, 1, 1), Line(22, SHOWN_SHORT), Line(23, SHOWN_LONG), NO_REPLY, NO_REPLY,
+    Line(23, SHOWN_LONG),
+};
+
+// The four things the hero may say to him, and his replies.
+constexpr Question TALK_TO_THE_PRISONER = {24, {25, 26, 27, 28}, 4,
+                                           {Speak(PRISONER_LABEL, 30, SHOWN_LONG), Speak(PRISONER_LABEL, 31, SHOWN_SHORT),
+                                            Speak(PRISONER_LABEL, 32, SHOWN_SHORT), Speak(PRISONER_LABEL, 33, SHOWN_LONGER)}};
+// Drugged: how he feels (and back to the question), or the knife pulled out.
+constexpr Question TALK_TO_THE_DRUGGED = {24, {34, 27}, 2,
+                                          {SpeakThen(DRUGGED_LABEL, 36, SHOWN_LONG, 3),
+                                           SpeakThen(DRUGGED_LABEL, 37, SHOWN_MEDIUM, 4, 4)}};
+// Use by the prisoner's state, past the questions: 3 the hero's answer
+// (back to drugged), 4 the knife taken, 5 the hero's remark.
+constexpr Reply PRISONER_USE_LINES[] = {SpeakBack(HERO_LABEL, 38, SHOWN_SHORT, 2), NO_REPLY,
+                                        Speak(HERO_LABEL, 39, SHOWN_SHORT)};
 
 void Prisoner(const ScriptRun& run, int) {
     const int16_t state = State(run, PRISONER);
-    if (Looking()) {
-        switch (state) {
-            case 0:
-                ShowScreenLine(run, 21, SHOWN_MEDIUM);
-                scriptHost.addScore(1);
-                SetState(run, PRISONER, 1);
-                scriptHost.endInteraction();
-                break;
-            case 1: ShowScreenLineAndEnd(run, 22, SHOWN_SHORT); break;
-            case 2:
-            case 5: ShowScreenLineAndEnd(run, 23, SHOWN_LONG); break;
-            default: break;
-        }
-        return;
-    }
-    switch (state) {
-        case 0:
-        case 1: {
-            const int answer = AskScreenQuestion4(run, 24, 25, 26, 27, 28);
-            if (answer >= 1 && answer <= 4) {
-                const int* reply = PRISONER_REPLIES[answer - 1];
-                ShowSpeakerLineAndEnd(run, PRISONER_LABEL, reply[0], reply[1]);
-            }
-            break;
-        }
-        case 2:
-            switch (AskScreenQuestion(run, 24, 34, 27)) {
-                case 1:
-                    ShowSpeakerLine(run, DRUGGED_LABEL, 36, SHOWN_LONG);
-                    SetState(run, PRISONER, 3);
-                    break;
-                case 2:
-                    ShowSpeakerLine(run, DRUGGED_LABEL, 37, SHOWN_MEDIUM);
-                    scriptHost.addScore(4);
-                    SetState(run, PRISONER, 4);
-                    break;
-                default: break;
-            }
-            break;
-        case 3:
-            ShowSpeakerLine(run, HERO_LABEL, 38, SHOWN_SHORT);
-            SetState(run, PRISONER, 2);
-            scriptHost.endInteraction();
-            break;
-        case 4:
-            SetState(run, PRISONER, 5);
-            RedrawLocation(run);
-            GiveItem(ITEM_KNIFE);
-            break;
-        case 5: ShowSpeakerLineAndEnd(run, HERO_LABEL, 39, SHOWN_SHORT); break;
-        default: ShowRemark(run, REMARK_USELESS_ACTION); break;
-    }
+    if (Looking())
+        SayByState(run, PRISONER, PRISONER_LOOKS);
+    else if (OneOf(state, 0, 1))
+        AskAndReply(run, PRISONER, TALK_TO_THE_PRISONER);
+    else if (state == 2)
+        AskAndReply(run, PRISONER, TALK_TO_THE_DRUGGED);
+    else if (state == 4)
+        HandOver(run, PRISONER, 5, ITEM_KNIFE);
+    else if (!SayByState(run, PRISONER, PRISONER_USE_LINES, 3))
+        ShowRemark(run, REMARK_USELESS_ACTION);
 }
 
 // Lie down, destroy it, or leave it.
-constexpr int RACK_ANSWERS[3][2] = {{45, 3}, {46, 4}, {47, 4}};
+constexpr Question TRY_THE_RACK = {41, {42, 43, 44}, 3,
+                                   {Line(45, SHOWN_BRIEF), Line(46, SHOWN_SHORT), Line(47, SHOWN_SHORT)}};
 
 void Rack(const ScriptRun& run, int hotspot) {
-    if (Looking() || !OneOf(State(run, RACK), 0, 1)) {
+    if (Looking() || !OneOf(State(run, RACK), 0, 1))
         Plain(run, hotspot);
-        return;
-    }
-    const int answer = AskScreenQuestion3(run, 41, 42, 43, 44);
-    if (answer >= 1 && answer <= 3) ShowScreenLineAndEnd(run, RACK_ANSWERS[answer - 1][0], RACK_ANSWERS[answer - 1][1]);
+    else
+        AskAndReply(run, RACK, TRY_THE_RACK);
 }
 
 // The hero first, then the hotspots in ascending order.
@@ -298,46 +272,27 @@ void DirtyWaterOnThePrisoner(const ScriptRun& run, int) { AnswerTheItemBySpeaker
 void KnifeOnThePrisoner(const ScriptRun& run, int) { AnswerTheItem(run, 62, SHOWN_LONG); }
 
 // The strong drink takes his pain away.
+constexpr SequenceLine DRINK_LINES[] = {
+    {PLAIN, 58, SHOWN_LONG, 4}, {PLAIN, 59, SHOWN_SHORT, 0}, {60, 61, SHOWN_MEDIUM, 0}};
+
 void DrinkForThePrisoner(const ScriptRun& run, int) {
-    switch (ItemStep()) {
-        case 0:
-            ShowScreenLine(run, 58, SHOWN_LONG);
-            scriptHost.addScore(4);
-            ItemStep() = 1;
-            break;
-        case 1:
-            ShowScreenLine(run, 59, SHOWN_SHORT);
-            ItemStep() = 2;
-            break;
-        case 2:
-            ShowSpeakerLine(run, 60, 61, SHOWN_MEDIUM);
-            ItemStep() = 3;
-            break;
-        case 3:
-            SetState(run, PRISONER, 2);
-            EndItemSequence(run);
-            break;
-        default: NothingWithTheItem(); break;
-    }
+    ItemSequence(run, DRINK_LINES, [](const ScriptRun& r) {
+        SetState(r, PRISONER, 2);
+        EndItemSequence(r);
+    });
 }
 
+// The machine creaks as the rope goes in.
+constexpr SequenceLine ROPE_LINES[] = {{PLAIN, 63, SHOWN_MEDIUM, 2}, {PLAIN, 64, SHOWN_MEDIUM, 0}};
+
 void RopeIntoTheMachine(const ScriptRun& run, int) {
-    switch (ItemStep()) {
-        case 0:
-            ShowScreenLine(run, 63, SHOWN_MEDIUM);
-            scriptHost.addScore(2);
-            ItemStep() = 1;
-            break;
-        case 1:
-            ShowScreenLine(run, 64, SHOWN_MEDIUM);
-            scriptHost.playSound(SOUND_MACHINE);
-            ItemStep() = 2;
-            break;
-        case 2:
-            SetState(run, MACHINE, 2);
-            EndItemSequence(run);
-            break;
-        default: NothingWithTheItem(); break;
+    if (NextItemLine(run, ROPE_LINES, 2)) {
+        if (ItemStep() == 2) scriptHost.playSound(SOUND_MACHINE);
+    } else if (ItemStep() == 2) {
+        SetState(run, MACHINE, 2);
+        EndItemSequence(run);
+    } else {
+        NothingWithTheItem();
     }
 }
 
