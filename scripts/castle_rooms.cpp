@@ -53,6 +53,7 @@ using steps::MoveHero;
 using steps::NothingWithTheItem;
 using steps::OneOf;
 using steps::RunOf;
+using steps::Say;
 using steps::SetState;
 using steps::State;
 
@@ -97,48 +98,40 @@ void Plain(const ScriptRun& run, int hotspot) {
 
 // ---------------------------------------------------------------- taking an object
 
-// The question, the taking line with +2 and the entry at 2; when the line
-// closes the object leaves the picture for the inventory (entry 3). Once it
-// is taken Use says `takenSlot`, or the useless-action remark.
+// The question: yes is the taking line with +2 and the entry at 2, no the
+// refusal. When the line closes the object leaves the picture for the
+// inventory (entry 3). Once it is taken Use says `taken`, or (NO_REPLY) the
+// useless-action remark.
 struct Take {
     int entry;
-    int prompt, yes, no;
-    int takingSlot, takingTime;
-    int refusedLabel, refusedSlot, refusedTime;   // label -1: a plain line
-    int takenSlot, takenTime;                     // slot -1: the remark
+    Question ask;
+    Reply taken;
     uint32_t item;
 };
 constexpr int HALL_HERO_LABEL = 10;
-constexpr Take TAKE_WHIP = {21, 15, 16, 17, 18, SHOWN_MEDIUM, HALL_HERO_LABEL, 19, SHOWN_SHORT, 20, SHOWN_LONGER, ITEM_WHIP};
-constexpr Take TAKE_BUCKET = {28, 6, 7, 8, 9, SHOWN_MEDIUM, -1, 10, SHOWN_SHORT, -1, 0, ITEM_BUCKET};
-constexpr Take TAKE_BOTTLE = {35, 2, 3, 4, 5, SHOWN_LONGER, -1, 6, SHOWN_SHORT, -1, 0, ITEM_STRONG_DRINK};
+constexpr int GUARDS_HERO_LABEL = 20;
+constexpr Take TAKE_WHIP = {21, {15, {16, 17}, 2, {LineThen(18, SHOWN_MEDIUM, 2, 2), Speak(HALL_HERO_LABEL, 19, SHOWN_SHORT)}},
+                            Line(20, SHOWN_LONGER), ITEM_WHIP};
+constexpr Take TAKE_BUCKET = {28, {6, {7, 8}, 2, {LineThen(9, SHOWN_MEDIUM, 2, 2), Line(10, SHOWN_SHORT)}}, NO_REPLY,
+                              ITEM_BUCKET};
+constexpr Take TAKE_BOTTLE = {35, {2, {3, 4}, 2, {LineThen(5, SHOWN_LONGER, 2, 2), Line(6, SHOWN_SHORT)}}, NO_REPLY,
+                              ITEM_STRONG_DRINK};
+// The weight scores nothing for the taking.
+constexpr Take TAKE_WEIGHT = {30,
+                              {16, {17, 18}, 2,
+                               {SpeakThen(GUARDS_HERO_LABEL, 19, SHOWN_LONG, 2), Speak(GUARDS_HERO_LABEL, 21, SHOWN_SHORT)}},
+                              Line(22, SHOWN_SHORT), ITEM_WEIGHT};
 
 void TakeObject(const ScriptRun& run, const Take& take) {
     const int16_t state = State(run, take.entry);
-    if (OneOf(state, 0, 1)) {
-        switch (AskScreenQuestion(run, take.prompt, take.yes, take.no)) {
-            case 1:
-                ShowScreenLine(run, take.takingSlot, take.takingTime);
-                scriptHost.addScore(2);
-                SetState(run, take.entry, 2);
-                break;
-            case 2:
-                if (take.refusedLabel < 0)
-                    ShowScreenLineAndEnd(run, take.refusedSlot, take.refusedTime);
-                else
-                    ShowSpeakerLineAndEnd(run, take.refusedLabel, take.refusedSlot, take.refusedTime);
-                break;
-            default: break;
-        }
-    } else if (state == 2) {
-        SetState(run, take.entry, 3);
-        RedrawLocation(run);
-        GiveItem(take.item);
-    } else if (state == 3 && take.takenSlot >= 0) {
-        ShowScreenLineAndEnd(run, take.takenSlot, take.takenTime);
-    } else {
+    if (OneOf(state, 0, 1))
+        AskAndReply(run, take.entry, take.ask);
+    else if (state == 2)
+        HandOver(run, take.entry, 3, take.item);
+    else if (state == 3 && take.taken.slot >= 0)
+        Say(run, take.entry, take.taken);
+    else
         ShowRemark(run, REMARK_USELESS_ACTION);
-    }
 }
 
 // Look like a plain object, Use takes it.
@@ -323,7 +316,7 @@ enum Entry : int {
     WAY_UP = 34,    // 1: open
 };
 
-constexpr int HERO_LABEL = 20;
+constexpr int HERO_LABEL = GUARDS_HERO_LABEL;
 constexpr int WEIGHT_TAKEN = 3, BUCKET_IN_PLACE = 4;
 
 void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, SHOWN_SHORT); }
@@ -342,71 +335,49 @@ void WayOut(const ScriptRun& run, int) {
     }
 }
 
+// Look and Use by the door's state: open, shut.
+constexpr Reply DOOR_LOOKS[] = {Line(1, SHOWN_MEDIUM), Line(2, SHOWN_LONG)};
+constexpr Reply DOOR_TRIES[] = {Line(3, SHOWN_MEDIUM), Line(4, SHOWN_LONG)};
+
 void Door(const ScriptRun& run, int) {
-    const int16_t state = State(run, DOOR);
-    if (state != 0 && state != 1)
-        ShowRemark(run, Looking() ? REMARK_NOTHING_THERE : REMARK_USELESS_ACTION);
-    else if (Looking())
-        ShowScreenLineAndEnd(run, state == 0 ? 1 : 2, state == 0 ? SHOWN_MEDIUM : SHOWN_LONG);
-    else
-        ShowScreenLineAndEnd(run, state == 0 ? 3 : 4, state == 0 ? SHOWN_MEDIUM : SHOWN_LONG);
-}
-
-void Bucket(const ScriptRun& run, int hotspot) { LookOrTake(run, hotspot, TAKE_BUCKET); }
-
-// The weight holds the door open: taking it shuts the hero in.
-void Weight(const ScriptRun& run, int) {
-    const int16_t state = State(run, WEIGHT);
     if (Looking()) {
-        if (state == WEIGHT_TAKEN)
-            ShowScreenLineAndEnd(run, 14, SHOWN_SHORT);
-        else if (state == BUCKET_IN_PLACE)
-            ShowScreenLineAndEnd(run, 15, SHOWN_MEDIUM);
-        else if (!FirstLook(run, WEIGHT, 13, SHOWN_MEDIUM))
-            ShowRemark(run, REMARK_NOTHING_THERE);
-        return;
-    }
-    if (OneOf(state, 0, 1)) {
-        switch (AskScreenQuestion(run, 16, 17, 18)) {
-            case 1:
-                ShowSpeakerLine(run, HERO_LABEL, 19, SHOWN_LONG);
-                SetState(run, WEIGHT, 2);
-                break;
-            case 2: ShowSpeakerLineAndEnd(run, HERO_LABEL, 21, SHOWN_SHORT); break;
-            default: break;
-        }
-    } else if (state == 2) {
-        SetState(run, WAY_OUT, 1);
-        SetState(run, DOOR, 1);
-        SetState(run, WEIGHT, WEIGHT_TAKEN);
-        RedrawLocation(run);
-        GiveItem(ITEM_WEIGHT);
-    } else if (state == WEIGHT_TAKEN) {
-        ShowScreenLineAndEnd(run, 22, SHOWN_SHORT);
-    } else if (state == BUCKET_IN_PLACE) {
-        ShowScreenLineAndEnd(run, 23, SHOWN_LONG);
-    } else {
+        if (!SayByState(run, DOOR, DOOR_LOOKS)) ShowRemark(run, REMARK_NOTHING_THERE);
+    } else if (!SayByState(run, DOOR, DOOR_TRIES)) {
         ShowRemark(run, REMARK_USELESS_ACTION);
     }
 }
 
-void Ring(const ScriptRun& run, int) {
-    const int16_t state = State(run, RING);
+void Bucket(const ScriptRun& run, int hotspot) { LookOrTake(run, hotspot, TAKE_BUCKET); }
+
+// The weight holds the door open: taking it shuts the hero in. Look by its
+// state (2, while it is taken, has no line).
+constexpr Reply WEIGHT_LOOKS[] = {
+    LineBack(13, SHOWN_MEDIUM, 1, 1), Line(13, SHOWN_MEDIUM), NO_REPLY, Line(14, SHOWN_SHORT), Line(15, SHOWN_MEDIUM),
+};
+
+void Weight(const ScriptRun& run, int) {
+    const int16_t state = State(run, WEIGHT);
     if (Looking()) {
-        switch (state) {
-            case 0:
-                ShowScreenLine(run, 24, SHOWN_MEDIUM);
-                scriptHost.addScore(2);
-                SetState(run, RING, 1);
-                scriptHost.endInteraction();
-                break;
-            case 1: ShowScreenLineAndEnd(run, 24, SHOWN_MEDIUM); break;
-            case 2: ShowScreenLineAndEnd(run, 25, SHOWN_SHORT); break;
-            default: ShowRemark(run, REMARK_NOTHING_THERE); break;
-        }
-    } else if (OneOf(state, 0, 1)) {
-        ShowScreenLineAndEnd(run, 26, SHOWN_SHORT);
+        if (!SayByState(run, WEIGHT, WEIGHT_LOOKS)) ShowRemark(run, REMARK_NOTHING_THERE);
+    } else if (state == BUCKET_IN_PLACE) {
+        ShowScreenLineAndEnd(run, 23, SHOWN_LONG);
     } else {
+        if (state == 2) {
+            SetState(run, WAY_OUT, 1);
+            SetState(run, DOOR, 1);
+        }
+        TakeObject(run, TAKE_WEIGHT);
+    }
+}
+
+// Look by the ring's state (2: the whip caught in it); Use while it is bare.
+constexpr Reply RING_LOOKS[] = {LineBack(24, SHOWN_MEDIUM, 1, 2), Line(24, SHOWN_MEDIUM), Line(25, SHOWN_SHORT)};
+constexpr Reply RING_TRIES[] = {Line(26, SHOWN_SHORT), Line(26, SHOWN_SHORT)};
+
+void Ring(const ScriptRun& run, int) {
+    if (Looking()) {
+        if (!SayByState(run, RING, RING_LOOKS)) ShowRemark(run, REMARK_NOTHING_THERE);
+    } else if (!SayByState(run, RING, RING_TRIES)) {
         ShowRemark(run, REMARK_USELESS_ACTION);
     }
 }
@@ -418,11 +389,11 @@ struct Temptation {
     int prompt, yes, no;
     int hurtLabel, hurtSlot, hurtTime;   // label -1: a plain line
     bool painSound;
-    int refusedLabel, refusedSlot, refusedTime;
+    Reply refused;
 };
 constexpr Temptation TEMPTATIONS[] = {
-    {7, 32, 28, 29, 30, HERO_LABEL, 31, SHOWN_SHORT, true, HERO_LABEL, 32, SHOWN_MEDIUM},   // jump into the fire
-    {8, 33, 34, 35, 36, -1, 37, SHOWN_LONGER, false, -1, 38, SHOWN_LONG},                  // a nap in the guard's bed
+    {7, 32, 28, 29, 30, HERO_LABEL, 31, SHOWN_SHORT, true, Speak(HERO_LABEL, 32, SHOWN_MEDIUM)},   // jump into the fire
+    {8, 33, 34, 35, 36, PLAIN, 37, SHOWN_LONGER, false, Line(38, SHOWN_LONG)},                     // a nap in the guard's bed
 };
 
 void Tempting(const ScriptRun& run, int hotspot) {
@@ -444,12 +415,7 @@ void Tempting(const ScriptRun& run, int hotspot) {
                 DamageWithSpeakerLine(run, t.hurtLabel, t.hurtSlot, t.hurtTime);
             if (t.painSound) scriptHost.playSound(SOUND_PAIN);
             break;
-        case 2:
-            if (t.refusedLabel < 0)
-                ShowScreenLineAndEnd(run, t.refusedSlot, t.refusedTime);
-            else
-                ShowSpeakerLineAndEnd(run, t.refusedLabel, t.refusedSlot, t.refusedTime);
-            break;
+        case 2: Say(run, t.entry, t.refused); break;
         default: break;
     }
 }
@@ -484,63 +450,49 @@ void DoorOpens(const ScriptRun& run, int weightState) {
     EndItemSequence(run);
 }
 
+// The weight back on its box: one line, then the door opens.
+constexpr SequenceLine WEIGHT_BACK_LINES[] = {{PLAIN, 39, SHOWN_SHORT, 0}};
+
 void WeightOnTheBox(const ScriptRun& run, int) {
     const int16_t state = State(run, WEIGHT);
-    if (ItemStep() == 0 && state <= WEIGHT_TAKEN) {
-        ShowScreenLine(run, 39, SHOWN_SHORT);
-        ItemStep() = 1;
-    } else if (ItemStep() == 0 && state == BUCKET_IN_PLACE) {
+    if (ItemStep() == 0 && state == BUCKET_IN_PLACE)
         ShowScreenLineAndEnd(run, 40, SHOWN_LONG);
-    } else if (ItemStep() == 1) {
-        DoorOpens(run, 1);
-    } else {
+    else if (ItemStep() == 0 && state > BUCKET_IN_PLACE)
         NothingWithTheItem();
-    }
+    else
+        ItemSequence(run, WEIGHT_BACK_LINES, [](const ScriptRun& r) { DoorOpens(r, 1); });
 }
 
+// The empty bucket on the box, by the weight's state: too light either way.
+constexpr Reply BUCKET_ON_THE_BOX[] = {Line(41, SHOWN_SHORT), Line(41, SHOWN_SHORT), NO_REPLY, Line(42, SHOWN_BRIEF)};
+
 void BucketOnTheBox(const ScriptRun& run, int) {
-    const int16_t state = State(run, WEIGHT);
-    if (ItemStep() == 0 && OneOf(state, 0, 1))
-        ShowScreenLineAndEnd(run, 41, SHOWN_SHORT);
-    else if (ItemStep() == 0 && state == WEIGHT_TAKEN)
-        ShowScreenLineAndEnd(run, 42, SHOWN_BRIEF);
-    else
-        NothingWithTheItem();
+    if (ItemStep() != 0 || !SayByState(run, WEIGHT, BUCKET_ON_THE_BOX)) NothingWithTheItem();
 }
+
+// The bucket of water takes the weight's place for good, once the weight is
+// taken.
+constexpr SequenceLine WATER_IN_PLACE_LINES[] = {{PLAIN, 44, SHOWN_LONGER, 3}};
 
 void WaterOnTheBox(const ScriptRun& run, int) {
     const int16_t state = State(run, WEIGHT);
-    if (ItemStep() == 0 && OneOf(state, 0, 1)) {
+    if (ItemStep() == 0 && OneOf(state, 0, 1))
         ShowScreenLineAndEnd(run, 43, SHOWN_SHORT);
-    } else if (ItemStep() == 0 && state == WEIGHT_TAKEN) {
-        ShowScreenLine(run, 44, SHOWN_LONGER);
-        scriptHost.addScore(3);
-        ItemStep() = 1;
-    } else if (ItemStep() == 1) {
-        DoorOpens(run, BUCKET_IN_PLACE);
-    } else {
+    else if (ItemStep() == 0 && state != WEIGHT_TAKEN)
         NothingWithTheItem();
-    }
+    else
+        ItemSequence(run, WATER_IN_PLACE_LINES, [](const ScriptRun& r) { DoorOpens(r, BUCKET_IN_PLACE); });
 }
 
+// The whip caught in the ring opens the way up.
+constexpr SequenceLine WHIP_LINES[] = {{PLAIN, 45, SHOWN_LONG, 4}, {PLAIN, 46, SHOWN_SHORT, 0}};
+
 void WhipOnTheRing(const ScriptRun& run, int) {
-    switch (ItemStep()) {
-        case 0:
-            ShowScreenLine(run, 45, SHOWN_LONG);
-            scriptHost.addScore(4);
-            ItemStep() = 1;
-            break;
-        case 1:
-            ShowScreenLine(run, 46, SHOWN_SHORT);
-            ItemStep() = 2;
-            break;
-        case 2:
-            SetState(run, RING, 2);
-            SetState(run, WAY_UP, 1);
-            EndItemSequence(run);
-            break;
-        default: NothingWithTheItem(); break;
-    }
+    ItemSequence(run, WHIP_LINES, [](const ScriptRun& r) {
+        SetState(r, RING, 2);
+        SetState(r, WAY_UP, 1);
+        EndItemSequence(r);
+    });
 }
 
 constexpr LocationItemRow ITEM_ROWS[] = {
