@@ -30,10 +30,12 @@
 
 namespace {
 
+using steps::Ask;
 using steps::AskAndReply;
 using steps::HandOver;
 using steps::ItemSequence;
 using steps::ItemStep;
+using steps::KEEP;
 using steps::Line;
 using steps::LineBack;
 using steps::LineThen;
@@ -623,76 +625,73 @@ void OpenGate(const ScriptRun& run, int) {
     }
 }
 
+// Look by the seesaw's state: two lines to take it in (the first one's
+// close runs the second), then the hero's idea; 3: broken.
+constexpr Reply SEESAW_LOOKS[] = {
+    LineThen(5, SHOWN_LONGER, 1, 1), LineThen(6, SHOWN_MEDIUM, 2, 1), Speak(HERO_LABEL, 8, SHOWN_SHORT),
+    Line(9, SHOWN_SHORT),
+};
+
+// Getting on and off the whole seesaw: where the hero is, the question (yes
+// leaves the line open and the hero on the way), the way, where he gets to;
+// and whether a broken seesaw is the useless-action remark there (else
+// nothing).
+struct Climb {
+    int16_t from;
+    Question ask;
+    int16_t moving, to;
+    Point place;
+    bool brokenRemark;
+};
+constexpr Climb CLIMBS[] = {
+    {ON_GROUND, {11, {12, 13}, 2, {LineThen(14, SHOWN_SHORT, KEEP), Line(15, SHOWN_BRIEF)}}, GETTING_ON, ON_SEESAW,
+     SEESAW_END, true},
+    {ON_SEESAW, {16, {17, 18}, 2, {LineThen(19, SHOWN_SHORT, KEEP), Line(20, SHOWN_BRIEF)}}, GETTING_OFF, ON_GROUND,
+     GROUND, false},
+};
+
 void Seesaw(const ScriptRun& run, int) {
-    const int16_t state = State(run, SEESAW);
     if (Looking()) {
-        if (!Standing()) {
+        if (!Standing())
             ShowSpeakerLineAndEnd(run, HERO_LABEL, 10, SHOWN_SHORT);
-        } else if (state == 0) {
-            ShowScreenLine(run, 5, SHOWN_LONGER);
-            scriptHost.addScore(1);
-            SetState(run, SEESAW, 1);
-        } else if (state == 1) {
-            ShowScreenLine(run, 6, SHOWN_MEDIUM);
-            scriptHost.addScore(1);
-            SetState(run, SEESAW, 2);
-        } else if (state == 2) {
-            ShowSpeakerLineAndEnd(run, HERO_LABEL, 8, SHOWN_SHORT);
-        } else if (state == 3) {
-            ShowScreenLineAndEnd(run, 9, SHOWN_SHORT);
-        }
+        else
+            SayByState(run, SEESAW, SEESAW_LOOKS);
         return;
     }
-    const bool whole = OneOf(state, 0, 2);
-    switch (Position()) {
-        case ON_GROUND:
+    const bool whole = OneOf(State(run, SEESAW), 0, 2);
+    for (const Climb& climb : CLIMBS) {
+        if (Position() == climb.from) {
             if (!whole) {
-                ShowRemark(run, REMARK_USELESS_ACTION);
-                break;
+                if (climb.brokenRemark) ShowRemark(run, REMARK_USELESS_ACTION);
+                return;
             }
-            switch (AskScreenQuestion(run, 11, 12, 13)) {
-                case 1:
-                    ShowScreenLine(run, 14, SHOWN_SHORT);
-                    Position() = GETTING_ON;
-                    break;
-                case 2: ShowScreenLineAndEnd(run, 15, SHOWN_BRIEF); break;
-                default: break;
-            }
-            break;
-        case GETTING_ON:
-            Position() = ON_SEESAW;
-            MoveHero(SEESAW_END);
+            const int answer = Ask(run, climb.ask);
+            if (answer == 1 || answer == 2) Say(run, SEESAW, climb.ask.replies[answer - 1]);
+            if (answer == 1) Position() = climb.moving;
+            return;
+        }
+        if (Position() == climb.moving) {
+            Position() = climb.to;
+            MoveHero(climb.place);
             RedrawLocation(run);
-            break;
-        case ON_SEESAW:
-            if (!whole) break;
-            switch (AskScreenQuestion(run, 16, 17, 18)) {
-                case 1:
-                    ShowScreenLine(run, 19, SHOWN_SHORT);
-                    Position() = GETTING_OFF;
-                    break;
-                case 2: ShowScreenLineAndEnd(run, 20, SHOWN_BRIEF); break;
-                default: break;
-            }
-            break;
-        case GETTING_OFF:
-            Position() = ON_GROUND;
-            MoveHero(GROUND);
-            RedrawLocation(run);
-            break;
-        case GATE_OPEN_GROUND: ShowScreenLineAndEnd(run, 21, SHOWN_BRIEF); break;
-        default: ShowSpeakerLineAndEnd(run, HERO_LABEL, 22, SHOWN_SHORT); break;
+            return;
+        }
     }
+    if (Position() == GATE_OPEN_GROUND)
+        ShowScreenLineAndEnd(run, 21, SHOWN_BRIEF);
+    else
+        ShowSpeakerLineAndEnd(run, HERO_LABEL, 22, SHOWN_SHORT);
 }
 
-// The ring, the log and the tree, where the net is tied.
+// The ring, the log and the tree, where the net is tied. Look by the net's
+// state (2: tied, 3: jumped out of); Use from the ground by it.
+constexpr Reply NET_LOOKS[] = {
+    LineBack(23, SHOWN_LONGER, 1, 1), Line(23, SHOWN_LONGER), Line(24, SHOWN_LONG), Line(24, SHOWN_LONG)};
+constexpr Reply NET_TRIES[] = {Line(25, SHOWN_LONGER), Line(25, SHOWN_LONGER), Line(26, SHOWN_LONG)};
+
 void NetPlace(const ScriptRun& run, int) {
-    const int16_t state = State(run, NET);
     if (Looking()) {
-        if (OneOf(state, 2, 3))
-            ShowScreenLineAndEnd(run, 24, SHOWN_LONG);
-        else
-            FirstLook(run, NET, 23, SHOWN_LONGER);
+        SayByState(run, NET, NET_LOOKS);
         return;
     }
     switch (Position()) {
@@ -711,19 +710,16 @@ void NetPlace(const ScriptRun& run, int) {
         case GATE_OPEN_GROUND: ShowScreenLineAndEnd(run, 29, SHOWN_MEDIUM); break;
         case ON_GROUND:
         case ON_SEESAW:
-            if (OneOf(state, 0, 1))
-                ShowScreenLineAndEnd(run, 25, SHOWN_LONGER);
-            else if (state == 2)
-                ShowScreenLineAndEnd(run, 26, SHOWN_LONG);
-            else
-                ShowRemark(run, REMARK_USELESS_ACTION);
+            if (!SayByState(run, NET, NET_TRIES)) ShowRemark(run, REMARK_USELESS_ACTION);
             break;
         default: break;
     }
 }
 
-// Punch the gate, climb to the balcony, climb the ropes.
-constexpr int GATE_TRIES[3][2] = {{37, 6}, {38, 5}, {39, 3}};
+// Look by the gate's state (2: ropes cut, fallen) from the ground.
+constexpr Reply GATE_LOOKS[] = {LineBack(30, SHOWN_LONGER, 1, 1), Line(30, SHOWN_LONGER), Line(31, SHOWN_LONG)};
+// Punch the gate (it hurts), climb to the balcony, climb the ropes.
+constexpr Question TRY_THE_GATE = {33, {34, 35, 36}, 3, {NO_REPLY, Line(38, SHOWN_MEDIUM), Line(39, SHOWN_BRIEF)}};
 
 void Gate(const ScriptRun& run, int) {
     const int16_t state = State(run, GATE);
@@ -733,10 +729,8 @@ void Gate(const ScriptRun& run, int) {
             ShowScreenLineAndEnd(run, 32, SHOWN_MEDIUM);
         else if (!walking)
             ShowSpeakerLineAndEnd(run, HERO_LABEL, 10, SHOWN_SHORT);
-        else if (OneOf(state, 0, 1))
-            FirstLook(run, GATE, 30, SHOWN_LONGER);
-        else if (state == 2)
-            ShowScreenLineAndEnd(run, 31, SHOWN_LONG);
+        else
+            SayByState(run, GATE, GATE_LOOKS);
         return;
     }
     if (Position() == ON_BALCONY) {
@@ -746,12 +740,12 @@ void Gate(const ScriptRun& run, int) {
     } else if (!walking) {
         ShowSpeakerLineAndEnd(run, HERO_LABEL, 22, SHOWN_SHORT);
     } else if (OneOf(state, 0, 1)) {
-        const int answer = AskScreenQuestion3(run, 33, 34, 35, 36);
+        const int answer = Ask(run, TRY_THE_GATE);
         if (answer == 1) {
-            DamageWithLine(run, GATE_TRIES[0][0], GATE_TRIES[0][1]);
+            DamageWithLine(run, 37, SHOWN_LONG);
             scriptHost.playSound(SOUND_PAIN);
         } else if (answer == 2 || answer == 3) {
-            ShowScreenLineAndEnd(run, GATE_TRIES[answer - 1][0], GATE_TRIES[answer - 1][1]);
+            Say(run, GATE, TRY_THE_GATE.replies[answer - 1]);
         }
     }
 }
@@ -775,92 +769,54 @@ bool KnifeAtHand() {
 
 // The weight thrown onto the seesaw's other end tosses the hero onto the
 // balcony; only with the net below and the knife at hand.
+constexpr SequenceLine TOSSED_LINES[] = {{PLAIN, 51, SHOWN_LONGER, 1}, {PLAIN, 52, SHOWN_MEDIUM, 1}};
+
 void WeightOnTheSeesaw(const ScriptRun& run, int) {
-    switch (ItemStep()) {
-        case 0:
-            if (Position() == ON_GROUND) {
-                ShowScreenLineAndEnd(run, 48, SHOWN_LONG);
-            } else if (Position() != ON_SEESAW) {
-                NothingWithTheItem();
-            } else if (State(run, NET) != 2) {
-                ShowSpeakerLineAndEnd(run, HERO_LABEL, 49, SHOWN_LONGER);
-            } else if (!KnifeAtHand()) {
-                ShowSpeakerLineAndEnd(run, HERO_LABEL, 50, SHOWN_LONG);
-            } else {
-                ShowScreenLine(run, 51, SHOWN_LONGER);
-                scriptHost.addScore(1);
-                ItemStep() = 1;
-            }
-            break;
-        case 1:
-            ShowScreenLine(run, 52, SHOWN_MEDIUM);
-            scriptHost.addScore(1);
-            ItemStep() = 2;
-            break;
-        case 2:
+    if (ItemStep() == 0 && Position() == ON_GROUND)
+        ShowScreenLineAndEnd(run, 48, SHOWN_LONG);
+    else if (ItemStep() == 0 && Position() != ON_SEESAW)
+        NothingWithTheItem();
+    else if (ItemStep() == 0 && State(run, NET) != 2)
+        ShowSpeakerLineAndEnd(run, HERO_LABEL, 49, SHOWN_LONGER);
+    else if (ItemStep() == 0 && !KnifeAtHand())
+        ShowSpeakerLineAndEnd(run, HERO_LABEL, 50, SHOWN_LONG);
+    else
+        ItemSequence(run, TOSSED_LINES, [](const ScriptRun& r) {
             Position() = ON_BALCONY;
-            SetState(run, SEESAW, 3);
+            SetState(r, SEESAW, 3);
             MoveHero(BALCONY);
-            EndItemSequence(run);
-            break;
-        default: NothingWithTheItem(); break;
-    }
+            EndItemSequence(r);
+        });
 }
 
+constexpr SequenceLine NET_TYING_LINES[] = {{PLAIN, 53, SHOWN_MEDIUM, 2}, {PLAIN, 54, SHOWN_LONG, 1}};
+
 void NetOnTheRing(const ScriptRun& run, int) {
-    switch (ItemStep()) {
-        case 0:
-            ShowScreenLine(run, 53, SHOWN_MEDIUM);
-            scriptHost.addScore(2);
-            ItemStep() = 1;
-            break;
-        case 1:
-            ShowScreenLine(run, 54, SHOWN_LONG);
-            scriptHost.addScore(1);
-            ItemStep() = 2;
-            break;
-        case 2:
-            SetState(run, NET, 2);
-            EndItemSequence(run);
-            break;
-        default: NothingWithTheItem(); break;
-    }
+    ItemSequence(run, NET_TYING_LINES, [](const ScriptRun& r) {
+        SetState(r, NET, 2);
+        EndItemSequence(r);
+    });
 }
 
 // Cutting the ropes from the balcony: the gate falls open and the hero
 // lands in the net.
+constexpr SequenceLine ROPE_CUTTING_LINES[] = {
+    {HERO_LABEL, 55, SHOWN_SHORT, 2}, {PLAIN, 56, SHOWN_LONG, 1}, {PLAIN, 57, SHOWN_LONG, 5}};
+
 void KnifeOnTheRopes(const ScriptRun& run, int) {
     if (Position() != ON_BALCONY) {
         AnswerTheItem(run, 58, SHOWN_MEDIUM);
         return;
     }
-    switch (ItemStep()) {
-        case 0:
-            ShowSpeakerLine(run, HERO_LABEL, 55, SHOWN_SHORT);
-            scriptHost.addScore(2);
-            ItemStep() = 1;
-            break;
-        case 1:
-            ShowScreenLine(run, 56, SHOWN_LONG);
-            scriptHost.addScore(1);
-            ItemStep() = 2;
-            break;
-        case 2:
-            ShowScreenLine(run, 57, SHOWN_LONG);
-            scriptHost.addScore(5);
-            ItemStep() = 3;
-            break;
-        case 3:
-            gameStatus.chapter = CHAPTER_GATE_OPEN;
-            scriptHost.playSound(SOUND_GATE);
-            SetState(run, GATE, 2);
-            SetState(run, WAY_OUT, 1);
-            Position() = IN_NET;
-            MoveHero(NET_PLACE);
-            EndItemSequence(run);
-            break;
-        default: NothingWithTheItem(); break;
-    }
+    ItemSequence(run, ROPE_CUTTING_LINES, [](const ScriptRun& r) {
+        gameStatus.chapter = CHAPTER_GATE_OPEN;
+        scriptHost.playSound(SOUND_GATE);
+        SetState(r, GATE, 2);
+        SetState(r, WAY_OUT, 1);
+        Position() = IN_NET;
+        MoveHero(NET_PLACE);
+        EndItemSequence(r);
+    });
 }
 
 constexpr LocationItemRow ITEM_ROWS[] = {
