@@ -146,6 +146,37 @@ void LookOrTake(const ScriptRun& run, int hotspot, const Take& take) {
     }
 }
 
+// ---------------------------------------------------------------- items answered with a line
+
+// A held item that only draws a line (plain, or under a speaker label) from
+// the object it is used on. Row: screen, hotspot, item, label, line, time.
+struct ItemLine {
+    uint32_t screen;
+    int16_t hotspot;
+    uint32_t item;
+    int label, slot, time;
+};
+constexpr ItemLine ITEM_LINES[] = {
+    {SCREEN_TORTURE_HALL, 4, ITEM_WHIP, PLAIN, 54, SHOWN_LONG},                 // on the prisoner
+    {SCREEN_TORTURE_HALL, 4, ITEM_BUCKET, PLAIN, 55, SHOWN_LONGER},
+    {SCREEN_TORTURE_HALL, 4, ITEM_BUCKET_DIRTY_WATER, 56, 57, SHOWN_SHORT},
+    {SCREEN_TORTURE_HALL, 4, ITEM_KNIFE, PLAIN, 62, SHOWN_LONG},
+    {SCREEN_CASTLE_EXIT, 2, ITEM_BUCKET, PLAIN, 46, SHOWN_SHORT},               // on the seesaw
+    {SCREEN_CASTLE_EXIT, 2, ITEM_BUCKET_DIRTY_WATER, PLAIN, 47, SHOWN_LONG},
+};
+
+// The row of the run's screen, the hotspot and the held item answers.
+void ItemAnswer(const ScriptRun& run, int hotspot) {
+    for (const ItemLine& row : ITEM_LINES) {
+        if (row.screen != run.screen || row.hotspot != hotspot || row.item != run.arg) continue;
+        if (row.label == PLAIN)
+            AnswerTheItem(run, row.slot, row.time);
+        else
+            AnswerTheItemBySpeaker(run, row.label, row.slot, row.time);
+        return;
+    }
+}
+
 // ================================================================ screen 13: the torture hall
 
 namespace hall {
@@ -261,10 +292,6 @@ constexpr LocationHotspot HOTSPOTS[] = {
 
 // ---------------------------------------------------------------- mode 1
 
-void WhipOnThePrisoner(const ScriptRun& run, int) { AnswerTheItem(run, 54, SHOWN_LONG); }
-void BucketOnThePrisoner(const ScriptRun& run, int) { AnswerTheItem(run, 55, SHOWN_LONGER); }
-void DirtyWaterOnThePrisoner(const ScriptRun& run, int) { AnswerTheItemBySpeaker(run, 56, 57, SHOWN_SHORT); }
-void KnifeOnThePrisoner(const ScriptRun& run, int) { AnswerTheItem(run, 62, SHOWN_LONG); }
 
 // The strong drink takes his pain away.
 constexpr SequenceLine DRINK_LINES[] = {
@@ -292,11 +319,11 @@ void RopeIntoTheMachine(const ScriptRun& run, int) {
 }
 
 constexpr LocationItemRow ITEM_ROWS[] = {
-    {4, ITEM_WHIP, WhipOnThePrisoner},
-    {4, ITEM_BUCKET, BucketOnThePrisoner},
-    {4, ITEM_BUCKET_DIRTY_WATER, DirtyWaterOnThePrisoner},
+    {4, ITEM_WHIP, ItemAnswer},
+    {4, ITEM_BUCKET, ItemAnswer},
+    {4, ITEM_BUCKET_DIRTY_WATER, ItemAnswer},
     {4, ITEM_STRONG_DRINK, DrinkForThePrisoner},
-    {4, ITEM_KNIFE, KnifeOnThePrisoner},
+    {4, ITEM_KNIFE, ItemAnswer},
     {2, ITEM_ROPE, RopeIntoTheMachine},
 };
 
@@ -757,8 +784,6 @@ constexpr LocationHotspot HOTSPOTS[] = {
 
 // ---------------------------------------------------------------- mode 1
 
-void BucketOnTheSeesaw(const ScriptRun& run, int) { AnswerTheItem(run, 46, SHOWN_SHORT); }
-void WaterOnTheSeesaw(const ScriptRun& run, int) { AnswerTheItem(run, 47, SHOWN_LONG); }
 
 bool KnifeAtHand() {
     for (int slot = 1; slot <= KNIFE_SEARCH_SLOTS; ++slot) {
@@ -820,8 +845,8 @@ void KnifeOnTheRopes(const ScriptRun& run, int) {
 }
 
 constexpr LocationItemRow ITEM_ROWS[] = {
-    {2, ITEM_BUCKET, BucketOnTheSeesaw},
-    {2, ITEM_BUCKET_DIRTY_WATER, WaterOnTheSeesaw},
+    {2, ITEM_BUCKET, ItemAnswer},
+    {2, ITEM_BUCKET_DIRTY_WATER, ItemAnswer},
     {2, ITEM_WEIGHT, WeightOnTheSeesaw},
     {3, ITEM_NET, NetOnTheRing},
     {4, ITEM_KNIFE, KnifeOnTheRopes},
