@@ -598,9 +598,34 @@ constexpr int KNIFE_SEARCH_SLOTS = 8;   // the knife must be among the first eig
 // the hero can walk and look.
 bool Standing() { return Position() == ON_GROUND || Position() == ON_SEESAW || Position() == GATE_OPEN_GROUND; }
 
-// The hero's line for each sub-position that has one.
-constexpr int HERO_LINES[][3] = {
-    {ON_GROUND, 0, SHOWN_MEDIUM}, {ON_SEESAW, 1, SHOWN_BRIEF}, {ON_BALCONY, 2, SHOWN_LONG}, {IN_NET, 3, SHOWN_BRIEF}};
+// A reply by where the hero is, and where he is after it (KEEP: where he
+// was).
+struct PositionReply {
+    int16_t position;
+    Reply reply;
+    int16_t then = KEEP;
+};
+
+// The row of the hero's place is replied (entry: the object's); false,
+// having done nothing, when there is none.
+template <int N>
+bool SayByPosition(const ScriptRun& run, int entry, const PositionReply (&rows)[N]) {
+    for (const PositionReply& row : rows) {
+        if (row.position != Position()) continue;
+        Say(run, entry, row.reply);
+        if (row.then != KEEP) Position() = row.then;
+        return true;
+    }
+    return false;
+}
+
+// The hero's line for each place that has one.
+constexpr PositionReply HERO_LOOKS[] = {
+    {ON_GROUND, Line(0, SHOWN_MEDIUM)},
+    {ON_SEESAW, Line(1, SHOWN_BRIEF)},
+    {ON_BALCONY, Line(2, SHOWN_LONG)},
+    {IN_NET, Line(3, SHOWN_BRIEF)},
+};
 
 void Hero(const ScriptRun& run, int) {
     if (!Looking()) {
@@ -610,13 +635,7 @@ void Hero(const ScriptRun& run, int) {
             ShowRemark(run, REMARK_USELESS_ACTION);
         return;
     }
-    for (const auto& line : HERO_LINES) {
-        if (line[0] == Position()) {
-            ShowScreenLineAndEnd(run, line[1], line[2]);
-            return;
-        }
-    }
-    ShowRemark(run, REMARK_NOTHING_THERE);
+    if (!SayByPosition(run, 0, HERO_LOOKS)) ShowRemark(run, REMARK_NOTHING_THERE);
 }
 
 // The first passage through the open gate shows what goes on at the palace.
@@ -715,31 +734,26 @@ void Seesaw(const ScriptRun& run, int) {
 constexpr Reply NET_LOOKS[] = {
     LineBack(23, SHOWN_LONGER, 1, 1), Line(23, SHOWN_LONGER), Line(24, SHOWN_LONG), Line(24, SHOWN_LONG)};
 constexpr Reply NET_TRIES[] = {Line(25, SHOWN_LONGER), Line(25, SHOWN_LONGER), Line(26, SHOWN_LONG)};
+// Use from up there and from inside the net: out of the net with +2.
+constexpr PositionReply NET_USES[] = {
+    {ON_BALCONY, Line(27, SHOWN_LONGER)},
+    {IN_NET, LineThen(28, SHOWN_LONG, KEEP, 2), JUMPING_OUT},
+    {GATE_OPEN_GROUND, Line(29, SHOWN_MEDIUM)},
+};
 
 void NetPlace(const ScriptRun& run, int) {
     if (Looking()) {
         SayByState(run, NET, NET_LOOKS);
         return;
     }
-    switch (Position()) {
-        case ON_BALCONY: ShowScreenLineAndEnd(run, 27, SHOWN_LONGER); break;
-        case IN_NET:
-            ShowScreenLine(run, 28, SHOWN_LONG);
-            scriptHost.addScore(2);
-            Position() = JUMPING_OUT;
-            break;
-        case JUMPING_OUT:
-            Position() = GATE_OPEN_GROUND;
-            SetState(run, NET, 3);
-            MoveHero(GROUND);
-            RedrawLocation(run);
-            break;
-        case GATE_OPEN_GROUND: ShowScreenLineAndEnd(run, 29, SHOWN_MEDIUM); break;
-        case ON_GROUND:
-        case ON_SEESAW:
-            if (!SayByState(run, NET, NET_TRIES)) ShowRemark(run, REMARK_USELESS_ACTION);
-            break;
-        default: break;
+    if (SayByPosition(run, NET, NET_USES)) return;
+    if (Position() == JUMPING_OUT) {
+        Position() = GATE_OPEN_GROUND;
+        SetState(run, NET, 3);
+        MoveHero(GROUND);
+        RedrawLocation(run);
+    } else if (Position() == ON_GROUND || Position() == ON_SEESAW) {
+        if (!SayByState(run, NET, NET_TRIES)) ShowRemark(run, REMARK_USELESS_ACTION);
     }
 }
 
@@ -747,26 +761,24 @@ void NetPlace(const ScriptRun& run, int) {
 constexpr Reply GATE_LOOKS[] = {LineBack(30, SHOWN_LONGER, 1, 1), Line(30, SHOWN_LONGER), Line(31, SHOWN_LONG)};
 // Punch the gate (it hurts), climb to the balcony, climb the ropes.
 constexpr Question TRY_THE_GATE = {33, {34, 35, 36}, 3, {NO_REPLY, Line(38, SHOWN_MEDIUM), Line(39, SHOWN_BRIEF)}};
+// Look and Use from the balcony, and Use once it is open.
+constexpr PositionReply GATE_LOOKS_FROM[] = {{ON_BALCONY, Line(32, SHOWN_MEDIUM)}};
+constexpr PositionReply GATE_USES_FROM[] = {{ON_BALCONY, Line(40, SHOWN_MEDIUM)}, {GATE_OPEN_GROUND, Line(41, SHOWN_LONGEST)}};
 
 void Gate(const ScriptRun& run, int) {
-    const int16_t state = State(run, GATE);
     const bool walking = Standing();
     if (Looking()) {
-        if (Position() == ON_BALCONY)
-            ShowScreenLineAndEnd(run, 32, SHOWN_MEDIUM);
-        else if (!walking)
+        if (SayByPosition(run, GATE, GATE_LOOKS_FROM)) return;
+        if (!walking)
             ShowSpeakerLineAndEnd(run, HERO_LABEL, 10, SHOWN_SHORT);
         else
             SayByState(run, GATE, GATE_LOOKS);
         return;
     }
-    if (Position() == ON_BALCONY) {
-        ShowScreenLineAndEnd(run, 40, SHOWN_MEDIUM);
-    } else if (Position() == GATE_OPEN_GROUND) {
-        ShowScreenLineAndEnd(run, 41, SHOWN_LONGEST);
-    } else if (!walking) {
+    if (SayByPosition(run, GATE, GATE_USES_FROM)) return;
+    if (!walking) {
         ShowSpeakerLineAndEnd(run, HERO_LABEL, 22, SHOWN_SHORT);
-    } else if (OneOf(state, 0, 1)) {
+    } else if (OneOf(State(run, GATE), 0, 1)) {
         const int answer = Ask(run, TRY_THE_GATE);
         if (answer == 1) {
             DamageWithLine(run, 37, SHOWN_LONG);
