@@ -70,6 +70,43 @@ void LeaveTheCastleRoom(const ScriptRun& run) {
         GoToScreen(run, SCREEN_KINGDOM_MAP);
 }
 
+// A way out of a room, open always (entry -1) or while its entry holds the
+// open value, to a screen or (0) out of the castle room. A shut one is not
+// there to look at and of no use. Row: screen, hotspot, entry, open value,
+// screen.
+struct DoorwayRow {
+    uint32_t screen;
+    int16_t hotspot;
+    int entry;
+    int16_t openValue;
+    int32_t to;
+};
+constexpr DoorwayRow DOORWAYS[] = {
+    {SCREEN_TORTURE_HALL, 1, -1, 0, 0},               // the way out
+    {SCREEN_GUARD_ROOM, 1, 26, 0, 0},                 // the way out, shut with the weight taken
+    {SCREEN_GUARD_ROOM, 9, 34, 1, SCREEN_UPPER_ROOM},  // the way up, open by the whip
+};
+
+void Doorway(const ScriptRun& run, int hotspot) {
+    for (const DoorwayRow& row : DOORWAYS) {
+        if (row.screen != run.screen || row.hotspot != hotspot) continue;
+        const bool open = row.entry < 0 || State(run, row.entry) == row.openValue;
+        if (Looking()) {
+            if (open)
+                LookAtExit(run);
+            else
+                ShowRemark(run, REMARK_NOTHING_THERE);
+        } else if (!open) {
+            ShowRemark(run, REMARK_USELESS_ACTION);
+        } else if (row.to == 0) {
+            LeaveTheCastleRoom(run);
+        } else {
+            GoToScreen(run, row.to);
+        }
+        return;
+    }
+}
+
 // ---------------------------------------------------------------- plain objects
 
 // An object that is looked at and tried, nothing more: the first look
@@ -194,13 +231,6 @@ constexpr int DRUGGED_LABEL = 35;
 
 void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, SHOWN_LONGER); }
 
-void WayOut(const ScriptRun& run, int) {
-    if (Looking())
-        LookAtExit(run);
-    else
-        LeaveTheCastleRoom(run);
-}
-
 // The lever: only the right-hand turn with the rope inside makes a net.
 // Look by the machine's state (3, the net made, has no line).
 constexpr Reply MACHINE_LOOKS[] = {
@@ -286,7 +316,7 @@ void Rack(const ScriptRun& run, int hotspot) {
 
 // The hero first, then the hotspots in ascending order.
 constexpr LocationHotspot HOTSPOTS[] = {
-    {1, WayOut, 0}, {2, Machine, 0}, {3, Whips, 0}, {4, Prisoner, 0},
+    {1, Doorway, 0}, {2, Machine, 0}, {3, Whips, 0}, {4, Prisoner, 0},
     {5, Rack, 0},   {6, Plain, 0},   {7, Plain, 0},
 };
 
@@ -349,20 +379,6 @@ constexpr int HERO_LABEL = GUARDS_HERO_LABEL;
 constexpr int WEIGHT_TAKEN = 3, BUCKET_IN_PLACE = 4;
 
 void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, SHOWN_SHORT); }
-
-void WayOut(const ScriptRun& run, int) {
-    const bool open = State(run, WAY_OUT) == 0;
-    if (Looking()) {
-        if (open)
-            LookAtExit(run);
-        else
-            ShowRemark(run, REMARK_NOTHING_THERE);
-    } else if (!open) {
-        ShowRemark(run, REMARK_USELESS_ACTION);
-    } else {
-        LeaveTheCastleRoom(run);
-    }
-}
 
 // Look and Use by the door's state: open, shut.
 constexpr Reply DOOR_LOOKS[] = {Line(1, SHOWN_MEDIUM), Line(2, SHOWN_LONG)};
@@ -449,23 +465,9 @@ void Tempting(const ScriptRun& run, int hotspot) {
     }
 }
 
-void WayUp(const ScriptRun& run, int) {
-    const bool open = State(run, WAY_UP) == 1;
-    if (Looking()) {
-        if (open)
-            LookAtExit(run);
-        else
-            ShowRemark(run, REMARK_NOTHING_THERE);
-    } else if (open) {
-        GoToScreen(run, SCREEN_UPPER_ROOM);
-    } else {
-        ShowRemark(run, REMARK_USELESS_ACTION);
-    }
-}
-
 constexpr LocationHotspot HOTSPOTS[] = {
-    {1, WayOut, 0}, {2, Door, 0},     {3, Bucket, 0},   {4, Plain, 0}, {5, Weight, 0},
-    {6, Ring, 0},   {7, Tempting, 0}, {8, Tempting, 0}, {9, WayUp, 0},
+    {1, Doorway, 0}, {2, Door, 0},     {3, Bucket, 0},   {4, Plain, 0}, {5, Weight, 0},
+    {6, Ring, 0},   {7, Tempting, 0}, {8, Tempting, 0}, {9, Doorway, 0},
 };
 
 // ---------------------------------------------------------------- mode 1
