@@ -137,8 +137,8 @@ void Plain(const ScriptRun& run, int hotspot) {
 
 // ---------------------------------------------------------------- taking an object
 
-// The question: yes is the taking line with +2 and the entry at 2, no the
-// refusal. When the line closes the object leaves the picture for the
+// The question: yes is the taking line, its points and the entry at 2; no
+// the refusal. When the line closes the object leaves the picture for the
 // inventory (entry 3). Once it is taken Use says `taken`, or (NO_REPLY) the
 // useless-action remark.
 struct Take {
