@@ -338,7 +338,7 @@ void DrinkForThePrisoner(const ScriptRun& run, int) {
 constexpr SequenceLine ROPE_LINES[] = {{PLAIN, 63, SHOWN_MEDIUM, 2}, {PLAIN, 64, SHOWN_MEDIUM, 0}};
 
 void RopeIntoTheMachine(const ScriptRun& run, int) {
-    if (NextItemLine(run, ROPE_LINES, 2)) {
+    if (NextItemLine(run, ROPE_LINES, static_cast<int>(std::size(ROPE_LINES)))) {
         if (ItemStep() == 2) scriptHost.playSound(SOUND_MACHINE);
     } else if (ItemStep() == 2) {
         SetState(run, MACHINE, 2);
