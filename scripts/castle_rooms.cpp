@@ -30,7 +30,22 @@
 
 namespace {
 
+using steps::Ask;
+using steps::AskAndReply;
+using steps::HandOver;
+using steps::ItemSequence;
 using steps::ItemStep;
+using steps::KEEP;
+using steps::Line;
+using steps::LineBack;
+using steps::LineThen;
+using steps::NO_REPLY;
+using steps::Question;
+using steps::Reply;
+using steps::SayByState;
+using steps::Speak;
+using steps::SpeakBack;
+using steps::SpeakThen;
 using steps::TryPlainObject;
 using steps::PlainObjectAt;
 using steps::PlainObject;
@@ -40,6 +55,7 @@ using steps::MoveHero;
 using steps::NothingWithTheItem;
 using steps::OneOf;
 using steps::RunOf;
+using steps::Say;
 using steps::SetState;
 using steps::State;
 
@@ -52,6 +68,43 @@ void LeaveTheCastleRoom(const ScriptRun& run) {
         GoToScreen(run, SCREEN_CASTLE_MAP);
     else if (gameStatus.chapter >= CHAPTER_GATE_OPEN)
         GoToScreen(run, SCREEN_KINGDOM_MAP);
+}
+
+// A way out of a room, open always (entry -1) or while its entry holds the
+// open value, to a screen or (0) out of the castle room. A shut one is not
+// there to look at and of no use. Row: screen, hotspot, entry, open value,
+// screen.
+struct DoorwayRow {
+    uint32_t screen;
+    int16_t hotspot;
+    int entry;
+    int16_t openValue;
+    int32_t to;
+};
+constexpr DoorwayRow DOORWAYS[] = {
+    {SCREEN_TORTURE_HALL, 1, -1, 0, 0},               // the way out
+    {SCREEN_GUARD_ROOM, 1, 26, 0, 0},                 // the way out, shut with the weight taken
+    {SCREEN_GUARD_ROOM, 9, 34, 1, SCREEN_UPPER_ROOM},  // the way up, open by the whip
+};
+
+void Doorway(const ScriptRun& run, int hotspot) {
+    for (const DoorwayRow& row : DOORWAYS) {
+        if (row.screen != run.screen || row.hotspot != hotspot) continue;
+        const bool open = row.entry < 0 || State(run, row.entry) == row.openValue;
+        if (Looking()) {
+            if (open)
+                LookAtExit(run);
+            else
+                ShowRemark(run, REMARK_NOTHING_THERE);
+        } else if (!open) {
+            ShowRemark(run, REMARK_USELESS_ACTION);
+        } else if (row.to == 0) {
+            LeaveTheCastleRoom(run);
+        } else {
+            GoToScreen(run, row.to);
+        }
+        return;
+    }
 }
 
 // ---------------------------------------------------------------- plain objects
@@ -84,48 +137,40 @@ void Plain(const ScriptRun& run, int hotspot) {
 
 // ---------------------------------------------------------------- taking an object
 
-// The question, the taking line with +2 and the entry at 2; when the line
-// closes the object leaves the picture for the inventory (entry 3). Once it
-// is taken Use says `takenSlot`, or the useless-action remark.
+// The question: yes is the taking line, its points and the entry at 2; no
+// the refusal. When the line closes the object leaves the picture for the
+// inventory (entry 3). Once it is taken Use says `taken`, or (NO_REPLY) the
+// useless-action remark.
 struct Take {
     int entry;
-    int prompt, yes, no;
-    int takingSlot, takingTime;
-    int refusedLabel, refusedSlot, refusedTime;   // label -1: a plain line
-    int takenSlot, takenTime;                     // slot -1: the remark
+    Question ask;
+    Reply taken;
     uint32_t item;
 };
 constexpr int HALL_HERO_LABEL = 10;
-constexpr Take TAKE_WHIP = {21, 15, 16, 17, 18, SHOWN_MEDIUM, HALL_HERO_LABEL, 19, SHOWN_SHORT, 20, SHOWN_LONGER, ITEM_WHIP};
-constexpr Take TAKE_BUCKET = {28, 6, 7, 8, 9, SHOWN_MEDIUM, -1, 10, SHOWN_SHORT, -1, 0, ITEM_BUCKET};
-constexpr Take TAKE_BOTTLE = {35, 2, 3, 4, 5, SHOWN_LONGER, -1, 6, SHOWN_SHORT, -1, 0, ITEM_STRONG_DRINK};
+constexpr int GUARDS_HERO_LABEL = 20;
+constexpr Take TAKE_WHIP = {21, {15, {16, 17}, 2, {LineThen(18, SHOWN_MEDIUM, 2, 2), Speak(HALL_HERO_LABEL, 19, SHOWN_SHORT)}},
+                            Line(20, SHOWN_LONGER), ITEM_WHIP};
+constexpr Take TAKE_BUCKET = {28, {6, {7, 8}, 2, {LineThen(9, SHOWN_MEDIUM, 2, 2), Line(10, SHOWN_SHORT)}}, NO_REPLY,
+                              ITEM_BUCKET};
+constexpr Take TAKE_BOTTLE = {35, {2, {3, 4}, 2, {LineThen(5, SHOWN_LONGER, 2, 2), Line(6, SHOWN_SHORT)}}, NO_REPLY,
+                              ITEM_STRONG_DRINK};
+// The weight scores nothing for the taking.
+constexpr Take TAKE_WEIGHT = {30,
+                              {16, {17, 18}, 2,
+                               {SpeakThen(GUARDS_HERO_LABEL, 19, SHOWN_LONG, 2), Speak(GUARDS_HERO_LABEL, 21, SHOWN_SHORT)}},
+                              Line(22, SHOWN_SHORT), ITEM_WEIGHT};
 
 void TakeObject(const ScriptRun& run, const Take& take) {
     const int16_t state = State(run, take.entry);
-    if (OneOf(state, 0, 1)) {
-        switch (AskScreenQuestion(run, take.prompt, take.yes, take.no)) {
-            case 1:
-                ShowScreenLine(run, take.takingSlot, take.takingTime);
-                scriptHost.addScore(2);
-                SetState(run, take.entry, 2);
-                break;
-            case 2:
-                if (take.refusedLabel < 0)
-                    ShowScreenLineAndEnd(run, take.refusedSlot, take.refusedTime);
-                else
-                    ShowSpeakerLineAndEnd(run, take.refusedLabel, take.refusedSlot, take.refusedTime);
-                break;
-            default: break;
-        }
-    } else if (state == 2) {
-        SetState(run, take.entry, 3);
-        RedrawLocation(run);
-        GiveItem(take.item);
-    } else if (state == 3 && take.takenSlot >= 0) {
-        ShowScreenLineAndEnd(run, take.takenSlot, take.takenTime);
-    } else {
+    if (OneOf(state, 0, 1))
+        AskAndReply(run, take.entry, take.ask);
+    else if (state == 2)
+        HandOver(run, take.entry, 3, take.item);
+    else if (state == 3 && take.taken.slot >= 0)
+        Say(run, take.entry, take.taken);
+    else
         ShowRemark(run, REMARK_USELESS_ACTION);
-    }
 }
 
 // Look like a plain object, Use takes it.
@@ -135,6 +180,37 @@ void LookOrTake(const ScriptRun& run, int hotspot, const Take& take) {
         if (object != nullptr) LookAtPlainObject(run, *object);
     } else {
         TakeObject(run, take);
+    }
+}
+
+// ---------------------------------------------------------------- items answered with a line
+
+// A held item that only draws a line (plain, or under a speaker label) from
+// the object it is used on. Row: screen, hotspot, item, label, line, time.
+struct ItemLine {
+    uint32_t screen;
+    int16_t hotspot;
+    uint32_t item;
+    int label, slot, time;
+};
+constexpr ItemLine ITEM_LINES[] = {
+    {SCREEN_TORTURE_HALL, 4, ITEM_WHIP, PLAIN, 54, SHOWN_LONG},                 // on the prisoner
+    {SCREEN_TORTURE_HALL, 4, ITEM_BUCKET, PLAIN, 55, SHOWN_LONGER},
+    {SCREEN_TORTURE_HALL, 4, ITEM_BUCKET_DIRTY_WATER, 56, 57, SHOWN_SHORT},
+    {SCREEN_TORTURE_HALL, 4, ITEM_KNIFE, PLAIN, 62, SHOWN_LONG},
+    {SCREEN_CASTLE_EXIT, 2, ITEM_BUCKET, PLAIN, 46, SHOWN_SHORT},               // on the seesaw
+    {SCREEN_CASTLE_EXIT, 2, ITEM_BUCKET_DIRTY_WATER, PLAIN, 47, SHOWN_LONG},
+};
+
+// The row of the run's screen, the hotspot and the held item answers.
+void ItemAnswer(const ScriptRun& run, int hotspot) {
+    for (const ItemLine& row : ITEM_LINES) {
+        if (row.screen != run.screen || row.hotspot != hotspot || row.item != run.arg) continue;
+        if (row.label == PLAIN)
+            AnswerTheItem(run, row.slot, row.time);
+        else
+            AnswerTheItemBySpeaker(run, row.label, row.slot, row.time);
+        return;
     }
 }
 
@@ -155,46 +231,28 @@ constexpr int DRUGGED_LABEL = 35;
 
 void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, SHOWN_LONGER); }
 
-void WayOut(const ScriptRun& run, int) {
-    if (Looking())
-        LookAtExit(run);
-    else
-        LeaveTheCastleRoom(run);
-}
-
 // The lever: only the right-hand turn with the rope inside makes a net.
+// Look by the machine's state (3, the net made, has no line).
+constexpr Reply MACHINE_LOOKS[] = {
+    LineBack(1, SHOWN_LONGER, 1, 1), Line(1, SHOWN_LONGER), Line(2, SHOWN_SHORT), NO_REPLY, Line(3, SHOWN_LONG),
+};
+
 void Machine(const ScriptRun& run, int) {
     const int16_t state = State(run, MACHINE);
     if (Looking()) {
-        switch (state) {
-            case 0:
-                ShowScreenLine(run, 1, SHOWN_LONGER);
-                scriptHost.addScore(1);
-                SetState(run, MACHINE, 1);
-                scriptHost.endInteraction();
-                break;
-            case 1: ShowScreenLineAndEnd(run, 1, SHOWN_LONGER); break;
-            case 2: ShowScreenLineAndEnd(run, 2, SHOWN_SHORT); break;
-            case 4: ShowScreenLineAndEnd(run, 3, SHOWN_LONG); break;
-            default: ShowRemark(run, REMARK_NOTHING_THERE); break;
-        }
+        if (!SayByState(run, MACHINE, MACHINE_LOOKS)) ShowRemark(run, REMARK_NOTHING_THERE);
         return;
     }
     if (OneOf(state, 0, 1) || state == 2) {
-        const int answer = AskScreenQuestion3(run, 4, 5, 6, 7);
-        if (answer == 2 && state == 2) {
-            ShowScreenLine(run, 11, SHOWN_LONGER);
-            scriptHost.addScore(2);
-            SetState(run, MACHINE, 3);
-        } else if (answer == 1 || answer == 2) {
-            ShowScreenLineAndEnd(run, 8, SHOWN_BRIEF);
-        } else if (answer == 3) {
-            ShowSpeakerLineAndEnd(run, HERO_LABEL, 9, SHOWN_SHORT);
-        }
+        // Left, right or leave it: the right-hand turn makes the net once the
+        // rope is in; before, both turns only creak.
+        const Question lever = {4, {5, 6, 7}, 3,
+                                {Line(8, SHOWN_BRIEF),
+                                 state == 2 ? LineThen(11, SHOWN_LONGER, 3, 2) : Line(8, SHOWN_BRIEF),
+                                 Speak(HERO_LABEL, 9, SHOWN_SHORT)}};
+        AskAndReply(run, MACHINE, lever);
     } else if (state == 3) {
-        SetState(run, MACHINE, 4);
-        RedrawLocation(run);
-        GiveItem(ITEM_NET);
+        HandOver(run, MACHINE, 4, ITEM_NET);
     } else if (state == 4) {
         ShowScreenLineAndEnd(run, 12, SHOWN_SHORT);
     } else {
@@ -202,151 +260,100 @@ void Machine(const ScriptRun& run, int) {
     }
 }
 
+// Look by the whips' state: a first look, then the reminder; 3: one taken.
+constexpr Reply WHIP_LOOKS[] = {LineBack(13, SHOWN_LONG, 1, 1), Line(13, SHOWN_LONG), NO_REPLY, Line(14, SHOWN_MEDIUM)};
+
 void Whips(const ScriptRun& run, int) {
-    if (Looking()) {
-        if (State(run, WHIPS) == 3)
-            ShowScreenLineAndEnd(run, 14, SHOWN_MEDIUM);
-        else if (!FirstLook(run, WHIPS, 13, SHOWN_LONG))
-            ShowRemark(run, REMARK_NOTHING_THERE);
-    } else {
+    if (!Looking())
         TakeObject(run, TAKE_WHIP);
-    }
+    else if (!SayByState(run, WHIPS, WHIP_LOOKS))
+        ShowRemark(run, REMARK_NOTHING_THERE);
 }
 
-// His replies to the four things the hero may say to him.
-constexpr int PRISONER_REPLIES[4][2] = {{30, 6}, {31, 4}, {32, 4}, {33, 7}};
+// Look by the prisoner's state (3 and 4, while he talks, have no line).
+constexpr Reply PRISONER_LOOKS[] = {
+    LineBack(21, SHOWN_MEDIUM, 1, 1), Line(22, SHOWN_SHORT), Line(23, SHOWN_LONG), NO_REPLY, NO_REPLY,
+    Line(23, SHOWN_LONG),
+};
+
+// The four things the hero may say to him, and his replies.
+constexpr Question TALK_TO_THE_PRISONER = {24, {25, 26, 27, 28}, 4,
+                                           {Speak(PRISONER_LABEL, 30, SHOWN_LONG), Speak(PRISONER_LABEL, 31, SHOWN_SHORT),
+                                            Speak(PRISONER_LABEL, 32, SHOWN_SHORT), Speak(PRISONER_LABEL, 33, SHOWN_LONGER)}};
+// Drugged: how he feels (and back to the question), or the knife pulled out.
+constexpr Question TALK_TO_THE_DRUGGED = {24, {34, 27}, 2,
+                                          {SpeakThen(DRUGGED_LABEL, 36, SHOWN_LONG, 3),
+                                           SpeakThen(DRUGGED_LABEL, 37, SHOWN_MEDIUM, 4, 4)}};
+// Use by the prisoner's state, past the questions: 3 the hero's answer
+// (back to drugged), 4 the knife taken, 5 the hero's remark.
+constexpr Reply PRISONER_USE_LINES[] = {SpeakBack(HERO_LABEL, 38, SHOWN_SHORT, 2), NO_REPLY,
+                                        Speak(HERO_LABEL, 39, SHOWN_SHORT)};
 
 void Prisoner(const ScriptRun& run, int) {
     const int16_t state = State(run, PRISONER);
-    if (Looking()) {
-        switch (state) {
-            case 0:
-                ShowScreenLine(run, 21, SHOWN_MEDIUM);
-                scriptHost.addScore(1);
-                SetState(run, PRISONER, 1);
-                scriptHost.endInteraction();
-                break;
-            case 1: ShowScreenLineAndEnd(run, 22, SHOWN_SHORT); break;
-            case 2:
-            case 5: ShowScreenLineAndEnd(run, 23, SHOWN_LONG); break;
-            default: break;
-        }
-        return;
-    }
-    switch (state) {
-        case 0:
-        case 1: {
-            const int answer = AskScreenQuestion4(run, 24, 25, 26, 27, 28);
-            if (answer >= 1 && answer <= 4) {
-                const int* reply = PRISONER_REPLIES[answer - 1];
-                ShowSpeakerLineAndEnd(run, PRISONER_LABEL, reply[0], reply[1]);
-            }
-            break;
-        }
-        case 2:
-            switch (AskScreenQuestion(run, 24, 34, 27)) {
-                case 1:
-                    ShowSpeakerLine(run, DRUGGED_LABEL, 36, SHOWN_LONG);
-                    SetState(run, PRISONER, 3);
-                    break;
-                case 2:
-                    ShowSpeakerLine(run, DRUGGED_LABEL, 37, SHOWN_MEDIUM);
-                    scriptHost.addScore(4);
-                    SetState(run, PRISONER, 4);
-                    break;
-                default: break;
-            }
-            break;
-        case 3:
-            ShowSpeakerLine(run, HERO_LABEL, 38, SHOWN_SHORT);
-            SetState(run, PRISONER, 2);
-            scriptHost.endInteraction();
-            break;
-        case 4:
-            SetState(run, PRISONER, 5);
-            RedrawLocation(run);
-            GiveItem(ITEM_KNIFE);
-            break;
-        case 5: ShowSpeakerLineAndEnd(run, HERO_LABEL, 39, SHOWN_SHORT); break;
-        default: ShowRemark(run, REMARK_USELESS_ACTION); break;
-    }
+    if (Looking())
+        SayByState(run, PRISONER, PRISONER_LOOKS);
+    else if (OneOf(state, 0, 1))
+        AskAndReply(run, PRISONER, TALK_TO_THE_PRISONER);
+    else if (state == 2)
+        AskAndReply(run, PRISONER, TALK_TO_THE_DRUGGED);
+    else if (state == 4)
+        HandOver(run, PRISONER, 5, ITEM_KNIFE);
+    else if (!SayByState(run, PRISONER, PRISONER_USE_LINES, 3))
+        ShowRemark(run, REMARK_USELESS_ACTION);
 }
 
 // Lie down, destroy it, or leave it.
-constexpr int RACK_ANSWERS[3][2] = {{45, 3}, {46, 4}, {47, 4}};
+constexpr Question TRY_THE_RACK = {41, {42, 43, 44}, 3,
+                                   {Line(45, SHOWN_BRIEF), Line(46, SHOWN_SHORT), Line(47, SHOWN_SHORT)}};
 
 void Rack(const ScriptRun& run, int hotspot) {
-    if (Looking() || !OneOf(State(run, RACK), 0, 1)) {
+    if (Looking() || !OneOf(State(run, RACK), 0, 1))
         Plain(run, hotspot);
-        return;
-    }
-    const int answer = AskScreenQuestion3(run, 41, 42, 43, 44);
-    if (answer >= 1 && answer <= 3) ShowScreenLineAndEnd(run, RACK_ANSWERS[answer - 1][0], RACK_ANSWERS[answer - 1][1]);
+    else
+        AskAndReply(run, RACK, TRY_THE_RACK);
 }
 
 // The hero first, then the hotspots in ascending order.
 constexpr LocationHotspot HOTSPOTS[] = {
-    {1, WayOut, 0}, {2, Machine, 0}, {3, Whips, 0}, {4, Prisoner, 0},
+    {1, Doorway, 0}, {2, Machine, 0}, {3, Whips, 0}, {4, Prisoner, 0},
     {5, Rack, 0},   {6, Plain, 0},   {7, Plain, 0},
 };
 
 // ---------------------------------------------------------------- mode 1
 
-void WhipOnThePrisoner(const ScriptRun& run, int) { AnswerTheItem(run, 54, SHOWN_LONG); }
-void BucketOnThePrisoner(const ScriptRun& run, int) { AnswerTheItem(run, 55, SHOWN_LONGER); }
-void DirtyWaterOnThePrisoner(const ScriptRun& run, int) { AnswerTheItemBySpeaker(run, 56, 57, SHOWN_SHORT); }
-void KnifeOnThePrisoner(const ScriptRun& run, int) { AnswerTheItem(run, 62, SHOWN_LONG); }
 
 // The strong drink takes his pain away.
+constexpr SequenceLine DRINK_LINES[] = {
+    {PLAIN, 58, SHOWN_LONG, 4}, {PLAIN, 59, SHOWN_SHORT, 0}, {60, 61, SHOWN_MEDIUM, 0}};
+
 void DrinkForThePrisoner(const ScriptRun& run, int) {
-    switch (ItemStep()) {
-        case 0:
-            ShowScreenLine(run, 58, SHOWN_LONG);
-            scriptHost.addScore(4);
-            ItemStep() = 1;
-            break;
-        case 1:
-            ShowScreenLine(run, 59, SHOWN_SHORT);
-            ItemStep() = 2;
-            break;
-        case 2:
-            ShowSpeakerLine(run, 60, 61, SHOWN_MEDIUM);
-            ItemStep() = 3;
-            break;
-        case 3:
-            SetState(run, PRISONER, 2);
-            EndItemSequence(run);
-            break;
-        default: NothingWithTheItem(); break;
-    }
+    ItemSequence(run, DRINK_LINES, [](const ScriptRun& r) {
+        SetState(r, PRISONER, 2);
+        EndItemSequence(r);
+    });
 }
 
+// The machine creaks as the rope goes in.
+constexpr SequenceLine ROPE_LINES[] = {{PLAIN, 63, SHOWN_MEDIUM, 2}, {PLAIN, 64, SHOWN_MEDIUM, 0}};
+
 void RopeIntoTheMachine(const ScriptRun& run, int) {
-    switch (ItemStep()) {
-        case 0:
-            ShowScreenLine(run, 63, SHOWN_MEDIUM);
-            scriptHost.addScore(2);
-            ItemStep() = 1;
-            break;
-        case 1:
-            ShowScreenLine(run, 64, SHOWN_MEDIUM);
-            scriptHost.playSound(SOUND_MACHINE);
-            ItemStep() = 2;
-            break;
-        case 2:
-            SetState(run, MACHINE, 2);
-            EndItemSequence(run);
-            break;
-        default: NothingWithTheItem(); break;
+    if (NextItemLine(run, ROPE_LINES, static_cast<int>(std::size(ROPE_LINES)))) {
+        if (ItemStep() == 2) scriptHost.playSound(SOUND_MACHINE);
+    } else if (ItemStep() == 2) {
+        SetState(run, MACHINE, 2);
+        EndItemSequence(run);
+    } else {
+        NothingWithTheItem();
     }
 }
 
 constexpr LocationItemRow ITEM_ROWS[] = {
-    {4, ITEM_WHIP, WhipOnThePrisoner},
-    {4, ITEM_BUCKET, BucketOnThePrisoner},
-    {4, ITEM_BUCKET_DIRTY_WATER, DirtyWaterOnThePrisoner},
+    {4, ITEM_WHIP, ItemAnswer},
+    {4, ITEM_BUCKET, ItemAnswer},
+    {4, ITEM_BUCKET_DIRTY_WATER, ItemAnswer},
     {4, ITEM_STRONG_DRINK, DrinkForThePrisoner},
-    {4, ITEM_KNIFE, KnifeOnThePrisoner},
+    {4, ITEM_KNIFE, ItemAnswer},
     {2, ITEM_ROPE, RopeIntoTheMachine},
 };
 
@@ -368,90 +375,54 @@ enum Entry : int {
     WAY_UP = 34,    // 1: open
 };
 
-constexpr int HERO_LABEL = 20;
+constexpr int HERO_LABEL = GUARDS_HERO_LABEL;
 constexpr int WEIGHT_TAKEN = 3, BUCKET_IN_PLACE = 4;
 
 void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, SHOWN_SHORT); }
 
-void WayOut(const ScriptRun& run, int) {
-    const bool open = State(run, WAY_OUT) == 0;
-    if (Looking()) {
-        if (open)
-            LookAtExit(run);
-        else
-            ShowRemark(run, REMARK_NOTHING_THERE);
-    } else if (!open) {
-        ShowRemark(run, REMARK_USELESS_ACTION);
-    } else {
-        LeaveTheCastleRoom(run);
-    }
-}
+// Look and Use by the door's state: open, shut.
+constexpr Reply DOOR_LOOKS[] = {Line(1, SHOWN_MEDIUM), Line(2, SHOWN_LONG)};
+constexpr Reply DOOR_TRIES[] = {Line(3, SHOWN_MEDIUM), Line(4, SHOWN_LONG)};
 
 void Door(const ScriptRun& run, int) {
-    const int16_t state = State(run, DOOR);
-    if (state != 0 && state != 1)
-        ShowRemark(run, Looking() ? REMARK_NOTHING_THERE : REMARK_USELESS_ACTION);
-    else if (Looking())
-        ShowScreenLineAndEnd(run, state == 0 ? 1 : 2, state == 0 ? SHOWN_MEDIUM : SHOWN_LONG);
-    else
-        ShowScreenLineAndEnd(run, state == 0 ? 3 : 4, state == 0 ? SHOWN_MEDIUM : SHOWN_LONG);
+    if (Looking()) {
+        if (!SayByState(run, DOOR, DOOR_LOOKS)) ShowRemark(run, REMARK_NOTHING_THERE);
+    } else if (!SayByState(run, DOOR, DOOR_TRIES)) {
+        ShowRemark(run, REMARK_USELESS_ACTION);
+    }
 }
 
 void Bucket(const ScriptRun& run, int hotspot) { LookOrTake(run, hotspot, TAKE_BUCKET); }
 
-// The weight holds the door open: taking it shuts the hero in.
+// The weight holds the door open: taking it shuts the hero in. Look by its
+// state (2, while it is taken, has no line).
+constexpr Reply WEIGHT_LOOKS[] = {
+    LineBack(13, SHOWN_MEDIUM, 1, 1), Line(13, SHOWN_MEDIUM), NO_REPLY, Line(14, SHOWN_SHORT), Line(15, SHOWN_MEDIUM),
+};
+
 void Weight(const ScriptRun& run, int) {
     const int16_t state = State(run, WEIGHT);
     if (Looking()) {
-        if (state == WEIGHT_TAKEN)
-            ShowScreenLineAndEnd(run, 14, SHOWN_SHORT);
-        else if (state == BUCKET_IN_PLACE)
-            ShowScreenLineAndEnd(run, 15, SHOWN_MEDIUM);
-        else if (!FirstLook(run, WEIGHT, 13, SHOWN_MEDIUM))
-            ShowRemark(run, REMARK_NOTHING_THERE);
-        return;
-    }
-    if (OneOf(state, 0, 1)) {
-        switch (AskScreenQuestion(run, 16, 17, 18)) {
-            case 1:
-                ShowSpeakerLine(run, HERO_LABEL, 19, SHOWN_LONG);
-                SetState(run, WEIGHT, 2);
-                break;
-            case 2: ShowSpeakerLineAndEnd(run, HERO_LABEL, 21, SHOWN_SHORT); break;
-            default: break;
-        }
-    } else if (state == 2) {
-        SetState(run, WAY_OUT, 1);
-        SetState(run, DOOR, 1);
-        SetState(run, WEIGHT, WEIGHT_TAKEN);
-        RedrawLocation(run);
-        GiveItem(ITEM_WEIGHT);
-    } else if (state == WEIGHT_TAKEN) {
-        ShowScreenLineAndEnd(run, 22, SHOWN_SHORT);
+        if (!SayByState(run, WEIGHT, WEIGHT_LOOKS)) ShowRemark(run, REMARK_NOTHING_THERE);
     } else if (state == BUCKET_IN_PLACE) {
         ShowScreenLineAndEnd(run, 23, SHOWN_LONG);
     } else {
-        ShowRemark(run, REMARK_USELESS_ACTION);
+        if (state == 2) {
+            SetState(run, WAY_OUT, 1);
+            SetState(run, DOOR, 1);
+        }
+        TakeObject(run, TAKE_WEIGHT);
     }
 }
 
+// Look by the ring's state (2: the whip caught in it); Use while it is bare.
+constexpr Reply RING_LOOKS[] = {LineBack(24, SHOWN_MEDIUM, 1, 2), Line(24, SHOWN_MEDIUM), Line(25, SHOWN_SHORT)};
+constexpr Reply RING_TRIES[] = {Line(26, SHOWN_SHORT), Line(26, SHOWN_SHORT)};
+
 void Ring(const ScriptRun& run, int) {
-    const int16_t state = State(run, RING);
     if (Looking()) {
-        switch (state) {
-            case 0:
-                ShowScreenLine(run, 24, SHOWN_MEDIUM);
-                scriptHost.addScore(2);
-                SetState(run, RING, 1);
-                scriptHost.endInteraction();
-                break;
-            case 1: ShowScreenLineAndEnd(run, 24, SHOWN_MEDIUM); break;
-            case 2: ShowScreenLineAndEnd(run, 25, SHOWN_SHORT); break;
-            default: ShowRemark(run, REMARK_NOTHING_THERE); break;
-        }
-    } else if (OneOf(state, 0, 1)) {
-        ShowScreenLineAndEnd(run, 26, SHOWN_SHORT);
-    } else {
+        if (!SayByState(run, RING, RING_LOOKS)) ShowRemark(run, REMARK_NOTHING_THERE);
+    } else if (!SayByState(run, RING, RING_TRIES)) {
         ShowRemark(run, REMARK_USELESS_ACTION);
     }
 }
@@ -463,11 +434,11 @@ struct Temptation {
     int prompt, yes, no;
     int hurtLabel, hurtSlot, hurtTime;   // label -1: a plain line
     bool painSound;
-    int refusedLabel, refusedSlot, refusedTime;
+    Reply refused;
 };
 constexpr Temptation TEMPTATIONS[] = {
-    {7, 32, 28, 29, 30, HERO_LABEL, 31, SHOWN_SHORT, true, HERO_LABEL, 32, SHOWN_MEDIUM},   // jump into the fire
-    {8, 33, 34, 35, 36, -1, 37, SHOWN_LONGER, false, -1, 38, SHOWN_LONG},                  // a nap in the guard's bed
+    {7, 32, 28, 29, 30, HERO_LABEL, 31, SHOWN_SHORT, true, Speak(HERO_LABEL, 32, SHOWN_MEDIUM)},   // jump into the fire
+    {8, 33, 34, 35, 36, PLAIN, 37, SHOWN_LONGER, false, Line(38, SHOWN_LONG)},                     // a nap in the guard's bed
 };
 
 void Tempting(const ScriptRun& run, int hotspot) {
@@ -489,33 +460,14 @@ void Tempting(const ScriptRun& run, int hotspot) {
                 DamageWithSpeakerLine(run, t.hurtLabel, t.hurtSlot, t.hurtTime);
             if (t.painSound) scriptHost.playSound(SOUND_PAIN);
             break;
-        case 2:
-            if (t.refusedLabel < 0)
-                ShowScreenLineAndEnd(run, t.refusedSlot, t.refusedTime);
-            else
-                ShowSpeakerLineAndEnd(run, t.refusedLabel, t.refusedSlot, t.refusedTime);
-            break;
+        case 2: Say(run, t.entry, t.refused); break;
         default: break;
     }
 }
 
-void WayUp(const ScriptRun& run, int) {
-    const bool open = State(run, WAY_UP) == 1;
-    if (Looking()) {
-        if (open)
-            LookAtExit(run);
-        else
-            ShowRemark(run, REMARK_NOTHING_THERE);
-    } else if (open) {
-        GoToScreen(run, SCREEN_UPPER_ROOM);
-    } else {
-        ShowRemark(run, REMARK_USELESS_ACTION);
-    }
-}
-
 constexpr LocationHotspot HOTSPOTS[] = {
-    {1, WayOut, 0}, {2, Door, 0},     {3, Bucket, 0},   {4, Plain, 0}, {5, Weight, 0},
-    {6, Ring, 0},   {7, Tempting, 0}, {8, Tempting, 0}, {9, WayUp, 0},
+    {1, Doorway, 0}, {2, Door, 0},     {3, Bucket, 0},   {4, Plain, 0}, {5, Weight, 0},
+    {6, Ring, 0},   {7, Tempting, 0}, {8, Tempting, 0}, {9, Doorway, 0},
 };
 
 // ---------------------------------------------------------------- mode 1
@@ -529,63 +481,49 @@ void DoorOpens(const ScriptRun& run, int weightState) {
     EndItemSequence(run);
 }
 
+// The weight back on its box: one line, then the door opens.
+constexpr SequenceLine WEIGHT_BACK_LINES[] = {{PLAIN, 39, SHOWN_SHORT, 0}};
+
 void WeightOnTheBox(const ScriptRun& run, int) {
     const int16_t state = State(run, WEIGHT);
-    if (ItemStep() == 0 && state <= WEIGHT_TAKEN) {
-        ShowScreenLine(run, 39, SHOWN_SHORT);
-        ItemStep() = 1;
-    } else if (ItemStep() == 0 && state == BUCKET_IN_PLACE) {
+    if (ItemStep() == 0 && state == BUCKET_IN_PLACE)
         ShowScreenLineAndEnd(run, 40, SHOWN_LONG);
-    } else if (ItemStep() == 1) {
-        DoorOpens(run, 1);
-    } else {
+    else if (ItemStep() == 0 && state > BUCKET_IN_PLACE)
         NothingWithTheItem();
-    }
+    else
+        ItemSequence(run, WEIGHT_BACK_LINES, [](const ScriptRun& r) { DoorOpens(r, 1); });
 }
 
+// The empty bucket on the box, by the weight's state: too light either way.
+constexpr Reply BUCKET_ON_THE_BOX[] = {Line(41, SHOWN_SHORT), Line(41, SHOWN_SHORT), NO_REPLY, Line(42, SHOWN_BRIEF)};
+
 void BucketOnTheBox(const ScriptRun& run, int) {
-    const int16_t state = State(run, WEIGHT);
-    if (ItemStep() == 0 && OneOf(state, 0, 1))
-        ShowScreenLineAndEnd(run, 41, SHOWN_SHORT);
-    else if (ItemStep() == 0 && state == WEIGHT_TAKEN)
-        ShowScreenLineAndEnd(run, 42, SHOWN_BRIEF);
-    else
-        NothingWithTheItem();
+    if (ItemStep() != 0 || !SayByState(run, WEIGHT, BUCKET_ON_THE_BOX)) NothingWithTheItem();
 }
+
+// The bucket of water takes the weight's place for good, once the weight is
+// taken.
+constexpr SequenceLine WATER_IN_PLACE_LINES[] = {{PLAIN, 44, SHOWN_LONGER, 3}};
 
 void WaterOnTheBox(const ScriptRun& run, int) {
     const int16_t state = State(run, WEIGHT);
-    if (ItemStep() == 0 && OneOf(state, 0, 1)) {
+    if (ItemStep() == 0 && OneOf(state, 0, 1))
         ShowScreenLineAndEnd(run, 43, SHOWN_SHORT);
-    } else if (ItemStep() == 0 && state == WEIGHT_TAKEN) {
-        ShowScreenLine(run, 44, SHOWN_LONGER);
-        scriptHost.addScore(3);
-        ItemStep() = 1;
-    } else if (ItemStep() == 1) {
-        DoorOpens(run, BUCKET_IN_PLACE);
-    } else {
+    else if (ItemStep() == 0 && state != WEIGHT_TAKEN)
         NothingWithTheItem();
-    }
+    else
+        ItemSequence(run, WATER_IN_PLACE_LINES, [](const ScriptRun& r) { DoorOpens(r, BUCKET_IN_PLACE); });
 }
 
+// The whip caught in the ring opens the way up.
+constexpr SequenceLine WHIP_LINES[] = {{PLAIN, 45, SHOWN_LONG, 4}, {PLAIN, 46, SHOWN_SHORT, 0}};
+
 void WhipOnTheRing(const ScriptRun& run, int) {
-    switch (ItemStep()) {
-        case 0:
-            ShowScreenLine(run, 45, SHOWN_LONG);
-            scriptHost.addScore(4);
-            ItemStep() = 1;
-            break;
-        case 1:
-            ShowScreenLine(run, 46, SHOWN_SHORT);
-            ItemStep() = 2;
-            break;
-        case 2:
-            SetState(run, RING, 2);
-            SetState(run, WAY_UP, 1);
-            EndItemSequence(run);
-            break;
-        default: NothingWithTheItem(); break;
-    }
+    ItemSequence(run, WHIP_LINES, [](const ScriptRun& r) {
+        SetState(r, RING, 2);
+        SetState(r, WAY_UP, 1);
+        EndItemSequence(r);
+    });
 }
 
 constexpr LocationItemRow ITEM_ROWS[] = {
@@ -662,9 +600,34 @@ constexpr int KNIFE_SEARCH_SLOTS = 8;   // the knife must be among the first eig
 // the hero can walk and look.
 bool Standing() { return Position() == ON_GROUND || Position() == ON_SEESAW || Position() == GATE_OPEN_GROUND; }
 
-// The hero's line for each sub-position that has one.
-constexpr int HERO_LINES[][3] = {
-    {ON_GROUND, 0, SHOWN_MEDIUM}, {ON_SEESAW, 1, SHOWN_BRIEF}, {ON_BALCONY, 2, SHOWN_LONG}, {IN_NET, 3, SHOWN_BRIEF}};
+// A reply by where the hero is, and where he is after it (KEEP: where he
+// was).
+struct PositionReply {
+    int16_t position;
+    Reply reply;
+    int16_t then = KEEP;
+};
+
+// The row of the hero's place is replied (entry: the object's); false,
+// having done nothing, when there is none.
+template <int N>
+bool SayByPosition(const ScriptRun& run, int entry, const PositionReply (&rows)[N]) {
+    for (const PositionReply& row : rows) {
+        if (row.position != Position()) continue;
+        Say(run, entry, row.reply);
+        if (row.then != KEEP) Position() = row.then;
+        return true;
+    }
+    return false;
+}
+
+// The hero's line for each place that has one.
+constexpr PositionReply HERO_LOOKS[] = {
+    {ON_GROUND, Line(0, SHOWN_MEDIUM)},
+    {ON_SEESAW, Line(1, SHOWN_BRIEF)},
+    {ON_BALCONY, Line(2, SHOWN_LONG)},
+    {IN_NET, Line(3, SHOWN_BRIEF)},
+};
 
 void Hero(const ScriptRun& run, int) {
     if (!Looking()) {
@@ -674,13 +637,7 @@ void Hero(const ScriptRun& run, int) {
             ShowRemark(run, REMARK_USELESS_ACTION);
         return;
     }
-    for (const auto& line : HERO_LINES) {
-        if (line[0] == Position()) {
-            ShowScreenLineAndEnd(run, line[1], line[2]);
-            return;
-        }
-    }
-    ShowRemark(run, REMARK_NOTHING_THERE);
+    if (!SayByPosition(run, 0, HERO_LOOKS)) ShowRemark(run, REMARK_NOTHING_THERE);
 }
 
 // The first passage through the open gate shows what goes on at the palace.
@@ -716,135 +673,120 @@ void OpenGate(const ScriptRun& run, int) {
     }
 }
 
+// Look by the seesaw's state: two lines to take it in (the first one's
+// close runs the second), then the hero's idea; 3: broken.
+constexpr Reply SEESAW_LOOKS[] = {
+    LineThen(5, SHOWN_LONGER, 1, 1), LineThen(6, SHOWN_MEDIUM, 2, 1), Speak(HERO_LABEL, 8, SHOWN_SHORT),
+    Line(9, SHOWN_SHORT),
+};
+
+// Getting on and off the whole seesaw: where the hero is, the question (yes
+// leaves the line open and the hero on the way), the way, where he gets to;
+// and whether a broken seesaw is the useless-action remark there (else
+// nothing).
+struct Climb {
+    int16_t from;
+    Question ask;
+    int16_t moving, to;
+    Point place;
+    bool brokenRemark;
+};
+constexpr Climb CLIMBS[] = {
+    {ON_GROUND, {11, {12, 13}, 2, {LineThen(14, SHOWN_SHORT, KEEP), Line(15, SHOWN_BRIEF)}}, GETTING_ON, ON_SEESAW,
+     SEESAW_END, true},
+    {ON_SEESAW, {16, {17, 18}, 2, {LineThen(19, SHOWN_SHORT, KEEP), Line(20, SHOWN_BRIEF)}}, GETTING_OFF, ON_GROUND,
+     GROUND, false},
+};
+
 void Seesaw(const ScriptRun& run, int) {
-    const int16_t state = State(run, SEESAW);
     if (Looking()) {
-        if (!Standing()) {
+        if (!Standing())
             ShowSpeakerLineAndEnd(run, HERO_LABEL, 10, SHOWN_SHORT);
-        } else if (state == 0) {
-            ShowScreenLine(run, 5, SHOWN_LONGER);
-            scriptHost.addScore(1);
-            SetState(run, SEESAW, 1);
-        } else if (state == 1) {
-            ShowScreenLine(run, 6, SHOWN_MEDIUM);
-            scriptHost.addScore(1);
-            SetState(run, SEESAW, 2);
-        } else if (state == 2) {
-            ShowSpeakerLineAndEnd(run, HERO_LABEL, 8, SHOWN_SHORT);
-        } else if (state == 3) {
-            ShowScreenLineAndEnd(run, 9, SHOWN_SHORT);
-        }
-        return;
-    }
-    const bool whole = OneOf(state, 0, 2);
-    switch (Position()) {
-        case ON_GROUND:
-            if (!whole) {
-                ShowRemark(run, REMARK_USELESS_ACTION);
-                break;
-            }
-            switch (AskScreenQuestion(run, 11, 12, 13)) {
-                case 1:
-                    ShowScreenLine(run, 14, SHOWN_SHORT);
-                    Position() = GETTING_ON;
-                    break;
-                case 2: ShowScreenLineAndEnd(run, 15, SHOWN_BRIEF); break;
-                default: break;
-            }
-            break;
-        case GETTING_ON:
-            Position() = ON_SEESAW;
-            MoveHero(SEESAW_END);
-            RedrawLocation(run);
-            break;
-        case ON_SEESAW:
-            if (!whole) break;
-            switch (AskScreenQuestion(run, 16, 17, 18)) {
-                case 1:
-                    ShowScreenLine(run, 19, SHOWN_SHORT);
-                    Position() = GETTING_OFF;
-                    break;
-                case 2: ShowScreenLineAndEnd(run, 20, SHOWN_BRIEF); break;
-                default: break;
-            }
-            break;
-        case GETTING_OFF:
-            Position() = ON_GROUND;
-            MoveHero(GROUND);
-            RedrawLocation(run);
-            break;
-        case GATE_OPEN_GROUND: ShowScreenLineAndEnd(run, 21, SHOWN_BRIEF); break;
-        default: ShowSpeakerLineAndEnd(run, HERO_LABEL, 22, SHOWN_SHORT); break;
-    }
-}
-
-// The ring, the log and the tree, where the net is tied.
-void NetPlace(const ScriptRun& run, int) {
-    const int16_t state = State(run, NET);
-    if (Looking()) {
-        if (OneOf(state, 2, 3))
-            ShowScreenLineAndEnd(run, 24, SHOWN_LONG);
         else
-            FirstLook(run, NET, 23, SHOWN_LONGER);
+            SayByState(run, SEESAW, SEESAW_LOOKS);
         return;
     }
-    switch (Position()) {
-        case ON_BALCONY: ShowScreenLineAndEnd(run, 27, SHOWN_LONGER); break;
-        case IN_NET:
-            ShowScreenLine(run, 28, SHOWN_LONG);
-            scriptHost.addScore(2);
-            Position() = JUMPING_OUT;
-            break;
-        case JUMPING_OUT:
-            Position() = GATE_OPEN_GROUND;
-            SetState(run, NET, 3);
-            MoveHero(GROUND);
+    const bool whole = OneOf(State(run, SEESAW), 0, 2);
+    for (const Climb& climb : CLIMBS) {
+        if (Position() == climb.from) {
+            if (!whole) {
+                if (climb.brokenRemark) ShowRemark(run, REMARK_USELESS_ACTION);
+                return;
+            }
+            const int answer = Ask(run, climb.ask);
+            if (answer == 1 || answer == 2) Say(run, SEESAW, climb.ask.replies[answer - 1]);
+            if (answer == 1) Position() = climb.moving;
+            return;
+        }
+        if (Position() == climb.moving) {
+            Position() = climb.to;
+            MoveHero(climb.place);
             RedrawLocation(run);
-            break;
-        case GATE_OPEN_GROUND: ShowScreenLineAndEnd(run, 29, SHOWN_MEDIUM); break;
-        case ON_GROUND:
-        case ON_SEESAW:
-            if (OneOf(state, 0, 1))
-                ShowScreenLineAndEnd(run, 25, SHOWN_LONGER);
-            else if (state == 2)
-                ShowScreenLineAndEnd(run, 26, SHOWN_LONG);
-            else
-                ShowRemark(run, REMARK_USELESS_ACTION);
-            break;
-        default: break;
+            return;
+        }
+    }
+    if (Position() == GATE_OPEN_GROUND)
+        ShowScreenLineAndEnd(run, 21, SHOWN_BRIEF);
+    else
+        ShowSpeakerLineAndEnd(run, HERO_LABEL, 22, SHOWN_SHORT);
+}
+
+// The ring, the log and the tree, where the net is tied. Look by the net's
+// state (2: tied, 3: jumped out of); Use from the ground by it.
+constexpr Reply NET_LOOKS[] = {
+    LineBack(23, SHOWN_LONGER, 1, 1), Line(23, SHOWN_LONGER), Line(24, SHOWN_LONG), Line(24, SHOWN_LONG)};
+constexpr Reply NET_TRIES[] = {Line(25, SHOWN_LONGER), Line(25, SHOWN_LONGER), Line(26, SHOWN_LONG)};
+// Use from up there and from inside the net: out of the net with +2.
+constexpr PositionReply NET_USES[] = {
+    {ON_BALCONY, Line(27, SHOWN_LONGER)},
+    {IN_NET, LineThen(28, SHOWN_LONG, KEEP, 2), JUMPING_OUT},
+    {GATE_OPEN_GROUND, Line(29, SHOWN_MEDIUM)},
+};
+
+void NetPlace(const ScriptRun& run, int) {
+    if (Looking()) {
+        SayByState(run, NET, NET_LOOKS);
+        return;
+    }
+    if (SayByPosition(run, NET, NET_USES)) return;
+    if (Position() == JUMPING_OUT) {
+        Position() = GATE_OPEN_GROUND;
+        SetState(run, NET, 3);
+        MoveHero(GROUND);
+        RedrawLocation(run);
+    } else if (Position() == ON_GROUND || Position() == ON_SEESAW) {
+        if (!SayByState(run, NET, NET_TRIES)) ShowRemark(run, REMARK_USELESS_ACTION);
     }
 }
 
-// Punch the gate, climb to the balcony, climb the ropes.
-constexpr int GATE_TRIES[3][2] = {{37, 6}, {38, 5}, {39, 3}};
+// Look by the gate's state (2: ropes cut, fallen) from the ground.
+constexpr Reply GATE_LOOKS[] = {LineBack(30, SHOWN_LONGER, 1, 1), Line(30, SHOWN_LONGER), Line(31, SHOWN_LONG)};
+// Punch the gate (it hurts), climb to the balcony, climb the ropes.
+constexpr Question TRY_THE_GATE = {33, {34, 35, 36}, 3, {NO_REPLY, Line(38, SHOWN_MEDIUM), Line(39, SHOWN_BRIEF)}};
+// Look and Use from the balcony, and Use once it is open.
+constexpr PositionReply GATE_LOOKS_FROM[] = {{ON_BALCONY, Line(32, SHOWN_MEDIUM)}};
+constexpr PositionReply GATE_USES_FROM[] = {{ON_BALCONY, Line(40, SHOWN_MEDIUM)}, {GATE_OPEN_GROUND, Line(41, SHOWN_LONGEST)}};
 
 void Gate(const ScriptRun& run, int) {
-    const int16_t state = State(run, GATE);
     const bool walking = Standing();
     if (Looking()) {
-        if (Position() == ON_BALCONY)
-            ShowScreenLineAndEnd(run, 32, SHOWN_MEDIUM);
-        else if (!walking)
+        if (SayByPosition(run, GATE, GATE_LOOKS_FROM)) return;
+        if (!walking)
             ShowSpeakerLineAndEnd(run, HERO_LABEL, 10, SHOWN_SHORT);
-        else if (OneOf(state, 0, 1))
-            FirstLook(run, GATE, 30, SHOWN_LONGER);
-        else if (state == 2)
-            ShowScreenLineAndEnd(run, 31, SHOWN_LONG);
+        else
+            SayByState(run, GATE, GATE_LOOKS);
         return;
     }
-    if (Position() == ON_BALCONY) {
-        ShowScreenLineAndEnd(run, 40, SHOWN_MEDIUM);
-    } else if (Position() == GATE_OPEN_GROUND) {
-        ShowScreenLineAndEnd(run, 41, SHOWN_LONGEST);
-    } else if (!walking) {
+    if (SayByPosition(run, GATE, GATE_USES_FROM)) return;
+    if (!walking) {
         ShowSpeakerLineAndEnd(run, HERO_LABEL, 22, SHOWN_SHORT);
-    } else if (OneOf(state, 0, 1)) {
-        const int answer = AskScreenQuestion3(run, 33, 34, 35, 36);
+    } else if (OneOf(State(run, GATE), 0, 1)) {
+        const int answer = Ask(run, TRY_THE_GATE);
         if (answer == 1) {
-            DamageWithLine(run, GATE_TRIES[0][0], GATE_TRIES[0][1]);
+            DamageWithLine(run, 37, SHOWN_LONG);
             scriptHost.playSound(SOUND_PAIN);
         } else if (answer == 2 || answer == 3) {
-            ShowScreenLineAndEnd(run, GATE_TRIES[answer - 1][0], GATE_TRIES[answer - 1][1]);
+            Say(run, GATE, TRY_THE_GATE.replies[answer - 1]);
         }
     }
 }
@@ -856,8 +798,6 @@ constexpr LocationHotspot HOTSPOTS[] = {
 
 // ---------------------------------------------------------------- mode 1
 
-void BucketOnTheSeesaw(const ScriptRun& run, int) { AnswerTheItem(run, 46, SHOWN_SHORT); }
-void WaterOnTheSeesaw(const ScriptRun& run, int) { AnswerTheItem(run, 47, SHOWN_LONG); }
 
 bool KnifeAtHand() {
     for (int slot = 1; slot <= KNIFE_SEARCH_SLOTS; ++slot) {
@@ -868,97 +808,59 @@ bool KnifeAtHand() {
 
 // The weight thrown onto the seesaw's other end tosses the hero onto the
 // balcony; only with the net below and the knife at hand.
+constexpr SequenceLine TOSSED_LINES[] = {{PLAIN, 51, SHOWN_LONGER, 1}, {PLAIN, 52, SHOWN_MEDIUM, 1}};
+
 void WeightOnTheSeesaw(const ScriptRun& run, int) {
-    switch (ItemStep()) {
-        case 0:
-            if (Position() == ON_GROUND) {
-                ShowScreenLineAndEnd(run, 48, SHOWN_LONG);
-            } else if (Position() != ON_SEESAW) {
-                NothingWithTheItem();
-            } else if (State(run, NET) != 2) {
-                ShowSpeakerLineAndEnd(run, HERO_LABEL, 49, SHOWN_LONGER);
-            } else if (!KnifeAtHand()) {
-                ShowSpeakerLineAndEnd(run, HERO_LABEL, 50, SHOWN_LONG);
-            } else {
-                ShowScreenLine(run, 51, SHOWN_LONGER);
-                scriptHost.addScore(1);
-                ItemStep() = 1;
-            }
-            break;
-        case 1:
-            ShowScreenLine(run, 52, SHOWN_MEDIUM);
-            scriptHost.addScore(1);
-            ItemStep() = 2;
-            break;
-        case 2:
+    if (ItemStep() == 0 && Position() == ON_GROUND)
+        ShowScreenLineAndEnd(run, 48, SHOWN_LONG);
+    else if (ItemStep() == 0 && Position() != ON_SEESAW)
+        NothingWithTheItem();
+    else if (ItemStep() == 0 && State(run, NET) != 2)
+        ShowSpeakerLineAndEnd(run, HERO_LABEL, 49, SHOWN_LONGER);
+    else if (ItemStep() == 0 && !KnifeAtHand())
+        ShowSpeakerLineAndEnd(run, HERO_LABEL, 50, SHOWN_LONG);
+    else
+        ItemSequence(run, TOSSED_LINES, [](const ScriptRun& r) {
             Position() = ON_BALCONY;
-            SetState(run, SEESAW, 3);
+            SetState(r, SEESAW, 3);
             MoveHero(BALCONY);
-            EndItemSequence(run);
-            break;
-        default: NothingWithTheItem(); break;
-    }
+            EndItemSequence(r);
+        });
 }
 
+constexpr SequenceLine NET_TYING_LINES[] = {{PLAIN, 53, SHOWN_MEDIUM, 2}, {PLAIN, 54, SHOWN_LONG, 1}};
+
 void NetOnTheRing(const ScriptRun& run, int) {
-    switch (ItemStep()) {
-        case 0:
-            ShowScreenLine(run, 53, SHOWN_MEDIUM);
-            scriptHost.addScore(2);
-            ItemStep() = 1;
-            break;
-        case 1:
-            ShowScreenLine(run, 54, SHOWN_LONG);
-            scriptHost.addScore(1);
-            ItemStep() = 2;
-            break;
-        case 2:
-            SetState(run, NET, 2);
-            EndItemSequence(run);
-            break;
-        default: NothingWithTheItem(); break;
-    }
+    ItemSequence(run, NET_TYING_LINES, [](const ScriptRun& r) {
+        SetState(r, NET, 2);
+        EndItemSequence(r);
+    });
 }
 
 // Cutting the ropes from the balcony: the gate falls open and the hero
 // lands in the net.
+constexpr SequenceLine ROPE_CUTTING_LINES[] = {
+    {HERO_LABEL, 55, SHOWN_SHORT, 2}, {PLAIN, 56, SHOWN_LONG, 1}, {PLAIN, 57, SHOWN_LONG, 5}};
+
 void KnifeOnTheRopes(const ScriptRun& run, int) {
     if (Position() != ON_BALCONY) {
         AnswerTheItem(run, 58, SHOWN_MEDIUM);
         return;
     }
-    switch (ItemStep()) {
-        case 0:
-            ShowSpeakerLine(run, HERO_LABEL, 55, SHOWN_SHORT);
-            scriptHost.addScore(2);
-            ItemStep() = 1;
-            break;
-        case 1:
-            ShowScreenLine(run, 56, SHOWN_LONG);
-            scriptHost.addScore(1);
-            ItemStep() = 2;
-            break;
-        case 2:
-            ShowScreenLine(run, 57, SHOWN_LONG);
-            scriptHost.addScore(5);
-            ItemStep() = 3;
-            break;
-        case 3:
-            gameStatus.chapter = CHAPTER_GATE_OPEN;
-            scriptHost.playSound(SOUND_GATE);
-            SetState(run, GATE, 2);
-            SetState(run, WAY_OUT, 1);
-            Position() = IN_NET;
-            MoveHero(NET_PLACE);
-            EndItemSequence(run);
-            break;
-        default: NothingWithTheItem(); break;
-    }
+    ItemSequence(run, ROPE_CUTTING_LINES, [](const ScriptRun& r) {
+        gameStatus.chapter = CHAPTER_GATE_OPEN;
+        scriptHost.playSound(SOUND_GATE);
+        SetState(r, GATE, 2);
+        SetState(r, WAY_OUT, 1);
+        Position() = IN_NET;
+        MoveHero(NET_PLACE);
+        EndItemSequence(r);
+    });
 }
 
 constexpr LocationItemRow ITEM_ROWS[] = {
-    {2, ITEM_BUCKET, BucketOnTheSeesaw},
-    {2, ITEM_BUCKET_DIRTY_WATER, WaterOnTheSeesaw},
+    {2, ITEM_BUCKET, ItemAnswer},
+    {2, ITEM_BUCKET_DIRTY_WATER, ItemAnswer},
     {2, ITEM_WEIGHT, WeightOnTheSeesaw},
     {3, ITEM_NET, NetOnTheRing},
     {4, ITEM_KNIFE, KnifeOnTheRopes},
