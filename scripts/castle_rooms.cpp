@@ -91,17 +91,11 @@ void Doorway(const ScriptRun& run, int hotspot) {
     for (const DoorwayRow& row : DOORWAYS) {
         if (row.screen != run.screen || row.hotspot != hotspot) continue;
         const bool open = row.entry < 0 || State(run, row.entry) == row.openValue;
-        if (Looking()) {
-            if (open)
-                LookAtExit(run);
+        if (ThroughTheExit(run, open)) {
+            if (row.to == 0)
+                LeaveTheCastleRoom(run);
             else
-                ShowRemark(run, REMARK_NOTHING_THERE);
-        } else if (!open) {
-            ShowRemark(run, REMARK_USELESS_ACTION);
-        } else if (row.to == 0) {
-            LeaveTheCastleRoom(run);
-        } else {
-            GoToScreen(run, row.to);
+                GoToScreen(run, row.to);
         }
         return;
     }

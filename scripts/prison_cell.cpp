@@ -611,19 +611,11 @@ void InTheYard(const ScriptRun& run, int hotspot) {
 }
 
 void WayOut(const ScriptRun& run, int) {
-    const bool open = State(run, WAY_OUT) == 1;
-    if (Looking()) {
-        if (open)
-            LookAtExit(run);
-        else
-            ShowRemark(run, REMARK_NOTHING_THERE);
-    } else if (!open) {
-        ShowRemark(run, REMARK_USELESS_ACTION);
-    } else if (gameStatus.chapter == CHAPTER_ESCAPED) {
+    if (!ThroughTheExit(run, State(run, WAY_OUT) == 1)) return;
+    if (gameStatus.chapter == CHAPTER_ESCAPED)
         GoToScreen(run, SCREEN_CASTLE_MAP);
-    } else if (gameStatus.chapter >= CHAPTER_GATE_OPEN) {
+    else if (gameStatus.chapter >= CHAPTER_GATE_OPEN)
         GoToScreen(run, SCREEN_KINGDOM_MAP);
-    }
 }
 
 constexpr LocationHotspot HOTSPOTS[] = {

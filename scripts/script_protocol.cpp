@@ -304,6 +304,21 @@ void LookAtExit(const ScriptRun& run) {
     ShowCommonLineAndEnd(run, SlotOf(CommonTextSlot::TEXT_EXIT_HOTSPOT), EXIT_LOOK_TIME);
 }
 
+bool ThroughTheExit(const ScriptRun& run, bool open) {
+    if (Looking()) {
+        if (open)
+            LookAtExit(run);
+        else
+            ShowRemark(run, REMARK_NOTHING_THERE);
+        return false;
+    }
+    if (!open) {
+        ShowRemark(run, REMARK_USELESS_ACTION);
+        return false;
+    }
+    return true;
+}
+
 namespace {
 
 void RunVerbOnLocation(const LocationScript& location, const ScriptRun& run) {

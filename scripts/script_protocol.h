@@ -185,6 +185,10 @@ void LookOrUseHero(const ScriptRun& run, int lookSlot, int lookTime);
 void LookAtExit(const ScriptRun& run);
 // Whether the current verb is Look.
 bool Looking();
+// An exit that may be shut: Look names it (the nothing-there remark while
+// shut), Use of a shut one gets the useless-action remark. True when the
+// hero may go through, which is then the caller's to do.
+bool ThroughTheExit(const ScriptRun& run, bool open);
 
 // ---------------------------------------------------------------- a location's small helpers
 
