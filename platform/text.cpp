@@ -203,12 +203,17 @@ void CellMetrics(FT_Face face, int* cell, int* ascent) {
 // (0..SUBPIXEL_STEPS-1) right of a whole pixel.
 Glyph& RenderGlyph(TextFont* font, uint32_t code, int step);
 
+// Where a code point's glyph at a subpixel step is kept in TextFont::glyphs.
+uint32_t GlyphKey(uint32_t code, int step) {
+    return code * SUBPIXEL_STEPS + static_cast<uint32_t>(step);
+}
+
 const Glyph& GlyphOf(TextFont* font, uint32_t code, int step = 0) {
-    const uint32_t key = (code << 2) | static_cast<uint32_t>(step);
+    const uint32_t key = GlyphKey(code, step);
     if (code < NEAR_CODES) {
         auto& block = font->near[code / NEAR_BLOCK];
         if (!block) block = std::make_unique<std::array<const Glyph*, NEAR_BLOCK * SUBPIXEL_STEPS>>();
-        const Glyph*& known = (*block)[(code % NEAR_BLOCK) * SUBPIXEL_STEPS + static_cast<uint32_t>(step)];
+        const Glyph*& known = (*block)[GlyphKey(code % NEAR_BLOCK, step)];
         if (!known) {
             auto it = font->glyphs.find(key);
             known = it != font->glyphs.end() ? &it->second : &RenderGlyph(font, code, step);
@@ -222,7 +227,7 @@ const Glyph& GlyphOf(TextFont* font, uint32_t code, int step = 0) {
 
 // A glyph not drawn before, kept in the font.
 Glyph& RenderGlyph(TextFont* font, uint32_t code, int step) {
-    const uint32_t key = (code << 2) | static_cast<uint32_t>(step);
+    const uint32_t key = GlyphKey(code, step);
     Glyph& glyph = font->glyphs[key];
     if (code < 0x20) return glyph;   // control characters take no room
     FaceRecord* record = font->primary;
