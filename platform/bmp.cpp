@@ -228,11 +228,15 @@ bool Settled(const struct stat& st) {
     return Nanoseconds(st.st_mtim) <= settled && Nanoseconds(st.st_ctim) <= settled;
 }
 
+void ForgetKept(size_t i) {
+    g_keptBytes -= PictureBytes(g_kept[i]);
+    g_kept.erase(g_kept.begin() + static_cast<std::ptrdiff_t>(i));
+}
+
 void ForgetFile(const std::string& file) {
     for (size_t i = 0; i < g_kept.size(); ++i)
         if (g_kept[i].file == file) {
-            g_keptBytes -= PictureBytes(g_kept[i]);
-            g_kept.erase(g_kept.begin() + static_cast<std::ptrdiff_t>(i));
+            ForgetKept(i);
             return;
         }
 }
@@ -253,7 +257,7 @@ GdiHandle TakeKept(const std::string& file, const FileStamp& now) {
             bitmap->sourceStamp = k.stamp;
             handle = AddGdiObject(bitmap);
         }
-        ForgetFile(file);
+        ForgetKept(i);
         return handle;
     }
     return 0;
@@ -270,8 +274,7 @@ void Keep(GdiObject* bitmap) {
         size_t oldest = 0;
         for (size_t i = 1; i < g_kept.size(); ++i)
             if (g_kept[i].lastUse < g_kept[oldest].lastUse) oldest = i;
-        g_keptBytes -= PictureBytes(g_kept[oldest]);
-        g_kept.erase(g_kept.begin() + static_cast<std::ptrdiff_t>(oldest));
+        ForgetKept(oldest);
     }
     k.pixels = std::move(bitmap->pixels);
     bitmap->surface.pixels = nullptr;
