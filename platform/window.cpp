@@ -703,7 +703,7 @@ WindowHandle FindAppWindow(const char16_t* className, const char16_t* title) {
     int cls = FindClass(className);
     for (WindowHandle h : live) {
         const WindowRecord& w = LiveRecord(h);
-        if (w.parent == 0 && (cls < 0 || w.classIndex == cls) && (!title || w.title == title) && cls >= 0)
+        if (cls >= 0 && w.parent == 0 && w.classIndex == cls && (!title || w.title == title))
             return h;
     }
     if (className && title && InstanceIsRunningElsewhere(className, title)) {
