@@ -84,10 +84,6 @@ void SDL_DestroyWindow(SDL_Window* window) { FORWARD_VOID(LIB_SDL, SDL_DestroyWi
 void SDL_ShowWindow(SDL_Window* window) { FORWARD_VOID(LIB_SDL, SDL_ShowWindow, window); }
 void SDL_RaiseWindow(SDL_Window* window) { FORWARD_VOID(LIB_SDL, SDL_RaiseWindow, window); }
 void SDL_SetWindowSize(SDL_Window* window, int w, int h) { FORWARD_VOID(LIB_SDL, SDL_SetWindowSize, window, w, h); }
-void SDL_GetWindowSize(SDL_Window* window, int* w, int* h) { FORWARD_VOID(LIB_SDL, SDL_GetWindowSize, window, w, h); }
-void SDL_SetWindowTitle(SDL_Window* window, const char* title) {
-    FORWARD_VOID(LIB_SDL, SDL_SetWindowTitle, window, title);
-}
 
 // ---- presenting through a renderer
 
@@ -95,15 +91,6 @@ SDL_Renderer* SDL_CreateRenderer(SDL_Window* window, int index, Uint32 flags) {
     FORWARD(LIB_SDL, SDL_CreateRenderer, nullptr, window, index, flags);
 }
 void SDL_DestroyRenderer(SDL_Renderer* renderer) { FORWARD_VOID(LIB_SDL, SDL_DestroyRenderer, renderer); }
-int SDL_GetRendererInfo(SDL_Renderer* renderer, SDL_RendererInfo* info) {
-    FORWARD(LIB_SDL, SDL_GetRendererInfo, -1, renderer, info);
-}
-int SDL_RenderSetLogicalSize(SDL_Renderer* renderer, int w, int h) {
-    FORWARD(LIB_SDL, SDL_RenderSetLogicalSize, -1, renderer, w, h);
-}
-int SDL_RenderSetIntegerScale(SDL_Renderer* renderer, SDL_bool enable) {
-    FORWARD(LIB_SDL, SDL_RenderSetIntegerScale, -1, renderer, enable);
-}
 SDL_Texture* SDL_CreateTexture(SDL_Renderer* renderer, Uint32 format, int access, int w, int h) {
     FORWARD(LIB_SDL, SDL_CreateTexture, nullptr, renderer, format, access, w, h);
 }
@@ -124,9 +111,6 @@ int SDL_SetRenderDrawColor(SDL_Renderer* renderer, Uint8 r, Uint8 g, Uint8 b, Ui
 
 SDL_Surface* SDL_GetWindowSurface(SDL_Window* window) { FORWARD(LIB_SDL, SDL_GetWindowSurface, nullptr, window); }
 int SDL_UpdateWindowSurface(SDL_Window* window) { FORWARD(LIB_SDL, SDL_UpdateWindowSurface, -1, window); }
-int SDL_UpdateWindowSurfaceRects(SDL_Window* window, const SDL_Rect* rects, int count) {
-    FORWARD(LIB_SDL, SDL_UpdateWindowSurfaceRects, -1, window, rects, count);
-}
 SDL_Surface* SDL_CreateRGBSurfaceWithFormatFrom(void* pixels, int width, int height, int depth, int pitch,
                                                 Uint32 format) {
     FORWARD(LIB_SDL, SDL_CreateRGBSurfaceWithFormatFrom, nullptr, pixels, width, height, depth, pitch, format);
@@ -145,18 +129,6 @@ const char* SDL_GetCurrentVideoDriver(void) { FORWARD(LIB_SDL, SDL_GetCurrentVid
 void SDL_SetWindowIcon(SDL_Window* window, SDL_Surface* icon) { FORWARD_VOID(LIB_SDL, SDL_SetWindowIcon, window, icon); }
 void SDL_SetWindowMinimumSize(SDL_Window* window, int w, int h) {
     FORWARD_VOID(LIB_SDL, SDL_SetWindowMinimumSize, window, w, h);
-}
-int SDL_UpperBlit(SDL_Surface* src, const SDL_Rect* srcRect, SDL_Surface* dst, SDL_Rect* dstRect) {
-    FORWARD(LIB_SDL, SDL_UpperBlit, -1, src, srcRect, dst, dstRect);
-}
-int SDL_UpperBlitScaled(SDL_Surface* src, const SDL_Rect* srcRect, SDL_Surface* dst, SDL_Rect* dstRect) {
-    FORWARD(LIB_SDL, SDL_UpperBlitScaled, -1, src, srcRect, dst, dstRect);
-}
-int SDL_FillRect(SDL_Surface* dst, const SDL_Rect* rect, Uint32 color) {
-    FORWARD(LIB_SDL, SDL_FillRect, -1, dst, rect, color);
-}
-int SDL_SetSurfaceBlendMode(SDL_Surface* surface, SDL_BlendMode mode) {
-    FORWARD(LIB_SDL, SDL_SetSurfaceBlendMode, -1, surface, mode);
 }
 
 // ---- SDL_mixer
