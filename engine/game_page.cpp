@@ -89,7 +89,7 @@ void ServeResume(DcHandle dc) {
         EnterFromResume(dc, c);
     } else if (request == RESUME_CASTLE_MAP || request == RESUME_KINGDOM_MAP) {
         const int32_t map = request == RESUME_CASTLE_MAP ? SCREEN_CASTLE_MAP : SCREEN_KINGDOM_MAP;
-        if ((c >= 0 && c <= 9) || (c >= 101 && c <= 130))
+        if (ResumesOnMap(c))
             EnterFromResume(dc, map);
         else if (c >= 10)
             EnterFromResume(dc, c);
@@ -184,6 +184,8 @@ bool Take(Flag& flag) {
 }
 
 }  // namespace
+
+bool ResumesOnMap(int32_t screen) { return (screen >= 0 && screen <= 9) || (screen >= 101 && screen <= 130); }
 
 int PictureOffsetX() { return appState.layoutMode == LAYOUT_320X320 ? 40 : 0; }
 

@@ -111,6 +111,9 @@ struct HotspotTable {
 extern HotspotTable hotspotTable;
 
 bool IsStoryScreen(int32_t screen);
+// A game saved on a story screen (0..9, 101..130) resumes on the map of its
+// part of the story.
+bool ResumesOnMap(int32_t screen);
 bool IsLocation(int32_t screen);
 
 void EnterScreen(DcHandle dc, int32_t screen);

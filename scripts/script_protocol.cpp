@@ -443,12 +443,12 @@ void LookAtPlainObject(const ScriptRun& run, const PlainObject& object) {
             SetState(run, object.entry, 1);
             scriptHost.endInteraction();
             break;
-        case 1:
-            if (object.againSlot >= 0)
-                ShowScreenLineAndEnd(run, object.againSlot, object.againTime);
-            else
-                ShowScreenLineAndEnd(run, object.lookSlot, object.lookTime);
+        case 1: {
+            const bool again = object.againSlot >= 0;
+            ShowScreenLineAndEnd(run, again ? object.againSlot : object.lookSlot,
+                                 again ? object.againTime : object.lookTime);
             break;
+        }
         default: ShowRemark(run, REMARK_NOTHING_THERE); break;
     }
 }

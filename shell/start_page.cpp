@@ -4,21 +4,12 @@
 #include "core/records.h"
 #include "core/story_ids.h"
 #include "engine/engine_state.h"
+#include "engine/game_page.h"
 #include "engine/screen_ids.h"
 #include "engine/upper_layers.h"
 #include "scripts/screen_scripts.h"
 #include "shell/name_entry.h"
 #include "shell/pages.h"
-
-namespace {
-
-// A game saved on a story screen (0..9, 101..130) resumes on the map of its
-// part of the story.
-bool IsStoryScreenOnResume(int32_t screen) {
-    return (screen >= 0 && screen <= 9) || (screen >= 101 && screen <= 130);
-}
-
-}  // namespace
 
 void ApplyFirstRunDefaults() {
     gameStatus.gamesPlayed = 0;
@@ -49,7 +40,7 @@ void ChooseStartPage() {
         redrawRequests.resumeRequest = RESUME_CURRENT;
         gameScreenState.locationViewShown = 1;
         redrawRequests.panelRelayout = 1;
-        if (IsStoryScreenOnResume(gameStatus.currentScreen)) {
+        if (ResumesOnMap(gameStatus.currentScreen)) {
             gameStatus.currentScreen = gameStatus.chapter < CHAPTER_GATE_OPEN ? SCREEN_CASTLE_MAP : SCREEN_KINGDOM_MAP;
         }
         appState.appPage = PAGE_GAME;
