@@ -3,6 +3,13 @@
 #include <algorithm>
 #include <cstdlib>
 
+namespace {
+
+// Deterministic pseudo-random numbers (xorshift32) for the textures.
+struct Rng {
+    uint32_t state;
+};
+
 uint32_t NextRandom(Rng& rng) {
     uint32_t x = rng.state ? rng.state : 0x9E3779B9u;
     x ^= x << 13;
@@ -17,6 +24,8 @@ int RandomRange(Rng& rng, int low, int high) {
         return low;
     return low + static_cast<int>(NextRandom(rng) % static_cast<uint32_t>(high - low + 1));
 }
+
+}  // namespace
 
 Image MakeImage(int width, int height, Rgb fill) {
     Image image;

@@ -26,13 +26,6 @@ struct Pt {
     int x, y;
 };
 
-// Deterministic pseudo-random numbers (xorshift32).
-struct Rng {
-    uint32_t state;
-};
-uint32_t NextRandom(Rng& rng);
-int RandomRange(Rng& rng, int low, int high);   // low..high inclusive
-
 Image MakeImage(int width, int height, Rgb fill);
 Rgb GetPixel(const Image& image, int x, int y);
 // Plots a pixel; a colour equal to either key colour is nudged off it.
@@ -64,6 +57,5 @@ void Text(Image& image, int x, int y, const std::string& text, Rgb colour, int s
 // Centred in the rectangle, with a one-pixel shadow when shadow is set.
 void TextCentred(Image& image, int x, int y, int width, int height, const std::string& text, Rgb colour,
                  int scale = 1, bool shadow = false, Rgb shadowColour = {0, 0, 0});
-
 
 std::vector<uint8_t> EncodeBmp(const Image& image);
