@@ -95,8 +95,10 @@ void FollowDisplaySize() {
 // Whole-number zoom of the display into 32-bit pixels, margins black.
 void ScaleInto(uint32_t* out, int pitchPixels, int w, int h, bool rgbOrder) {
     Surface* s = DisplaySurface();
-    for (int y = 0; y < h; ++y) std::memset(out + static_cast<size_t>(y) * pitchPixels, 0, sizeof(uint32_t) * w);
     int cols = std::min(s->width, (w - offsetX) / scale), rows = std::min(s->height, (h - offsetY) / scale);
+    // Only a window larger than the zoomed picture has margins to blacken.
+    if (offsetX > 0 || offsetY > 0 || cols * scale < w || rows * scale < h)
+        for (int y = 0; y < h; ++y) std::memset(out + static_cast<size_t>(y) * pitchPixels, 0, sizeof(uint32_t) * w);
     for (int y = 0; y < rows; ++y) {
         const uint32_t* src = s->pixels + static_cast<size_t>(y) * s->width;
         uint32_t* row = out + static_cast<size_t>(offsetY + y * scale) * pitchPixels + offsetX;
