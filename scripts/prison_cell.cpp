@@ -43,7 +43,23 @@ using steps::SayByState;
 using steps::SetState;
 using steps::Speak;
 using steps::State;
-using steps::WithSound;
+using steps::SoundAfter;
+using steps::Then;
+using steps::Hurt;
+using steps::Step;
+using steps::Says;
+using steps::Asks;
+using steps::HandsOver;
+using steps::Act;
+using steps::LookBy;
+using steps::UseBy;
+using steps::Object;
+using steps::ItemStepRow;
+using steps::Shows;
+using steps::Asking;
+using steps::Sequence;
+using steps::ItemUse;
+using steps::AskAndReply;
 
 // Where the hero is in the cell (screenStep).
 int16_t& Position() { return gameStatus.screenStep; }
@@ -54,95 +70,23 @@ constexpr int16_t ESCAPING = 2;
 constexpr Point FLOOR_PLACE = {117, 197};
 constexpr Point LADDER_TOP = {166, 105};
 
-// ---------------------------------------------------------------- the objects' tables
+// ---------------------------------------------------------------- what the rows do
 
-// A reply's label may instead name what else its line does.
-constexpr int16_t HURTS = -2;         // a point of damage with the line, and the end
-constexpr int16_t ESCAPES = -3;       // the hero sets out to escape (the close goes on)
-constexpr int16_t CLIMBS_UP = -4;     // the hero up on the ladder, and the end
-constexpr int16_t CLIMBS_DOWN = -5;   // the hero back on the floor, and the end
-
-constexpr Reply Hurt(int slot, int time) { return {HURTS, int16_t(slot), int16_t(time), 0, KEEP, true}; }
-constexpr Reply Escapes(int slot, int time) { return {ESCAPES, int16_t(slot), int16_t(time), 0, KEEP, false}; }
-constexpr Reply ClimbsUp(int slot, int time) { return {CLIMBS_UP, int16_t(slot), int16_t(time), 0, KEEP, false}; }
-constexpr Reply ClimbsDown(int slot, int time) { return {CLIMBS_DOWN, int16_t(slot), int16_t(time), 0, KEEP, false}; }
-
-void Climb(int16_t position, Point place) {
-    Position() = position;
-    MoveHero(place);
-    scriptHost.endInteraction();
+void StandOnTheLadder(const ScriptRun&) {
+    Position() = ON_LADDER;
+    MoveHero(LADDER_TOP);
 }
-
-// The reply said; a sound of the row follows its line.
-void Answer(const ScriptRun& run, int entry, Reply reply) {
-    const int16_t sound = reply.sound;
-    reply.sound = 0;
-    const int16_t effect = reply.label;
-    if (effect == HURTS) {
-        DamageWithLine(run, reply.slot, reply.time);
-    } else {
-        if (effect < PLAIN) reply.label = PLAIN;
-        Say(run, entry, reply);
-    }
-    if (effect == ESCAPES) Position() = ESCAPING;
-    if (effect == CLIMBS_UP) Climb(ON_LADDER, LADDER_TOP);
-    if (effect == CLIMBS_DOWN) Climb(ON_FLOOR, FLOOR_PLACE);
-    if (sound != 0) scriptHost.playSound(sound);
+void StandOnTheFloor(const ScriptRun&) {
+    Position() = ON_FLOOR;
+    MoveHero(FLOOR_PLACE);
 }
+void SetOut(const ScriptRun&) { Position() = ESCAPING; }
 
-// A question, and the reply to the answer picked.
-void AskAndAnswer(const ScriptRun& run, int entry, const Question& ask) {
-    const int answer = Ask(run, ask);
-    if (answer >= 1 && answer <= ask.count) Answer(run, entry, ask.replies[answer - 1]);
-}
-
-// What Use does while the object's entry lies in [from, to]: a reply, a
-// question with a reply to each answer, or the object handed over (the entry
-// then becomes `next`).
-struct Step {
-    int16_t from, to;
-    Reply reply = NO_REPLY;
-    Question ask = {};
-    uint32_t gives = 0;
-    int16_t next = KEEP;
-};
-constexpr Step Says(int from, int to, Reply reply) { return {int16_t(from), int16_t(to), reply}; }
-constexpr Step Asks(int from, int to, Question ask) { return {int16_t(from), int16_t(to), NO_REPLY, ask}; }
-constexpr Step HandsOver(int from, int to, int next, uint32_t item) {
-    return {int16_t(from), int16_t(to), NO_REPLY, {}, item, int16_t(next)};
-}
-
-// The first row whose range holds the entry's value; false, having done
-// nothing, when there is none.
-template <int N>
-bool Act(const ScriptRun& run, int entry, const Step (&rows)[N]) {
-    const int16_t state = State(run, entry);
-    for (const Step& row : rows) {
-        if (state < row.from || state > row.to) continue;
-        if (row.gives != 0) {
-            HandOver(run, entry, row.next, row.gives);
-        } else if (row.ask.count > 0) {
-            AskAndAnswer(run, entry, row.ask);
-        } else {
-            Answer(run, entry, row.reply);
-        }
-        return true;
-    }
-    return false;
-}
-
-// Look: the reply of the entry's value (row k for value k), else the
-// nothing-there remark.
-template <int N>
-void LookBy(const ScriptRun& run, int entry, const Reply (&looks)[N]) {
-    if (!SayByState(run, entry, looks)) ShowRemark(run, REMARK_NOTHING_THERE);
-}
-
-// Use: the first row for the entry's value, else the useless-action remark.
-template <int N>
-void UseBy(const ScriptRun& run, int entry, const Step (&uses)[N]) {
-    if (!Act(run, entry, uses)) ShowRemark(run, REMARK_USELESS_ACTION);
-}
+// The hero sets out to escape (the close goes on); up on the ladder, back
+// on the floor.
+constexpr Reply Escapes(int slot, int time) { return Then(LineThen(slot, time, KEEP), SetOut); }
+constexpr Reply ClimbsUp(int slot, int time) { return Then(Line(slot, time), StandOnTheLadder); }
+constexpr Reply ClimbsDown(int slot, int time) { return Then(Line(slot, time), StandOnTheFloor); }
 
 // The reply of the hero's place (row k for screenStep k); false, having done
 // nothing, for a place without one.
@@ -150,53 +94,8 @@ template <int N>
 bool ByPosition(const ScriptRun& run, const Reply (&byPlace)[N]) {
     const int place = Position();
     if (place < 0 || place >= N || byPlace[place].slot < 0) return false;
-    Answer(run, 0, byPlace[place]);
+    Say(run, 0, byPlace[place]);
     return true;
-}
-
-// An item sequence, one row a run by its step (interactionStep): the row's
-// line, or its question and the reply to the answer. A reply's `next` is
-// the step it moves on to (the line's close runs the sequence again); at
-// the step past the rows `change` makes the change (none: nothing).
-struct ItemStepRow {
-    Reply reply = NO_REPLY;
-    Question ask = {};
-};
-constexpr ItemStepRow Shows(Reply reply) { return {reply}; }
-constexpr ItemStepRow Asking(Question ask) { return {NO_REPLY, ask}; }
-
-using Change = void (*)(const ScriptRun&);
-
-template <int N>
-void Sequence(const ScriptRun& run, const ItemStepRow (&rows)[N], Change change) {
-    const int step = ItemStep();
-    if (step == N && change != nullptr) change(run);
-    if (step < 0 || step >= N) return;
-    Reply reply = rows[step].reply;
-    if (rows[step].ask.count > 0) {
-        const int answer = Ask(run, rows[step].ask);
-        if (answer < 1 || answer > rows[step].ask.count) return;
-        reply = rows[step].ask.replies[answer - 1];
-    }
-    const int16_t next = reply.next;
-    reply.next = KEEP;
-    Answer(run, 0, reply);
-    if (next != KEEP) ItemStep() = next;
-}
-
-// An item row that is only its sequence.
-template <const auto& ROWS, Change CHANGE = nullptr>
-void ItemUse(const ScriptRun& run, int) {
-    Sequence(run, ROWS, CHANGE);
-}
-
-// An object that is only its two tables.
-template <int ENTRY, const auto& LOOKS, const auto& USES>
-void Object(const ScriptRun& run, int) {
-    if (Looking())
-        LookBy(run, ENTRY, LOOKS);
-    else
-        UseBy(run, ENTRY, USES);
 }
 
 // ================================================================ screen 10: the prison cell
@@ -370,7 +269,7 @@ void HoleInTheWall(const ScriptRun& run, int) {
     } else if (Position() == ON_FLOOR) {
         ShowScreenLineAndEnd(run, 45, SHOWN_BRIEF);
     } else if (Position() == ON_LADDER) {
-        AskAndAnswer(run, 0, HOLE_FROM_THE_LADDER);
+        AskAndReply(run, 0, HOLE_FROM_THE_LADDER);
     } else if (Position() == ESCAPING) {
         Escape(run);
     } else {
@@ -412,9 +311,9 @@ void WallLadder(const ScriptRun& run, int) {
     else if (State(run, WALL_LADDER) != 1)
         ShowRemark(run, REMARK_USELESS_ACTION);
     else if (Position() == ON_FLOOR)
-        AskAndAnswer(run, WALL_LADDER, UP_THE_LADDER);
+        AskAndReply(run, WALL_LADDER, UP_THE_LADDER);
     else if (Position() == ON_LADDER)
-        AskAndAnswer(run, WALL_LADDER, DOWN_THE_LADDER);
+        AskAndReply(run, WALL_LADDER, DOWN_THE_LADDER);
 }
 
 void TunnelExit(const ScriptRun& run, int) {
@@ -464,7 +363,7 @@ void LadderSetUp(const ScriptRun& run) {
 }
 
 // The bars sawn from the ladder.
-constexpr ItemStepRow SAW_ON_THE_BARS[] = {Shows(WithSound(LineThen(98, SHOWN_SHORT, 1, 2), SOUND_SAWING))};
+constexpr ItemStepRow SAW_ON_THE_BARS[] = {Shows(SoundAfter(LineThen(98, SHOWN_SHORT, 1, 2), SOUND_SAWING))};
 void BarsSawn(const ScriptRun& run) {
     SetState(run, WINDOW, 2);
     SetState(run, WINDOW_LIGHT, 2);
@@ -472,7 +371,7 @@ void BarsSawn(const ScriptRun& run) {
 }
 
 constexpr ItemStepRow CROWBAR_ON_THE_LOOSE_BRICK[] = {
-    Shows(WithSound(LineThen(99, SHOWN_MEDIUM, 1, 2), SOUND_CROWBAR)),
+    Shows(SoundAfter(LineThen(99, SHOWN_MEDIUM, 1, 2), SOUND_CROWBAR)),
 };
 void LooseBrickOut(const ScriptRun& run) {
     SetState(run, LOOSE_BRICK, 2);
@@ -485,7 +384,7 @@ constexpr ItemStepRow SPOON_ON_THE_SMALL_BRICK[] = {
 
 // Smashing the brick with the shovel and digging a whole tunnel behind it.
 constexpr ItemStepRow SHOVEL_ON_THE_SMALL_BRICK[] = {
-    Asking({106, {107, 108}, 2, {WithSound(LineThen(109, SHOWN_LONG, 1, 2), SOUND_SMASH), Line(110, SHOWN_LONG)}}),
+    Asking({106, {107, 108}, 2, {SoundAfter(LineThen(109, SHOWN_LONG, 1, 2), SOUND_SMASH), Line(110, SHOWN_LONG)}}),
     Shows(LineThen(111, SHOWN_MEDIUM, 2, 1)),
     Shows(LineThen(112, SHOWN_MEDIUM, 3, 1)),
 };
@@ -496,7 +395,7 @@ void TunnelDug(const ScriptRun& run) {
 }
 
 // A tool used at the floor: the first step needs the hero on it.
-template <const auto& ROWS, Change CHANGE = nullptr>
+template <const auto& ROWS, steps::Effect CHANGE = nullptr>
 void AtTheFloor(const ScriptRun& run, int) {
     if (ItemStep() == 0 && NeedsTheFloor(run)) return;
     Sequence(run, ROWS, CHANGE);
@@ -561,7 +460,7 @@ constexpr Point IN_THE_YARD = {142, 148};
 constexpr Reply LOG_LOOKS[] = {LineBack(2, SHOWN_SHORT, 1, 1), Line(2, SHOWN_SHORT), NO_REPLY, Line(3, SHOWN_SHORT)};
 constexpr Step LOG_USES[] = {
     Asks(0, 1, {4, {5, 6, 7}, 3,
-                {WithSound(Hurt(8, SHOWN_BRIEF), SOUND_KICK),      // kicked: it hurts
+                {SoundAfter(Hurt(8, SHOWN_BRIEF), SOUND_KICK),      // kicked: it hurts
                  LineThen(9, SHOWN_MEDIUM, 2, 2),                  // kicked loose
                  Speak(HERO_LABEL, 11, SHOWN_BRIEF)}}),
     HandsOver(2, 2, 3, ITEM_LOG),
@@ -570,7 +469,7 @@ constexpr Step LOG_USES[] = {
 
 constexpr Reply ROOTS_LOOKS[] = {LineBack(13, SHOWN_SHORT, 1, 1), Line(13, SHOWN_SHORT), Line(14, SHOWN_MEDIUM)};
 constexpr Step ROOTS_USES[] = {
-    Asks(0, 1, {15, {16, 17}, 2, {WithSound(Line(18, SHOWN_LONG), SOUND_STRAIN), Line(19, SHOWN_SHORT)}}),
+    Asks(0, 1, {15, {16, 17}, 2, {SoundAfter(Line(18, SHOWN_LONG), SOUND_STRAIN), Line(19, SHOWN_SHORT)}}),
     Says(2, 2, Line(20, SHOWN_LONG)),
 };
 
@@ -580,7 +479,7 @@ constexpr Step FROM_THE_TUNNEL_USES[] = {Says(0, 1, Line(31, SHOWN_MEDIUM))};
 
 constexpr Reply POLE_LOOKS[] = {LineBack(22, SHOWN_SHORT, 1, 1), Line(23, SHOWN_SHORT), Line(24, SHOWN_BRIEF)};
 constexpr Step POLE_USES[] = {
-    Asks(0, 1, {25, {26, 27}, 2, {WithSound(Line(28, SHOWN_LONG), SOUND_STRAIN), Speak(HERO_LABEL, 29, SHOWN_SHORT)}}),
+    Asks(0, 1, {25, {26, 27}, 2, {SoundAfter(Line(28, SHOWN_LONG), SOUND_STRAIN), Speak(HERO_LABEL, 29, SHOWN_SHORT)}}),
     Says(2, 2, Line(30, SHOWN_MEDIUM)),
 };
 

@@ -400,11 +400,18 @@ void LookOnce(const ScriptRun& run, int entry, int slot, int time) {
 
 void Say(const ScriptRun& run, int entry, const Reply& reply) {
     if (reply.sound != 0) scriptHost.playSound(reply.sound);
-    ShowLine(run, reply.label, reply.slot, reply.time);
+    if (!reply.hurts)
+        ShowLine(run, reply.label, reply.slot, reply.time);
+    else if (reply.label == PLAIN)
+        DamageWithLine(run, reply.slot, reply.time);   // ends the interaction
+    else
+        DamageWithSpeakerLine(run, reply.label, reply.slot, reply.time);
     if (reply.points > 0) scriptHost.addScore(reply.points);
     if (reply.otherEntry != 0) SetState(run, reply.otherEntry, reply.otherValue);
     if (reply.next != KEEP) SetState(run, entry, reply.next);
-    if (reply.end) scriptHost.endInteraction();
+    if (reply.effect != nullptr) reply.effect(run);
+    if (reply.end && !reply.hurts) scriptHost.endInteraction();
+    if (reply.soundAfter != 0) scriptHost.playSound(reply.soundAfter);
 }
 
 int Ask(const ScriptRun& run, const Question& q) {
@@ -426,6 +433,31 @@ void HandOver(const ScriptRun& run, int entry, int next, uint32_t item) {
     SetState(run, entry, next);
     RedrawLocation(run);
     GiveItem(item);
+}
+
+void DoStep(const ScriptRun& run, int entry, const Step& row) {
+    if (row.gives != 0)
+        HandOver(run, entry, row.next, row.gives);
+    else if (row.ask.count > 0)
+        AskAndReply(run, entry, row.ask);
+    else
+        Say(run, entry, row.reply);
+}
+
+void SequenceStep(const ScriptRun& run, const ItemStepRow* rows, int count, Effect change) {
+    const int step = ItemStep();
+    if (step == count && change != nullptr) change(run);
+    if (step < 0 || step >= count) return;
+    Reply reply = rows[step].reply;
+    if (rows[step].ask.count > 0) {
+        const int answer = Ask(run, rows[step].ask);
+        if (answer < 1 || answer > rows[step].ask.count) return;
+        reply = rows[step].ask.replies[answer - 1];
+    }
+    const int16_t next = reply.next;   // the sequence's step, not an object's entry
+    reply.next = KEEP;
+    Say(run, 0, reply);
+    if (next != KEEP) ItemStep() = next;
 }
 
 const PlainObject* PlainObjectAt(const ScriptRun& run, int hotspot, const PlainObject* rows, int count) {

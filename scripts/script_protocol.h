@@ -11,6 +11,7 @@
 
 #include <cstdint>
 
+#include "engine/location_rules.h"
 #include "platform/platform.h"
 
 // How long a line stays up unless the player closes it, in steps of the
@@ -227,11 +228,17 @@ void ItemSequence(const ScriptRun& run, const SequenceLine (&lines)[N], void (*l
 constexpr int16_t PLAIN = -1;   // no speaker label: a plain line
 constexpr int16_t KEEP = -1;    // the entry stays as it is
 
+// What else a row does, run after its line and before the interaction
+// ends (the hero moved, the place changed): a function of the location's own,
+// where no column says it.
+using Effect = void (*)(const ScriptRun& run);
+
 // One line (a plain one or under a speaker label), the sound before it, its
 // points, the entry's next value, one more entry set with it (another
 // object's, or one of another screen's block this screen may write), and
 // whether the interaction ends with it (else the line's close runs the
-// script again).
+// script again). A row may also hurt (a point of damage taken with the line,
+// which then always ends), run an effect, and play a sound after all else.
 struct Reply {
     int16_t label, slot, time;
     int16_t points = 0;
@@ -239,6 +246,9 @@ struct Reply {
     bool end = true;   // a row of label, slot and time alone is a line that ends
     int16_t sound = 0;
     int16_t otherEntry = 0, otherValue = 0;
+    bool hurts = false;
+    Effect effect = nullptr;
+    int16_t soundAfter = 0;
 };
 
 constexpr Reply Line(int slot, int time) { return {PLAIN, int16_t(slot), int16_t(time), 0, KEEP, true}; }
@@ -266,6 +276,20 @@ constexpr Reply WithSound(Reply reply, int sound) {
 constexpr Reply AlsoSetting(Reply reply, int entry, int value) {
     reply.otherEntry = int16_t(entry);
     reply.otherValue = int16_t(value);
+    return reply;
+}
+// A line that costs a point of health, and ends.
+constexpr Reply Hurt(int slot, int time) {
+    Reply reply = Line(slot, time);
+    reply.hurts = true;
+    return reply;
+}
+constexpr Reply SoundAfter(Reply reply, int sound) {
+    reply.soundAfter = int16_t(sound);
+    return reply;
+}
+constexpr Reply Then(Reply reply, Effect effect) {
+    reply.effect = effect;
     return reply;
 }
 
@@ -343,6 +367,86 @@ void AskAndReply(const ScriptRun& run, int entry, const Question& q);
 
 // The object leaves the picture for the inventory.
 void HandOver(const ScriptRun& run, int entry, int next, uint32_t item);
+
+// ---------------------------------------------------------------- objects by table
+
+// What Use does while the object's entry lies in [from, to]: a reply, a
+// question with a reply to each answer, or the object handed over (the entry
+// then becomes `next`).
+struct Step {
+    int16_t from, to;
+    Reply reply = NO_REPLY;
+    Question ask = {};
+    uint32_t gives = 0;
+    int16_t next = KEEP;
+};
+constexpr Step Says(int from, int to, Reply reply) { return {int16_t(from), int16_t(to), reply}; }
+constexpr Step Asks(int from, int to, Question ask) { return {int16_t(from), int16_t(to), NO_REPLY, ask}; }
+constexpr Step HandsOver(int from, int to, int next, uint32_t item) {
+    return {int16_t(from), int16_t(to), NO_REPLY, {}, item, int16_t(next)};
+}
+
+// The step done; its row is the caller's.
+void DoStep(const ScriptRun& run, int entry, const Step& row);
+
+// The first row whose range holds the entry's value; false, having done
+// nothing, when there is none.
+template <int N>
+bool Act(const ScriptRun& run, int entry, const Step (&rows)[N]) {
+    const int16_t state = State(run, entry);
+    for (const Step& row : rows) {
+        if (state < row.from || state > row.to) continue;
+        DoStep(run, entry, row);
+        return true;
+    }
+    return false;
+}
+
+// Look: the reply of the entry's value (row k for value k), else the
+// nothing-there remark.
+template <int N>
+void LookBy(const ScriptRun& run, int entry, const Reply (&looks)[N]) {
+    if (!SayByState(run, entry, looks)) ShowRemark(run, REMARK_NOTHING_THERE);
+}
+
+// Use: the first row for the entry's value, else the useless-action remark.
+template <int N>
+void UseBy(const ScriptRun& run, int entry, const Step (&uses)[N]) {
+    if (!Act(run, entry, uses)) ShowRemark(run, REMARK_USELESS_ACTION);
+}
+
+// An object that is only its two tables: Look by LOOKS, Use by USES.
+template <int ENTRY, const auto& LOOKS, const auto& USES>
+void Object(const ScriptRun& run, int) {
+    if (Looking())
+        LookBy(run, ENTRY, LOOKS);
+    else
+        UseBy(run, ENTRY, USES);
+}
+
+// An item sequence, one row a run by its step (interactionStep): the row's
+// line, or its question and the reply to the answer. A reply's `next` is
+// the step it moves on to (the line's close runs the sequence again); at
+// the step past the rows `change` makes the change (none: nothing).
+struct ItemStepRow {
+    Reply reply = NO_REPLY;
+    Question ask = {};
+};
+constexpr ItemStepRow Shows(Reply reply) { return {reply}; }
+constexpr ItemStepRow Asking(Question ask) { return {NO_REPLY, ask}; }
+
+void SequenceStep(const ScriptRun& run, const ItemStepRow* rows, int count, Effect change);
+
+template <int N>
+void Sequence(const ScriptRun& run, const ItemStepRow (&rows)[N], Effect change) {
+    SequenceStep(run, rows, N, change);
+}
+
+// An item row that is only its sequence.
+template <const auto& ROWS, Effect CHANGE = nullptr>
+void ItemUse(const ScriptRun& run, int) {
+    Sequence(run, ROWS, CHANGE);
+}
 
 // ---------------------------------------------------------------- objects only looked at and tried
 
