@@ -30,7 +30,18 @@
 
 namespace {
 
+using steps::Act;
 using steps::Ask;
+using steps::Asks;
+using steps::HandsOver;
+using steps::Hurt;
+using steps::LookBy;
+using steps::Object;
+using steps::Says;
+using steps::SoundAfter;
+using steps::SpeakHurt;
+using steps::Step;
+using steps::UseBy;
 using steps::AskAndReply;
 using steps::HandOver;
 using steps::ItemSequence;
@@ -133,47 +144,41 @@ void Plain(const ScriptRun& run, int hotspot) {
 
 // The question: yes is the taking line, its points and the entry at 2; no
 // the refusal. When the line closes the object leaves the picture for the
-// inventory (entry 3). Once it is taken Use says `taken`, or (NO_REPLY) the
-// useless-action remark.
-struct Take {
-    int entry;
-    Question ask;
-    Reply taken;
-    uint32_t item;
-};
+// inventory (entry 3). Once it is taken Use may say a line of its own, else
+// the useless-action remark follows.
 constexpr int HALL_HERO_LABEL = 10;
 constexpr int GUARDS_HERO_LABEL = 20;
-constexpr Take TAKE_WHIP = {21, {15, {16, 17}, 2, {LineThen(18, SHOWN_MEDIUM, 2, 2), Speak(HALL_HERO_LABEL, 19, SHOWN_SHORT)}},
-                            Line(20, SHOWN_LONGER), ITEM_WHIP};
-constexpr Take TAKE_BUCKET = {28, {6, {7, 8}, 2, {LineThen(9, SHOWN_MEDIUM, 2, 2), Line(10, SHOWN_SHORT)}}, NO_REPLY,
-                              ITEM_BUCKET};
-constexpr Take TAKE_BOTTLE = {35, {2, {3, 4}, 2, {LineThen(5, SHOWN_LONGER, 2, 2), Line(6, SHOWN_SHORT)}}, NO_REPLY,
-                              ITEM_STRONG_DRINK};
-// The weight scores nothing for the taking.
-constexpr Take TAKE_WEIGHT = {30,
-                              {16, {17, 18}, 2,
-                               {SpeakThen(GUARDS_HERO_LABEL, 19, SHOWN_LONG, 2), Speak(GUARDS_HERO_LABEL, 21, SHOWN_SHORT)}},
-                              Line(22, SHOWN_SHORT), ITEM_WEIGHT};
-
-void TakeObject(const ScriptRun& run, const Take& take) {
-    const int16_t state = State(run, take.entry);
-    if (OneOf(state, 0, 1))
-        AskAndReply(run, take.entry, take.ask);
-    else if (state == 2)
-        HandOver(run, take.entry, 3, take.item);
-    else if (state == 3 && take.taken.slot >= 0)
-        Say(run, take.entry, take.taken);
-    else
-        ShowRemark(run, REMARK_USELESS_ACTION);
-}
+constexpr Step TAKE_WHIP[] = {
+    Asks(0, 1, {15, {16, 17}, 2, {LineThen(18, SHOWN_MEDIUM, 2, 2), Speak(HALL_HERO_LABEL, 19, SHOWN_SHORT)}}),
+    HandsOver(2, 2, 3, ITEM_WHIP),
+    Says(3, 3, Line(20, SHOWN_LONGER)),
+};
+constexpr Step TAKE_BUCKET[] = {
+    Asks(0, 1, {6, {7, 8}, 2, {LineThen(9, SHOWN_MEDIUM, 2, 2), Line(10, SHOWN_SHORT)}}),
+    HandsOver(2, 2, 3, ITEM_BUCKET),
+};
+constexpr Step TAKE_BOTTLE[] = {
+    Asks(0, 1, {2, {3, 4}, 2, {LineThen(5, SHOWN_LONGER, 2, 2), Line(6, SHOWN_SHORT)}}),
+    HandsOver(2, 2, 3, ITEM_STRONG_DRINK),
+};
+// The weight scores nothing for the taking; with the bucket of water in its
+// place it stays.
+constexpr Step TAKE_WEIGHT[] = {
+    Asks(0, 1,
+         {16, {17, 18}, 2, {SpeakThen(GUARDS_HERO_LABEL, 19, SHOWN_LONG, 2), Speak(GUARDS_HERO_LABEL, 21, SHOWN_SHORT)}}),
+    HandsOver(2, 2, 3, ITEM_WEIGHT),
+    Says(3, 3, Line(22, SHOWN_SHORT)),
+    Says(4, 4, Line(23, SHOWN_LONG)),
+};
 
 // Look like a plain object, Use takes it.
-void LookOrTake(const ScriptRun& run, int hotspot, const Take& take) {
+template <int ENTRY, const auto& TAKE>
+void LookOrTake(const ScriptRun& run, int hotspot) {
     if (Looking()) {
         const PlainObject* object = PlainObjectAt(run, hotspot, PLAIN_OBJECTS, static_cast<int>(std::size(PLAIN_OBJECTS)));
         if (object != nullptr) LookAtPlainObject(run, *object);
     } else {
-        TakeObject(run, take);
+        UseBy(run, ENTRY, TAKE);
     }
 }
 
@@ -231,38 +236,19 @@ constexpr Reply MACHINE_LOOKS[] = {
     LineBack(1, SHOWN_LONGER, 1, 1), Line(1, SHOWN_LONGER), Line(2, SHOWN_SHORT), NO_REPLY, Line(3, SHOWN_LONG),
 };
 
-void Machine(const ScriptRun& run, int) {
-    const int16_t state = State(run, MACHINE);
-    if (Looking()) {
-        if (!SayByState(run, MACHINE, MACHINE_LOOKS)) ShowRemark(run, REMARK_NOTHING_THERE);
-        return;
-    }
-    if (OneOf(state, 0, 1) || state == 2) {
-        // Left, right or leave it: the right-hand turn makes the net once the
-        // rope is in; before, both turns only creak.
-        const Question lever = {4, {5, 6, 7}, 3,
-                                {Line(8, SHOWN_BRIEF),
-                                 state == 2 ? LineThen(11, SHOWN_LONGER, 3, 2) : Line(8, SHOWN_BRIEF),
-                                 Speak(HERO_LABEL, 9, SHOWN_SHORT)}};
-        AskAndReply(run, MACHINE, lever);
-    } else if (state == 3) {
-        HandOver(run, MACHINE, 4, ITEM_NET);
-    } else if (state == 4) {
-        ShowScreenLineAndEnd(run, 12, SHOWN_SHORT);
-    } else {
-        ShowRemark(run, REMARK_USELESS_ACTION);
-    }
-}
+// Left, right or leave it: the right-hand turn makes the net once the rope
+// is in; before, both turns only creak.
+constexpr Step MACHINE_USES[] = {
+    Asks(0, 1, {4, {5, 6, 7}, 3, {Line(8, SHOWN_BRIEF), Line(8, SHOWN_BRIEF), Speak(HERO_LABEL, 9, SHOWN_SHORT)}}),
+    Asks(2, 2,
+         {4, {5, 6, 7}, 3, {Line(8, SHOWN_BRIEF), LineThen(11, SHOWN_LONGER, 3, 2), Speak(HERO_LABEL, 9, SHOWN_SHORT)}}),
+    HandsOver(3, 3, 4, ITEM_NET),
+    Says(4, 4, Line(12, SHOWN_SHORT)),
+};
 
 // Look by the whips' state: a first look, then the reminder; 3: one taken.
 constexpr Reply WHIP_LOOKS[] = {LineBack(13, SHOWN_LONG, 1, 1), Line(13, SHOWN_LONG), NO_REPLY, Line(14, SHOWN_MEDIUM)};
 
-void Whips(const ScriptRun& run, int) {
-    if (!Looking())
-        TakeObject(run, TAKE_WHIP);
-    else if (!SayByState(run, WHIPS, WHIP_LOOKS))
-        ShowRemark(run, REMARK_NOTHING_THERE);
-}
 
 // Look by the prisoner's state (3 and 4, while he talks, have no line).
 constexpr Reply PRISONER_LOOKS[] = {
@@ -278,23 +264,22 @@ constexpr Question TALK_TO_THE_PRISONER = {24, {25, 26, 27, 28}, 4,
 constexpr Question TALK_TO_THE_DRUGGED = {24, {34, 27}, 2,
                                           {SpeakThen(DRUGGED_LABEL, 36, SHOWN_LONG, 3),
                                            SpeakThen(DRUGGED_LABEL, 37, SHOWN_MEDIUM, 4, 4)}};
-// Use by the prisoner's state, past the questions: 3 the hero's answer
-// (back to drugged), 4 the knife taken, 5 the hero's remark.
-constexpr Reply PRISONER_USE_LINES[] = {SpeakBack(HERO_LABEL, 38, SHOWN_SHORT, 2), NO_REPLY,
-                                        Speak(HERO_LABEL, 39, SHOWN_SHORT)};
+// Use by the prisoner's state: the talk, the drugged talk, the hero's answer
+// (back to drugged), the knife taken, the hero's remark.
+constexpr Step PRISONER_USES[] = {
+    Asks(0, 1, TALK_TO_THE_PRISONER),
+    Asks(2, 2, TALK_TO_THE_DRUGGED),
+    Says(3, 3, SpeakBack(HERO_LABEL, 38, SHOWN_SHORT, 2)),
+    HandsOver(4, 4, 5, ITEM_KNIFE),
+    Says(5, 5, Speak(HERO_LABEL, 39, SHOWN_SHORT)),
+};
 
+// While he talks (3 and 4) a look shows nothing, not even a remark.
 void Prisoner(const ScriptRun& run, int) {
-    const int16_t state = State(run, PRISONER);
     if (Looking())
         SayByState(run, PRISONER, PRISONER_LOOKS);
-    else if (OneOf(state, 0, 1))
-        AskAndReply(run, PRISONER, TALK_TO_THE_PRISONER);
-    else if (state == 2)
-        AskAndReply(run, PRISONER, TALK_TO_THE_DRUGGED);
-    else if (state == 4)
-        HandOver(run, PRISONER, 5, ITEM_KNIFE);
-    else if (!SayByState(run, PRISONER, PRISONER_USE_LINES, 3))
-        ShowRemark(run, REMARK_USELESS_ACTION);
+    else
+        UseBy(run, PRISONER, PRISONER_USES);
 }
 
 // Lie down, destroy it, or leave it.
@@ -310,7 +295,8 @@ void Rack(const ScriptRun& run, int hotspot) {
 
 // The hero first, then the hotspots in ascending order.
 constexpr LocationHotspot HOTSPOTS[] = {
-    {1, Doorway, 0}, {2, Machine, 0}, {3, Whips, 0}, {4, Prisoner, 0},
+    {1, Doorway, 0}, {2, Object<MACHINE, MACHINE_LOOKS, MACHINE_USES>, 0}, {3, Object<WHIPS, WHIP_LOOKS, TAKE_WHIP>, 0},
+    {4, Prisoner, 0},
     {5, Rack, 0},   {6, Plain, 0},   {7, Plain, 0},
 };
 
@@ -376,17 +362,7 @@ void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, SHOWN_SHORT); }
 
 // Look and Use by the door's state: open, shut.
 constexpr Reply DOOR_LOOKS[] = {Line(1, SHOWN_MEDIUM), Line(2, SHOWN_LONG)};
-constexpr Reply DOOR_TRIES[] = {Line(3, SHOWN_MEDIUM), Line(4, SHOWN_LONG)};
-
-void Door(const ScriptRun& run, int) {
-    if (Looking()) {
-        if (!SayByState(run, DOOR, DOOR_LOOKS)) ShowRemark(run, REMARK_NOTHING_THERE);
-    } else if (!SayByState(run, DOOR, DOOR_TRIES)) {
-        ShowRemark(run, REMARK_USELESS_ACTION);
-    }
-}
-
-void Bucket(const ScriptRun& run, int hotspot) { LookOrTake(run, hotspot, TAKE_BUCKET); }
+constexpr Step DOOR_TRIES[] = {Says(0, 0, Line(3, SHOWN_MEDIUM)), Says(1, 1, Line(4, SHOWN_LONG))};
 
 // The weight holds the door open: taking it shuts the hero in. Look by its
 // state (2, while it is taken, has no line).
@@ -394,74 +370,49 @@ constexpr Reply WEIGHT_LOOKS[] = {
     LineBack(13, SHOWN_MEDIUM, 1, 1), Line(13, SHOWN_MEDIUM), NO_REPLY, Line(14, SHOWN_SHORT), Line(15, SHOWN_MEDIUM),
 };
 
+// Taking it away (the line of the taking closed) shuts the door.
 void Weight(const ScriptRun& run, int) {
-    const int16_t state = State(run, WEIGHT);
     if (Looking()) {
-        if (!SayByState(run, WEIGHT, WEIGHT_LOOKS)) ShowRemark(run, REMARK_NOTHING_THERE);
-    } else if (state == BUCKET_IN_PLACE) {
-        ShowScreenLineAndEnd(run, 23, SHOWN_LONG);
-    } else {
-        if (state == 2) {
-            SetState(run, WAY_OUT, 1);
-            SetState(run, DOOR, 1);
-        }
-        TakeObject(run, TAKE_WEIGHT);
+        LookBy(run, WEIGHT, WEIGHT_LOOKS);
+        return;
     }
+    if (State(run, WEIGHT) == 2) {
+        SetState(run, WAY_OUT, 1);
+        SetState(run, DOOR, 1);
+    }
+    UseBy(run, WEIGHT, TAKE_WEIGHT);
 }
 
 // Look by the ring's state (2: the whip caught in it); Use while it is bare.
 constexpr Reply RING_LOOKS[] = {LineBack(24, SHOWN_MEDIUM, 1, 2), Line(24, SHOWN_MEDIUM), Line(25, SHOWN_SHORT)};
-constexpr Reply RING_TRIES[] = {Line(26, SHOWN_SHORT), Line(26, SHOWN_SHORT)};
+constexpr Step RING_TRIES[] = {Says(0, 1, Line(26, SHOWN_SHORT))};
 
-void Ring(const ScriptRun& run, int) {
-    if (Looking()) {
-        if (!SayByState(run, RING, RING_LOOKS)) ShowRemark(run, REMARK_NOTHING_THERE);
-    } else if (!SayByState(run, RING, RING_TRIES)) {
-        ShowRemark(run, REMARK_USELESS_ACTION);
-    }
-}
-
-// A question whose first answer hurts: the fire and the nap.
-struct Temptation {
-    int16_t hotspot;
-    int entry;
-    int prompt, yes, no;
-    int hurtLabel, hurtSlot, hurtTime;   // label -1: a plain line
-    bool painSound;
-    Reply refused;
+// A question whose first answer hurts: jump into the fire, a nap in the
+// guard's bed. Once answered no, they are plain objects.
+constexpr Step FIRE_USES[] = {
+    Asks(0, 1,
+         {28, {29, 30}, 2,
+          {SoundAfter(SpeakHurt(HERO_LABEL, 31, SHOWN_SHORT), SOUND_PAIN), Speak(HERO_LABEL, 32, SHOWN_MEDIUM)}}),
 };
-constexpr Temptation TEMPTATIONS[] = {
-    {7, 32, 28, 29, 30, HERO_LABEL, 31, SHOWN_SHORT, true, Speak(HERO_LABEL, 32, SHOWN_MEDIUM)},   // jump into the fire
-    {8, 33, 34, 35, 36, PLAIN, 37, SHOWN_LONGER, false, Line(38, SHOWN_LONG)},                     // a nap in the guard's bed
+constexpr Step BED_USES[] = {
+    Asks(0, 1, {34, {35, 36}, 2, {Hurt(37, SHOWN_LONGER), Line(38, SHOWN_LONG)}}),
 };
 
+template <int ENTRY, const auto& USES>
 void Tempting(const ScriptRun& run, int hotspot) {
-    const Temptation* temptation = nullptr;
-    for (const Temptation& t : TEMPTATIONS) {
-        if (t.hotspot == hotspot) temptation = &t;
-    }
-    if (temptation == nullptr) return;
-    const Temptation& t = *temptation;
-    if (Looking() || !OneOf(State(run, t.entry), 0, 1)) {
-        Plain(run, hotspot);
-        return;
-    }
-    switch (AskScreenQuestion(run, t.prompt, t.yes, t.no)) {
-        case 1:
-            if (t.hurtLabel < 0)
-                DamageWithLine(run, t.hurtSlot, t.hurtTime);
-            else
-                DamageWithSpeakerLine(run, t.hurtLabel, t.hurtSlot, t.hurtTime);
-            if (t.painSound) scriptHost.playSound(SOUND_PAIN);
-            break;
-        case 2: Say(run, t.entry, t.refused); break;
-        default: break;
-    }
+    if (Looking() || !Act(run, ENTRY, USES)) Plain(run, hotspot);
 }
 
 constexpr LocationHotspot HOTSPOTS[] = {
-    {1, Doorway, 0}, {2, Door, 0},     {3, Bucket, 0},   {4, Plain, 0}, {5, Weight, 0},
-    {6, Ring, 0},   {7, Tempting, 0}, {8, Tempting, 0}, {9, Doorway, 0},
+    {1, Doorway, 0},
+    {2, Object<DOOR, DOOR_LOOKS, DOOR_TRIES>, 0},
+    {3, LookOrTake<28, TAKE_BUCKET>, 0},
+    {4, Plain, 0},
+    {5, Weight, 0},
+    {6, Object<RING, RING_LOOKS, RING_TRIES>, 0},
+    {7, Tempting<32, FIRE_USES>, 0},
+    {8, Tempting<33, BED_USES>, 0},
+    {9, Doorway, 0},
 };
 
 // ---------------------------------------------------------------- mode 1
@@ -541,8 +492,6 @@ constexpr int PICTURE = 37;
 
 void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, SHOWN_BRIEF); }
 
-void Bottle(const ScriptRun& run, int hotspot) { LookOrTake(run, hotspot, TAKE_BOTTLE); }
-
 // The guard's framed picture: two lines at the first look, one after.
 void Picture(const ScriptRun& run, int) {
     if (!Looking())
@@ -553,7 +502,7 @@ void Picture(const ScriptRun& run, int) {
 
 constexpr LocationHotspot HOTSPOTS[] = {
     {1, nullptr, SCREEN_GUARD_ROOM},   // the way down
-    {2, Bottle, 0}, {3, Plain, 0}, {4, Picture, 0}, {5, Plain, 0},
+    {2, LookOrTake<35, TAKE_BOTTLE>, 0}, {3, Plain, 0}, {4, Picture, 0}, {5, Plain, 0},
 };
 
 // No item is of use up here.
@@ -756,7 +705,8 @@ void NetPlace(const ScriptRun& run, int) {
 // Look by the gate's state (2: ropes cut, fallen) from the ground.
 constexpr Reply GATE_LOOKS[] = {LineBack(30, SHOWN_LONGER, 1, 1), Line(30, SHOWN_LONGER), Line(31, SHOWN_LONG)};
 // Punch the gate (it hurts), climb to the balcony, climb the ropes.
-constexpr Question TRY_THE_GATE = {33, {34, 35, 36}, 3, {NO_REPLY, Line(38, SHOWN_MEDIUM), Line(39, SHOWN_BRIEF)}};
+constexpr Question TRY_THE_GATE = {
+    33, {34, 35, 36}, 3, {SoundAfter(Hurt(37, SHOWN_LONG), SOUND_PAIN), Line(38, SHOWN_MEDIUM), Line(39, SHOWN_BRIEF)}};
 // Look and Use from the balcony, and Use once it is open.
 constexpr PositionReply GATE_LOOKS_FROM[] = {{ON_BALCONY, Line(32, SHOWN_MEDIUM)}};
 constexpr PositionReply GATE_USES_FROM[] = {{ON_BALCONY, Line(40, SHOWN_MEDIUM)}, {GATE_OPEN_GROUND, Line(41, SHOWN_LONGEST)}};
@@ -775,13 +725,7 @@ void Gate(const ScriptRun& run, int) {
     if (!walking) {
         ShowSpeakerLineAndEnd(run, HERO_LABEL, 22, SHOWN_SHORT);
     } else if (OneOf(State(run, GATE), 0, 1)) {
-        const int answer = Ask(run, TRY_THE_GATE);
-        if (answer == 1) {
-            DamageWithLine(run, 37, SHOWN_LONG);
-            scriptHost.playSound(SOUND_PAIN);
-        } else if (answer == 2 || answer == 3) {
-            Say(run, GATE, TRY_THE_GATE.replies[answer - 1]);
-        }
+        AskAndReply(run, GATE, TRY_THE_GATE);
     }
 }
 

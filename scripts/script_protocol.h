@@ -284,6 +284,11 @@ constexpr Reply Hurt(int slot, int time) {
     reply.hurts = true;
     return reply;
 }
+constexpr Reply SpeakHurt(int label, int slot, int time) {
+    Reply reply = Speak(label, slot, time);
+    reply.hurts = true;
+    return reply;
+}
 constexpr Reply SoundAfter(Reply reply, int sound) {
     reply.soundAfter = int16_t(sound);
     return reply;
