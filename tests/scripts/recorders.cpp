@@ -10,6 +10,7 @@ namespace script_test {
 std::vector<std::string> calls;
 std::set<int> hitHotspots;
 bool damageIsFatal = false;
+bool soundsRecorded = false;
 int resumeOnStartAtSave = -1;
 
 std::u16string tableTexts[4][TEXT_TABLE_SLOTS];   // M, S, X, and the death screen's S
@@ -89,6 +90,13 @@ void RecordDamage(DcHandle, int amount) {
 }
 void RecordGive(uint32_t item) { Log("give " + std::to_string(item)); }
 void RecordStrip() { Log("strip"); }
+void (*playSoundAsBuilt)(int32_t) = nullptr;
+void RecordSound(int32_t sound) {
+    if (script_test::soundsRecorded)
+        Log("sound " + std::to_string(sound));
+    else
+        playSoundAsBuilt(sound);
+}
 void RecordRemark(DcHandle, int kind) { Log("remark " + std::to_string(kind)); }
 void RecordUseOnSelf(uint32_t item, WindowHandle, DcHandle) { Log("self " + std::to_string(item)); }
 void RecordCombine(uint32_t item, WindowHandle, DcHandle) { Log("combine " + std::to_string(item)); }
@@ -119,6 +127,8 @@ void InstallRecorders(ScriptHost& host) {
     host.damagePlayer = RecordDamage;
     host.addInventoryItem = RecordGive;
     host.drawInventoryPage = RecordStrip;
+    playSoundAsBuilt = host.playSound;
+    host.playSound = RecordSound;
     host.showRandomRemark = RecordRemark;
     host.useItemOnSelf = RecordUseOnSelf;
     host.combineItems = RecordCombine;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/sounds.h"
 #include "engine/engine_state.h"
 #include "engine/panel.h"
 #include "script_fixture.h"
@@ -32,6 +33,9 @@ inline std::vector<std::string> GoTo(int screen) {
 inline std::vector<std::string> Give(int screen, uint32_t item) {
     return {"compose " + std::to_string(screen), "view", "give " + std::to_string(item), "strip"};
 }
+
+// A sound played, as the recorders write it.
+inline std::string Sound(int sound) { return "sound " + std::to_string(sound); }
 
 // One run: the situation before it (a Look or Use, or a held item, at the
 // hotspots under the tap), what it calls, and what it leaves.
@@ -76,6 +80,7 @@ struct RowLocation {
     bool stepAlwaysChecked = false; // screenStep: the row's, unless screenStepAfter says otherwise
     bool chapterChecked = true;     // the chapter: the row's, unless chapterAfter says otherwise
     bool noAutoRun = false;         // no row asks for a script run at once
+    bool soundsChecked = false;     // the sounds played are among the calls
     PlaceCheck place = PlaceCheck::WHEN_GIVEN;
 };
 
@@ -83,6 +88,7 @@ class RowTest : public ScriptTest {
 protected:
     void CheckRow(const RowLocation& at, const Row& c) {
         SetUp();
+        script_test::soundsRecorded = at.soundsChecked;
         const int16_t chapter = c.chapter == LOCATION_CHAPTER ? at.chapter : c.chapter;
         gameStatus.currentScreen = static_cast<int32_t>(c.screen);
         gameStatus.chapter = chapter;

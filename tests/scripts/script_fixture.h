@@ -25,6 +25,8 @@ extern std::set<int> hitHotspots;
 // When set, DamagePlayer behaves like a fatal blow: the screen's table is
 // refilled with the death screen's lines ("D0", "D1", ...).
 extern bool damageIsFatal;
+// When set, the sounds a script plays are among its calls ("sound 12").
+extern bool soundsRecorded;
 // resumeOnStart as SaveAndQuit found it.
 extern int resumeOnStartAtSave;
 
@@ -43,6 +45,7 @@ protected:
         script_test::calls.clear();
         script_test::hitHotspots.clear();
         script_test::damageIsFatal = false;
+        script_test::soundsRecorded = false;
         script_test::resumeOnStartAtSave = -1;
         script_test::FillTextTables();
         BeginScriptRun();

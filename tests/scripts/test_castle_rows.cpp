@@ -75,7 +75,7 @@ const Row HALL_ROWS[] = {
     {.what = "the whip while a sequence runs", .screen = 13, .mode = ITEM, .item = ITEM_WHIP, .hits = {4},
      .itemStep = 1, .calls = {}, .itemStepAfter = 0, .verbModeAfter = true},
     {.what = "the rope's noise", .screen = 13, .mode = ITEM, .item = ITEM_ROPE, .hits = {2}, .itemStep = 1,
-     .calls = {"text S64 5"}, .itemStepAfter = 2},
+     .calls = {"text S64 5", Sound(SOUND_MACHINE)}, .itemStepAfter = 2},
     {.what = "the rope inside", .screen = 13, .mode = ITEM, .item = ITEM_ROPE, .hits = {2}, .itemStep = 2,
      .calls = {"compose 13", "view"}, .after = {{20, 2}}, .itemStepAfter = 0, .verbModeAfter = true},
     {.what = "the rope on the prisoner", .screen = 13, .mode = ITEM, .item = ITEM_ROPE, .hits = {4},
@@ -115,7 +115,7 @@ const Row GUARD_ROWS[] = {
      .calls = {"text S24 5", "score 2", "end"}, .after = {{31, 1}}},
     {.what = "the ring out of reach", .screen = 14, .hits = {6}, .entries = {{31, 1}}, .calls = {"text S26 4", "end"}},
     {.what = "into the fire", .screen = 14, .hits = {7}, .answer = 1,
-     .calls = {"damage 1", "speaker S20 S31 4", "end"}},
+     .calls = {"damage 1", "speaker S20 S31 4", "end", Sound(SOUND_PAIN)}},
     {.what = "not into the fire", .screen = 14, .hits = {7}, .answer = 2, .calls = {"speaker S20 S32 5", "end"}},
     {.what = "a nap", .screen = 14, .hits = {8}, .answer = 1, .calls = {"damage 1", "text S37 7", "end"}},
     {.what = "the way up before the whip", .screen = 14, .hits = {9}, .calls = {"remark 0"}},
@@ -218,7 +218,8 @@ const Row EXIT_ROWS[] = {
      .calls = {"text S26 6", "end"}},
     {.what = "the gate's first look", .screen = 16, .verb = LOOK, .hits = {4}, .calls = {"text S30 7", "score 1", "end"},
      .after = {{41, 1}}},
-    {.what = "the gate punched", .screen = 16, .hits = {4}, .answer = 1, .calls = {"damage 1", "text S37 6", "end"}},
+    {.what = "the gate punched", .screen = 16, .hits = {4}, .answer = 1,
+     .calls = {"damage 1", "text S37 6", "end", Sound(SOUND_PAIN)}},
     {.what = "the gate from the net", .screen = 16, .hits = {4}, .screenStep = 7, .calls = {"speaker S7 S22 4", "end"}},
     {.what = "the fallen gate from the ground", .screen = 16, .hits = {4}, .entries = {{41, 2}}, .screenStep = 8,
      .calls = {"text S41 8", "end"}},
@@ -240,7 +241,7 @@ const Row EXIT_ROWS[] = {
     {.what = "the knife on the ropes", .screen = 16, .mode = ITEM, .item = ITEM_KNIFE, .hits = {4, 7},
      .screenStep = 4, .calls = {"speaker S7 S55 4", "score 2"}, .itemStepAfter = 1},
     {.what = "the gate falls open", .screen = 16, .mode = ITEM, .item = ITEM_KNIFE, .hits = {4}, .entries = {{40, 2}},
-     .screenStep = 4, .itemStep = 3, .calls = {"compose 16", "view"}, .after = {{41, 2}, {44, 1}},
+     .screenStep = 4, .itemStep = 3, .calls = {Sound(SOUND_GATE), "compose 16", "view"}, .after = {{41, 2}, {44, 1}},
      .screenStepAfter = 6, .itemStepAfter = 0, .chapterAfter = CHAPTER_GATE_OPEN, .placeAfter = {179, 171},
      .verbModeAfter = true},
     {.what = "the water on the seesaw", .screen = 16, .mode = ITEM, .item = ITEM_BUCKET_DIRTY_WATER, .hits = {2},
@@ -249,7 +250,7 @@ const Row EXIT_ROWS[] = {
 
 class CastleRows : public RowTest {
 protected:
-    void Check(const Row& c) { CheckRow({.chapter = CHAPTER_ESCAPED, .heroAt = {100, 100}}, c); }
+    void Check(const Row& c) { CheckRow({.chapter = CHAPTER_ESCAPED, .heroAt = {100, 100}, .soundsChecked = true}, c); }
 };
 
 TEST_F(CastleRows, TheTortureHall) {

@@ -15,7 +15,7 @@ constexpr int NO_ANSWER = 0;
 
 
 const std::vector<std::string> INTO_THE_TUNNEL = {"enter 11", "texts 11", "compose 11", "view"};
-const std::vector<std::string> CAUGHT = {"enter 3", "texts 3", "compose 3", "view"};
+const std::vector<std::string> CAUGHT = {Sound(SOUND_CAUGHT), "enter 3", "texts 3", "compose 3", "view"};
 
 const Row CELL_ROWS[] = {
     // The hero first, by where he is.
@@ -122,7 +122,7 @@ const Row CELL_ROWS[] = {
      .calls = {"text S97 4", "end"}, .after = {}},
     {.what = "saw from the ladder", .screen = 10, .mode = ITEM, .verb = 0, .item = ITEM_SAW, .hits = {12},
      .entries = {}, .screenStep = 1, .itemStep = 0, .answer = NO_ANSWER, .chapter = 2,
-     .calls = {"text S98 4", "score 2"}, .after = {}},
+     .calls = {"text S98 4", "score 2", Sound(SOUND_SAWING)}, .after = {}},
     {.what = "bars sawn", .screen = 10, .mode = ITEM, .verb = 0, .item = ITEM_SAW, .hits = {12}, .entries = {},
      .screenStep = 1, .itemStep = 1, .answer = NO_ANSWER, .chapter = 2, .calls = {"compose 10", "view"},
      .after = {{11, 2}, {5, 2}}},
@@ -185,7 +185,7 @@ const Row TUNNEL_ROWS[] = {
      .screenStep = 0, .itemStep = 0, .answer = NO_ANSWER, .chapter = 2, .calls = {"text M60 6", "end"}, .after = {}},
     {.what = "log pulled with the back", .screen = 11, .mode = VERB, .verb = USE, .item = 0, .hits = {2},
      .entries = {}, .screenStep = 0, .itemStep = 0, .answer = 1, .chapter = 2,
-     .calls = {"damage 1", "text S8 3", "end"}, .after = {}},
+     .calls = {"damage 1", "text S8 3", "end", Sound(SOUND_KICK)}, .after = {}},
     {.what = "log left alone", .screen = 11, .mode = VERB, .verb = USE, .item = 0, .hits = {2}, .entries = {},
      .screenStep = 0, .itemStep = 0, .answer = 3, .chapter = 2, .calls = {"speaker S10 S11 3", "end"}, .after = {}},
     {.what = "log kicked loose", .screen = 11, .mode = VERB, .verb = USE, .item = 0, .hits = {2},
@@ -300,7 +300,7 @@ const Row MAP_ROWS[] = {
 class PrisonRows : public RowTest {
 protected:
     void Check(const Row& c) {
-        CheckRow({.chapter = LOCATION_CHAPTER, .heroAt = {117, 197}, .chapterChecked = false},
+        CheckRow({.chapter = LOCATION_CHAPTER, .heroAt = {117, 197}, .chapterChecked = false, .soundsChecked = true},
                  c);
     }
 };
