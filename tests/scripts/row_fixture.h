@@ -80,7 +80,7 @@ struct RowLocation {
     bool stepAlwaysChecked = false; // screenStep: the row's, unless screenStepAfter says otherwise
     bool chapterChecked = true;     // the chapter: the row's, unless chapterAfter says otherwise
     bool noAutoRun = false;         // no row asks for a script run at once
-    bool soundsChecked = false;     // the sounds played are among the calls
+    bool soundsChecked = true;      // the sounds played are among the calls
     PlaceCheck place = PlaceCheck::WHEN_GIVEN;
 };
 

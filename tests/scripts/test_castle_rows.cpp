@@ -250,7 +250,7 @@ const Row EXIT_ROWS[] = {
 
 class CastleRows : public RowTest {
 protected:
-    void Check(const Row& c) { CheckRow({.chapter = CHAPTER_ESCAPED, .heroAt = {100, 100}, .soundsChecked = true}, c); }
+    void Check(const Row& c) { CheckRow({.chapter = CHAPTER_ESCAPED, .heroAt = {100, 100}}, c); }
 };
 
 TEST_F(CastleRows, TheTortureHall) {

@@ -264,7 +264,7 @@ const Row OUTSIDE_ITEM_ROWS[] = {
     {.what = "the shield fits", .screen = OUT, .mode = ITEM, .item = ITEM_SHIELD, .hits = {4, 7},
      .entries = {{207, 2}}, .calls = {"text S95 7", "score 3"}, .itemStepAfter = 1},
     {.what = "the squeak", .screen = OUT, .mode = ITEM, .item = ITEM_SHIELD, .hits = {4}, .entries = {{207, 2}},
-     .itemStep = 1, .calls = {"text S97 5", "score 1"}, .itemStepAfter = 2},
+     .itemStep = 1, .calls = {Sound(SOUND_GATE), "text S97 5", "score 1"}, .itemStepAfter = 2},
     {.what = "the gate opens", .screen = OUT, .mode = ITEM, .item = ITEM_SHIELD, .hits = {4},
      .entries = {{207, 2}}, .itemStep = 2, .calls = {"text S98 7", "score 1"}, .itemStepAfter = 3},
     {.what = "the gate open for good", .screen = OUT, .mode = ITEM, .item = ITEM_SHIELD, .hits = {4},

@@ -300,7 +300,7 @@ const Row MAP_ROWS[] = {
 class PrisonRows : public RowTest {
 protected:
     void Check(const Row& c) {
-        CheckRow({.chapter = LOCATION_CHAPTER, .heroAt = {117, 197}, .chapterChecked = false, .soundsChecked = true},
+        CheckRow({.chapter = LOCATION_CHAPTER, .heroAt = {117, 197}, .chapterChecked = false},
                  c);
     }
 };

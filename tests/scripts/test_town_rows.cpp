@@ -62,7 +62,7 @@ const Row ENTRANCE_ROWS[] = {
      .after = {{114, 1}}},
     {.what = "the anvil asked", .screen = E, .hits = {5}, .calls = {"ask S26 S27 S28 S29"}},
     {.what = "taking the anvil", .screen = E, .hits = {5}, .answer = 1, .calls = {"text S30 5", "end"}},
-    {.what = "the hot shoe", .screen = E, .hits = {5}, .answer = 2, .calls = {"damage 1", "speaker S7 S31 4", "end"}},
+    {.what = "the hot shoe", .screen = E, .hits = {5}, .answer = 2, .calls = {Sound(SOUND_PAIN), "damage 1", "speaker S7 S31 4", "end"}},
     {.what = "blowing", .screen = E, .hits = {5}, .answer = 3, .calls = {"text S32 4", "end"}},
     // 6: the torch.
     {.what = "the torch first", .screen = E, .verb = LOOK, .hits = {6}, .calls = {"text S33 5", "score 1", "end"},
@@ -236,7 +236,7 @@ const Row ENTRANCE_ROWS[] = {
      .entries = {{119, 3}, {118, 1}}, .itemStep = 2, .calls = Give(29, ITEM_COW_BUCKET),
      .after = {{119, 4}, {118, 2}}, .itemStepAfter = 0, .verbModeAfter = true},
     {.what = "the window shattered", .screen = E, .mode = ITEM, .item = ITEM_STONES, .hits = {7},
-     .calls = {"text S100 6", "score 1"}, .itemStepAfter = 1},
+     .calls = {"text S100 6", Sound(SOUND_GLASS), "score 1"}, .itemStepAfter = 1},
     {.what = "the glass fallen", .screen = E, .mode = ITEM, .item = ITEM_STONES, .hits = {7}, .itemStep = 1,
      .calls = {"compose 29", "view"}, .after = {{116, 2}, {117, 1}}, .itemStepAfter = 0, .verbModeAfter = true},
     {.what = "already broken", .screen = E, .mode = ITEM, .item = ITEM_STONES, .hits = {7}, .entries = {{117, 4}},
