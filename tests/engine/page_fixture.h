@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "../engine_ui/ui_fixture.h"
+#include "tests/game_records.h"
 #include "core/app_state.h"
 #include "core/audio.h"
 #include "core/graphics.h"
@@ -64,31 +65,9 @@ protected:
     void Start(int w, int h, bool withFiles = true) {
         width = w;
         height = h;
-        char pattern[] = "/tmp/engine_page_test_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dataDir = pattern;
-        PlatformOptions options;
-        options.displayWidth = w;
-        options.displayHeight = h;
-        options.headless = true;
-        options.dataDir = dataDir.c_str();
-        ASSERT_TRUE(PlatformStart(options));
+        StartHeadlessDevice(dataDir, "/tmp/engine_page_test_XXXXXX", w, h);
         AudioUseHeadless(true);
-
-        std::memset(&appState, 0, sizeof appState);
-        std::memset(&gameStatus, 0, sizeof gameStatus);
-        std::memset(&graphics, 0, sizeof graphics);
-        std::memset(&textBoxState, 0, sizeof textBoxState);
-        std::memset(&localizedTexts, 0, sizeof localizedTexts);
-        redrawRequests = RedrawRequests{};
-        gameScreenState = GameScreenState{};
-        choiceState = ChoiceState{};
-        interactionState = InteractionState{};
-        panelState = PanelState{};
-        timerState = TimerState{};
-        actionQueue = ActionQueue{};
-        hotspotTable = HotspotTable{};
-        audio.currentMusic = 0;
+        ResetGameRecords();
         appState.layoutMode = LayoutForSize(w, h);
         appState.screenWidth = w;
         appState.screenHeight = h;
@@ -106,8 +85,7 @@ protected:
         window = CreateAppWindow(0, u"PageTest", u"PageTest", WINDOW_VISIBLE, 0, 0, w, h, 0, 0, 0);
         ValidateWindowRect(window, nullptr);
 
-        for (int i = 0; i < FONT_COUNT; ++i)
-            graphics.fonts[i] = CreateTextFont(u"Tahoma", FONT_SPECS[i].height, FONT_SPECS[i].weight);
+        CreateGameFonts();
         display = GetWindowDc(0);
         for (int id = BITMAP_ID_FIRST; id <= BITMAP_ID_LAST; ++id)
             if (IsResourceBitmapId(id)) graphics.bitmaps[id] = SolidBitmap(id, 320, 320);

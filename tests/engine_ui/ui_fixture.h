@@ -25,6 +25,7 @@
 #include "platform/core.h"
 #include "platform/platform.h"
 #include "shell/start_page.h"
+#include "tests/game_records.h"
 
 // The colour a pixel reads back as (0x00RRGGBB).
 constexpr uint32_t Pixel(int r, int g, int b) {
@@ -64,34 +65,15 @@ protected:
         ConnectGameLayers();
         width = w;
         height = h;
-        char pattern[] = "/tmp/engine_ui_test_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dataDir = pattern;
-        PlatformOptions options;
-        options.displayWidth = w;
-        options.displayHeight = h;
-        options.headless = true;
-        options.dataDir = dataDir.c_str();
-        ASSERT_TRUE(PlatformStart(options));
-
-        std::memset(&appState, 0, sizeof appState);
-        std::memset(&gameStatus, 0, sizeof gameStatus);
-        std::memset(&graphics, 0, sizeof graphics);
-        std::memset(&textBoxState, 0, sizeof textBoxState);
-        std::memset(&localizedTexts, 0, sizeof localizedTexts);
-        redrawRequests = RedrawRequests{};
-        gameScreenState = GameScreenState{};
-        choiceState = ChoiceState{};
-        interactionState = InteractionState{};
-        panelState = PanelState{};
+        StartHeadlessDevice(dataDir, "/tmp/engine_ui_test_XXXXXX", w, h);
+        ResetGameRecords();
         appState.layoutMode = LayoutForSize(w, h);
         appState.screenWidth = w;
         appState.screenHeight = h;
         gameStatus.audioOn = 1;
         gameStatus.health = 3;
 
-        for (int i = 0; i < FONT_COUNT; ++i)
-            graphics.fonts[i] = CreateTextFont(u"Tahoma", FONT_SPECS[i].height, FONT_SPECS[i].weight);
+        CreateGameFonts();
         display = GetWindowDc(0);
         for (int id = BITMAP_ID_FIRST; id <= BITMAP_ID_LAST; ++id) {
             if (!IsResourceBitmapId(id)) continue;

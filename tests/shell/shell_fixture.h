@@ -19,19 +19,10 @@
 #include "platform/core.h"
 #include "platform/hss.h"
 #include "platform/platform.h"
+#include "tests/game_records.h"
 
 inline void ResetShellRecords() {
-    std::memset(&appState, 0, sizeof appState);
-    std::memset(&gameStatus, 0, sizeof gameStatus);
-    std::memset(&highScoreTable, 0, sizeof highScoreTable);
-    std::memset(&graphics, 0, sizeof graphics);
-    redrawRequests = RedrawRequests{};
-    gameScreenState = GameScreenState{};
-    choiceState = ChoiceState{};
-    interactionState = InteractionState{};
-    timerState = TimerState{};
-    actionQueue = ActionQueue{};
-    audio.currentMusic = 0;
+    ResetGameRecords();
     int ignored[1];
     TakePlayedSounds(ignored, 0);
     AudioClearCallLog();
@@ -47,18 +38,7 @@ protected:
     }
 
     void StartPlatform(int width = 240, int height = 320, int dpi = 96) {
-        if (dataDir.empty()) {
-            char pattern[] = "/tmp/shell_test_XXXXXX";
-            ASSERT_NE(mkdtemp(pattern), nullptr);
-            dataDir = pattern;
-        }
-        PlatformOptions options;
-        options.displayWidth = width;
-        options.displayHeight = height;
-        options.dpi = dpi;
-        options.headless = true;
-        options.dataDir = dataDir.c_str();
-        ASSERT_TRUE(PlatformStart(options));
+        StartHeadlessDevice(dataDir, "/tmp/shell_test_XXXXXX", width, height, dpi);
         ResetShellRecords();
     }
 
