@@ -289,27 +289,40 @@ inline std::string NewGameToTheKingdomMap(const std::string& mark = "") {
     return r;
 }
 
-// Runs that start from a game saved in the prison cell (then moved on with
-// EditTheSavedRecord): the cell saved first, then each replay played from it.
-class RunsFromTheCell : public ::testing::Test {
+// Runs that start from a saved game: a replay to a place, saved there
+// through the abort question, then each replay of the test resumed from it.
+class SavedGameRuns : public ::testing::Test {
 protected:
     TempFolder folder;
 
-    // A new game into the prison cell, saved through the abort question.
-    void SaveInTheCell() {
-        const std::string replay = "key 1\nwait 40\nkey Enter\nwait 300\n" + Closes(17) + STATE +
-                                   "tap 41 306\nwait 300\n" + Answer(1);
-        RunResult run = RunGame(folder.path, replay, "--display 240x320");
+    // The replay played, its state then taken and the game saved; that state
+    // line (empty, the test failed, when the run did not give it alone).
+    std::string SaveAfter(const std::string& replay) {
+        RunResult run = RunGame(folder.path, replay + STATE + "tap 41 306\nwait 300\n" + Answer(1), "--display 240x320");
         const std::vector<std::string> s = StateLines(run);
-        ASSERT_EQ(s.size(), 1u) << run.err;
-        ASSERT_EQ(StateField(s[0], "currentScreen"), 10);
+        EXPECT_EQ(s.size(), 1u) << run.err;
+        return s.size() == 1 ? s[0] : std::string();
     }
 
-    std::vector<std::string> Play(const std::string& replay) {
-        RunResult run = RunGame(folder.path, "wait 1500\n" + STATE + replay, "--display 240x320");
+    // The saved game resumed, then the replay.
+    std::vector<std::string> Resume(const std::string& replay) {
+        RunResult run = RunGame(folder.path, "wait 1500\n" + replay, "--display 240x320");
         EXPECT_EQ(run.exitCode, 0) << run.err;
         return StateLines(run);
     }
+};
+
+// Runs that start from a game saved in the prison cell (then moved on with
+// EditTheSavedRecord): the cell saved first, then each replay played from it,
+// its first state line on the resumed screen.
+class RunsFromTheCell : public SavedGameRuns {
+protected:
+    void SaveInTheCell() {
+        const std::string s = SaveAfter("key 1\nwait 40\nkey Enter\nwait 300\n" + Closes(17));
+        ASSERT_EQ(StateField(s, "currentScreen"), 10);
+    }
+
+    std::vector<std::string> Play(const std::string& replay) { return Resume(STATE + replay); }
 };
 
 }  // namespace replay

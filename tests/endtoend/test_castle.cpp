@@ -76,28 +76,18 @@ constexpr int SEESAW[] = {80, 185}, NET_PLACE[] = {130, 200}, GATE[] = {70, 100}
 std::string Use(const int* p) { return Use(p[0], p[1]); }
 std::string Look(const int* p) { return Look(p[0], p[1]); }
 
-class CastleRuns : public ::testing::Test {
+class CastleRuns : public SavedGameRuns {
 protected:
-    TempFolder folder;
-
-    // The game saved through the abort question on the castle map; every run
-    // of the test resumes from there.
+    // The game saved on the castle map; every run of the test resumes from there.
     void SetUp() override {
-        RunResult run = RunGame(folder.path, NewGameToTheCastleMap() + STATE + "tap 41 306\nwait 300\n" + Answer(1),
-                                "--display 240x320");
-        const std::vector<std::string> s = StateLines(run);
-        ASSERT_EQ(s.size(), 1u) << run.err;
-        ASSERT_EQ(StateField(s[0], "currentScreen"), 12);
-        ASSERT_EQ(StateField(s[0], "chapter"), 3);
-        ASSERT_TRUE(Items(s[0]).empty());
-        startScore = StateField(s[0], "score");
+        const std::string s = SaveAfter(NewGameToTheCastleMap());
+        ASSERT_EQ(StateField(s, "currentScreen"), 12);
+        ASSERT_EQ(StateField(s, "chapter"), 3);
+        ASSERT_TRUE(Items(s).empty());
+        startScore = StateField(s, "score");
     }
 
-    std::vector<std::string> Play(const std::string& replay) {
-        RunResult run = RunGame(folder.path, "wait 1500\n" + replay, "--display 240x320");
-        EXPECT_EQ(run.exitCode, 0) << run.err;
-        return StateLines(run);
-    }
+    std::vector<std::string> Play(const std::string& replay) { return Resume(replay); }
 
     long long startScore = 0;
 };

@@ -40,28 +40,18 @@ constexpr int WORKER[] = {75, 130};
 constexpr int TO_THE_MAP[] = {20, 111}, DIG_SPOT[] = {110, 90}, MARKER[] = {110, 92}, ROCK[] = {50, 150};
 }  // namespace at
 
-class KingdomRuns : public ::testing::Test {
+class KingdomRuns : public SavedGameRuns {
 protected:
-    TempFolder folder;
-
-    // The game saved through the abort question on the kingdom map; every
-    // run of the test resumes from there.
+    // The game saved on the kingdom map; every run of the test resumes from there.
     void SetUp() override {
-        RunResult run = RunGame(folder.path, NewGameToTheKingdomMap() + STATE + "tap 41 306\nwait 300\n" + Answer(1),
-                                "--display 240x320");
-        const std::vector<std::string> s = StateLines(run);
-        ASSERT_EQ(s.size(), 1u) << run.err;
-        ASSERT_EQ(StateField(s[0], "currentScreen"), 17);
-        ASSERT_EQ(StateField(s[0], "chapter"), 4);
-        ASSERT_TRUE(Items(s[0]).empty());
-        startScore = StateField(s[0], "score");
+        const std::string s = SaveAfter(NewGameToTheKingdomMap());
+        ASSERT_EQ(StateField(s, "currentScreen"), 17);
+        ASSERT_EQ(StateField(s, "chapter"), 4);
+        ASSERT_TRUE(Items(s).empty());
+        startScore = StateField(s, "score");
     }
 
-    std::vector<std::string> Play(const std::string& replay) {
-        RunResult run = RunGame(folder.path, "wait 1500\n" + replay, "--display 240x320");
-        EXPECT_EQ(run.exitCode, 0) << run.err;
-        return StateLines(run);
-    }
+    std::vector<std::string> Play(const std::string& replay) { return Resume(replay); }
 
     long long startScore = 0;
 };

@@ -18,6 +18,7 @@
 namespace {
 
 using replay::Answer;
+using replay::RunsFromTheCell;
 using replay::CLOSE;
 using replay::Closes;
 using replay::STATE;
@@ -71,23 +72,11 @@ bool MoveTheSavedGameToTheInn(const std::string& dataFolder) {
     });
 }
 
-class VillageRuns : public ::testing::Test {
+class VillageRuns : public RunsFromTheCell {
 protected:
-    TempFolder folder;
-
     void SetUp() override {
-        const std::string replay = "key 1\nwait 40\nkey Enter\nwait 300\n" + Closes(17) + STATE +
-                                   "tap 41 306\nwait 300\n" + Answer(1);
-        RunResult run = RunGame(folder.path, replay, "--display 240x320");
-        const std::vector<std::string> s = StateLines(run);
-        ASSERT_EQ(s.size(), 1u) << run.err;
+        SaveInTheCell();
         ASSERT_TRUE(MoveTheSavedGameToTheInn(folder.path + "/data"));
-    }
-
-    std::vector<std::string> Play(const std::string& replay) {
-        RunResult run = RunGame(folder.path, "wait 1500\n" + STATE + replay, "--display 240x320");
-        EXPECT_EQ(run.exitCode, 0) << run.err;
-        return StateLines(run);
     }
 };
 
