@@ -473,7 +473,14 @@ void LookAtPlainObject(const ScriptRun& run, const PlainObject& object);
 // and End (else the useless-action remark). Nothing without such a row.
 void TryPlainObject(const ScriptRun& run, int hotspot, const PlainObject* rows, int count);
 
-// ---- cemetery, wizard_garden: item rows by their action alone
+// ---- cemetery, wizard_garden: a row that hurts, item rows by their action alone
+
+// The row's line taken with a point of damage (it then always ends), its
+// entries set as the row says.
+constexpr Reply Hurting(Reply reply) {
+    reply.hurts = true;
+    return reply;
+}
 
 // A held item answered with one line (a plain one or under a speaker label),
 // the interaction then ended; while an item sequence is running only the
