@@ -62,11 +62,11 @@ using steps::WithSound;
 // answers with one line while the object is untouched. Row: screen, hotspot,
 // entry, look, Use, Use always, label, the look again.
 constexpr PlainObject PLAIN_OBJECTS[] = {
-    {SCREEN_CEMETERY, 5, 159, 19, SHOWN_LONG, 21, SHOWN_SHORT, false, PLAIN, 20, SHOWN_LONGER},   // a princess's grave
+    {SCREEN_CEMETERY, 5, 159, 19, SHOWN_LONG, 21, SHOWN_SHORT, false, PLAIN, 20, SHOWN_LONGER},  // a princess's grave
     {SCREEN_CEMETERY, 6, 160, 22, SHOWN_LONGER, 23, SHOWN_SHORT},                                // grandfather's grave
     {SCREEN_CEMETERY, 7, 161, 24, SHOWN_LONG, 25, SHOWN_SHORT},                                  // the dog's grave
     {SCREEN_CEMETERY, 8, 162, 26, SHOWN_SHORT, 27, SHOWN_MEDIUM},                                // tall trees
-    {SCREEN_INNER_CEMETERY, 4, 151, 37, SHOWN_SHORT, 88, SHOWN_MEDIUM, false, 38},               // key on the hawk's leg
+    {SCREEN_INNER_CEMETERY, 4, 151, 37, SHOWN_SHORT, 88, SHOWN_MEDIUM, false, 38},               // key on the leg
     {SCREEN_INNER_CEMETERY, 8, 155, 63, SHOWN_LONG, 64, SHOWN_SHORT},                            // lion's head
     {SCREEN_INNER_CEMETERY, 9, 156, 65, SHOWN_SHORT, 66, SHOWN_MEDIUM},                          // pond
 };
@@ -96,7 +96,8 @@ void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, SHOWN_MEDIUM); }
 constexpr Reply APPLE_LOOKS[] = {LineBack(1, SHOWN_MEDIUM, 1, 1), Line(1, SHOWN_MEDIUM)};
 constexpr Step APPLE_USES[] = {
     // Climb, shake or kick the tree: the kick breaks a toe.
-    Asks(0, 1, {2, {3, 4, 5}, 3, {Line(6, SHOWN_LONG), Line(7, SHOWN_MEDIUM), SoundAfter(Hurt(8, SHOWN_LONG), SOUND_KICK)}}),
+    Asks(0, 1,
+         {2, {3, 4, 5}, 3, {Line(6, SHOWN_LONG), Line(7, SHOWN_MEDIUM), SoundAfter(Hurt(8, SHOWN_LONG), SOUND_KICK)}}),
 };
 
 // The crystal taken from the grave: no line, the shield screen follows.
@@ -156,7 +157,8 @@ constexpr LocationHotspot HOTSPOTS[] = {
 
 constexpr SequenceLine STONE_LINES[] = {{PLAIN, 29, SHOWN_LONG, 1}};
 // Hours of digging, and the crystal the stalagmite spoke of.
-constexpr SequenceLine SHOVEL_LINES[] = {{PLAIN, 33, SHOWN_SHORT, 1}, {PLAIN, 34, SHOWN_MEDIUM, 1}, {PLAIN, 35, SHOWN_LONGER, 1}};
+constexpr SequenceLine SHOVEL_LINES[] = {
+    {PLAIN, 33, SHOWN_SHORT, 1}, {PLAIN, 34, SHOWN_MEDIUM, 1}, {PLAIN, 35, SHOWN_LONGER, 1}};
 // The stone broken, soil below.
 constexpr SequenceLine PICKAX_LINES[] = {{PLAIN, 36, SHOWN_LONG, 1}, {PLAIN, 37, SHOWN_LONG, 1}};
 
@@ -292,7 +294,8 @@ constexpr Reply HAWK_LOOKS[] = {LineBack(39, SHOWN_LONG, 1, 1), Line(39, SHOWN_L
 constexpr Step HAWK_USES[] = {
     // Hunting, this place, your leg.
     Asks(0, 1, {41, {42, 43, 44}, 3,
-                {Speak(HAWK_LABEL, 45, SHOWN_MEDIUM), Speak(HAWK_LABEL, 46, SHOWN_LONG), Speak(HAWK_LABEL, 47, SHOWN_LONG)}}),
+                {Speak(HAWK_LABEL, 45, SHOWN_MEDIUM), Speak(HAWK_LABEL, 46, SHOWN_LONG),
+                 Speak(HAWK_LABEL, 47, SHOWN_LONG)}}),
     Says(2, 2, Speak(HAWK_LABEL, 48, SHOWN_MEDIUM)),   // its dinner escaped
 };
 
@@ -331,13 +334,16 @@ constexpr LocationHotspot HOTSPOTS[] = {
 // ---------------------------------------------------------------- mode 1
 
 // The insects wonder at the wedge, sound the alarm and leave an old rag.
-constexpr SequenceLine WEDGE_LINES[] = {
-    {PLAIN, 70, SHOWN_LONG, 1}, {INSECTS_LABEL, 71, SHOWN_SHORT, 1}, {INSECTS_LABEL, 72, SHOWN_LONG, 1}, {PLAIN, 73, SHOWN_LONG, 1}};
+constexpr SequenceLine WEDGE_LINES[] = {{PLAIN, 70, SHOWN_LONG, 1},
+                                        {INSECTS_LABEL, 71, SHOWN_SHORT, 1},
+                                        {INSECTS_LABEL, 72, SHOWN_LONG, 1},
+                                        {PLAIN, 73, SHOWN_LONG, 1}};
 constexpr int WEDGE_ALARM_STEP = 2;
 // The hawk will not eat a frog, and the hero agrees.
 constexpr SequenceLine FROG_FOR_THE_HAWK[] = {{HAWK_LABEL, 75, SHOWN_MEDIUM, 0}, {HERO_LABEL, 76, SHOWN_SHORT, 0}};
 // The hawk strikes at the hen, the hen escapes, the key falls loose.
-constexpr SequenceLine HEN_LINES[] = {{HAWK_LABEL, 77, SHOWN_MEDIUM, 1}, {PLAIN, 78, SHOWN_LONGEST, 1}, {PLAIN, 79, SHOWN_LONG, 1}};
+constexpr SequenceLine HEN_LINES[] = {
+    {HAWK_LABEL, 77, SHOWN_MEDIUM, 1}, {PLAIN, 78, SHOWN_LONGEST, 1}, {PLAIN, 79, SHOWN_LONG, 1}};
 constexpr SequenceLine SHED_KEY_LINES[] = {{PLAIN, 82, SHOWN_LONG, 1}, {PLAIN, 83, SHOWN_LONG, 1}};
 constexpr SequenceLine TRIANGLE_LINES[] = {{PLAIN, 86, SHOWN_LONG, 2}};
 constexpr SequenceLine BALL_LINES[] = {{PLAIN, 85, SHOWN_LONG, 2}};

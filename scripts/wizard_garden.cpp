@@ -205,7 +205,8 @@ constexpr Step HAND_USES[] = {
     Says(6, 6, Line(46, SHOWN_LONG)),
 };
 
-constexpr Reply HAT_LOOKS[] = {LineBack(47, SHOWN_LONG, 1, 1), Line(47, SHOWN_LONG), NO_REPLY, NO_REPLY, Line(48, SHOWN_MEDIUM)};
+constexpr Reply HAT_LOOKS[] = {LineBack(47, SHOWN_LONG, 1, 1), Line(47, SHOWN_LONG), NO_REPLY, NO_REPLY,
+                               Line(48, SHOWN_MEDIUM)};
 constexpr Step HAT_USES[] = {
     Says(0, 1, LineThen(49, SHOWN_LONG, 2)),
     Says(2, 2, SpeakThen(WIZARD_LABEL, 50, SHOWN_LONG, 3)),   // whoever touches it becomes a worm
@@ -243,10 +244,12 @@ void OtherBottleInTheBlender(const ScriptRun& run, int) {
 }
 
 constexpr SequenceLine PURPLE_LINES[] = {{HERO_LABEL, 73, SHOWN_LONG, 2}, {HERO_LABEL, 74, SHOWN_LONG, 2}};
-constexpr SequenceLine POTION_LINES[] = {{PLAIN, 77, SHOWN_LONG, 1}, {PLAIN, 78, SHOWN_LONG, 1}, {WIZARD_LABEL, 79, SHOWN_LONG, 1}};
+constexpr SequenceLine POTION_LINES[] = {
+    {PLAIN, 77, SHOWN_LONG, 1}, {PLAIN, 78, SHOWN_LONG, 1}, {WIZARD_LABEL, 79, SHOWN_LONG, 1}};
 // After the question's second answer: the hat lifted, the crystal found and
 // snatched.
-constexpr SequenceLine HAT_LINES[] = {{PLAIN, 88, SHOWN_LONGER, 1}, {HERO_LABEL, 91, SHOWN_SHORT, 1}, {PLAIN, 92, SHOWN_LONG, 1}};
+constexpr SequenceLine HAT_LINES[] = {
+    {PLAIN, 88, SHOWN_LONGER, 1}, {HERO_LABEL, 91, SHOWN_SHORT, 1}, {PLAIN, 92, SHOWN_LONG, 1}};
 
 // The purple liquid stays in the blender, and the case gives no more bottles.
 void PurpleInTheBlender(const ScriptRun& run) {
@@ -360,7 +363,8 @@ bool SwordAppeared(const ScriptRun& run) { return State(run, SWORD) > 0; }
 // ---------------------------------------------------------------- mode 0
 
 // Look by the entry's value, Use by its range.
-constexpr Reply BEETROOT_LOOKS[] = {LineBack(3, SHOWN_MEDIUM, 1, 1), Line(3, SHOWN_MEDIUM), NO_REPLY, Line(3, SHOWN_MEDIUM)};
+constexpr Reply BEETROOT_LOOKS[] = {LineBack(3, SHOWN_MEDIUM, 1, 1), Line(3, SHOWN_MEDIUM), NO_REPLY,
+                                    Line(3, SHOWN_MEDIUM)};
 constexpr Step BEETROOT_USES[] = {
     // The left one, the right one, a fit of rage.
     Asks(0, 1, {4, {5, 6, 7}, 3, {Line(8, SHOWN_MEDIUM), LineThen(9, SHOWN_MEDIUM, 2, 1), Line(10, SHOWN_LONG)}}),
@@ -376,7 +380,9 @@ constexpr Reply TheMap(int next) {
     return AlsoSetting(SpeakBack(RABBIT_LABEL, 20, SHOWN_LONGER, next, 1), SELLER_OFFER, 4);
 }
 constexpr Reply HIS_COUSIN = Speak(RABBIT_LABEL, 22, SHOWN_LONG);
-constexpr Reply PlantOne(int next) { return AlsoSetting(SpeakBack(RABBIT_LABEL, 16, SHOWN_MEDIUM, next), TOURIST_SEEDS, 2); }
+constexpr Reply PlantOne(int next) {
+    return AlsoSetting(SpeakBack(RABBIT_LABEL, 16, SHOWN_MEDIUM, next), TOURIST_SEEDS, 2);
+}
 
 constexpr Reply RABBIT_LOOKS[] = {
     LineBack(11, SHOWN_MEDIUM, 1, 1), Line(11, SHOWN_MEDIUM), NO_REPLY, Line(11, SHOWN_MEDIUM), Line(11, SHOWN_MEDIUM),
@@ -404,10 +410,10 @@ void SwordTaken(const ScriptRun& run) {
     HandOver(run, SWORD, 7, ITEM_SWORD);
 }
 
-// The straining sound on every pull.
 constexpr Reply SWORD_LOOKS[] = {
     NO_REPLY, LineBack(27, SHOWN_MEDIUM, 2, 1), Line(27, SHOWN_MEDIUM), Line(28, SHOWN_LONG), Line(28, SHOWN_LONG),
 };
+// The straining sound on every pull.
 constexpr Step SWORD_USES[] = {
     Says(1, 2, WithSound(Line(29, SHOWN_LONG), SOUND_STRAIN)),                 // it will not come out
     Says(3, 3, WithSound(LineBack(30, SHOWN_LONG, 4, 1), SOUND_STRAIN)),       // it barely moves
@@ -448,9 +454,11 @@ constexpr GatedHotspot HOTSPOTS[] = {
 
 constexpr SequenceLine SOIL_LINES[] = {{PLAIN, 55, SHOWN_MEDIUM, 1}};
 constexpr SequenceLine MAP_LINES[] = {{PLAIN, 59, SHOWN_MEDIUM, 1}, {PLAIN, 60, SHOWN_LONGER, 1}};
-constexpr SequenceLine FROG_LINES[] = {{PLAIN, 61, SHOWN_LONG, 1}, {PLAIN, 62, SHOWN_SHORT, 1}, {PLAIN, 63, SHOWN_MEDIUM, 1}};
+constexpr SequenceLine FROG_LINES[] = {
+    {PLAIN, 61, SHOWN_LONG, 1}, {PLAIN, 62, SHOWN_SHORT, 1}, {PLAIN, 63, SHOWN_MEDIUM, 1}};
 constexpr SequenceLine GREASE_LINES[] = {{PLAIN, 65, SHOWN_LONG, 1}, {PLAIN, 66, SHOWN_LONG, 1}};
-constexpr SequenceLine CARROT_LINES[] = {{RABBIT_LABEL, 69, SHOWN_LONG, 1}, {HERO_LABEL, 70, SHOWN_LONG, 1}, {RABBIT_LABEL, 71, SHOWN_LONGEST, 1}};
+constexpr SequenceLine CARROT_LINES[] = {
+    {RABBIT_LABEL, 69, SHOWN_LONG, 1}, {HERO_LABEL, 70, SHOWN_LONG, 1}, {RABBIT_LABEL, 71, SHOWN_LONGEST, 1}};
 
 void PotFilled(const ScriptRun& run) {
     SetState(run, SOIL, 2);
@@ -484,7 +492,8 @@ void WandOnTheFrog(const ScriptRun& run, int) {
     ItemSequence(run, FROG_LINES, SwordAppears);
 }
 
-constexpr auto POT_FOR_THE_RABBIT = AnswerWith<Speak(RABBIT_LABEL, 53, SHOWN_MEDIUM)>;   // bring it back full of carrots
+// Bring it back full of carrots.
+constexpr auto POT_FOR_THE_RABBIT = AnswerWith<Speak(RABBIT_LABEL, 53, SHOWN_MEDIUM)>;
 
 constexpr GatedItemRow ITEM_ROWS[] = {
     {{4, ITEM_BEETROOT, AnswerWith<Speak(RABBIT_LABEL, 52, SHOWN_MEDIUM)>}, nullptr},   // a carrot, not a beetroot
@@ -544,7 +553,8 @@ constexpr Step OILCAN_USES[] = {
     HandsOver(2, 2, 3, ITEM_EMPTY_OILCAN),
 };
 
-constexpr Reply FLOWER_POT_LOOKS[] = {LineBack(7, SHOWN_SHORT, 1, 1), Line(7, SHOWN_SHORT), NO_REPLY, Line(7, SHOWN_SHORT)};
+constexpr Reply FLOWER_POT_LOOKS[] = {LineBack(7, SHOWN_SHORT, 1, 1), Line(7, SHOWN_SHORT), NO_REPLY,
+                                      Line(7, SHOWN_SHORT)};
 constexpr Step FLOWER_POT_USES[] = {
     // The one at the back, the cracked one, the front one.
     Asks(0, 1, {8, {9, 10, 11}, 3, {Line(12, SHOWN_MEDIUM), Line(13, SHOWN_LONG), LineThen(14, SHOWN_LONG, 2, 2)}}),
@@ -553,7 +563,8 @@ constexpr Step FLOWER_POT_USES[] = {
 };
 
 constexpr Reply HATCH_LOOKS[] = {
-    LineBack(15, SHOWN_LONG, 1, 1), Line(15, SHOWN_LONG), Line(16, SHOWN_LONG), NO_REPLY, NO_REPLY, Line(17, SHOWN_MEDIUM),
+    LineBack(15, SHOWN_LONG, 1, 1), Line(15, SHOWN_LONG), Line(16, SHOWN_LONG), NO_REPLY, NO_REPLY,
+    Line(17, SHOWN_MEDIUM),
 };
 constexpr Step HATCH_USES[] = {
     // Pull a corner, kick it, jump on it.
@@ -572,7 +583,8 @@ void Hatch(const ScriptRun& run, int) {
         Act(run, HATCH, HATCH_USES);
 }
 
-constexpr Reply CERAMIC_LOOKS[] = {LineBack(28, SHOWN_LONGER, 1, 1), Line(28, SHOWN_LONGER), NO_REPLY, NO_REPLY, Line(29, SHOWN_MEDIUM)};
+constexpr Reply CERAMIC_LOOKS[] = {LineBack(28, SHOWN_LONGER, 1, 1), Line(28, SHOWN_LONGER), NO_REPLY, NO_REPLY,
+                                   Line(29, SHOWN_MEDIUM)};
 constexpr Step CERAMIC_USES[] = {
     // Smell, taste, take the blue one, take the empty ones.
     Asks(0, 1, {30, {31, 32, 33, 34}, 4,
@@ -583,7 +595,8 @@ constexpr Step CERAMIC_USES[] = {
     Says(4, 4, Line(41, SHOWN_SHORT)),
 };
 
-constexpr Reply SEED_LOOKS[] = {LineBack(42, SHOWN_LONG, 1, 1), Line(42, SHOWN_LONG), NO_REPLY, NO_REPLY, Line(42, SHOWN_LONG)};
+constexpr Reply SEED_LOOKS[] = {LineBack(42, SHOWN_LONG, 1, 1), Line(42, SHOWN_LONG), NO_REPLY, NO_REPLY,
+                                Line(42, SHOWN_LONG)};
 constexpr Step SEED_USES[] = {
     Says(2, 2, LineThen(46, SHOWN_LONG, 3, 1)),   // carrot seeds found
     HandsOver(3, 3, 4, ITEM_CARROT_SEEDS),
