@@ -96,8 +96,8 @@ void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, SHOWN_MEDIUM); }
 constexpr Reply APPLE_LOOKS[] = {LineBack(1, SHOWN_MEDIUM, 1, 1), Line(1, SHOWN_MEDIUM)};
 constexpr Step APPLE_USES[] = {
     // Climb, shake or kick the tree: the kick breaks a toe.
-    Asks(0, 1,
-         {2, {3, 4, 5}, 3, {Line(6, SHOWN_LONG), Line(7, SHOWN_MEDIUM), SoundAfter(Hurt(8, SHOWN_LONG), SOUND_KICK)}}),
+    Asks(0, 1, {2, {3, 4, 5}, 3,
+                {Line(6, SHOWN_LONG), Line(7, SHOWN_MEDIUM), SoundAfter(Hurt(8, SHOWN_LONG), SOUND_KICK)}}),
 };
 
 // The crystal taken from the grave: no line, the shield screen follows.
@@ -110,18 +110,21 @@ void TakeTheCrystal(const ScriptRun& run) {
 // The named grave is an ordinary one until the stalagmite's inscription has
 // been read; from then on it is the grave where the treasure lies.
 constexpr Reply GRAVE_LOOKS[] = {
-    LineBack(9, SHOWN_LONG, 1, 1), Line(9, SHOWN_LONG),
-    Line(11, SHOWN_LONG),     // stone broken, dig now
-    Line(12, SHOWN_LONG),     // the crystal at the bottom
+    LineBack(9, SHOWN_LONG, 1, 1), Line(9, SHOWN_LONG),   // a grave with a name on its stone
+    Line(11, SHOWN_LONG),                                 // stone broken, dig now
+    Line(12, SHOWN_LONG),                                 // the crystal at the bottom
     NO_REPLY,
-    Line(13, SHOWN_MEDIUM),   // the hole is empty
+    Line(13, SHOWN_MEDIUM),                               // the hole is empty
 };
 constexpr Reply GRAVE_LOOKS_ONCE_READ[] = {
-    LineBack(10, SHOWN_LONGER, 1, 1), Line(10, SHOWN_LONGER), Line(11, SHOWN_LONG), Line(12, SHOWN_LONG), NO_REPLY,
+    LineBack(10, SHOWN_LONGER, 1, 1), Line(10, SHOWN_LONGER),   // where the treasure lies
+    Line(11, SHOWN_LONG),
+    Line(12, SHOWN_LONG),
+    NO_REPLY,
     Line(13, SHOWN_MEDIUM),
 };
 constexpr Step GRAVE_USES[] = {
-    Says(0, 1, Line(14, SHOWN_MEDIUM)),
+    Says(0, 1, Line(14, SHOWN_MEDIUM)),             // no reason to disturb it
     Says(2, 2, Line(16, SHOWN_MEDIUM)),             // a shovel is needed
     Says(3, 3, LineThen(17, SHOWN_LONG, 4, 1)),     // the crystal found
     Says(4, 4, Then(NO_REPLY, TakeTheCrystal)),

@@ -205,8 +205,9 @@ constexpr Step HAND_USES[] = {
     Says(6, 6, Line(46, SHOWN_LONG)),
 };
 
-constexpr Reply HAT_LOOKS[] = {LineBack(47, SHOWN_LONG, 1, 1), Line(47, SHOWN_LONG), NO_REPLY, NO_REPLY,
-                               Line(48, SHOWN_MEDIUM)};
+constexpr Reply HAT_LOOKS[] = {
+    LineBack(47, SHOWN_LONG, 1, 1), Line(47, SHOWN_LONG), NO_REPLY, NO_REPLY, Line(48, SHOWN_MEDIUM),
+};
 constexpr Step HAT_USES[] = {
     Says(0, 1, LineThen(49, SHOWN_LONG, 2)),
     Says(2, 2, SpeakThen(WIZARD_LABEL, 50, SHOWN_LONG, 3)),   // whoever touches it becomes a worm
@@ -363,8 +364,9 @@ bool SwordAppeared(const ScriptRun& run) { return State(run, SWORD) > 0; }
 // ---------------------------------------------------------------- mode 0
 
 // Look by the entry's value, Use by its range.
-constexpr Reply BEETROOT_LOOKS[] = {LineBack(3, SHOWN_MEDIUM, 1, 1), Line(3, SHOWN_MEDIUM), NO_REPLY,
-                                    Line(3, SHOWN_MEDIUM)};
+constexpr Reply BEETROOT_LOOKS[] = {
+    LineBack(3, SHOWN_MEDIUM, 1, 1), Line(3, SHOWN_MEDIUM), NO_REPLY, Line(3, SHOWN_MEDIUM),
+};
 constexpr Step BEETROOT_USES[] = {
     // The left one, the right one, a fit of rage.
     Asks(0, 1, {4, {5, 6, 7}, 3, {Line(8, SHOWN_MEDIUM), LineThen(9, SHOWN_MEDIUM, 2, 1), Line(10, SHOWN_LONG)}}),
