@@ -29,61 +29,46 @@
 
 namespace {
 
-using steps::HandOver;
-using steps::TryPlainObject;
-using steps::PlainObject;
-using steps::RangeReply;
-
+using steps::AnswerWith;
+using steps::Asks;
+using steps::HandsOver;
+using steps::Hurt;
+using steps::ItemLines;
 using steps::ItemSequence;
 using steps::ItemStep;
-using steps::OneOf;
+using steps::Line;
+using steps::LineBack;
+using steps::LineThen;
+using steps::NO_REPLY;
+using steps::Object;
+using steps::PLAIN;
+using steps::PlainObject;
+using steps::Reply;
 using steps::RunOf;
+using steps::Says;
 using steps::SetState;
+using steps::SoundAfter;
+using steps::Speak;
+using steps::SpeakBack;
+using steps::SpeakThen;
 using steps::State;
-
-constexpr int NO_LABEL = -1;
-constexpr int UNCHANGED = -1;
-
-// One step of an object's progress: at a value of its entry, the line, the
-// points, the entry's next value, and whether the interaction ends there (or
-// the close of the text runs the next step).
-struct StateLine {
-    int16_t hotspot;
-    bool look;          // Look, else Use
-    RangeReply step;    // the entry's values the line answers, and the reply (next UNCHANGED: the entry stays)
-};
-
-// The first line of the table that answers the hotspot, the verb and the
-// entry's value; false when there is none.
-template <int N>
-bool StateStep(const ScriptRun& run, const StateLine (&lines)[N], int hotspot, int entry) {
-    const int16_t state = State(run, entry);
-    for (const StateLine& line : lines) {
-        if (line.hotspot != hotspot || line.look != Looking() || state < line.step.from || state > line.step.to)
-            continue;
-        steps::Say(run, entry, line.step.reply);
-        return true;
-    }
-    return false;
-}
-
-// The object's step, else the stock remark of the verb.
-template <int N>
-void StepOrRemark(const ScriptRun& run, const StateLine (&lines)[N], int hotspot, int entry) {
-    if (!StateStep(run, lines, hotspot, entry))
-        ShowRemark(run, Looking() ? REMARK_NOTHING_THERE : REMARK_USELESS_ACTION);
-}
+using steps::Step;
+using steps::Then;
+using steps::TryPlainObject;
+using steps::WhileBelow;
+using steps::WithSound;
 
 // An object that is only looked at and tried: the first look scores, and Use
-// answers with one line while the object is untouched.
+// answers with one line while the object is untouched. Row: screen, hotspot,
+// entry, look, Use, Use always, label, the look again.
 constexpr PlainObject PLAIN_OBJECTS[] = {
-    {SCREEN_CEMETERY, 5, 159, 19, SHOWN_LONG, 21, SHOWN_SHORT, false, NO_LABEL, 20, SHOWN_LONGER},          // a princess's grave
-    {SCREEN_CEMETERY, 6, 160, 22, SHOWN_LONGER, 23, SHOWN_SHORT, false, NO_LABEL, 22, SHOWN_LONGER},          // grandfather's grave
-    {SCREEN_CEMETERY, 7, 161, 24, SHOWN_LONG, 25, SHOWN_SHORT, false, NO_LABEL, 24, SHOWN_LONG},          // the dog's grave
-    {SCREEN_CEMETERY, 8, 162, 26, SHOWN_SHORT, 27, SHOWN_MEDIUM, false, NO_LABEL, 26, SHOWN_SHORT},          // tall trees
-    {SCREEN_INNER_CEMETERY, 4, 151, 37, SHOWN_SHORT, 88, SHOWN_MEDIUM, false, 38, 37, SHOWN_SHORT},          // key on the hawk's leg
-    {SCREEN_INNER_CEMETERY, 8, 155, 63, SHOWN_LONG, 64, SHOWN_SHORT, false, NO_LABEL, 63, SHOWN_LONG},    // lion's head
-    {SCREEN_INNER_CEMETERY, 9, 156, 65, SHOWN_SHORT, 66, SHOWN_MEDIUM, false, NO_LABEL, 65, SHOWN_SHORT},    // pond
+    {SCREEN_CEMETERY, 5, 159, 19, SHOWN_LONG, 21, SHOWN_SHORT, false, PLAIN, 20, SHOWN_LONGER},  // a princess's grave
+    {SCREEN_CEMETERY, 6, 160, 22, SHOWN_LONGER, 23, SHOWN_SHORT},                                // grandfather's grave
+    {SCREEN_CEMETERY, 7, 161, 24, SHOWN_LONG, 25, SHOWN_SHORT},                                  // the dog's grave
+    {SCREEN_CEMETERY, 8, 162, 26, SHOWN_SHORT, 27, SHOWN_MEDIUM},                                // tall trees
+    {SCREEN_INNER_CEMETERY, 4, 151, 37, SHOWN_SHORT, 88, SHOWN_MEDIUM, false, 38},               // key on the leg
+    {SCREEN_INNER_CEMETERY, 8, 155, 63, SHOWN_LONG, 64, SHOWN_SHORT},                            // lion's head
+    {SCREEN_INNER_CEMETERY, 9, 156, 65, SHOWN_SHORT, 66, SHOWN_MEDIUM},                          // pond
 };
 
 void Plain(const ScriptRun& run, int hotspot) {
@@ -105,88 +90,80 @@ bool InscriptionRead(const ScriptRun& run) { return State(run, STALAGMITE) >= 4;
 
 void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, SHOWN_MEDIUM); }
 
-// Climb, shake or kick the tree.
-struct TreeAnswer {
-    int slot, time;
-    bool hurts;
-};
-constexpr TreeAnswer TREE_ANSWERS[] = {{6, SHOWN_LONG, false}, {7, SHOWN_MEDIUM, false}, {8, SHOWN_LONG, true}};
+// ---------------------------------------------------------------- mode 0
 
-void Apple(const ScriptRun& run, int) {
-    if (Looking()) {
-        if (!FirstLook(run, APPLE, 1, SHOWN_MEDIUM)) ShowRemark(run, REMARK_NOTHING_THERE);
-        return;
-    }
-    if (!OneOf(State(run, APPLE), 0, 1)) {
-        ShowRemark(run, REMARK_USELESS_ACTION);
-        return;
-    }
-    const int answer = AskScreenQuestion3(run, 2, 3, 4, 5);
-    if (answer < 1 || answer > 3) return;
-    const TreeAnswer& reply = TREE_ANSWERS[answer - 1];
-    if (reply.hurts) {
-        DamageWithLine(run, reply.slot, reply.time);
-        scriptHost.playSound(SOUND_KICK);
-    } else {
-        ShowScreenLineAndEnd(run, reply.slot, reply.time);
-    }
-}
-
-// The named grave once broken open; its untouched lines come below.
-constexpr StateLine GRAVE_LINES[] = {
-    {4, true, {2, 2, {NO_LABEL, 11, SHOWN_LONG, 0, UNCHANGED, true, 0}}},   // stone broken, dig now
-    {4, true, {3, 3, {NO_LABEL, 12, SHOWN_LONG, 0, UNCHANGED, true, 0}}},   // the crystal at the bottom
-    {4, true, {5, 5, {NO_LABEL, 13, SHOWN_MEDIUM, 0, UNCHANGED, true, 0}}},   // the hole is empty
-    {4, false, {2, 2, {NO_LABEL, 16, SHOWN_MEDIUM, 0, UNCHANGED, true, 0}}},  // a shovel is needed
-    {4, false, {3, 3, {NO_LABEL, 17, SHOWN_LONG, 1, 4, false, 0}}},         // the crystal found
-    {4, false, {5, 5, {NO_LABEL, 18, SHOWN_LONG, 0, UNCHANGED, true, 0}}},  // nothing else in the hole
+// Look by the entry's value, Use by its range.
+constexpr Reply APPLE_LOOKS[] = {LineBack(1, SHOWN_MEDIUM, 1, 1), Line(1, SHOWN_MEDIUM)};
+constexpr Step APPLE_USES[] = {
+    // Climb, shake or kick the tree: the kick breaks a toe.
+    Asks(0, 1, {2, {3, 4, 5}, 3,
+                {Line(6, SHOWN_LONG), Line(7, SHOWN_MEDIUM), SoundAfter(Hurt(8, SHOWN_LONG), SOUND_KICK)}}),
 };
 
-// The untouched grave: an ordinary one until the inscription has been read.
-struct UntouchedGrave {
-    int lookSlot, lookTime, useSlot, useTime;
-};
-constexpr UntouchedGrave UNTOUCHED_GRAVE[2] = {{9, SHOWN_LONG, 14, SHOWN_MEDIUM}, {10, SHOWN_LONGER, 15, SHOWN_MEDIUM}};
-
-void CrystalTaken(const ScriptRun& run) {
+// The crystal taken from the grave: no line, the shield screen follows.
+void TakeTheCrystal(const ScriptRun& run) {
     SetState(run, GRAVE, 5);
     gameStatus.chapter = CHAPTER_YELLOW_CRYSTAL;
     StoryJump(run, SCREEN_SHIELD);
 }
 
+// The named grave is an ordinary one until the stalagmite's inscription has
+// been read; from then on it is the grave where the treasure lies.
+constexpr Reply GRAVE_LOOKS[] = {
+    LineBack(9, SHOWN_LONG, 1, 1), Line(9, SHOWN_LONG),   // a grave with a name on its stone
+    Line(11, SHOWN_LONG),                                 // stone broken, dig now
+    Line(12, SHOWN_LONG),                                 // the crystal at the bottom
+    NO_REPLY,
+    Line(13, SHOWN_MEDIUM),                               // the hole is empty
+};
+constexpr Reply GRAVE_LOOKS_ONCE_READ[] = {
+    LineBack(10, SHOWN_LONGER, 1, 1), Line(10, SHOWN_LONGER),   // where the treasure lies
+    Line(11, SHOWN_LONG),
+    Line(12, SHOWN_LONG),
+    NO_REPLY,
+    Line(13, SHOWN_MEDIUM),
+};
+constexpr Step GRAVE_USES[] = {
+    Says(0, 1, Line(14, SHOWN_MEDIUM)),             // no reason to disturb it
+    Says(2, 2, Line(16, SHOWN_MEDIUM)),             // a shovel is needed
+    Says(3, 3, LineThen(17, SHOWN_LONG, 4, 1)),     // the crystal found
+    Says(4, 4, Then(NO_REPLY, TakeTheCrystal)),
+    Says(5, 5, Line(18, SHOWN_LONG)),               // nothing else in the hole
+};
+constexpr Step GRAVE_USES_ONCE_READ[] = {
+    Says(0, 1, Line(15, SHOWN_MEDIUM)),             // it must be dug up, but how?
+    Says(2, 2, Line(16, SHOWN_MEDIUM)),
+    Says(3, 3, LineThen(17, SHOWN_LONG, 4, 1)),
+    Says(4, 4, Then(NO_REPLY, TakeTheCrystal)),
+    Says(5, 5, Line(18, SHOWN_LONG)),
+};
+
 void NamedGrave(const ScriptRun& run, int hotspot) {
-    const int16_t state = State(run, GRAVE);
-    const UntouchedGrave& untouched = UNTOUCHED_GRAVE[InscriptionRead(run) ? 1 : 0];
-    if (Looking() && OneOf(state, 0, 1)) {
-        ShowScreenLine(run, untouched.lookSlot, untouched.lookTime);
-        if (state == 0) {
-            scriptHost.addScore(1);
-            SetState(run, GRAVE, 1);
-        }
-        scriptHost.endInteraction();
-    } else if (!Looking() && OneOf(state, 0, 1)) {
-        ShowScreenLineAndEnd(run, untouched.useSlot, untouched.useTime);
-    } else if (!Looking() && state == 4) {
-        CrystalTaken(run);
-    } else {
-        StepOrRemark(run, GRAVE_LINES, hotspot, GRAVE);
-    }
+    if (InscriptionRead(run))
+        Object<GRAVE, GRAVE_LOOKS_ONCE_READ, GRAVE_USES_ONCE_READ>(run, hotspot);
+    else
+        Object<GRAVE, GRAVE_LOOKS, GRAVE_USES>(run, hotspot);
 }
 
 constexpr LocationHotspot HOTSPOTS[] = {
-    {1, nullptr, SCREEN_KINGDOM_MAP}, {2, nullptr, SCREEN_INNER_CEMETERY},
-    {3, Apple, 0}, {4, NamedGrave, 0}, {5, Plain, 0}, {6, Plain, 0}, {7, Plain, 0}, {8, Plain, 0},
+    {1, nullptr, SCREEN_KINGDOM_MAP},
+    {2, nullptr, SCREEN_INNER_CEMETERY},
+    {3, Object<APPLE, APPLE_LOOKS, APPLE_USES>, 0},
+    {4, NamedGrave, 0},
+    {5, Plain, 0},
+    {6, Plain, 0},
+    {7, Plain, 0},
+    {8, Plain, 0},
 };
 
 // ---------------------------------------------------------------- mode 1
 
-constexpr int LEAVE_THE_GRAVES = 30;
-
-constexpr SequenceLine STONE_LINES[] = {{-1, 29, SHOWN_LONG, 1}};
+constexpr SequenceLine STONE_LINES[] = {{PLAIN, 29, SHOWN_LONG, 1}};
 // Hours of digging, and the crystal the stalagmite spoke of.
-constexpr SequenceLine SHOVEL_LINES[] = {{-1, 33, SHOWN_SHORT, 1}, {-1, 34, SHOWN_MEDIUM, 1}, {-1, 35, SHOWN_LONGER, 1}};
+constexpr SequenceLine SHOVEL_LINES[] = {
+    {PLAIN, 33, SHOWN_SHORT, 1}, {PLAIN, 34, SHOWN_MEDIUM, 1}, {PLAIN, 35, SHOWN_LONGER, 1}};
 // The stone broken, soil below.
-constexpr SequenceLine PICKAX_LINES[] = {{-1, 36, SHOWN_LONG, 1}, {-1, 37, SHOWN_LONG, 1}};
+constexpr SequenceLine PICKAX_LINES[] = {{PLAIN, 36, SHOWN_LONG, 1}, {PLAIN, 37, SHOWN_LONG, 1}};
 
 void AppleKnockedDown(const ScriptRun& run) {
     SetState(run, APPLE, 2);
@@ -212,56 +189,38 @@ void StoneBroken(const ScriptRun& run) {
     EndSilentStep();
 }
 
-void StickAtTheApple(const ScriptRun& run, int) { AnswerTheItem(run, 28, SHOWN_LONG); }
-
-void StonesAtTheApple(const ScriptRun& run, int) {
-    if (ItemStep() == 0 && State(run, APPLE) >= 2)
-        ShowRemark(run, REMARK_WRONG_ITEM_USE);
-    else
-        ItemSequence(run, STONE_LINES, AppleKnockedDown);
-}
-
 // A tool on a grave before the inscription is read: leave the graves be.
-// After it, the tool's own line.
-void ToolOnAGrave(const ScriptRun& run, int slot, int time) {
-    AnswerTheItem(run, InscriptionRead(run) ? slot : LEAVE_THE_GRAVES, InscriptionRead(run) ? time : SHOWN_MEDIUM);
+// After it, the tool's own rows.
+template <HotspotAction ONCE_READ>
+void OnceRead(const ScriptRun& run, int hotspot) {
+    if (ItemStep() == 0 && !InscriptionRead(run))
+        AnswerTheItem(run, 30, SHOWN_MEDIUM);
+    else
+        ONCE_READ(run, hotspot);
 }
 
-void PickaxHeadOnTheGrave(const ScriptRun& run, int) { ToolOnAGrave(run, 31, SHOWN_LONG); }
-void ChiselOnTheGrave(const ScriptRun& run, int) { ToolOnAGrave(run, 38, SHOWN_LONG); }
-void PickaxOnAnotherGrave(const ScriptRun& run, int) { ToolOnAGrave(run, 40, SHOWN_LONG); }
-void DynamiteOnAGrave(const ScriptRun& run, int) { AnswerTheItem(run, 39, SHOWN_LONG); }
-
-void ShovelOnTheGrave(const ScriptRun& run, int) {
-    if (ItemStep() == 0 && !InscriptionRead(run))
-        AnswerTheItem(run, LEAVE_THE_GRAVES, SHOWN_MEDIUM);
-    else if (ItemStep() == 0 && State(run, GRAVE) < 2)
+// The shovel digs only once the stone is broken.
+void Dig(const ScriptRun& run, int) {
+    if (ItemStep() == 0 && State(run, GRAVE) < 2)
         AnswerTheItem(run, 32, SHOWN_MEDIUM);   // break the stone first
     else
         ItemSequence(run, SHOVEL_LINES, GraveDug);
 }
 
-void PickaxOnTheGrave(const ScriptRun& run, int) {
-    if (ItemStep() == 0 && !InscriptionRead(run))
-        AnswerTheItem(run, LEAVE_THE_GRAVES, SHOWN_MEDIUM);
-    else
-        ItemSequence(run, PICKAX_LINES, StoneBroken);
-}
-
 constexpr LocationItemRow ITEM_ROWS[] = {
-    {3, ITEM_STICK, StickAtTheApple},
-    {3, ITEM_STONES, StonesAtTheApple},
-    {4, ITEM_PICKAX_HEAD, PickaxHeadOnTheGrave},
-    {4, ITEM_SHOVEL, ShovelOnTheGrave},
-    {4, ITEM_MENDED_PICKAX, PickaxOnTheGrave},
-    {4, ITEM_HAMMER_CHISEL, ChiselOnTheGrave},
-    {4, ITEM_DRY_DYNAMITE, DynamiteOnAGrave},
-    {5, ITEM_DRY_DYNAMITE, DynamiteOnAGrave},
-    {6, ITEM_DRY_DYNAMITE, DynamiteOnAGrave},
-    {7, ITEM_DRY_DYNAMITE, DynamiteOnAGrave},
-    {5, ITEM_MENDED_PICKAX, PickaxOnAnotherGrave},
-    {6, ITEM_MENDED_PICKAX, PickaxOnAnotherGrave},
-    {7, ITEM_MENDED_PICKAX, PickaxOnAnotherGrave},
+    {3, ITEM_STICK, AnswerWith<Line(28, SHOWN_LONG)>},   // too short even with the stick
+    {3, ITEM_STONES, WhileBelow<APPLE, 2, ItemLines<STONE_LINES, AppleKnockedDown>>},
+    {4, ITEM_PICKAX_HEAD, OnceRead<AnswerWith<Line(31, SHOWN_LONG)>>},    // it needs a handle
+    {4, ITEM_SHOVEL, OnceRead<Dig>},
+    {4, ITEM_MENDED_PICKAX, OnceRead<ItemLines<PICKAX_LINES, StoneBroken>>},
+    {4, ITEM_HAMMER_CHISEL, OnceRead<AnswerWith<Line(38, SHOWN_LONG)>>},  // swapping stones, immoral
+    {4, ITEM_DRY_DYNAMITE, AnswerWith<Line(39, SHOWN_LONG)>},             // blow up the cemetery?
+    {5, ITEM_DRY_DYNAMITE, AnswerWith<Line(39, SHOWN_LONG)>},
+    {6, ITEM_DRY_DYNAMITE, AnswerWith<Line(39, SHOWN_LONG)>},
+    {7, ITEM_DRY_DYNAMITE, AnswerWith<Line(39, SHOWN_LONG)>},
+    {5, ITEM_MENDED_PICKAX, OnceRead<AnswerWith<Line(40, SHOWN_LONG)>>},  // the named grave, not this one
+    {6, ITEM_MENDED_PICKAX, OnceRead<AnswerWith<Line(40, SHOWN_LONG)>>},
+    {7, ITEM_MENDED_PICKAX, OnceRead<AnswerWith<Line(40, SHOWN_LONG)>>},
 };
 
 constexpr LocationScript SCRIPT = {
@@ -287,157 +246,110 @@ constexpr int INSECTS_LABEL = 8, FROG_LABEL = 16, HERO_LABEL = 19, HAWK_LABEL = 
 
 void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, SHOWN_SHORT); }
 
-// The rows of the objects whose progress is a run of single lines.
-constexpr StateLine OBJECT_LINES[] = {
-    // Blue flowers and the insects at their roots.
-    {2, true, {0, 0, {NO_LABEL, 1, SHOWN_LONG, 1, 1, true, 0}}},
-    {2, true, {1, 1, {NO_LABEL, 1, SHOWN_LONG, 0, UNCHANGED, true, 0}}},
-    {2, true, {2, 2, {NO_LABEL, 2, SHOWN_SHORT, 0, UNCHANGED, true, 0}}},
-    {2, true, {4, 4, {NO_LABEL, 2, SHOWN_SHORT, 0, UNCHANGED, true, 0}}},
-    {2, false, {2, 2, {NO_LABEL, 13, SHOWN_SHORT, 2, 3, false, 0}}},          // a flower picked
-    {2, false, {4, 4, {NO_LABEL, 14, SHOWN_MEDIUM, 0, UNCHANGED, true, 0}}},   // one is enough
-    // The frog: looked at while no talk is under way.
-    {3, true, {0, 0, {NO_LABEL, 15, SHOWN_MEDIUM, 1, 1, true, 0}}},
-    {3, true, {1, 1, {NO_LABEL, 15, SHOWN_MEDIUM, 0, UNCHANGED, true, 0}}},
-    {3, true, {4, 4, {NO_LABEL, 15, SHOWN_MEDIUM, 0, UNCHANGED, true, 0}}},
-    {3, true, {8, 8, {NO_LABEL, 15, SHOWN_MEDIUM, 0, UNCHANGED, true, 0}}},
-    // Its first talk.
-    {3, false, {0, 1, {FROG_LABEL, 17, SHOWN_MEDIUM, 1, 2, false, 0}}},        // a kiss, please
-    {3, false, {2, 2, {FROG_LABEL, 18, SHOWN_LONG, 1, 3, false, 0}}},        // a princess for it
-    {3, false, {3, 3, {HERO_LABEL, 20, SHOWN_MEDIUM, 1, 4, true, 0}}},         // disgusting
-    {3, false, {5, 5, {FROG_LABEL, 28, SHOWN_LONG, 0, 4, true, 0}}},         // only a knight's kiss
-    // The first kiss, and the second.
-    {3, false, {6, 6, {NO_LABEL, 29, SHOWN_SHORT, 1, 7, false, SOUND_KISS}}},
-    {3, false, {7, 7, {FROG_LABEL, 30, SHOWN_MEDIUM, 1, 8, true, 0}}},         // that one does not count
-    {3, false, {9, 9, {NO_LABEL, 32, SHOWN_SHORT, 1, 10, false, SOUND_KISS}}},
-    {3, false, {10, 10, {HERO_LABEL, 33, SHOWN_SHORT, 1, 11, false, 0}}},     // no princess
-    {3, false, {11, 11, {FROG_LABEL, 34, SHOWN_LONG, 1, 12, false, 0}}},     // the frog mocks
-    {3, false, {12, 12, {NO_LABEL, 35, SHOWN_MEDIUM, 1, 13, false, 0}}},       // fooled by a frog
-    {3, false, {13, 13, {NO_LABEL, 36, SHOWN_MEDIUM, 1, 14, false, 0}}},       // into the pocket
-    // The hawk.
-    {5, true, {0, 0, {NO_LABEL, 39, SHOWN_LONG, 1, 1, true, 0}}},
-    {5, true, {1, 1, {NO_LABEL, 39, SHOWN_LONG, 0, UNCHANGED, true, 0}}},
-    {5, true, {2, 2, {NO_LABEL, 40, SHOWN_LONG, 0, UNCHANGED, true, 0}}},
-    {5, false, {2, 2, {HAWK_LABEL, 48, SHOWN_MEDIUM, 0, UNCHANGED, true, 0}}}, // its dinner escaped
-    // The shed.
-    {6, true, {0, 0, {NO_LABEL, 49, SHOWN_MEDIUM, 1, 1, true, 0}}},
-    {6, true, {1, 1, {NO_LABEL, 49, SHOWN_MEDIUM, 0, UNCHANGED, true, 0}}},
-    {6, true, {2, 2, {NO_LABEL, 50, SHOWN_SHORT, 0, UNCHANGED, true, 0}}},
-    {6, false, {0, 1, {NO_LABEL, 51, SHOWN_MEDIUM, 0, UNCHANGED, true, 0}}},   // a key is needed
-    {6, false, {2, 2, {NO_LABEL, 52, SHOWN_MEDIUM, 0, UNCHANGED, true, 0}}},   // only a hammer and chisel
-    // The door with two locks.
-    {7, true, {0, 0, {NO_LABEL, 53, SHOWN_LONG, 1, 1, true, 0}}},
-    {7, true, {1, 1, {NO_LABEL, 53, SHOWN_LONG, 0, UNCHANGED, true, 0}}},
-    {7, true, {2, 2, {NO_LABEL, 54, SHOWN_MEDIUM, 0, UNCHANGED, true, 0}}},
-    {7, true, {3, 3, {NO_LABEL, 55, SHOWN_MEDIUM, 0, UNCHANGED, true, 0}}},
-    {7, true, {4, 4, {NO_LABEL, 56, SHOWN_LONG, 0, UNCHANGED, true, 0}}},
-    {7, true, {7, 7, {NO_LABEL, 57, SHOWN_LONG, 0, UNCHANGED, true, 0}}},
-    {7, false, {0, 1, {NO_LABEL, 58, SHOWN_LONG, 0, UNCHANGED, true, 0}}},   // two shapes needed
-    {7, false, {2, 3, {NO_LABEL, 59, SHOWN_LONG, 0, UNCHANGED, true, 0}}},   // both locks must be open
-    {7, false, {4, 4, {NO_LABEL, 60, SHOWN_LONG, 1, 5, false, 0}}},          // the door opens
-    {7, false, {5, 5, {NO_LABEL, 61, SHOWN_LONGER, 1, 6, false, 0}}},          // a body and a shovel
-    {7, false, {7, 7, {NO_LABEL, 62, SHOWN_SHORT, 0, UNCHANGED, true, 0}}},   // nothing else in there
+// ---------------------------------------------------------------- mode 0
+
+// Look by the entry's value, Use by its range.
+
+// Blue flowers and the insects at their roots.
+constexpr Reply FLOWER_LOOKS[] = {
+    LineBack(1, SHOWN_LONG, 1, 1), Line(1, SHOWN_LONG), Line(2, SHOWN_SHORT), NO_REPLY, Line(2, SHOWN_SHORT),
+};
+constexpr Step FLOWER_USES[] = {
+    // Cleaning the roots, a threat, at least it is clean, you are bluffing.
+    Asks(0, 1, {3, {4, 5, 6, 7}, 4,
+                {Speak(INSECTS_LABEL, 9, SHOWN_LONG), Speak(INSECTS_LABEL, 10, SHOWN_LONG),
+                 Speak(INSECTS_LABEL, 11, SHOWN_MEDIUM), Speak(INSECTS_LABEL, 12, SHOWN_MEDIUM)}}),
+    Says(2, 2, LineThen(13, SHOWN_SHORT, 3, 2)),   // a flower picked
+    HandsOver(3, 3, 4, ITEM_BLUE_FLOWER),
+    Says(4, 4, Line(14, SHOWN_MEDIUM)),            // one is enough
 };
 
-// Cleaning the roots, a threat, at least it is clean, you are bluffing.
-constexpr int INSECT_ANSWERS[4][2] = {{9, 6}, {10, 6}, {11, 5}, {12, 5}};
+// The frog, looked at while no talk is under way.
+constexpr Reply FROG_LOOKS[] = {
+    LineBack(15, SHOWN_MEDIUM, 1, 1), Line(15, SHOWN_MEDIUM), NO_REPLY, NO_REPLY, Line(15, SHOWN_MEDIUM),
+    NO_REPLY, NO_REPLY, NO_REPLY, Line(15, SHOWN_MEDIUM),
+};
+constexpr Step FROG_USES[] = {
+    // Its first talk.
+    Says(0, 1, SpeakThen(FROG_LABEL, 17, SHOWN_MEDIUM, 2, 1)),   // a kiss, please
+    Says(2, 2, SpeakThen(FROG_LABEL, 18, SHOWN_LONG, 3, 1)),     // a princess for it
+    Says(3, 3, SpeakBack(HERO_LABEL, 20, SHOWN_MEDIUM, 4, 1)),   // disgusting
+    // Are you a princess, take him, kiss him.
+    Asks(4, 4, {21, {22, 23, 24}, 3,
+                {SpeakThen(FROG_LABEL, 25, SHOWN_LONG, 5), Speak(FROG_LABEL, 26, SHOWN_MEDIUM),
+                 LineThen(27, SHOWN_MEDIUM, 6, 1)}}),
+    Says(5, 5, SpeakBack(FROG_LABEL, 28, SHOWN_LONG, 4)),        // only a knight's kiss
+    // The first kiss.
+    Says(6, 6, WithSound(LineThen(29, SHOWN_SHORT, 7, 1), SOUND_KISS)),
+    Says(7, 7, SpeakBack(FROG_LABEL, 30, SHOWN_MEDIUM, 8, 1)),   // that one does not count
+    // Take him, kiss him.
+    Asks(8, 8, {21, {23, 24}, 2, {Speak(FROG_LABEL, 26, SHOWN_MEDIUM), LineThen(31, SHOWN_LONG, 9, 1)}}),
+    // The second kiss.
+    Says(9, 9, WithSound(LineThen(32, SHOWN_SHORT, 10, 1), SOUND_KISS)),
+    Says(10, 10, SpeakThen(HERO_LABEL, 33, SHOWN_SHORT, 11, 1)),   // no princess
+    Says(11, 11, SpeakThen(FROG_LABEL, 34, SHOWN_LONG, 12, 1)),    // the frog mocks
+    Says(12, 12, LineThen(35, SHOWN_MEDIUM, 13, 1)),               // fooled by a frog
+    Says(13, 13, LineThen(36, SHOWN_MEDIUM, 14, 1)),               // into the pocket
+    HandsOver(14, 14, 15, ITEM_FROG),
+};
 
-void Flowers(const ScriptRun& run, int hotspot) {
-    const int16_t state = State(run, FLOWERS);
-    if (!Looking() && OneOf(state, 0, 1)) {
-        const int answer = AskScreenQuestion4(run, 3, 4, 5, 6, 7);
-        if (answer >= 1 && answer <= 4)
-            ShowSpeakerLineAndEnd(run, INSECTS_LABEL, INSECT_ANSWERS[answer - 1][0], INSECT_ANSWERS[answer - 1][1]);
-    } else if (!Looking() && state == 3) {
-        HandOver(run, FLOWERS, 4, ITEM_BLUE_FLOWER);
-    } else {
-        StepOrRemark(run, OBJECT_LINES, hotspot, FLOWERS);
-    }
-}
+constexpr Reply HAWK_LOOKS[] = {LineBack(39, SHOWN_LONG, 1, 1), Line(39, SHOWN_LONG), Line(40, SHOWN_LONG)};
+constexpr Step HAWK_USES[] = {
+    // Hunting, this place, your leg.
+    Asks(0, 1, {41, {42, 43, 44}, 3,
+                {Speak(HAWK_LABEL, 45, SHOWN_MEDIUM), Speak(HAWK_LABEL, 46, SHOWN_LONG),
+                 Speak(HAWK_LABEL, 47, SHOWN_LONG)}}),
+    Says(2, 2, Speak(HAWK_LABEL, 48, SHOWN_MEDIUM)),   // its dinner escaped
+};
 
-// Are you a princess, take him, kiss him: before the first kiss; after it
-// only the last two.
-void AskTheFrog(const ScriptRun& run, bool kissedOnce) {
-    int answer = kissedOnce ? AskScreenQuestion(run, 21, 23, 24) : AskScreenQuestion3(run, 21, 22, 23, 24);
-    if (answer == 0) return;
-    if (kissedOnce) ++answer;
-    switch (answer) {
-        case 1:
-            ShowSpeakerLine(run, FROG_LABEL, 25, SHOWN_LONG);   // an enchanted princess
-            SetState(run, FROG, 5);
-            break;
-        case 2: ShowSpeakerLineAndEnd(run, FROG_LABEL, 26, SHOWN_MEDIUM); break;   // not without a kiss
-        case 3:
-            ShowScreenLine(run, kissedOnce ? 31 : 27, kissedOnce ? SHOWN_LONG : SHOWN_MEDIUM);
-            scriptHost.addScore(1);
-            SetState(run, FROG, kissedOnce ? 9 : 6);
-            break;
-        default: break;
-    }
-}
+constexpr Reply SHED_LOOKS[] = {LineBack(49, SHOWN_MEDIUM, 1, 1), Line(49, SHOWN_MEDIUM), Line(50, SHOWN_SHORT)};
+constexpr Step SHED_USES[] = {
+    Says(0, 1, Line(51, SHOWN_MEDIUM)),   // a key is needed
+    Says(2, 2, Line(52, SHOWN_MEDIUM)),   // only a hammer and chisel
+};
 
-void Frog(const ScriptRun& run, int hotspot) {
-    const int16_t state = State(run, FROG);
-    if (!Looking() && OneOf(state, 4, 8))
-        AskTheFrog(run, state == 8);
-    else if (!Looking() && state == 14)
-        HandOver(run, FROG, 15, ITEM_FROG);
-    else
-        StepOrRemark(run, OBJECT_LINES, hotspot, FROG);
-}
-
-// Hunting, this place, your leg.
-constexpr int HAWK_ANSWERS[3][2] = {{45, 5}, {46, 6}, {47, 6}};
-
-void Hawk(const ScriptRun& run, int hotspot) {
-    if (!Looking() && OneOf(State(run, HAWK), 0, 1)) {
-        const int answer = AskScreenQuestion3(run, 41, 42, 43, 44);
-        if (answer >= 1 && answer <= 3)
-            ShowSpeakerLineAndEnd(run, HAWK_LABEL, HAWK_ANSWERS[answer - 1][0], HAWK_ANSWERS[answer - 1][1]);
-    } else {
-        StepOrRemark(run, OBJECT_LINES, hotspot, HAWK);
-    }
-}
-
-void Shed(const ScriptRun& run, int hotspot) { StepOrRemark(run, OBJECT_LINES, hotspot, SHED); }
-
-void Door(const ScriptRun& run, int hotspot) {
-    if (!Looking() && State(run, DOOR) == 6)
-        HandOver(run, DOOR, 7, ITEM_SHOVEL);
-    else
-        StepOrRemark(run, OBJECT_LINES, hotspot, DOOR);
-}
+// The door with two locks.
+constexpr Reply DOOR_LOOKS[] = {
+    LineBack(53, SHOWN_LONG, 1, 1), Line(53, SHOWN_LONG), Line(54, SHOWN_MEDIUM), Line(55, SHOWN_MEDIUM),
+    Line(56, SHOWN_LONG), NO_REPLY, NO_REPLY, Line(57, SHOWN_LONG),
+};
+constexpr Step DOOR_USES[] = {
+    Says(0, 1, Line(58, SHOWN_LONG)),               // two shapes needed
+    Says(2, 3, Line(59, SHOWN_LONG)),               // both locks must be open
+    Says(4, 4, LineThen(60, SHOWN_LONG, 5, 1)),     // the door opens
+    Says(5, 5, LineThen(61, SHOWN_LONGER, 6, 1)),   // a body and a shovel
+    HandsOver(6, 6, 7, ITEM_SHOVEL),
+    Says(7, 7, Line(62, SHOWN_SHORT)),              // nothing else in there
+};
 
 constexpr LocationHotspot HOTSPOTS[] = {
-    {1, nullptr, SCREEN_CEMETERY}, {2, Flowers, 0}, {3, Frog, 0}, {4, Plain, 0}, {5, Hawk, 0},
-    {6, Shed, 0},                  {7, Door, 0},    {8, Plain, 0}, {9, Plain, 0},
+    {1, nullptr, SCREEN_CEMETERY},
+    {2, Object<FLOWERS, FLOWER_LOOKS, FLOWER_USES>, 0},
+    {3, Object<FROG, FROG_LOOKS, FROG_USES>, 0},
+    {4, Plain, 0},
+    {5, Object<HAWK, HAWK_LOOKS, HAWK_USES>, 0},
+    {6, Object<SHED, SHED_LOOKS, SHED_USES>, 0},
+    {7, Object<DOOR, DOOR_LOOKS, DOOR_USES>, 0},
+    {8, Plain, 0},
+    {9, Plain, 0},
 };
 
 // ---------------------------------------------------------------- mode 1
 
 // The insects wonder at the wedge, sound the alarm and leave an old rag.
-constexpr SequenceLine WEDGE_LINES[] = {
-    {-1, 70, SHOWN_LONG, 1}, {INSECTS_LABEL, 71, SHOWN_SHORT, 1}, {INSECTS_LABEL, 72, SHOWN_LONG, 1}, {-1, 73, SHOWN_LONG, 1}};
+constexpr SequenceLine WEDGE_LINES[] = {{PLAIN, 70, SHOWN_LONG, 1},
+                                        {INSECTS_LABEL, 71, SHOWN_SHORT, 1},
+                                        {INSECTS_LABEL, 72, SHOWN_LONG, 1},
+                                        {PLAIN, 73, SHOWN_LONG, 1}};
 constexpr int WEDGE_ALARM_STEP = 2;
 // The hawk will not eat a frog, and the hero agrees.
 constexpr SequenceLine FROG_FOR_THE_HAWK[] = {{HAWK_LABEL, 75, SHOWN_MEDIUM, 0}, {HERO_LABEL, 76, SHOWN_SHORT, 0}};
 // The hawk strikes at the hen, the hen escapes, the key falls loose.
-constexpr SequenceLine HEN_LINES[] = {{HAWK_LABEL, 77, SHOWN_MEDIUM, 1}, {-1, 78, SHOWN_LONGEST, 1}, {-1, 79, SHOWN_LONG, 1}};
-constexpr SequenceLine SHED_KEY_LINES[] = {{-1, 82, SHOWN_LONG, 1}, {-1, 83, SHOWN_LONG, 1}};
-constexpr SequenceLine TRIANGLE_LINES[] = {{-1, 86, SHOWN_LONG, 2}};
-constexpr SequenceLine BALL_LINES[] = {{-1, 85, SHOWN_LONG, 2}};
-
-// Before the insects are gone an item gets its line; afterwards it is of no
-// use there.
-void OnTheFlowers(const ScriptRun& run, int label, int slot) {
-    if (ItemStep() == 0 && State(run, FLOWERS) >= 2)
-        ShowRemark(run, REMARK_WRONG_ITEM_USE);
-    else
-        AnswerTheItemBySpeaker(run, label, slot, SHOWN_LONG);
-}
-
-void FrogOnTheFlowers(const ScriptRun& run, int) { OnTheFlowers(run, FROG_LABEL, 67); }
-void HenOnTheFlowers(const ScriptRun& run, int) { OnTheFlowers(run, HEN_LABEL, 69); }
+constexpr SequenceLine HEN_LINES[] = {
+    {HAWK_LABEL, 77, SHOWN_MEDIUM, 1}, {PLAIN, 78, SHOWN_LONGEST, 1}, {PLAIN, 79, SHOWN_LONG, 1}};
+constexpr SequenceLine SHED_KEY_LINES[] = {{PLAIN, 82, SHOWN_LONG, 1}, {PLAIN, 83, SHOWN_LONG, 1}};
+constexpr SequenceLine TRIANGLE_LINES[] = {{PLAIN, 86, SHOWN_LONG, 2}};
+constexpr SequenceLine BALL_LINES[] = {{PLAIN, 85, SHOWN_LONG, 2}};
 
 void InsectsGone(const ScriptRun& run) {
     SetState(run, FLOWERS, 2);
@@ -445,16 +357,14 @@ void InsectsGone(const ScriptRun& run) {
     GiveItem(ITEM_CLOTH);
 }
 
+// The alarm sounds before the insects' second line.
 void WedgeOnTheFlowers(const ScriptRun& run, int) {
     if (ItemStep() == WEDGE_ALARM_STEP) scriptHost.playSound(SOUND_BUGS);
     ItemSequence(run, WEDGE_LINES, InsectsGone);
 }
 
-void FireAtTheHawk(const ScriptRun& run, int) { AnswerTheItem(run, 74, SHOWN_MEDIUM); }
-
 // The frog stays in the hand.
 void FrogKept(const ScriptRun&) { EndSilentStep(); }
-void FrogForTheHawk(const ScriptRun& run, int) { ItemSequence(run, FROG_FOR_THE_HAWK, FrogKept); }
 
 void KeyFallsLoose(const ScriptRun& run) {
     SetState(run, KEY, 2);
@@ -462,19 +372,12 @@ void KeyFallsLoose(const ScriptRun& run) {
     EndItemSequence(run);
     GiveItem(ITEM_SHED_KEY);
 }
-void HenForTheHawk(const ScriptRun& run, int) { ItemSequence(run, HEN_LINES, KeyFallsLoose); }
-
-void StonesInTheLocks(const ScriptRun& run, int) { AnswerTheItem(run, 80, SHOWN_MEDIUM); }
-void FireAtTheDoors(const ScriptRun& run, int) { AnswerTheItem(run, 81, SHOWN_MEDIUM); }
-void KeyInTheDoor(const ScriptRun& run, int) { AnswerTheItem(run, 84, SHOWN_MEDIUM); }
-void ChiselOnTheLion(const ScriptRun& run, int) { AnswerTheItem(run, 87, SHOWN_LONG); }
 
 void ShedOpened(const ScriptRun& run) {
     SetState(run, SHED, 2);
     EndItemSequence(run);
     GiveItem(ITEM_HAMMER_CHISEL);
 }
-void KeyInTheShed(const ScriptRun& run, int) { ItemSequence(run, SHED_KEY_LINES, ShedOpened); }
 
 // Each stone opens its lock; the second one leaves both open.
 struct LockStone {
@@ -491,29 +394,27 @@ void StoneInItsLock(const ScriptRun& run, const LockStone& stone) {
 }
 void TriangleInItsLock(const ScriptRun& run) { StoneInItsLock(run, {3, 2}); }
 void BallInItsLock(const ScriptRun& run) { StoneInItsLock(run, {2, 3}); }
-void TriangleOnTheDoor(const ScriptRun& run, int) { ItemSequence(run, TRIANGLE_LINES, TriangleInItsLock); }
-void BallOnTheDoor(const ScriptRun& run, int) { ItemSequence(run, BALL_LINES, BallInItsLock); }
 
 constexpr LocationItemRow ITEM_ROWS[] = {
-    {2, ITEM_FROG, FrogOnTheFlowers},
-    {2, ITEM_WHITE_HEN, HenOnTheFlowers},
+    {2, ITEM_FROG, WhileBelow<FLOWERS, 2, AnswerWith<Speak(FROG_LABEL, 67, SHOWN_LONG)>>},   // flies, not insects
+    {2, ITEM_WHITE_HEN, WhileBelow<FLOWERS, 2, AnswerWith<Speak(HEN_LABEL, 69, SHOWN_LONG)>>},   // worms
     {2, ITEM_DUNG_WEDGE, WedgeOnTheFlowers},
-    {4, ITEM_LIT_TORCH, FireAtTheHawk},
-    {5, ITEM_LIT_TORCH, FireAtTheHawk},
-    {4, ITEM_FLINTS, FireAtTheHawk},
-    {5, ITEM_FLINTS, FireAtTheHawk},
-    {4, ITEM_FROG, FrogForTheHawk},
-    {5, ITEM_FROG, FrogForTheHawk},
-    {4, ITEM_WHITE_HEN, HenForTheHawk},
-    {5, ITEM_WHITE_HEN, HenForTheHawk},
-    {7, ITEM_STONES, StonesInTheLocks},
-    {6, ITEM_LIT_TORCH, FireAtTheDoors},
-    {7, ITEM_LIT_TORCH, FireAtTheDoors},
-    {6, ITEM_SHED_KEY, KeyInTheShed},
-    {7, ITEM_SHED_KEY, KeyInTheDoor},
-    {7, ITEM_TRIANGULAR_STONE, TriangleOnTheDoor},
-    {7, ITEM_STONE_BALL, BallOnTheDoor},
-    {8, ITEM_HAMMER_CHISEL, ChiselOnTheLion},
+    {4, ITEM_LIT_TORCH, AnswerWith<Line(74, SHOWN_MEDIUM)>},   // burn the hawk?
+    {5, ITEM_LIT_TORCH, AnswerWith<Line(74, SHOWN_MEDIUM)>},
+    {4, ITEM_FLINTS, AnswerWith<Line(74, SHOWN_MEDIUM)>},
+    {5, ITEM_FLINTS, AnswerWith<Line(74, SHOWN_MEDIUM)>},
+    {4, ITEM_FROG, ItemLines<FROG_FOR_THE_HAWK, FrogKept>},
+    {5, ITEM_FROG, ItemLines<FROG_FOR_THE_HAWK, FrogKept>},
+    {4, ITEM_WHITE_HEN, ItemLines<HEN_LINES, KeyFallsLoose>},
+    {5, ITEM_WHITE_HEN, ItemLines<HEN_LINES, KeyFallsLoose>},
+    {7, ITEM_STONES, AnswerWith<Line(80, SHOWN_MEDIUM)>},      // too small
+    {6, ITEM_LIT_TORCH, AnswerWith<Line(81, SHOWN_MEDIUM)>},   // set everything on fire?
+    {7, ITEM_LIT_TORCH, AnswerWith<Line(81, SHOWN_MEDIUM)>},
+    {6, ITEM_SHED_KEY, ItemLines<SHED_KEY_LINES, ShedOpened>},
+    {7, ITEM_SHED_KEY, AnswerWith<Line(84, SHOWN_MEDIUM)>},    // not a lock for a normal key
+    {7, ITEM_TRIANGULAR_STONE, ItemLines<TRIANGLE_LINES, TriangleInItsLock>},
+    {7, ITEM_STONE_BALL, ItemLines<BALL_LINES, BallInItsLock>},
+    {8, ITEM_HAMMER_CHISEL, AnswerWith<Line(87, SHOWN_LONG)>},   // it needs no carving
 };
 
 constexpr LocationScript SCRIPT = {

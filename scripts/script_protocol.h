@@ -478,4 +478,40 @@ void LookAtPlainObject(const ScriptRun& run, const PlainObject& object);
 // and End (else the useless-action remark). Nothing without such a row.
 void TryPlainObject(const ScriptRun& run, int hotspot, const PlainObject* rows, int count);
 
+// ---- cemetery, wizard_garden: a row that hurts, item rows by their action alone
+
+// The row's line taken with a point of damage (it then always ends), its
+// entries set as the row says.
+constexpr Reply Hurting(Reply reply) {
+    reply.hurts = true;
+    return reply;
+}
+
+// A held item answered with one line (a plain one or under a speaker label),
+// the interaction then ended; while an item sequence is running only the
+// item use ends.
+template <Reply LINE>
+void AnswerWith(const ScriptRun& run, int) {
+    if (LINE.label == PLAIN)
+        AnswerTheItem(run, LINE.slot, LINE.time);
+    else
+        AnswerTheItemBySpeaker(run, LINE.label, LINE.slot, LINE.time);
+}
+
+// An item row that is only its item sequence of lines and its last step.
+template <const auto& LINES, Effect LAST>
+void ItemLines(const ScriptRun& run, int) {
+    ItemSequence(run, LINES, LAST);
+}
+
+// The item's action while the entry is below VALUE; from then on its first
+// step is the wrong-use remark.
+template <int ENTRY, int VALUE, HotspotAction ACTION>
+void WhileBelow(const ScriptRun& run, int hotspot) {
+    if (ItemStep() == 0 && State(run, ENTRY) >= VALUE)
+        ShowRemark(run, REMARK_WRONG_ITEM_USE);
+    else
+        ACTION(run, hotspot);
+}
+
 }  // namespace steps

@@ -13,10 +13,10 @@
 // sunny spot, and the immobility potion behind the hatch the rabbit's can
 // opener opens. screenStep stays 0 on all three screens.
 //
-// Most rows are one line and a change of the object's entry; they are kept
-// as tables of replies by the entry's value. The hotspot rectangles and the
-// player starts come from content/hotspots.h through EnterScreen; the
-// picture layers are in engine/screen_picture_table.cpp.
+// Each object is its tables: the looks by the entry's value and the uses by
+// its range. The hotspot rectangles and the player starts come from
+// content/hotspots.h through EnterScreen; the picture layers are in
+// engine/screen_picture_table.cpp.
 #include <initializer_list>
 #include <iterator>
 
@@ -34,70 +34,48 @@
 
 namespace {
 
+using steps::Act;
+using steps::AlsoSetting;
+using steps::AnswerWith;
 using steps::AskAndReply;
+using steps::Asks;
 using steps::HandOver;
-using steps::KEEP;
+using steps::HandsOver;
+using steps::Hurting;
+using steps::ItemLines;
+using steps::ItemSequence;
+using steps::ItemStep;
 using steps::Line;
 using steps::LineBack;
 using steps::LineThen;
+using steps::LookBy;
+using steps::NO_REPLY;
+using steps::Object;
+using steps::OneOf;
 using steps::PLAIN;
+using steps::PlainObject;
 using steps::Question;
 using steps::Reply;
-using steps::ReplyByState;
+using steps::RunOf;
 using steps::Say;
+using steps::Says;
+using steps::SetState;
 using steps::Speak;
 using steps::SpeakBack;
 using steps::SpeakThen;
-using steps::StateReply;
-using steps::ItemSequence;
-using steps::ItemStep;
-using steps::LookOnce;
-using steps::NothingWithTheItem;
-using steps::PlainObject;
-using steps::RunOf;
-using steps::SetState;
 using steps::State;
+using steps::Step;
+using steps::Then;
 using steps::TryPlainObject;
 using steps::WithSound;
-using steps::AlsoSetting;
-
-bool UpToOne(int value) { return value == 0 || value == 1; }
-
-// A question asked while the entry has a given value.
-struct StateQuestion {
-    int16_t state;
-    Question question;
-};
-
-template <int N>
-bool AskByState(const ScriptRun& run, int entry, const StateQuestion (&rows)[N]) {
-    const int16_t state = State(run, entry);
-    for (const StateQuestion& row : rows) {
-        if (row.state == state) {
-            AskAndReply(run, entry, row.question);
-            return true;
-        }
-    }
-    return false;
-}
-
-// For an object without replies or without a question: no entry holds -1.
-constexpr StateReply NO_REPLIES[] = {{KEEP, Line(0, 0)}};
-constexpr StateQuestion NO_QUESTIONS[] = {{KEEP, {0, {0, 0}, 2, {Line(0, 0), Line(0, 0)}}}};
-
-// The first-look pattern, else a reply by the entry's value, else the
-// nothing-there remark.
-template <int N>
-void LookAt(const ScriptRun& run, int entry, int slot, int time, const StateReply (&looks)[N]) {
-    if (!FirstLook(run, entry, slot, time) && !ReplyByState(run, entry, looks)) ShowRemark(run, REMARK_NOTHING_THERE);
-}
 
 // An object that is only looked at and tried: the first look scores, and Use
-// answers with one line while the object is untouched.
+// answers with one line while the object is untouched. Row: screen, hotspot,
+// entry, look, Use.
 constexpr PlainObject PLAIN_OBJECTS[] = {
-    {SCREEN_WIZARD_HOUSE, 8, 198, 66, SHOWN_LONG, 67, SHOWN_LONG},    // desk in the background
-    {SCREEN_PALACE_GARDEN, 2, 208, 1, SHOWN_LONG, 2, SHOWN_SHORT},     // shady tree
-    {SCREEN_PALACE_GARDEN, 9, 215, 48, SHOWN_LONG, 49, SHOWN_LONG},   // house beyond the maze
+    {SCREEN_WIZARD_HOUSE, 8, 198, 66, SHOWN_LONG, 67, SHOWN_LONG},      // desk in the background
+    {SCREEN_PALACE_GARDEN, 2, 208, 1, SHOWN_LONG, 2, SHOWN_SHORT},      // shady tree
+    {SCREEN_PALACE_GARDEN, 9, 215, 48, SHOWN_LONG, 49, SHOWN_LONG},     // house beyond the maze
     {SCREEN_PALACE_GARDEN, 10, 216, 50, SHOWN_MEDIUM, 51, SHOWN_LONG},  // maze
     {SCREEN_TOOL_SHED, 8, 224, 48, SHOWN_LONG, 49, SHOWN_MEDIUM},       // bear's head
     {SCREEN_TOOL_SHED, 9, 225, 50, SHOWN_LONGER, 51, SHOWN_LONG},       // tools on the wall
@@ -106,18 +84,6 @@ constexpr PlainObject PLAIN_OBJECTS[] = {
 
 void Plain(const ScriptRun& run, int hotspot) {
     TryPlainObject(run, hotspot, PLAIN_OBJECTS, static_cast<int>(std::size(PLAIN_OBJECTS)));
-}
-
-// An object looked at with the first-look pattern and replies by state, and
-// used with a question while untouched (when it has one) and replies by
-// state; any other value gets the stock remarks.
-template <int L, int Q, int U>
-void Object(const ScriptRun& run, int entry, int lookSlot, int lookTime, const StateReply (&looks)[L],
-            const StateQuestion (&questions)[Q], const StateReply (&uses)[U]) {
-    if (Looking())
-        LookAt(run, entry, lookSlot, lookTime, looks);
-    else if (!AskByState(run, entry, questions) && !ReplyByState(run, entry, uses))
-        ShowRemark(run, REMARK_USELESS_ACTION);
 }
 
 // The hotspots of a location with some of them tested only while a gate
@@ -164,6 +130,8 @@ enum Entry : int {
 constexpr int WIZARD_LABEL = 44, HERO_LABEL = 51;
 constexpr int SCROLL_READ = 4;
 
+// ---------------------------------------------------------------- mode 0
+
 void AddBottles(std::initializer_list<uint32_t> first, uint32_t last) {
     for (uint32_t bottle : first) scriptHost.addInventoryItem(bottle);
     GiveItem(last);
@@ -184,112 +152,91 @@ void FreshSet(const ScriptRun& run) {
     AddBottles({ITEM_GREY_BOTTLE, ITEM_ORANGE_BOTTLE, ITEM_PINK_BOTTLE}, ITEM_BLUE_BOTTLE);
 }
 
-constexpr StateReply BOTTLE_LOOKS[] = {{4, Line(0, SHOWN_LONGER)}, {7, Line(0, SHOWN_LONGER)}};
-constexpr StateQuestion BOTTLE_QUESTIONS[] = {
-    {0, {1, {2, 3}, 2, {LineThen(4, SHOWN_LONG, 2), Line(5, SHOWN_SHORT)}}},
-    {1, {1, {2, 3}, 2, {LineThen(4, SHOWN_LONG, 2), Line(5, SHOWN_SHORT)}}},
-    {4, {7, {8, 3}, 2, {LineThen(9, SHOWN_LONG, 5), Line(5, SHOWN_SHORT)}}},
+// Look by the entry's value, Use by its range.
+constexpr Reply BOTTLE_LOOKS[] = {
+    LineBack(0, SHOWN_LONGER, 1, 1), Line(0, SHOWN_LONGER), NO_REPLY, NO_REPLY, Line(0, SHOWN_LONGER),
+    NO_REPLY, NO_REPLY, Line(0, SHOWN_LONGER),
 };
-constexpr StateReply BOTTLE_USES[] = {{2, LineThen(6, SHOWN_LONG, 3)}, {5, LineThen(6, SHOWN_LONG, 6)}, {7, Line(10, SHOWN_MEDIUM)}};
-
-void Bottles(const ScriptRun& run, int) {
-    const int16_t state = State(run, BOTTLES);
-    if (!Looking() && state == 3)
-        FirstSet(run);
-    else if (!Looking() && state == 6)
-        FreshSet(run);
-    else
-        Object(run, BOTTLES, 0, 7, BOTTLE_LOOKS, BOTTLE_QUESTIONS, BOTTLE_USES);
-}
-
-constexpr StateQuestion SCROLL_QUESTIONS[] = {
-    {0, {12, {13, 14}, 2, {LineThen(15, SHOWN_LONG, 2), Line(16, SHOWN_MEDIUM)}}},
-    {1, {12, {13, 14}, 2, {LineThen(15, SHOWN_LONG, 2), Line(16, SHOWN_MEDIUM)}}},
+constexpr Step BOTTLE_USES[] = {
+    Asks(0, 1, {1, {2, 3}, 2, {LineThen(4, SHOWN_LONG, 2), Line(5, SHOWN_SHORT)}}),   // four bottles float up
+    Says(2, 2, LineThen(6, SHOWN_LONG, 3)),                                          // orange, pink, blue, grey
+    Says(3, 3, Then(NO_REPLY, FirstSet)),
+    Asks(4, 4, {7, {8, 3}, 2, {LineThen(9, SHOWN_LONG, 5), Line(5, SHOWN_SHORT)}}),   // the same four again
+    Says(5, 5, LineThen(6, SHOWN_LONG, 6)),
+    Says(6, 6, Then(NO_REPLY, FreshSet)),
+    Says(7, 7, Line(10, SHOWN_MEDIUM)),   // no more bottles
 };
 
-void Scroll(const ScriptRun& run, int) {
-    if (!Looking() && State(run, SCROLL) == 2)
-        HandOver(run, SCROLL, 3, ITEM_SCROLL);
-    else
-        Object(run, SCROLL, 11, 4, NO_REPLIES, SCROLL_QUESTIONS, NO_REPLIES);
-}
-
-constexpr StateReply BLENDER_LOOKS[] = {{3, Line(18, SHOWN_LONG)}, {5, Line(19, SHOWN_MEDIUM)}, {7, Line(20, SHOWN_MEDIUM)}};
-constexpr StateQuestion BLENDER_QUESTIONS[] = {
-    {0, {21, {22, 23}, 2, {WithSound(LineThen(24, SHOWN_LONG, 2), SOUND_BLENDER), Line(25, SHOWN_MEDIUM)}}},
-    {1, {21, {22, 23}, 2, {WithSound(LineThen(24, SHOWN_LONG, 2), SOUND_BLENDER), Line(25, SHOWN_MEDIUM)}}},
-    {3, {27, {22, 23}, 2, {WithSound(LineThen(24, SHOWN_LONG, 4, 2), SOUND_BLENDER), Line(28, SHOWN_MEDIUM)}}},
-    {5, {27, {22, 23}, 2, {Line(30, SHOWN_MEDIUM), LineThen(31, SHOWN_MEDIUM, 6, 2)}}},
-};
-constexpr StateReply BLENDER_USES[] = {{2, LineBack(26, SHOWN_SHORT, 1)}, {4, LineBack(29, SHOWN_SHORT, 5)}, {7, Line(32, SHOWN_SHORT)}};
-
-void Blender(const ScriptRun& run, int) {
-    if (!Looking() && State(run, BLENDER) == 6)
-        HandOver(run, BLENDER, 7, ITEM_PARALYSIS_POTION);
-    else
-        Object(run, BLENDER, 17, 6, BLENDER_LOOKS, BLENDER_QUESTIONS, BLENDER_USES);
-}
-
-constexpr StateReply HAND_LOOKS[] = {{3, Line(34, SHOWN_LONG)}, {6, Line(34, SHOWN_LONG)}};
-constexpr StateQuestion HAND_QUESTIONS[] = {
-    {0, {35, {36, 37, 38}, 3, {Line(39, SHOWN_MEDIUM), Line(40, SHOWN_LONG), LineThen(41, SHOWN_LONG, 2)}}},
-    {1, {35, {36, 37, 38}, 3, {Line(39, SHOWN_MEDIUM), Line(40, SHOWN_LONG), LineThen(41, SHOWN_LONG, 2)}}},
-};
-constexpr StateReply HAND_USES[] = {
-    {3, LineThen(43, SHOWN_LONG, 4, 1)}, {4, SpeakThen(WIZARD_LABEL, 45, SHOWN_LONG, 5, 1)}, {6, Line(46, SHOWN_LONG)}};
-
-// The bite is answered by the other hand's slap.
-void Hand(const ScriptRun& run, int) {
-    const int16_t state = State(run, HAND);
-    if (!Looking() && state == 2) {
-        SetState(run, HAND, 1);
-        DamageWithLine(run, 42, SHOWN_SHORT);
-    } else if (!Looking() && state == 5) {
-        HandOver(run, HAND, 6, ITEM_WIZARD_WAND);
-    } else {
-        Object(run, HAND, 33, 6, HAND_LOOKS, HAND_QUESTIONS, HAND_USES);
-    }
-}
-
-constexpr StateReply HAT_LOOKS[] = {{4, Line(48, SHOWN_MEDIUM)}};
-constexpr StateReply HAT_USES[] = {
-    {0, LineThen(49, SHOWN_LONG, 2)},
-    {1, LineThen(49, SHOWN_LONG, 2)},
-    {2, SpeakThen(WIZARD_LABEL, 50, SHOWN_LONG, 3)},
-    {3, SpeakBack(HERO_LABEL, 52, SHOWN_LONG, 1)},
-    {4, Line(53, SHOWN_MEDIUM)},
+constexpr Reply SCROLL_LOOKS[] = {LineBack(11, SHOWN_SHORT, 1, 1), Line(11, SHOWN_SHORT)};
+constexpr Step SCROLL_USES[] = {
+    Asks(0, 1, {12, {13, 14}, 2, {LineThen(15, SHOWN_LONG, 2), Line(16, SHOWN_MEDIUM)}}),
+    HandsOver(2, 2, 3, ITEM_SCROLL),
 };
 
-void Hat(const ScriptRun& run, int) { Object(run, HAT, 47, 6, HAT_LOOKS, NO_QUESTIONS, HAT_USES); }
-
-constexpr Question WIZARD_QUESTION = {
-    55,
-    {56, 57, 58, 59},
-    4,
-    {SpeakThen(WIZARD_LABEL, 60, SHOWN_MEDIUM, 2), Speak(WIZARD_LABEL, 63, SHOWN_MEDIUM), Speak(WIZARD_LABEL, 64, SHOWN_MEDIUM),
-     Speak(WIZARD_LABEL, 65, SHOWN_LONG)},
+constexpr Reply BLENDER_LOOKS[] = {
+    LineBack(17, SHOWN_LONG, 1, 1), Line(17, SHOWN_LONG), NO_REPLY,
+    Line(18, SHOWN_LONG),     // purple liquid, not yet blended
+    NO_REPLY,
+    Line(19, SHOWN_MEDIUM),   // blended
+    NO_REPLY,
+    Line(20, SHOWN_MEDIUM),   // the container taken
 };
-constexpr StateQuestion WIZARD_QUESTIONS[] = {{0, WIZARD_QUESTION}, {1, WIZARD_QUESTION}};
-constexpr StateReply WIZARD_USES[] = {{2, SpeakThen(HERO_LABEL, 61, SHOWN_MEDIUM, 3)}, {3, LineBack(62, SHOWN_SHORT, 1)}};
+constexpr Step BLENDER_USES[] = {
+    Asks(0, 1, {21, {22, 23}, 2, {WithSound(LineThen(24, SHOWN_LONG, 2), SOUND_BLENDER), Line(25, SHOWN_MEDIUM)}}),
+    Says(2, 2, LineBack(26, SHOWN_SHORT, 1)),   // that achieved nothing
+    Asks(3, 3, {27, {22, 23}, 2, {WithSound(LineThen(24, SHOWN_LONG, 4, 2), SOUND_BLENDER), Line(28, SHOWN_MEDIUM)}}),
+    Says(4, 4, LineBack(29, SHOWN_SHORT, 5)),   // nicely blended
+    Asks(5, 5, {27, {22, 23}, 2, {Line(30, SHOWN_MEDIUM), LineThen(31, SHOWN_MEDIUM, 6, 2)}}),
+    HandsOver(6, 6, 7, ITEM_PARALYSIS_POTION),
+    Says(7, 7, Line(32, SHOWN_SHORT)),
+};
 
-void Wizard(const ScriptRun& run, int) { Object(run, WIZARD, 54, 5, NO_REPLIES, WIZARD_QUESTIONS, WIZARD_USES); }
+constexpr Reply HAND_LOOKS[] = {
+    LineBack(33, SHOWN_LONG, 1, 1), Line(33, SHOWN_LONG), NO_REPLY, Line(34, SHOWN_LONG), NO_REPLY, NO_REPLY,
+    Line(34, SHOWN_LONG),
+};
+constexpr Step HAND_USES[] = {
+    // Pull, punch or bite.
+    Asks(0, 1, {35, {36, 37, 38}, 3, {Line(39, SHOWN_MEDIUM), Line(40, SHOWN_LONG), LineThen(41, SHOWN_LONG, 2)}}),
+    Says(2, 2, Hurting(LineBack(42, SHOWN_SHORT, 1))),   // the bite answered by the other hand's slap
+    Says(3, 3, LineThen(43, SHOWN_LONG, 4, 1)),
+    Says(4, 4, SpeakThen(WIZARD_LABEL, 45, SHOWN_LONG, 5, 1)),
+    HandsOver(5, 5, 6, ITEM_WIZARD_WAND),
+    Says(6, 6, Line(46, SHOWN_LONG)),
+};
+
+constexpr Reply HAT_LOOKS[] = {
+    LineBack(47, SHOWN_LONG, 1, 1), Line(47, SHOWN_LONG), NO_REPLY, NO_REPLY, Line(48, SHOWN_MEDIUM),
+};
+constexpr Step HAT_USES[] = {
+    Says(0, 1, LineThen(49, SHOWN_LONG, 2)),
+    Says(2, 2, SpeakThen(WIZARD_LABEL, 50, SHOWN_LONG, 3)),   // whoever touches it becomes a worm
+    Says(3, 3, SpeakBack(HERO_LABEL, 52, SHOWN_LONG, 1)),
+    Says(4, 4, Line(53, SHOWN_MEDIUM)),
+};
+
+constexpr Reply WIZARD_LOOKS[] = {LineBack(54, SHOWN_MEDIUM, 1, 1), Line(54, SHOWN_MEDIUM)};
+constexpr Step WIZARD_USES[] = {
+    Asks(0, 1, {55, {56, 57, 58, 59}, 4,
+                {SpeakThen(WIZARD_LABEL, 60, SHOWN_MEDIUM, 2), Speak(WIZARD_LABEL, 63, SHOWN_MEDIUM),
+                 Speak(WIZARD_LABEL, 64, SHOWN_MEDIUM), Speak(WIZARD_LABEL, 65, SHOWN_LONG)}}),
+    Says(2, 2, SpeakThen(HERO_LABEL, 61, SHOWN_MEDIUM, 3)),   // but the brother is king
+    Says(3, 3, LineBack(62, SHOWN_SHORT, 1)),
+};
 
 // No hero on this screen; the hotspots in ascending order.
 constexpr LocationHotspot HOTSPOTS[] = {
-    {1, nullptr, SCREEN_KINGDOM_MAP}, {2, Bottles, 0}, {3, Scroll, 0}, {4, Blender, 0},
-    {5, Hand, 0},  {6, Hat, 0},  {7, Wizard, 0},  {8, Plain, 0},
+    {1, nullptr, SCREEN_KINGDOM_MAP},
+    {2, Object<BOTTLES, BOTTLE_LOOKS, BOTTLE_USES>, 0},
+    {3, Object<SCROLL, SCROLL_LOOKS, SCROLL_USES>, 0},
+    {4, Object<BLENDER, BLENDER_LOOKS, BLENDER_USES>, 0},
+    {5, Object<HAND, HAND_LOOKS, HAND_USES>, 0},
+    {6, Object<HAT, HAT_LOOKS, HAT_USES>, 0},
+    {7, Object<WIZARD, WIZARD_LOOKS, WIZARD_USES>, 0},
+    {8, Plain, 0},
 };
 
 // ---------------------------------------------------------------- mode 1
-
-void ShieldForTheWizard(const ScriptRun& run, int) { AnswerTheItemBySpeaker(run, WIZARD_LABEL, 68, SHOWN_LONG); }
-void BottleOnTheWizard(const ScriptRun& run, int) { AnswerTheItemBySpeaker(run, WIZARD_LABEL, 69, SHOWN_LONG); }
-void ScrollForTheWizard(const ScriptRun& run, int) { AnswerTheItemBySpeaker(run, WIZARD_LABEL, 70, SHOWN_LONG); }
-void PotionOnTheWizard(const ScriptRun& run, int) { AnswerTheItem(run, 75, SHOWN_LONG); }
-void PotionOnTheHat(const ScriptRun& run, int) { AnswerTheItem(run, 76, SHOWN_MEDIUM); }
-void WandBackToTheHand(const ScriptRun& run, int) { AnswerTheItem(run, 80, SHOWN_MEDIUM); }
-void WandOnTheWizard(const ScriptRun& run, int) { AnswerTheItemBySpeaker(run, WIZARD_LABEL, 81, SHOWN_LONG); }
-void SwordOnTheWizard(const ScriptRun& run, int) { AnswerTheItemBySpeaker(run, WIZARD_LABEL, 82, SHOWN_LONG); }
 
 // Any other bottle or mixture: no potion without the recipe, and not the one
 // the recipe wants.
@@ -298,10 +245,12 @@ void OtherBottleInTheBlender(const ScriptRun& run, int) {
 }
 
 constexpr SequenceLine PURPLE_LINES[] = {{HERO_LABEL, 73, SHOWN_LONG, 2}, {HERO_LABEL, 74, SHOWN_LONG, 2}};
-constexpr SequenceLine POTION_LINES[] = {{-1, 77, SHOWN_LONG, 1}, {-1, 78, SHOWN_LONG, 1}, {WIZARD_LABEL, 79, SHOWN_LONG, 1}};
+constexpr SequenceLine POTION_LINES[] = {
+    {PLAIN, 77, SHOWN_LONG, 1}, {PLAIN, 78, SHOWN_LONG, 1}, {WIZARD_LABEL, 79, SHOWN_LONG, 1}};
 // After the question's second answer: the hat lifted, the crystal found and
 // snatched.
-constexpr SequenceLine HAT_LINES[] = {{-1, 88, SHOWN_LONGER, 1}, {HERO_LABEL, 91, SHOWN_SHORT, 1}, {-1, 92, SHOWN_LONG, 1}};
+constexpr SequenceLine HAT_LINES[] = {
+    {PLAIN, 88, SHOWN_LONGER, 1}, {HERO_LABEL, 91, SHOWN_SHORT, 1}, {PLAIN, 92, SHOWN_LONG, 1}};
 
 // The purple liquid stays in the blender, and the case gives no more bottles.
 void PurpleInTheBlender(const ScriptRun& run) {
@@ -323,55 +272,57 @@ void BlackCrystal(const ScriptRun& run) {
     StoryJump(run, SCREEN_SHIELD);
 }
 
-void PurpleMixtureInTheBlender(const ScriptRun& run, int) { ItemSequence(run, PURPLE_LINES, PurpleInTheBlender); }
-void PotionOnTheHand(const ScriptRun& run, int) { ItemSequence(run, POTION_LINES, HandParalysed); }
+// The hat lifted on the sword's tip: the first line of its sequence.
+void LiftTheHat(const ScriptRun& run) { NextItemLine(run, HAT_LINES, static_cast<int>(std::size(HAT_LINES))); }
+
+// Not on an old man, lift the hat, something hard under it.
+constexpr Question SWORD_AT_THE_HAT = {
+    83, {84, 85, 86}, 3, {Speak(HERO_LABEL, 87, SHOWN_LONG), Then(NO_REPLY, LiftTheHat), Line(89, SHOWN_LONG)}};
 
 void SwordOnTheHat(const ScriptRun& run, int) {
-    if (ItemStep() != 0) {
+    if (ItemStep() != 0)
         ItemSequence(run, HAT_LINES, BlackCrystal);
-    } else if (State(run, HAT) >= 4) {
-        AnswerTheItem(run, 90, SHOWN_MEDIUM);
-    } else {
-        switch (AskScreenQuestion3(run, 83, 84, 85, 86)) {
-            case 1: ShowSpeakerLineAndEnd(run, HERO_LABEL, 87, SHOWN_LONG); break;
-            case 2: NextItemLine(run, HAT_LINES, static_cast<int>(std::size(HAT_LINES))); break;
-            case 3: ShowScreenLineAndEnd(run, 89, SHOWN_LONG); break;
-            default: break;
-        }
-    }
+    else if (State(run, HAT) >= 4)
+        AnswerTheItem(run, 90, SHOWN_MEDIUM);   // nothing else in the hat
+    else
+        AskAndReply(run, HAT, SWORD_AT_THE_HAT);
 }
 
 #define WIZARD_BOTTLE_ROWS(hotspot, act)                                                          \
     {hotspot, ITEM_ORANGE_BOTTLE, act}, {hotspot, ITEM_PINK_BOTTLE, act}, {hotspot, ITEM_BLUE_BOTTLE, act}, \
         {hotspot, ITEM_GREY_BOTTLE, act}, {hotspot, ITEM_RED_MIXTURE, act}, {hotspot, ITEM_BLUE_MIXTURE, act}
 
+constexpr auto BOTTLE_ON_THE_WIZARD = AnswerWith<Speak(WIZARD_LABEL, 69, SHOWN_LONG)>;   // what could that do to him?
+constexpr auto WAND_ON_THE_WIZARD = AnswerWith<Speak(WIZARD_LABEL, 81, SHOWN_LONG)>;     // his own wand cannot harm him
+constexpr auto SWORD_ON_THE_WIZARD = AnswerWith<Speak(WIZARD_LABEL, 82, SHOWN_LONG)>;    // keep the sword away
+
 constexpr LocationItemRow ITEM_ROWS[] = {
-    {7, ITEM_SHIELD, ShieldForTheWizard},
+    {7, ITEM_SHIELD, AnswerWith<Speak(WIZARD_LABEL, 68, SHOWN_LONG)>},   // so the shield was found
     // Any bottle or mixture on the wizard, his hand or his hat.
-    WIZARD_BOTTLE_ROWS(7, BottleOnTheWizard),
-    {7, ITEM_PURPLE_MIXTURE, BottleOnTheWizard},
-    {7, ITEM_BLACK_MIXTURE, BottleOnTheWizard},
-    WIZARD_BOTTLE_ROWS(5, BottleOnTheWizard),
-    {5, ITEM_PURPLE_MIXTURE, BottleOnTheWizard},
-    {5, ITEM_BLACK_MIXTURE, BottleOnTheWizard},
-    WIZARD_BOTTLE_ROWS(6, BottleOnTheWizard),
-    {6, ITEM_PURPLE_MIXTURE, BottleOnTheWizard},
-    {6, ITEM_BLACK_MIXTURE, BottleOnTheWizard},
-    {7, ITEM_SCROLL, ScrollForTheWizard},
+    WIZARD_BOTTLE_ROWS(7, BOTTLE_ON_THE_WIZARD),
+    {7, ITEM_PURPLE_MIXTURE, BOTTLE_ON_THE_WIZARD},
+    {7, ITEM_BLACK_MIXTURE, BOTTLE_ON_THE_WIZARD},
+    WIZARD_BOTTLE_ROWS(5, BOTTLE_ON_THE_WIZARD),
+    {5, ITEM_PURPLE_MIXTURE, BOTTLE_ON_THE_WIZARD},
+    {5, ITEM_BLACK_MIXTURE, BOTTLE_ON_THE_WIZARD},
+    WIZARD_BOTTLE_ROWS(6, BOTTLE_ON_THE_WIZARD),
+    {6, ITEM_PURPLE_MIXTURE, BOTTLE_ON_THE_WIZARD},
+    {6, ITEM_BLACK_MIXTURE, BOTTLE_ON_THE_WIZARD},
+    {7, ITEM_SCROLL, AnswerWith<Speak(WIZARD_LABEL, 70, SHOWN_LONG)>},   // he knows it by heart
     // Every bottle but the purple mixture in the blender.
     WIZARD_BOTTLE_ROWS(4, OtherBottleInTheBlender),
     {4, ITEM_BLACK_MIXTURE, OtherBottleInTheBlender},
-    {4, ITEM_PURPLE_MIXTURE, PurpleMixtureInTheBlender},
-    {7, ITEM_PARALYSIS_POTION, PotionOnTheWizard},
-    {6, ITEM_PARALYSIS_POTION, PotionOnTheHat},
-    {5, ITEM_PARALYSIS_POTION, PotionOnTheHand},
-    {5, ITEM_WIZARD_WAND, WandBackToTheHand},
-    {5, ITEM_WIZARD_WAND, WandOnTheWizard},
-    {7, ITEM_WIZARD_WAND, WandOnTheWizard},
-    {5, ITEM_SWORD, SwordOnTheWizard},
-    {5, ITEM_SHARP_SWORD, SwordOnTheWizard},
-    {7, ITEM_SWORD, SwordOnTheWizard},
-    {7, ITEM_SHARP_SWORD, SwordOnTheWizard},
+    {4, ITEM_PURPLE_MIXTURE, ItemLines<PURPLE_LINES, PurpleInTheBlender>},
+    {7, ITEM_PARALYSIS_POTION, AnswerWith<Line(75, SHOWN_LONG)>},     // only the wand is wanted
+    {6, ITEM_PARALYSIS_POTION, AnswerWith<Line(76, SHOWN_MEDIUM)>},   // not for washing his hair
+    {5, ITEM_PARALYSIS_POTION, ItemLines<POTION_LINES, HandParalysed>},
+    {5, ITEM_WIZARD_WAND, AnswerWith<Line(80, SHOWN_MEDIUM)>},        // he will not give it back
+    {5, ITEM_WIZARD_WAND, WAND_ON_THE_WIZARD},
+    {7, ITEM_WIZARD_WAND, WAND_ON_THE_WIZARD},
+    {5, ITEM_SWORD, SWORD_ON_THE_WIZARD},
+    {5, ITEM_SHARP_SWORD, SWORD_ON_THE_WIZARD},
+    {7, ITEM_SWORD, SWORD_ON_THE_WIZARD},
+    {7, ITEM_SHARP_SWORD, SWORD_ON_THE_WIZARD},
     {6, ITEM_SWORD, SwordOnTheHat},
     {6, ITEM_SHARP_SWORD, SwordOnTheHat},
 };
@@ -410,19 +361,18 @@ bool MazeKnown(const ScriptRun& run) { return State(run, MAZE_KNOWN) > 0; }
 bool SwordInTheRock(const ScriptRun& run) { return State(run, SWORD) >= 1 && State(run, SWORD) <= 6; }
 bool SwordAppeared(const ScriptRun& run) { return State(run, SWORD) > 0; }
 
-constexpr StateReply BEETROOT_LOOKS[] = {{3, Line(3, SHOWN_MEDIUM)}};
-constexpr StateQuestion BEETROOT_QUESTIONS[] = {
-    {0, {4, {5, 6, 7}, 3, {Line(8, SHOWN_MEDIUM), LineThen(9, SHOWN_MEDIUM, 2, 1), Line(10, SHOWN_LONG)}}},
-    {1, {4, {5, 6, 7}, 3, {Line(8, SHOWN_MEDIUM), LineThen(9, SHOWN_MEDIUM, 2, 1), Line(10, SHOWN_LONG)}}},
-    {3, {4, {5, 7}, 2, {Line(8, SHOWN_MEDIUM), Line(10, SHOWN_LONG)}}},
-};
+// ---------------------------------------------------------------- mode 0
 
-void Beetroots(const ScriptRun& run, int) {
-    if (!Looking() && State(run, BEETROOTS) == 2)
-        HandOver(run, BEETROOTS, 3, ITEM_BEETROOT);
-    else
-        Object(run, BEETROOTS, 3, 5, BEETROOT_LOOKS, BEETROOT_QUESTIONS, NO_REPLIES);
-}
+// Look by the entry's value, Use by its range.
+constexpr Reply BEETROOT_LOOKS[] = {
+    LineBack(3, SHOWN_MEDIUM, 1, 1), Line(3, SHOWN_MEDIUM), NO_REPLY, Line(3, SHOWN_MEDIUM),
+};
+constexpr Step BEETROOT_USES[] = {
+    // The left one, the right one, a fit of rage.
+    Asks(0, 1, {4, {5, 6, 7}, 3, {Line(8, SHOWN_MEDIUM), LineThen(9, SHOWN_MEDIUM, 2, 1), Line(10, SHOWN_LONG)}}),
+    HandsOver(2, 2, 3, ITEM_BEETROOT),
+    Asks(3, 3, {4, {5, 7}, 2, {Line(8, SHOWN_MEDIUM), Line(10, SHOWN_LONG)}}),
+};
 
 // The rabbit's answers: why no carrots (then: plant one), his house, the map
 // of the maze, his famous cousin.
@@ -432,35 +382,27 @@ constexpr Reply TheMap(int next) {
     return AlsoSetting(SpeakBack(RABBIT_LABEL, 20, SHOWN_LONGER, next, 1), SELLER_OFFER, 4);
 }
 constexpr Reply HIS_COUSIN = Speak(RABBIT_LABEL, 22, SHOWN_LONG);
-constexpr Reply PlantOne(int next) { return AlsoSetting(SpeakBack(RABBIT_LABEL, 16, SHOWN_MEDIUM, next), TOURIST_SEEDS, 2); }
-
-constexpr StateQuestion RABBIT_QUESTIONS[] = {
-    {0, {12, {13, 17, 19, 21}, 4, {NoCarrots(2), HIS_HOUSE, TheMap(4), HIS_COUSIN}}},
-    {1, {12, {13, 17, 19, 21}, 4, {NoCarrots(2), HIS_HOUSE, TheMap(4), HIS_COUSIN}}},
-    {3, {12, {17, 19, 21}, 3, {HIS_HOUSE, TheMap(6), HIS_COUSIN}}},
-    {4, {12, {13, 17, 21}, 3, {NoCarrots(5), HIS_HOUSE, HIS_COUSIN}}},
-    {6, {12, {17, 21}, 2, {HIS_HOUSE, HIS_COUSIN}}},
-};
-constexpr StateReply RABBIT_LOOKS[] = {{3, Line(11, SHOWN_MEDIUM)}, {4, Line(11, SHOWN_MEDIUM)}, {6, Line(11, SHOWN_MEDIUM)}};
-constexpr StateReply RABBIT_USES[] = {{2, PlantOne(3)}, {5, PlantOne(6)}};
-
-void Rabbit(const ScriptRun& run, int) {
-    Object(run, RABBIT, 11, 5, RABBIT_LOOKS, RABBIT_QUESTIONS, RABBIT_USES);
+constexpr Reply PlantOne(int next) {
+    return AlsoSetting(SpeakBack(RABBIT_LABEL, 16, SHOWN_MEDIUM, next), TOURIST_SEEDS, 2);
 }
 
-constexpr StateReply SOIL_LOOKS[] = {{2, Line(24, SHOWN_SHORT)}};
-constexpr StateReply SOIL_USES[] = {{0, Line(25, SHOWN_MEDIUM)}, {1, Line(25, SHOWN_MEDIUM)}, {2, Line(26, SHOWN_SHORT)}};
+constexpr Reply RABBIT_LOOKS[] = {
+    LineBack(11, SHOWN_MEDIUM, 1, 1), Line(11, SHOWN_MEDIUM), NO_REPLY, Line(11, SHOWN_MEDIUM), Line(11, SHOWN_MEDIUM),
+    NO_REPLY, Line(11, SHOWN_MEDIUM),
+};
+constexpr Step RABBIT_USES[] = {
+    Asks(0, 1, {12, {13, 17, 19, 21}, 4, {NoCarrots(2), HIS_HOUSE, TheMap(4), HIS_COUSIN}}),
+    Says(2, 2, PlantOne(3)),
+    Asks(3, 3, {12, {17, 19, 21}, 3, {HIS_HOUSE, TheMap(6), HIS_COUSIN}}),
+    Asks(4, 4, {12, {13, 17, 21}, 3, {NoCarrots(5), HIS_HOUSE, HIS_COUSIN}}),
+    Says(5, 5, PlantOne(6)),
+    Asks(6, 6, {12, {17, 21}, 2, {HIS_HOUSE, HIS_COUSIN}}),
+};
 
-void Soil(const ScriptRun& run, int) { Object(run, SOIL, 23, 4, SOIL_LOOKS, NO_QUESTIONS, SOIL_USES); }
-
-constexpr StateReply SWORD_LOOKS[] = {
-    {1, LineBack(27, SHOWN_MEDIUM, 2, 1)}, {2, Line(27, SHOWN_MEDIUM)}, {3, Line(28, SHOWN_LONG)}, {4, Line(28, SHOWN_LONG)}};
-constexpr StateReply SWORD_USES[] = {
-    {1, WithSound(Line(29, SHOWN_LONG), SOUND_STRAIN)},
-    {2, WithSound(Line(29, SHOWN_LONG), SOUND_STRAIN)},
-    {3, WithSound(LineBack(30, SHOWN_LONG, 4, 1), SOUND_STRAIN)},
-    {4, WithSound(LineThen(31, SHOWN_MEDIUM, 5, 1), SOUND_STRAIN)},
-    {5, LineThen(32, SHOWN_LONG, 6, 1)},
+constexpr Reply SOIL_LOOKS[] = {LineBack(23, SHOWN_SHORT, 1, 1), Line(23, SHOWN_SHORT), Line(24, SHOWN_SHORT)};
+constexpr Step SOIL_USES[] = {
+    Says(0, 1, Line(25, SHOWN_MEDIUM)),   // carry soil in a pocket?
+    Says(2, 2, Line(26, SHOWN_SHORT)),    // no more soil needed
 };
 
 // Taken: the sword leaves a hole in the rock.
@@ -470,26 +412,29 @@ void SwordTaken(const ScriptRun& run) {
     HandOver(run, SWORD, 7, ITEM_SWORD);
 }
 
-void Sword(const ScriptRun& run, int) {
-    if (Looking()) {
-        if (!ReplyByState(run, SWORD, SWORD_LOOKS)) ShowRemark(run, REMARK_NOTHING_THERE);
-    } else if (State(run, SWORD) == 6) {
-        SwordTaken(run);
-    } else if (!ReplyByState(run, SWORD, SWORD_USES)) {
-        ShowRemark(run, REMARK_USELESS_ACTION);
-    }
-}
+constexpr Reply SWORD_LOOKS[] = {
+    NO_REPLY, LineBack(27, SHOWN_MEDIUM, 2, 1), Line(27, SHOWN_MEDIUM), Line(28, SHOWN_LONG), Line(28, SHOWN_LONG),
+};
+// The straining sound on every pull.
+constexpr Step SWORD_USES[] = {
+    Says(1, 2, WithSound(Line(29, SHOWN_LONG), SOUND_STRAIN)),                 // it will not come out
+    Says(3, 3, WithSound(LineBack(30, SHOWN_LONG, 4, 1), SOUND_STRAIN)),       // it barely moves
+    Says(4, 4, WithSound(LineThen(31, SHOWN_MEDIUM, 5, 1), SOUND_STRAIN)),     // it comes out
+    Says(5, 5, LineThen(32, SHOWN_LONG, 6, 1)),
+    Says(6, 6, Then(NO_REPLY, SwordTaken)),
+};
 
-constexpr StateReply ROCK_LOOKS[] = {{2, Line(34, SHOWN_LONG)}};
-constexpr StateReply ROCK_USES[] = {{0, Line(35, SHOWN_LONG)}, {1, Line(35, SHOWN_LONG)}, {2, Line(36, SHOWN_MEDIUM)}};
+constexpr Reply ROCK_LOOKS[] = {LineBack(33, SHOWN_MEDIUM, 1, 1), Line(33, SHOWN_MEDIUM), Line(34, SHOWN_LONG)};
+constexpr Step ROCK_USES[] = {
+    Says(0, 1, Line(35, SHOWN_LONG)),     // it would not fit in a pocket
+    Says(2, 2, Line(36, SHOWN_MEDIUM)),   // leave the hole alone
+};
 
-void Rock(const ScriptRun& run, int) { Object(run, ROCK, 33, 5, ROCK_LOOKS, NO_QUESTIONS, ROCK_USES); }
-
-constexpr Question PATCH_QUESTION = {
-    38, {39, 40, 41, 42}, 4, {Speak(HERO_LABEL, 44, SHOWN_LONG), Line(45, SHOWN_LONG), Line(46, SHOWN_LONG), Line(47, SHOWN_LONG)}};
-constexpr StateQuestion PATCH_QUESTIONS[] = {{0, PATCH_QUESTION}, {1, PATCH_QUESTION}};
-
-void Patch(const ScriptRun& run, int) { Object(run, PATCH, 37, 6, NO_REPLIES, PATCH_QUESTIONS, NO_REPLIES); }
+constexpr Reply PATCH_LOOKS[] = {LineBack(37, SHOWN_LONG, 1, 1), Line(37, SHOWN_LONG)};
+constexpr Step PATCH_USES[] = {
+    Asks(0, 1, {38, {39, 40, 41, 42}, 4,
+                {Speak(HERO_LABEL, 44, SHOWN_LONG), Line(45, SHOWN_LONG), Line(46, SHOWN_LONG), Line(47, SHOWN_LONG)}}),
+};
 
 // The hero, then 1, the way through the maze once it is known, 2 to 10 (the
 // sword only while it is in the rock).
@@ -497,33 +442,25 @@ constexpr GatedHotspot HOTSPOTS[] = {
     {{1, nullptr, SCREEN_KINGDOM_MAP}, nullptr},
     {{11, nullptr, SCREEN_TOOL_SHED}, MazeKnown},
     {{2, Plain, 0}, nullptr},
-    {{3, Beetroots, 0}, nullptr},
-    {{4, Rabbit, 0}, nullptr},
-    {{5, Soil, 0}, nullptr},
-    {{6, Sword, 0}, SwordInTheRock},
-    {{7, Rock, 0}, nullptr},
-    {{8, Patch, 0}, nullptr},
+    {{3, Object<BEETROOTS, BEETROOT_LOOKS, BEETROOT_USES>, 0}, nullptr},
+    {{4, Object<RABBIT, RABBIT_LOOKS, RABBIT_USES>, 0}, nullptr},
+    {{5, Object<SOIL, SOIL_LOOKS, SOIL_USES>, 0}, nullptr},
+    {{6, Object<SWORD, SWORD_LOOKS, SWORD_USES>, 0}, SwordInTheRock},
+    {{7, Object<ROCK, ROCK_LOOKS, ROCK_USES>, 0}, nullptr},
+    {{8, Object<PATCH, PATCH_LOOKS, PATCH_USES>, 0}, nullptr},
     {{9, Plain, 0}, nullptr},
     {{10, Plain, 0}, nullptr},
 };
 
 // ---------------------------------------------------------------- mode 1
 
-void BeetrootForTheRabbit(const ScriptRun& run, int) { AnswerTheItemBySpeaker(run, RABBIT_LABEL, 52, SHOWN_MEDIUM); }
-void PotForTheRabbit(const ScriptRun& run, int) { AnswerTheItemBySpeaker(run, RABBIT_LABEL, 53, SHOWN_MEDIUM); }
-void CanInTheSoil(const ScriptRun& run, int) { AnswerTheItem(run, 54, SHOWN_MEDIUM); }
-void FullPotInTheSoil(const ScriptRun& run, int) { AnswerTheItem(run, 56, SHOWN_SHORT); }
-void WandOnTheRabbit(const ScriptRun& run, int) { AnswerTheItemBySpeaker(run, RABBIT_LABEL, 57, SHOWN_LONG); }
-void WandOnThePatch(const ScriptRun& run, int) { AnswerTheItem(run, 58, SHOWN_MEDIUM); }
-void EmptyOilcanOnTheSword(const ScriptRun& run, int) { AnswerTheItem(run, 64, SHOWN_MEDIUM); }
-void SeedsInTheSoil(const ScriptRun& run, int) { AnswerTheItem(run, 67, SHOWN_LONG); }
-void PesticideInTheSoil(const ScriptRun& run, int) { AnswerTheItem(run, 68, SHOWN_MEDIUM); }
-
-constexpr SequenceLine SOIL_LINES[] = {{-1, 55, SHOWN_MEDIUM, 1}};
-constexpr SequenceLine MAP_LINES[] = {{-1, 59, SHOWN_MEDIUM, 1}, {-1, 60, SHOWN_LONGER, 1}};
-constexpr SequenceLine FROG_LINES[] = {{-1, 61, SHOWN_LONG, 1}, {-1, 62, SHOWN_SHORT, 1}, {-1, 63, SHOWN_MEDIUM, 1}};
-constexpr SequenceLine GREASE_LINES[] = {{-1, 65, SHOWN_LONG, 1}, {-1, 66, SHOWN_LONG, 1}};
-constexpr SequenceLine CARROT_LINES[] = {{RABBIT_LABEL, 69, SHOWN_LONG, 1}, {HERO_LABEL, 70, SHOWN_LONG, 1}, {RABBIT_LABEL, 71, SHOWN_LONGEST, 1}};
+constexpr SequenceLine SOIL_LINES[] = {{PLAIN, 55, SHOWN_MEDIUM, 1}};
+constexpr SequenceLine MAP_LINES[] = {{PLAIN, 59, SHOWN_MEDIUM, 1}, {PLAIN, 60, SHOWN_LONGER, 1}};
+constexpr SequenceLine FROG_LINES[] = {
+    {PLAIN, 61, SHOWN_LONG, 1}, {PLAIN, 62, SHOWN_SHORT, 1}, {PLAIN, 63, SHOWN_MEDIUM, 1}};
+constexpr SequenceLine GREASE_LINES[] = {{PLAIN, 65, SHOWN_LONG, 1}, {PLAIN, 66, SHOWN_LONG, 1}};
+constexpr SequenceLine CARROT_LINES[] = {
+    {RABBIT_LABEL, 69, SHOWN_LONG, 1}, {HERO_LABEL, 70, SHOWN_LONG, 1}, {RABBIT_LABEL, 71, SHOWN_LONGEST, 1}};
 
 void PotFilled(const ScriptRun& run) {
     SetState(run, SOIL, 2);
@@ -551,35 +488,33 @@ void CanOpenerGiven(const ScriptRun& run) {
     GiveItem(ITEM_CAN_OPENER);
 }
 
-void FlowerPotInTheSoil(const ScriptRun& run, int) { ItemSequence(run, SOIL_LINES, PotFilled); }
-void MapOnTheMaze(const ScriptRun& run, int) { ItemSequence(run, MAP_LINES, MapMemorised); }
-void OilcanOnTheSword(const ScriptRun& run, int) { ItemSequence(run, GREASE_LINES, SwordGreased); }
-void CarrotsForTheRabbit(const ScriptRun& run, int) { ItemSequence(run, CARROT_LINES, CanOpenerGiven); }
-
 // The magic words come with the frog's spell.
 void WandOnTheFrog(const ScriptRun& run, int) {
     if (ItemStep() == 1) scriptHost.playSound(SOUND_SPELL_FROG);
     ItemSequence(run, FROG_LINES, SwordAppears);
 }
 
+// Bring it back full of carrots.
+constexpr auto POT_FOR_THE_RABBIT = AnswerWith<Speak(RABBIT_LABEL, 53, SHOWN_MEDIUM)>;
+
 constexpr GatedItemRow ITEM_ROWS[] = {
-    {{4, ITEM_BEETROOT, BeetrootForTheRabbit}, nullptr},
-    {{4, ITEM_FLOWER_POT, PotForTheRabbit}, nullptr},
-    {{4, ITEM_POT_WITH_SOIL, PotForTheRabbit}, nullptr},
-    {{4, ITEM_POT_WITH_PESTICIDE, PotForTheRabbit}, nullptr},
-    {{4, ITEM_POT_WITH_SEEDS, PotForTheRabbit}, nullptr},
-    {{5, ITEM_EMPTY_CAN, CanInTheSoil}, nullptr},
-    {{5, ITEM_FLOWER_POT, FlowerPotInTheSoil}, nullptr},
-    {{5, ITEM_POT_WITH_SOIL, FullPotInTheSoil}, nullptr},
-    {{4, ITEM_WIZARD_WAND, WandOnTheRabbit}, nullptr},
-    {{8, ITEM_WIZARD_WAND, WandOnThePatch}, nullptr},
-    {{10, ITEM_MAZE_MAP, MapOnTheMaze}, nullptr},
+    {{4, ITEM_BEETROOT, AnswerWith<Speak(RABBIT_LABEL, 52, SHOWN_MEDIUM)>}, nullptr},   // a carrot, not a beetroot
+    {{4, ITEM_FLOWER_POT, POT_FOR_THE_RABBIT}, nullptr},
+    {{4, ITEM_POT_WITH_SOIL, POT_FOR_THE_RABBIT}, nullptr},
+    {{4, ITEM_POT_WITH_PESTICIDE, POT_FOR_THE_RABBIT}, nullptr},
+    {{4, ITEM_POT_WITH_SEEDS, POT_FOR_THE_RABBIT}, nullptr},
+    {{5, ITEM_EMPTY_CAN, AnswerWith<Line(54, SHOWN_MEDIUM)>}, nullptr},   // the can is too small
+    {{5, ITEM_FLOWER_POT, ItemLines<SOIL_LINES, PotFilled>}, nullptr},
+    {{5, ITEM_POT_WITH_SOIL, AnswerWith<Line(56, SHOWN_SHORT)>}, nullptr},   // no more soil needed
+    {{4, ITEM_WIZARD_WAND, AnswerWith<Speak(RABBIT_LABEL, 57, SHOWN_LONG)>}, nullptr},   // a hat trick needs a hat
+    {{8, ITEM_WIZARD_WAND, AnswerWith<Line(58, SHOWN_MEDIUM)>}, nullptr},   // the wand does nothing here
+    {{10, ITEM_MAZE_MAP, ItemLines<MAP_LINES, MapMemorised>}, nullptr},
     {{7, ITEM_WIZARD_WAND, WandOnTheFrog}, nullptr},
-    {{6, ITEM_EMPTY_OILCAN, EmptyOilcanOnTheSword}, SwordAppeared},
-    {{6, ITEM_FULL_OILCAN, OilcanOnTheSword}, SwordAppeared},
-    {{5, ITEM_CARROT_SEEDS, SeedsInTheSoil}, nullptr},
-    {{5, ITEM_PESTICIDE_POT, PesticideInTheSoil}, nullptr},
-    {{4, ITEM_POT_OF_CARROTS, CarrotsForTheRabbit}, nullptr},
+    {{6, ITEM_EMPTY_OILCAN, AnswerWith<Line(64, SHOWN_MEDIUM)>}, SwordAppeared},   // the oilcan is empty
+    {{6, ITEM_FULL_OILCAN, ItemLines<GREASE_LINES, SwordGreased>}, SwordAppeared},
+    {{5, ITEM_CARROT_SEEDS, AnswerWith<Line(67, SHOWN_LONG)>}, nullptr},     // they would grow next year
+    {{5, ITEM_PESTICIDE_POT, AnswerWith<Line(68, SHOWN_MEDIUM)>}, nullptr},  // not there
+    {{4, ITEM_POT_OF_CARROTS, ItemLines<CARROT_LINES, CanOpenerGiven>}, nullptr},
 };
 
 }  // namespace garden
@@ -603,113 +538,111 @@ constexpr int HERO_LABEL = 35;
 
 void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, SHOWN_MEDIUM); }
 
-constexpr StateReply SUN_LOOKS[] = {{2, Line(2, SHOWN_MEDIUM)}};
-constexpr StateReply SUN_USES[] = {{0, Line(3, SHOWN_MEDIUM)}, {1, Line(3, SHOWN_MEDIUM)}, {2, LineThen(4, SHOWN_LONG, 3, 1)}};
+// ---------------------------------------------------------------- mode 0
 
-// Taking the grown carrots leaves the spot as looked at.
-void SunlightFromTheCrack(const ScriptRun& run, int) {
-    if (!Looking() && State(run, SUNNY_SPOT) == 3)
-        HandOver(run, SUNNY_SPOT, 1, ITEM_POT_OF_CARROTS);
-    else
-        Object(run, SUNNY_SPOT, 1, 5, SUN_LOOKS, NO_QUESTIONS, SUN_USES);
-}
-
-constexpr StateReply OILCAN_USES[] = {{0, LineThen(6, SHOWN_MEDIUM, 2, 2)}, {1, LineThen(6, SHOWN_MEDIUM, 2, 2)}};
-
-void Oilcan(const ScriptRun& run, int) {
-    if (!Looking() && State(run, OILCAN) == 2)
-        HandOver(run, OILCAN, 3, ITEM_EMPTY_OILCAN);
-    else
-        Object(run, OILCAN, 5, 4, NO_REPLIES, NO_QUESTIONS, OILCAN_USES);
-}
-
-constexpr StateReply FLOWER_POT_LOOKS[] = {{3, Line(7, SHOWN_SHORT)}};
-constexpr StateQuestion FLOWER_POT_QUESTIONS[] = {
-    {0, {8, {9, 10, 11}, 3, {Line(12, SHOWN_MEDIUM), Line(13, SHOWN_LONG), LineThen(14, SHOWN_LONG, 2, 2)}}},
-    {1, {8, {9, 10, 11}, 3, {Line(12, SHOWN_MEDIUM), Line(13, SHOWN_LONG), LineThen(14, SHOWN_LONG, 2, 2)}}},
-    {3, {8, {9, 10}, 2, {Line(12, SHOWN_MEDIUM), Line(13, SHOWN_LONG)}}},
+// Look by the entry's value, Use by its range. Taking the grown carrots
+// leaves the spot as looked at.
+constexpr Reply SUN_LOOKS[] = {LineBack(1, SHOWN_MEDIUM, 1, 1), Line(1, SHOWN_MEDIUM), Line(2, SHOWN_MEDIUM)};
+constexpr Step SUN_USES[] = {
+    Says(0, 1, Line(3, SHOWN_MEDIUM)),            // light cannot be grabbed
+    Says(2, 2, LineThen(4, SHOWN_LONG, 3, 1)),    // the carrots are ready
+    HandsOver(3, 3, 1, ITEM_POT_OF_CARROTS),
 };
 
-void FlowerPots(const ScriptRun& run, int) {
-    if (!Looking() && State(run, FLOWER_POTS) == 2)
-        HandOver(run, FLOWER_POTS, 3, ITEM_FLOWER_POT);
-    else
-        Object(run, FLOWER_POTS, 7, 4, FLOWER_POT_LOOKS, FLOWER_POT_QUESTIONS, NO_REPLIES);
-}
+constexpr Reply OILCAN_LOOKS[] = {LineBack(5, SHOWN_SHORT, 1, 1), Line(5, SHOWN_SHORT)};
+constexpr Step OILCAN_USES[] = {
+    Says(0, 1, LineThen(6, SHOWN_MEDIUM, 2, 2)),
+    HandsOver(2, 2, 3, ITEM_EMPTY_OILCAN),
+};
 
-constexpr StateReply HATCH_LOOKS[] = {{2, Line(16, SHOWN_LONG)}, {5, Line(17, SHOWN_MEDIUM)}};
-constexpr Question HATCH_QUESTION = {18, {19, 20, 21}, 3, {Line(22, SHOWN_LONG), Line(23, SHOWN_LONG), Line(24, SHOWN_LONG)}};
-constexpr StateQuestion HATCH_QUESTIONS[] = {{0, HATCH_QUESTION}, {1, HATCH_QUESTION}};
-constexpr StateReply HATCH_USES[] = {{2, LineThen(25, SHOWN_LONG, 3, 1)}, {3, LineThen(26, SHOWN_LONG, 4, 1)}, {5, Line(27, SHOWN_MEDIUM)}};
+constexpr Reply FLOWER_POT_LOOKS[] = {LineBack(7, SHOWN_SHORT, 1, 1), Line(7, SHOWN_SHORT), NO_REPLY,
+                                      Line(7, SHOWN_SHORT)};
+constexpr Step FLOWER_POT_USES[] = {
+    // The one at the back, the cracked one, the front one.
+    Asks(0, 1, {8, {9, 10, 11}, 3, {Line(12, SHOWN_MEDIUM), Line(13, SHOWN_LONG), LineThen(14, SHOWN_LONG, 2, 2)}}),
+    HandsOver(2, 2, 3, ITEM_FLOWER_POT),
+    Asks(3, 3, {8, {9, 10}, 2, {Line(12, SHOWN_MEDIUM), Line(13, SHOWN_LONG)}}),
+};
 
+constexpr Reply HATCH_LOOKS[] = {
+    LineBack(15, SHOWN_LONG, 1, 1), Line(15, SHOWN_LONG), Line(16, SHOWN_LONG), NO_REPLY, NO_REPLY,
+    Line(17, SHOWN_MEDIUM),
+};
+constexpr Step HATCH_USES[] = {
+    // Pull a corner, kick it, jump on it.
+    Asks(0, 1, {18, {19, 20, 21}, 3, {Line(22, SHOWN_LONG), Line(23, SHOWN_LONG), Line(24, SHOWN_LONG)}}),
+    Says(2, 2, LineThen(25, SHOWN_LONG, 3, 1)),   // the potion taken out
+    Says(3, 3, LineThen(26, SHOWN_LONG, 4, 1)),   // its label
+    HandsOver(4, 4, 5, ITEM_IMMOBILITY_POTION),
+    Says(5, 5, Line(27, SHOWN_MEDIUM)),
+};
+
+// No other value is ever written: Use has no stock remark for one.
 void Hatch(const ScriptRun& run, int) {
-    if (Looking()) {
-        LookAt(run, HATCH, 15, 6, HATCH_LOOKS);
-    } else if (State(run, HATCH) == 4) {
-        HandOver(run, HATCH, 5, ITEM_IMMOBILITY_POTION);
-    } else if (!AskByState(run, HATCH, HATCH_QUESTIONS)) {
-        ReplyByState(run, HATCH, HATCH_USES);   // no other value is ever written
-    }
+    if (Looking())
+        LookBy(run, HATCH, HATCH_LOOKS);
+    else
+        Act(run, HATCH, HATCH_USES);
 }
 
-constexpr StateReply CERAMIC_LOOKS[] = {{4, Line(29, SHOWN_MEDIUM)}};
-constexpr Question CERAMIC_QUESTION = {
-    30, {31, 32, 33, 34}, 4, {Speak(HERO_LABEL, 36, SHOWN_LONGER), LineThen(37, SHOWN_SHORT, 2), LineThen(39, SHOWN_LONG, 3, 2), Line(40, SHOWN_LONG)}};
-constexpr StateQuestion CERAMIC_QUESTIONS[] = {{0, CERAMIC_QUESTION}, {1, CERAMIC_QUESTION}};
-constexpr StateReply CERAMIC_USES[] = {{4, Line(41, SHOWN_SHORT)}};
+constexpr Reply CERAMIC_LOOKS[] = {LineBack(28, SHOWN_LONGER, 1, 1), Line(28, SHOWN_LONGER), NO_REPLY, NO_REPLY,
+                                   Line(29, SHOWN_MEDIUM)};
+constexpr Step CERAMIC_USES[] = {
+    // Smell, taste, take the blue one, take the empty ones.
+    Asks(0, 1, {30, {31, 32, 33, 34}, 4,
+                {Speak(HERO_LABEL, 36, SHOWN_LONGER), LineThen(37, SHOWN_SHORT, 2), LineThen(39, SHOWN_LONG, 3, 2),
+                 Line(40, SHOWN_LONG)}}),
+    Says(2, 2, Hurting(SpeakBack(HERO_LABEL, 38, SHOWN_LONGER, 1))),   // a sip of the blue liquid: poison
+    HandsOver(3, 3, 4, ITEM_PESTICIDE_POT),
+    Says(4, 4, Line(41, SHOWN_SHORT)),
+};
 
-// A sip of the blue liquid: it is poison.
-void CeramicPots(const ScriptRun& run, int) {
-    const int16_t state = State(run, CERAMIC_POTS);
-    if (!Looking() && state == 2) {
-        SetState(run, CERAMIC_POTS, 1);
-        DamageWithSpeakerLine(run, HERO_LABEL, 38, SHOWN_LONGER);
-    } else if (!Looking() && state == 3) {
-        HandOver(run, CERAMIC_POTS, 4, ITEM_PESTICIDE_POT);
-    } else {
-        Object(run, CERAMIC_POTS, 28, 7, CERAMIC_LOOKS, CERAMIC_QUESTIONS, CERAMIC_USES);
-    }
+constexpr Reply SEED_LOOKS[] = {LineBack(42, SHOWN_LONG, 1, 1), Line(42, SHOWN_LONG), NO_REPLY, NO_REPLY,
+                                Line(42, SHOWN_LONG)};
+constexpr Step SEED_USES[] = {
+    Says(2, 2, LineThen(46, SHOWN_LONG, 3, 1)),   // carrot seeds found
+    HandsOver(3, 3, 4, ITEM_CARROT_SEEDS),
+    Says(4, 4, Line(47, SHOWN_SHORT)),
+};
+
+// Before the seeds are found they answer by what the hero has learnt:
+// nothing yet, that carrot seeds are wanted, or what they look like.
+constexpr Reply SEED_SEARCH[] = {
+    Line(45, SHOWN_LONG),               // which seed does he want?
+    Line(44, SHOWN_LONGER),             // but what do carrot seeds look like?
+    LineThen(43, SHOWN_LONG, 2, 1),     // brown seeds with white stripes
+};
+
+int WhatTheHeroKnows(const ScriptRun& run) {
+    if (!OneOf(State(run, RABBIT), 3, 6)) return 0;
+    return State(run, TOURIST_SEEDS) != 4 ? 1 : 2;
 }
 
-constexpr StateReply SEED_LOOKS[] = {{4, Line(42, SHOWN_LONG)}};
-constexpr StateReply SEED_USES[] = {{2, LineThen(46, SHOWN_LONG, 3, 1)}, {4, Line(47, SHOWN_SHORT)}};
-
-// The seeds answer by what the hero has learnt: which seed the rabbit wants,
-// then what it looks like.
-void Seeds(const ScriptRun& run, int) {
-    const int16_t state = State(run, SEEDS);
-    if (Looking()) {
-        LookAt(run, SEEDS, 42, 6, SEED_LOOKS);
-    } else if (UpToOne(state)) {
-        const int16_t rabbit = State(run, RABBIT);
-        if (rabbit != 3 && rabbit != 6)
-            ShowScreenLineAndEnd(run, 45, SHOWN_LONG);
-        else if (State(run, TOURIST_SEEDS) != 4)
-            ShowScreenLineAndEnd(run, 44, SHOWN_LONGER);
-        else
-            Say(run, SEEDS, LineThen(43, SHOWN_LONG, 2, 1));
-    } else if (state == 3) {
-        HandOver(run, SEEDS, 4, ITEM_CARROT_SEEDS);
-    } else if (!ReplyByState(run, SEEDS, SEED_USES)) {
-        ShowRemark(run, REMARK_USELESS_ACTION);
-    }
+void Seeds(const ScriptRun& run, int hotspot) {
+    if (!Looking() && OneOf(State(run, SEEDS), 0, 1))
+        Say(run, SEEDS, SEED_SEARCH[WhatTheHeroKnows(run)]);
+    else
+        Object<SEEDS, SEED_LOOKS, SEED_USES>(run, hotspot);
 }
 
 // The hero, then the hotspots in ascending order.
 constexpr LocationHotspot HOTSPOTS[] = {
-    {1, nullptr, SCREEN_PALACE_GARDEN}, {2, SunlightFromTheCrack, 0}, {3, Oilcan, 0}, {4, FlowerPots, 0},
-    {5, Hatch, 0}, {6, CeramicPots, 0}, {7, Seeds, 0}, {8, Plain, 0}, {9, Plain, 0}, {10, Plain, 0},
+    {1, nullptr, SCREEN_PALACE_GARDEN},
+    {2, Object<SUNNY_SPOT, SUN_LOOKS, SUN_USES>, 0},
+    {3, Object<OILCAN, OILCAN_LOOKS, OILCAN_USES>, 0},
+    {4, Object<FLOWER_POTS, FLOWER_POT_LOOKS, FLOWER_POT_USES>, 0},
+    {5, Hatch, 0},
+    {6, Object<CERAMIC_POTS, CERAMIC_LOOKS, CERAMIC_USES>, 0},
+    {7, Seeds, 0},
+    {8, Plain, 0},
+    {9, Plain, 0},
+    {10, Plain, 0},
 };
 
 // ---------------------------------------------------------------- mode 1
 
-void EmptyPotInTheSun(const ScriptRun& run, int) { AnswerTheItem(run, 54, SHOWN_MEDIUM); }
-void SeedsInTheSun(const ScriptRun& run, int) { AnswerTheItem(run, 55, SHOWN_SHORT); }
-void SoilInTheSun(const ScriptRun& run, int) { AnswerTheItem(run, 56, SHOWN_LONG); }
-void SeedsPotInTheSun(const ScriptRun& run, int) { AnswerTheItem(run, 57, SHOWN_LONGER); }
-
-constexpr SequenceLine GROWING_LINES[] = {{-1, 58, SHOWN_LONG, 1}, {-1, 59, SHOWN_LONG, 1}};
-constexpr SequenceLine OPENER_LINES[] = {{-1, 60, SHOWN_LONG, 1}, {-1, 61, SHOWN_LONG, 1}};
+constexpr SequenceLine GROWING_LINES[] = {{PLAIN, 58, SHOWN_LONG, 1}, {PLAIN, 59, SHOWN_LONG, 1}};
+constexpr SequenceLine OPENER_LINES[] = {{PLAIN, 60, SHOWN_LONG, 1}, {PLAIN, 61, SHOWN_LONG, 1}};
 
 void CarrotsGrowing(const ScriptRun& run) {
     SetState(run, SUNNY_SPOT, 2);
@@ -721,16 +654,13 @@ void HatchOpened(const ScriptRun& run) {
     EndItemSequence(run);
 }
 
-void PesticidePotInTheSun(const ScriptRun& run, int) { ItemSequence(run, GROWING_LINES, CarrotsGrowing); }
-void CanOpenerOnTheHatch(const ScriptRun& run, int) { ItemSequence(run, OPENER_LINES, HatchOpened); }
-
 constexpr LocationItemRow ITEM_ROWS[] = {
-    {2, ITEM_FLOWER_POT, EmptyPotInTheSun},
-    {2, ITEM_CARROT_SEEDS, SeedsInTheSun},
-    {2, ITEM_POT_WITH_SOIL, SoilInTheSun},
-    {2, ITEM_POT_WITH_SEEDS, SeedsPotInTheSun},
-    {2, ITEM_POT_WITH_PESTICIDE, PesticidePotInTheSun},
-    {5, ITEM_CAN_OPENER, CanOpenerOnTheHatch},
+    {2, ITEM_FLOWER_POT, AnswerWith<Line(54, SHOWN_MEDIUM)>},       // why put an empty pot in the sun?
+    {2, ITEM_CARROT_SEEDS, AnswerWith<Line(55, SHOWN_SHORT)>},      // seeds need soil
+    {2, ITEM_POT_WITH_SOIL, AnswerWith<Line(56, SHOWN_LONG)>},      // nothing planted yet
+    {2, ITEM_POT_WITH_SEEDS, AnswerWith<Line(57, SHOWN_LONGER)>},   // it needs a pesticide first
+    {2, ITEM_POT_WITH_PESTICIDE, ItemLines<GROWING_LINES, CarrotsGrowing>},
+    {5, ITEM_CAN_OPENER, ItemLines<OPENER_LINES, HatchOpened>},
 };
 
 constexpr LocationScript SCRIPT = {
