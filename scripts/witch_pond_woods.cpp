@@ -106,14 +106,16 @@ constexpr Reply HurtBack(int slot, int time, int next) {
 
 // ---------------------------------------------------------------- rows by where the hero stands
 
-// A set of the hero's places (screenStep); a value outside the screen's own
-// places counts as one more place, the screen's ELSEWHERE.
-constexpr int AT(int place) { return 1 << place; }
+// The hero's places (screenStep) as bits of a set, ANYWHERE all of them. A
+// screen's ELSEWHERE is every place but its own, so that it also holds a
+// screenStep the screen never sets (any value out of range is one more bit).
+constexpr int Standing(int place) { return 1 << place; }
 constexpr int ANYWHERE = -1;
 
+// Where the hero stands now, as a set of one.
 int Here() {
     const int place = Position();
-    return place >= 0 && place < 30 ? AT(place) : AT(30);
+    return place >= 0 && place < 30 ? Standing(place) : Standing(30);
 }
 
 // A step that holds only while the hero stands at one of its places.
@@ -412,7 +414,7 @@ constexpr int DUCK_TAKEN = 3, COBRA_TAKEN = 7;
 
 // Where the hero is (screenStep).
 constexpr int16_t ON_THE_DOCK = 0, ON_THE_CONTRAPTION = 1, ON_THE_SHORE = 2;
-constexpr int DOCK = AT(ON_THE_DOCK), CONTRAPTION = AT(ON_THE_CONTRAPTION), SHORE = AT(ON_THE_SHORE);
+constexpr int DOCK = Standing(ON_THE_DOCK), CONTRAPTION = Standing(ON_THE_CONTRAPTION), SHORE = Standing(ON_THE_SHORE);
 constexpr int ACROSS = CONTRAPTION | SHORE, ELSEWHERE = ~(DOCK | CONTRAPTION | SHORE);
 
 constexpr int DUCK_LABEL = 8, HERO_LABEL = 9, COBRA_LABEL = 22, SQUIRREL_LABEL = 51, PIRANHA_LABEL = 68;
@@ -807,7 +809,7 @@ enum Entry : int {
 constexpr int ROPE_TAKEN = 5;
 
 constexpr int16_t ON_THE_GROUND = 0, ON_THE_LADDER = 1;
-constexpr int GROUND = AT(ON_THE_GROUND), UP_THE_LADDER = AT(ON_THE_LADDER);
+constexpr int GROUND = Standing(ON_THE_GROUND), UP_THE_LADDER = Standing(ON_THE_LADDER);
 constexpr int ELSEWHERE = ~(GROUND | UP_THE_LADDER);
 
 constexpr int HERO_LABEL = 54, SQUIRREL_LABEL = 56;
