@@ -15,9 +15,12 @@
 // screenStep is where the hero stands on the pond dock (the dock, the
 // wooden contraption, the left shore) and in the middle of the woods (the
 // ground, the rope ladder); it is 0 on the witch's house and the woods
-// entrance. The hotspot rectangles and the player starts are set by
+// entrance. Every object is its tables: Look by the entry's value (row k for
+// value k), Use by the entry's range, and where the hero stands where a row
+// says so. The hotspot rectangles and the player starts are set by
 // EnterScreen from content/hotspots.h; the picture layers are in
 // engine/screen_picture_table.cpp.
+#include <cstdint>
 #include <iterator>
 
 #include "core/item_ids.h"
@@ -34,39 +37,202 @@
 
 namespace {
 
-using steps::HandOver;
-using steps::TryPlainObject;
-using steps::PlainObject;
-using steps::ItemSequence;
-using steps::RangeReply;
-using steps::ReplyInRange;
+using steps::Act;
+using steps::AlsoSetting;
+using steps::Ask;
+using steps::Asks;
+using steps::DoStep;
+using steps::Effect;
+using steps::HandsOver;
+using steps::Hurt;
 using steps::ItemStep;
-using steps::LookOnce;
+using steps::ItemStepRow;
+using steps::KEEP;
+using steps::Line;
+using steps::LineBack;
+using steps::LineThen;
+using steps::NO_REPLY;
 using steps::NothingWithTheItem;
+using steps::Object;
+using steps::PlainObject;
+using steps::Question;
+using steps::RangeReply;
+using steps::Reply;
+using steps::ReplyInRange;
 using steps::RunOf;
+using steps::Say;
+using steps::SayAnswer;
+using steps::SayByState;
+using steps::Says;
+using steps::Sequence;
 using steps::SetState;
+using steps::Shows;
+using steps::SoundAfter;
+using steps::Speak;
+using steps::SpeakBack;
+using steps::SpeakThen;
 using steps::State;
+using steps::Step;
+using steps::Then;
+using steps::TryPlainObject;
+using steps::WithSound;
 
 int16_t& Position() { return gameStatus.screenStep; }
-// Not yet touched beyond a look (the entry is 0 or 1).
-bool Untouched(int state) { return state == 0 || state == 1; }
 
-// The hero's place on the screen and in the picture.
-void MoveHero(int16_t position, int x, int y) {
-    Position() = position;
-    steps::MoveHero({x, y});
+// Every value an entry may hold, for a row that holds whatever it is.
+constexpr int LOWEST = INT16_MIN, HIGHEST = INT16_MAX;
+
+// ---------------------------------------------------------------- rows that show nothing themselves
+
+// The row only ends the interaction: where a row by the hero's place finds
+// him nowhere it knows.
+constexpr Reply JUST_ENDS = {steps::PLAIN, -1, 0, 0, KEEP, true};
+
+// The row shows nothing itself: the entry set, then the effect (the hero
+// lands where he jumped to, another object answers).
+constexpr Reply Silently(Effect effect, int next = KEEP) {
+    Reply reply = NO_REPLY;
+    reply.next = int16_t(next);
+    reply.effect = effect;
+    return reply;
 }
 
-// An object that is only looked at and tried: the first look scores, and Use
-// answers with one line while the object is untouched.
+// A line that costs a point of health and sets the entry.
+constexpr Reply HurtBack(int slot, int time, int next) {
+    Reply reply = Hurt(slot, time);
+    reply.next = int16_t(next);
+    return reply;
+}
+
+// ---------------------------------------------------------------- rows by where the hero stands
+
+// The hero's places (screenStep) as bits of a set, ANYWHERE all of them. A
+// screen's ELSEWHERE is every place but its own, so that it also holds a
+// screenStep the screen never sets (any value out of range is one more bit).
+constexpr int Standing(int place) { return 1 << place; }
+constexpr int ANYWHERE = -1;
+
+// Where the hero stands now, as a set of one.
+int Here() {
+    const int place = Position();
+    return place >= 0 && place < 30 ? Standing(place) : Standing(30);
+}
+
+// A step that holds only while the hero stands at one of its places.
+struct PlaceRow {
+    int places;
+    Step step;
+};
+
+// The first row for the hero's place and the entry's value; false, having
+// done nothing, when there is none.
+template <int N>
+bool ActHere(const ScriptRun& run, int entry, const PlaceRow (&rows)[N]) {
+    const int16_t state = State(run, entry);
+    for (const PlaceRow& row : rows) {
+        if ((row.places & Here()) == 0 || state < row.step.from || state > row.step.to) continue;
+        DoStep(run, entry, row.step);
+        return true;
+    }
+    return false;
+}
+
+// An object's rows, whichever table they are: replies by the entry's value,
+// steps by its range, or steps by place as well.
+template <int N>
+bool Rows(const ScriptRun& run, int entry, const Reply (&looks)[N]) {
+    return SayByState(run, entry, looks);
+}
+template <int N>
+bool Rows(const ScriptRun& run, int entry, const Step (&uses)[N]) {
+    return Act(run, entry, uses);
+}
+template <int N>
+bool Rows(const ScriptRun& run, int entry, const PlaceRow (&rows)[N]) {
+    return ActHere(run, entry, rows);
+}
+
+// An object some of whose rows hold by the hero's place: Look by LOOKS, else
+// the nothing-there remark; Use by USES, else the useless-action remark.
+template <int ENTRY, const auto& LOOKS, const auto& USES>
+void ObjectByPlace(const ScriptRun& run, int) {
+    if (Looking()) {
+        if (!Rows(run, ENTRY, LOOKS)) ShowRemark(run, REMARK_NOTHING_THERE);
+    } else if (!Rows(run, ENTRY, USES)) {
+        ShowRemark(run, REMARK_USELESS_ACTION);
+    }
+}
+
+// The hero's look by where he stands (row k for screenStep k); where he
+// stands nowhere the rows know, Look only ends. Use is the usual line.
+template <const auto& LOOKS>
+void HeroByPlace(const ScriptRun& run, int) {
+    const int place = Position();
+    if (!Looking())
+        LookOrUseHero(run, 0, SHOWN_SHORT);
+    else if (place >= 0 && place < int(std::size(LOOKS)))
+        Say(run, 0, LOOKS[place]);
+    else
+        scriptHost.endInteraction();
+}
+
+// The hero of a screen where he stands in one place.
+void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, SHOWN_SHORT); }
+
+// ---------------------------------------------------------------- item rows
+
+// A held item answered with one line that ends the interaction; while an
+// item sequence runs it only ends the item use.
+template <Reply LINE>
+void Answers(const ScriptRun& run, int) {
+    if (ItemStep() == 0)
+        Say(run, 0, LINE);
+    else
+        NothingWithTheItem();
+}
+
+// An item sequence, one row a run by its step, and its change at the step
+// past the rows; at any other step the item use only ends.
+template <const auto& ROWS, Effect CHANGE>
+void ItemRows(const ScriptRun& run, int) {
+    if (ItemStep() < 0 || ItemStep() > int(std::size(ROWS)))
+        NothingWithTheItem();
+    else
+        Sequence(run, ROWS, CHANGE);
+}
+
+// At its first step, the item gets the wrong-use remark once the entry has
+// reached GONE (what it was for is done); else USE.
+template <int ENTRY, int GONE, HotspotAction USE>
+void Until(const ScriptRun& run, int hotspot) {
+    if (ItemStep() == 0 && State(run, ENTRY) >= GONE)
+        ShowRemark(run, REMARK_WRONG_ITEM_USE);
+    else
+        USE(run, hotspot);
+}
+
+// At its first step, the item is answered with REFUSAL while REFUSED holds
+// (the hero is too far away, it was done once); else USE.
+template <bool (*REFUSED)(const ScriptRun&), Reply REFUSAL, HotspotAction USE>
+void Unless(const ScriptRun& run, int hotspot) {
+    if (ItemStep() == 0 && REFUSED(run))
+        Say(run, 0, REFUSAL);
+    else
+        USE(run, hotspot);
+}
+
+// ---------------------------------------------------------------- objects only looked at and tried
+
+// The first look scores, and Use answers with one line while the object is
+// untouched.
 constexpr PlainObject PLAIN_OBJECTS[] = {
     {SCREEN_WITCH_HOUSE, 3, 165, 14, SHOWN_MEDIUM, 15, SHOWN_LONG, false, 7},       // tarot cards
-    {SCREEN_WITCH_HOUSE, 4, 166, 16, SHOWN_MEDIUM, 17, SHOWN_LONGER, false, 7},       // lucky charms
+    {SCREEN_WITCH_HOUSE, 4, 166, 16, SHOWN_MEDIUM, 17, SHOWN_LONGER, false, 7},     // lucky charms
     {SCREEN_WITCH_HOUSE, 10, 172, 69, SHOWN_LONG, 70, SHOWN_MEDIUM, false, -1},     // carpet
-    {SCREEN_WOODS_ENTRANCE, 6, 176, 45, SHOWN_SHORT, 46, SHOWN_MEDIUM, false, -1},   // huge rock
-    {SCREEN_WOODS_ENTRANCE, 7, 177, 47, SHOWN_SHORT, 48, SHOWN_MEDIUM, false, -1},   // trees
+    {SCREEN_WOODS_ENTRANCE, 6, 176, 45, SHOWN_SHORT, 46, SHOWN_MEDIUM, false, -1},  // huge rock
+    {SCREEN_WOODS_ENTRANCE, 7, 177, 47, SHOWN_SHORT, 48, SHOWN_MEDIUM, false, -1},  // trees
     {SCREEN_WOODS_MIDDLE, 6, 189, 45, SHOWN_LONG, 46, SHOWN_MEDIUM, false, -1},     // plane tree
-    {SCREEN_WOODS_MIDDLE, 7, 190, 47, SHOWN_SHORT, 48, SHOWN_MEDIUM, false, -1},     // thick woods
+    {SCREEN_WOODS_MIDDLE, 7, 190, 47, SHOWN_SHORT, 48, SHOWN_MEDIUM, false, -1},    // thick woods
 };
 
 void Plain(const ScriptRun& run, int hotspot) {
@@ -88,246 +254,140 @@ enum Entry : int {
 
 constexpr int WITCH_LABEL = 7, HERO_LABEL = 20, ASSISTANT_LABEL = 39, DUCK_LABEL = 90;
 
-void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, SHOWN_SHORT); }
+// ---------------------------------------------------------------- mode 0
 
-void Ball(const ScriptRun& run, int) {
-    const int16_t state = State(run, BALL);
-    if (Looking()) {
-        if (Untouched(state))
-            LookOnce(run, BALL, 1, SHOWN_SHORT);
-        else if (state == 3)
-            ShowScreenLineAndEnd(run, 1, SHOWN_SHORT);
-        else
-            ShowRemark(run, REMARK_NOTHING_THERE);
-        return;
-    }
-    switch (state) {
-        case 0:
-        case 1:
-        case 3:
-            switch (AskScreenQuestion4(run, 2, 3, 4, 5, 6)) {
-                case 1: ShowScreenLineAndEnd(run, 8, SHOWN_LONG); break;
-                case 2:
-                    // Before the snake is back she catches him; after it, she lets him.
-                    ShowScreenLine(run, 9, SHOWN_LONG);
-                    if (state == 3) scriptHost.addScore(1);
-                    SetState(run, BALL, state == 3 ? 4 : 2);
-                    break;
-                case 3: ShowScreenLineAndEnd(run, 10, SHOWN_MEDIUM); break;
-                case 4: ShowScreenLineAndEnd(run, 11, SHOWN_LONG); break;
-                default: break;
-            }
-            break;
-        case 2:
-            ShowSpeakerLine(run, WITCH_LABEL, 12, SHOWN_MEDIUM);
-            SetState(run, BALL, 1);
-            scriptHost.endInteraction();
-            break;
-        case 4:
-            ShowSpeakerLine(run, WITCH_LABEL, 13, SHOWN_LONG);
-            scriptHost.addScore(1);
-            SetState(run, BALL, 5);
-            break;
-        case 5: HandOver(run, BALL, 6, ITEM_GLASS_BOWL); break;
-        default: ShowRemark(run, REMARK_USELESS_ACTION); break;
-    }
+constexpr Reply BALL_LOOKS[] = {LineBack(1, SHOWN_SHORT, 1, 1), Line(1, SHOWN_SHORT), NO_REPLY, Line(1, SHOWN_SHORT)};
+// What to do with the ball: the second answer reaches for it.
+constexpr Question TheBall(Reply reaching) {
+    return {2, {3, 4, 5, 6}, 4, {Line(8, SHOWN_LONG), reaching, Line(10, SHOWN_MEDIUM), Line(11, SHOWN_LONG)}};
 }
-
-// The free fortune, in three lines.
-constexpr RangeReply FORTUNE[] = {
-    {2, 2, {WITCH_LABEL, 29, SHOWN_LONG, 0, 3, false}},
-    {3, 3, {WITCH_LABEL, 30, SHOWN_MEDIUM, 0, 4, false}},
-    {4, 4, {HERO_LABEL, 31, SHOWN_SHORT, 0, 1, true}},
-};
-// The witch's answers to the four things the hero may say.
-constexpr int WITCH_ANSWERS[4][2] = {{25, 6}, {26, 6}, {27, 6}, {28, 6}};
-
-void Witch(const ScriptRun& run, int) {
-    if (Looking()) {
-        LookOnce(run, WITCH, 18, SHOWN_LONG);
-    } else if (Untouched(State(run, WITCH))) {
-        const int answer = AskScreenQuestion4(run, 19, 21, 22, 23, 24);
-        if (answer < 1 || answer > 4) return;
-        if (answer == 1) {
-            ShowSpeakerLine(run, WITCH_LABEL, WITCH_ANSWERS[0][0], WITCH_ANSWERS[0][1]);
-            SetState(run, WITCH, 2);
-        } else {
-            ShowSpeakerLineAndEnd(run, WITCH_LABEL, WITCH_ANSWERS[answer - 1][0], WITCH_ANSWERS[answer - 1][1]);
-        }
-    } else if (!ReplyInRange(run, WITCH, FORTUNE)) {
-        ShowRemark(run, REMARK_USELESS_ACTION);
-    }
-}
-
-void MagicBox(const ScriptRun& run, int) {
-    const int16_t state = State(run, MAGIC_BOX);
-    if (Looking()) {
-        if (Untouched(state))
-            LookOnce(run, MAGIC_BOX, 32, SHOWN_LONG);
-        else if (state == 2)
-            ShowScreenLineAndEnd(run, 33, SHOWN_MEDIUM);
-        else if (state == 4)
-            ShowScreenLineAndEnd(run, 34, SHOWN_LONGER);
-        else
-            ShowRemark(run, REMARK_NOTHING_THERE);
-        return;
-    }
-    switch (state) {
-        case 0:
-        case 1:
-            switch (AskScreenQuestion3(run, 35, 36, 37, 38)) {
-                case 1: ShowScreenLineAndEnd(run, 40, SHOWN_LONG); break;
-                case 2: ShowSpeakerLineAndEnd(run, ASSISTANT_LABEL, 41, SHOWN_LONG); break;
-                case 3: ShowSpeakerLineAndEnd(run, ASSISTANT_LABEL, 42, SHOWN_LONG); break;
-                default: break;
-            }
-            break;
-        case 2:
-            ShowScreenLine(run, 43, SHOWN_LONG);
-            scriptHost.addScore(2);
-            SetState(run, MAGIC_BOX, 3);
-            break;
-        case 3: HandOver(run, MAGIC_BOX, 4, ITEM_MAGIC_BOX_SAW); break;
-        case 4: ShowScreenLineAndEnd(run, 44, SHOWN_MEDIUM); break;
-        default: ShowRemark(run, REMARK_USELESS_ACTION); break;
-    }
-}
-
-void Wands(const ScriptRun& run, int) {
-    const int16_t state = State(run, WANDS);
-    if (Looking()) {
-        if (state == 3)
-            ShowScreenLineAndEnd(run, 45, SHOWN_MEDIUM);
-        else
-            LookOnce(run, WANDS, 45, SHOWN_MEDIUM);
-    } else if (Untouched(state)) {
-        switch (AskScreenQuestion(run, 46, 47, 48)) {
-            case 1: ShowSpeakerLineAndEnd(run, WITCH_LABEL, 49, SHOWN_MEDIUM); break;
-            case 2: ShowScreenLineAndEnd(run, 50, SHOWN_SHORT); break;
-            default: break;
-        }
-    } else if (state == 3) {
-        ShowScreenLineAndEnd(run, 51, SHOWN_LONG);
-    } else {
-        ShowRemark(run, REMARK_USELESS_ACTION);
-    }
-}
-
-// The two looks at the assistant: 0 → the first line, 1 → the second, both
-// scoring; 2 → the second again.
-constexpr RangeReply ASSISTANT_LOOKS[] = {
-    {0, 0, {-1, 52, SHOWN_MEDIUM, 1, 1, true}},
-    {1, 1, {-1, 53, SHOWN_LONG, 1, 2, true}},
-    {2, 2, {-1, 53, SHOWN_LONG, 0, -1, true}},
-};
-constexpr RangeReply ASSISTANT_REPLIES[] = {
-    {3, 3, {WITCH_LABEL, 60, SHOWN_SHORT, 0, 2, true}},
-    {4, 4, {ASSISTANT_LABEL, 64, SHOWN_LONG, 0, 2, true}},
+constexpr Step BALL_USES[] = {
+    Asks(0, 1, TheBall(LineThen(9, SHOWN_LONG, 2))),            // she catches him
+    Says(2, 2, SpeakBack(WITCH_LABEL, 12, SHOWN_MEDIUM, 1)),    // the threat
+    Asks(3, 3, TheBall(LineThen(9, SHOWN_LONG, 4, 1))),         // the snake back: she lets him
+    Says(4, 4, SpeakThen(WITCH_LABEL, 13, SHOWN_LONG, 5, 1)),   // the ball for her snake
+    HandsOver(5, 5, 6, ITEM_GLASS_BOWL),
 };
 
-void Assistant(const ScriptRun& run, int) {
-    const int16_t state = State(run, ASSISTANT);
-    if (Looking()) {
-        if (!ReplyInRange(run, ASSISTANT, ASSISTANT_LOOKS)) ShowRemark(run, REMARK_NOTHING_THERE);
-    } else if (state >= 0 && state <= 2) {
-        switch (AskScreenQuestion4(run, 54, 55, 56, 57, 58)) {
-            case 1:
-                ShowSpeakerLine(run, ASSISTANT_LABEL, 59, SHOWN_LONG);
-                SetState(run, ASSISTANT, 3);
-                break;
-            case 2: ShowSpeakerLineAndEnd(run, ASSISTANT_LABEL, 61, SHOWN_LONGER); break;
-            case 3:
-                ShowSpeakerLine(run, ASSISTANT_LABEL, 62, SHOWN_LONG);
-                SetState(run, ASSISTANT, 4);
-                break;
-            case 4: ShowSpeakerLineAndEnd(run, ASSISTANT_LABEL, 63, SHOWN_LONG); break;
-            default: break;
-        }
-    } else if (!ReplyInRange(run, ASSISTANT, ASSISTANT_REPLIES)) {
-        ShowRemark(run, REMARK_USELESS_ACTION);
-    }
-}
-
-constexpr RangeReply PAINTING_TALK[] = {
-    {0, 1, {WITCH_LABEL, 66, SHOWN_SHORT, 0, 2, false}},
-    {2, 2, {HERO_LABEL, 67, SHOWN_LONG, 0, 3, false}},
-    {3, 3, {WITCH_LABEL, 68, SHOWN_LONG, 0, 1, true}},
+constexpr Reply WITCH_LOOKS[] = {LineBack(18, SHOWN_LONG, 1, 1), Line(18, SHOWN_LONG)};
+constexpr Step WITCH_USES[] = {
+    Asks(0, 1, {19, {21, 22, 23, 24}, 4,
+                {SpeakThen(WITCH_LABEL, 25, SHOWN_LONG, 2),   // the fortune, for free
+                 Speak(WITCH_LABEL, 26, SHOWN_LONG), Speak(WITCH_LABEL, 27, SHOWN_LONG),
+                 Speak(WITCH_LABEL, 28, SHOWN_LONG)}}),
+    Says(2, 2, SpeakThen(WITCH_LABEL, 29, SHOWN_LONG, 3)),    // two roads
+    Says(3, 3, SpeakThen(WITCH_LABEL, 30, SHOWN_MEDIUM, 4)),
+    Says(4, 4, SpeakBack(HERO_LABEL, 31, SHOWN_SHORT, 1)),    // glad it was free
 };
 
-void Painting(const ScriptRun& run, int) {
-    if (Looking())
-        LookOnce(run, PAINTING, 65, SHOWN_MEDIUM);
-    else if (!ReplyInRange(run, PAINTING, PAINTING_TALK))
-        ShowRemark(run, REMARK_USELESS_ACTION);
-}
+constexpr Reply MAGIC_BOX_LOOKS[] = {LineBack(32, SHOWN_LONG, 1, 1), Line(32, SHOWN_LONG), Line(33, SHOWN_MEDIUM),
+                                     NO_REPLY, Line(34, SHOWN_LONGER)};
+constexpr Step MAGIC_BOX_USES[] = {
+    Asks(0, 1, {35, {36, 37, 38}, 3,
+                {Line(40, SHOWN_LONG), Speak(ASSISTANT_LABEL, 41, SHOWN_LONG), Speak(ASSISTANT_LABEL, 42, SHOWN_LONG)}}),
+    Says(2, 2, LineThen(43, SHOWN_LONG, 3, 2)),   // the saw comes out easily
+    HandsOver(3, 3, 4, ITEM_MAGIC_BOX_SAW),
+    Says(4, 4, Line(44, SHOWN_MEDIUM)),
+};
+
+constexpr Reply WANDS_LOOKS[] = {LineBack(45, SHOWN_MEDIUM, 1, 1), Line(45, SHOWN_MEDIUM), NO_REPLY,
+                                 Line(45, SHOWN_MEDIUM)};
+constexpr Step WANDS_USES[] = {
+    Asks(0, 1, {46, {47, 48}, 2, {Speak(WITCH_LABEL, 49, SHOWN_MEDIUM), Line(50, SHOWN_SHORT)}}),
+    Says(3, 3, Line(51, SHOWN_LONG)),   // no second wand
+};
+
+// Both looks score.
+constexpr Reply ASSISTANT_LOOKS[] = {LineBack(52, SHOWN_MEDIUM, 1, 1), LineBack(53, SHOWN_LONG, 2, 1),
+                                     Line(53, SHOWN_LONG)};
+constexpr Step ASSISTANT_USES[] = {
+    Asks(0, 2, {54, {55, 56, 57, 58}, 4,
+                {SpeakThen(ASSISTANT_LABEL, 59, SHOWN_LONG, 3), Speak(ASSISTANT_LABEL, 61, SHOWN_LONGER),
+                 SpeakThen(ASSISTANT_LABEL, 62, SHOWN_LONG, 4), Speak(ASSISTANT_LABEL, 63, SHOWN_LONG)}}),
+    Says(3, 3, SpeakBack(WITCH_LABEL, 60, SHOWN_SHORT, 2)),       // the witch overheard
+    Says(4, 4, SpeakBack(ASSISTANT_LABEL, 64, SHOWN_LONG, 2)),   // the wizard's firm
+};
+
+constexpr Reply PAINTING_LOOKS[] = {LineBack(65, SHOWN_MEDIUM, 1, 1), Line(65, SHOWN_MEDIUM)};
+constexpr Step PAINTING_USES[] = {
+    Says(0, 1, SpeakThen(WITCH_LABEL, 66, SHOWN_SHORT, 2)),
+    Says(2, 2, SpeakThen(HERO_LABEL, 67, SHOWN_LONG, 3)),
+    Says(3, 3, SpeakBack(WITCH_LABEL, 68, SHOWN_LONG, 1)),
+};
 
 constexpr LocationHotspot HOTSPOTS[] = {
-    {1, nullptr, SCREEN_KINGDOM_MAP}, {2, Ball, 0},      {3, Plain, 0},     {4, Plain, 0},
-    {5, Witch, 0},                    {6, MagicBox, 0},  {7, Wands, 0},     {8, Assistant, 0},
-    {9, Painting, 0},                 {10, Plain, 0},
+    {1, nullptr, SCREEN_KINGDOM_MAP},
+    {2, Object<BALL, BALL_LOOKS, BALL_USES>, 0},
+    {3, Plain, 0},
+    {4, Plain, 0},
+    {5, Object<WITCH, WITCH_LOOKS, WITCH_USES>, 0},
+    {6, Object<MAGIC_BOX, MAGIC_BOX_LOOKS, MAGIC_BOX_USES>, 0},
+    {7, Object<WANDS, WANDS_LOOKS, WANDS_USES>, 0},
+    {8, Object<ASSISTANT, ASSISTANT_LOOKS, ASSISTANT_USES>, 0},
+    {9, Object<PAINTING, PAINTING_LOOKS, PAINTING_USES>, 0},
+    {10, Plain, 0},
 };
 
 // ---------------------------------------------------------------- mode 1
 
-void WandOnTheBall(const ScriptRun& run, int) { AnswerTheItemBySpeaker(run, WITCH_LABEL, 71, SHOWN_MEDIUM); }
-void WandOnTheWitch(const ScriptRun& run, int) { AnswerTheItemBySpeaker(run, WITCH_LABEL, 72, SHOWN_SHORT); }
-void WandOnTheBox(const ScriptRun& run, int) { AnswerTheItem(run, 73, SHOWN_MEDIUM); }
-void WandOnTheAssistant(const ScriptRun& run, int) { AnswerTheItem(run, 74, SHOWN_LONGER); }
-void WandOnTheCarpet(const ScriptRun& run, int) { AnswerTheItem(run, 75, SHOWN_SHORT); }
-void CombOnTheWitch(const ScriptRun& run, int) { AnswerTheItemBySpeaker(run, WITCH_LABEL, 76, SHOWN_LONG); }
-void CombOnTheAssistant(const ScriptRun& run, int) { AnswerTheItemBySpeaker(run, ASSISTANT_LABEL, 77, SHOWN_SHORT); }
-void MouseOnTheWitch(const ScriptRun& run, int) { AnswerTheItemBySpeaker(run, WITCH_LABEL, 80, SHOWN_SHORT); }
-void MouseOnTheAssistant(const ScriptRun& run, int) { AnswerTheItemBySpeaker(run, ASSISTANT_LABEL, 81, SHOWN_MEDIUM); }
-void CobraOnTheAssistant(const ScriptRun& run, int) { AnswerTheItemBySpeaker(run, ASSISTANT_LABEL, 82, SHOWN_SHORT); }
-void PiranhaOnTheWitch(const ScriptRun& run, int) { AnswerTheItemBySpeaker(run, WITCH_LABEL, 85, SHOWN_SHORT); }
-
-constexpr SequenceLine COMB_LINES[] = {{-1, 78, SHOWN_SHORT, 1}, {-1, 79, SHOWN_LONG, 1}};
-constexpr SequenceLine COBRA_LINES[] = {{WITCH_LABEL, 83, SHOWN_LONG, 1}, {WITCH_LABEL, 84, SHOWN_LONG, 1}};
-constexpr SequenceLine PIRANHA_LINES[] = {{-1, 86, SHOWN_LONG, 1}, {-1, 87, SHOWN_LONG, 1}, {WITCH_LABEL, 88, SHOWN_LONG, 1}};
-constexpr SequenceLine DUCK_LINES[] = {
-    {WITCH_LABEL, 89, SHOWN_LONGER, 1}, {DUCK_LABEL, 91, SHOWN_MEDIUM, 1}, {HERO_LABEL, 92, SHOWN_LONG, 1}, {WITCH_LABEL, 93, SHOWN_MEDIUM, 1}};
-
+constexpr ItemStepRow COMB_ON_THE_CARPET[] = {
+    Shows(LineThen(78, SHOWN_SHORT, 1, 1)),
+    Shows(LineThen(79, SHOWN_LONG, 2, 1)),   // a live mouse comes out
+};
 // The carpet keeps no state: the comb goes, the mouse comes.
 void MouseCombedOut(const ScriptRun& run) {
     EndItemSequence(run);
     GiveItem(ITEM_MOUSE);
 }
+
+constexpr ItemStepRow COBRA_FOR_THE_WITCH[] = {
+    Shows(SpeakThen(WITCH_LABEL, 83, SHOWN_LONG, 1, 1)),
+    Shows(SpeakThen(WITCH_LABEL, 84, SHOWN_LONG, 2, 1)),   // how to repay him
+};
 void SnakeReturned(const ScriptRun& run) {
     SetState(run, BALL, 3);
     EndItemSequence(run);
 }
+
+constexpr ItemStepRow PIRANHA_ON_THE_BOX[] = {
+    Shows(LineThen(86, SHOWN_LONG, 1, 1)),
+    Shows(LineThen(87, SHOWN_LONG, 2, 1)),                 // munching
+    Shows(SpeakThen(WITCH_LABEL, 88, SHOWN_LONG, 3, 1)),   // she wants it brought to her
+};
 void SawFreed(const ScriptRun& run) {
     SetState(run, MAGIC_BOX, 2);
     EndItemSequence(run);
 }
+
+constexpr ItemStepRow DUCK_FOR_THE_WITCH[] = {
+    Shows(SpeakThen(WITCH_LABEL, 89, SHOWN_LONGER, 1, 1)),   // a duck for dinner
+    Shows(SpeakThen(DUCK_LABEL, 91, SHOWN_MEDIUM, 2, 1)),
+    Shows(SpeakThen(HERO_LABEL, 92, SHOWN_LONG, 3, 1)),
+    Shows(SpeakThen(WITCH_LABEL, 93, SHOWN_MEDIUM, 4, 1)),   // a wand as thanks
+};
 void WandForTheDuck(const ScriptRun& run) {
     SetState(run, WANDS, 3);
     EndItemSequence(run);
     GiveItem(ITEM_WITCH_WAND);
 }
 
-void CombOnTheCarpet(const ScriptRun& run, int) { ItemSequence(run, COMB_LINES, MouseCombedOut); }
-void CobraForTheWitch(const ScriptRun& run, int) { ItemSequence(run, COBRA_LINES, SnakeReturned); }
-void PiranhaOnTheBox(const ScriptRun& run, int) { ItemSequence(run, PIRANHA_LINES, SawFreed); }
-void DuckForTheWitch(const ScriptRun& run, int) { ItemSequence(run, DUCK_LINES, WandForTheDuck); }
-
 constexpr LocationItemRow ITEM_ROWS[] = {
-    {2, ITEM_WITCH_WAND, WandOnTheBall},
-    {5, ITEM_WITCH_WAND, WandOnTheWitch},
-    {6, ITEM_WITCH_WAND, WandOnTheBox},
-    {8, ITEM_WITCH_WAND, WandOnTheAssistant},
-    {10, ITEM_WITCH_WAND, WandOnTheCarpet},
-    {5, ITEM_COMB, CombOnTheWitch},
-    {8, ITEM_COMB, CombOnTheAssistant},
-    {10, ITEM_COMB, CombOnTheCarpet},
-    {5, ITEM_MOUSE, MouseOnTheWitch},
-    {8, ITEM_MOUSE, MouseOnTheAssistant},
-    {8, ITEM_COBRA, CobraOnTheAssistant},
-    {5, ITEM_COBRA, CobraForTheWitch},
-    {5, ITEM_PIRANHA, PiranhaOnTheWitch},
-    {8, ITEM_PIRANHA, PiranhaOnTheBox},
-    {6, ITEM_PIRANHA, PiranhaOnTheBox},
-    {5, ITEM_DUCK, DuckForTheWitch},
+    {2, ITEM_WITCH_WAND, Answers<Speak(WITCH_LABEL, 71, SHOWN_MEDIUM)>},
+    {5, ITEM_WITCH_WAND, Answers<Speak(WITCH_LABEL, 72, SHOWN_SHORT)>},
+    {6, ITEM_WITCH_WAND, Answers<Line(73, SHOWN_MEDIUM)>},
+    {8, ITEM_WITCH_WAND, Answers<Line(74, SHOWN_LONGER)>},
+    {10, ITEM_WITCH_WAND, Answers<Line(75, SHOWN_SHORT)>},
+    {5, ITEM_COMB, Answers<Speak(WITCH_LABEL, 76, SHOWN_LONG)>},
+    {8, ITEM_COMB, Answers<Speak(ASSISTANT_LABEL, 77, SHOWN_SHORT)>},
+    {10, ITEM_COMB, ItemRows<COMB_ON_THE_CARPET, MouseCombedOut>},
+    {5, ITEM_MOUSE, Answers<Speak(WITCH_LABEL, 80, SHOWN_SHORT)>},
+    {8, ITEM_MOUSE, Answers<Speak(ASSISTANT_LABEL, 81, SHOWN_MEDIUM)>},
+    {8, ITEM_COBRA, Answers<Speak(ASSISTANT_LABEL, 82, SHOWN_SHORT)>},
+    {5, ITEM_COBRA, ItemRows<COBRA_FOR_THE_WITCH, SnakeReturned>},
+    {5, ITEM_PIRANHA, Answers<Speak(WITCH_LABEL, 85, SHOWN_SHORT)>},
+    {8, ITEM_PIRANHA, ItemRows<PIRANHA_ON_THE_BOX, SawFreed>},
+    {6, ITEM_PIRANHA, ItemRows<PIRANHA_ON_THE_BOX, SawFreed>},
+    {5, ITEM_DUCK, ItemRows<DUCK_FOR_THE_WITCH, WandForTheDuck>},
 };
 
 constexpr LocationScript SCRIPT = {
@@ -350,354 +410,198 @@ enum Entry : int {
     TRAP = 184,       // 3: unscrewed; 5: the squirrel agreed; 6: taken; 2, 4, 7: jumping to the shore
 };
 
+constexpr int DUCK_TAKEN = 3, COBRA_TAKEN = 7;
+
 // Where the hero is (screenStep).
 constexpr int16_t ON_THE_DOCK = 0, ON_THE_CONTRAPTION = 1, ON_THE_SHORE = 2;
+constexpr int DOCK = Standing(ON_THE_DOCK), CONTRAPTION = Standing(ON_THE_CONTRAPTION), SHORE = Standing(ON_THE_SHORE);
+constexpr int ACROSS = CONTRAPTION | SHORE, ELSEWHERE = ~(DOCK | CONTRAPTION | SHORE);
+
 constexpr int DUCK_LABEL = 8, HERO_LABEL = 9, COBRA_LABEL = 22, SQUIRREL_LABEL = 51, PIRANHA_LABEL = 68;
 
-bool Near() { return Position() == ON_THE_CONTRAPTION || Position() == ON_THE_SHORE; }
-
-// The hero's look, by where he stands.
-constexpr int HERO_LOOKS[3][2] = {{0, 5}, {1, 6}, {2, 4}};
-
-void Hero(const ScriptRun& run, int) {
-    const int16_t position = Position();
-    if (position < ON_THE_DOCK || position > ON_THE_SHORE) {
-        if (Looking())
-            scriptHost.endInteraction();
-        else
-            LookOrUseHero(run, 0, SHOWN_MEDIUM);
-        return;
-    }
-    LookOrUseHero(run, HERO_LOOKS[position][0], HERO_LOOKS[position][1]);
+// The moves: each jump's second run puts the hero where he jumped to.
+void MoveHero(const ScriptRun& run, int16_t position, Point place) {
+    Position() = position;
+    steps::MoveHero(place);
+    RedrawLocation(run);
 }
+void OntoTheContraption(const ScriptRun& run) { MoveHero(run, ON_THE_CONTRAPTION, {80, 112}); }
+void OntoTheDock(const ScriptRun& run) { MoveHero(run, ON_THE_DOCK, {160, 60}); }
+void OntoTheShore(const ScriptRun& run) { MoveHero(run, ON_THE_SHORE, {66, 230}); }
 
-void Duck(const ScriptRun& run, int) {
-    const int16_t state = State(run, DUCK);
-    if (Looking()) {
-        LookOnce(run, DUCK, 3, SHOWN_MEDIUM);
-    } else if (Untouched(state)) {
-        switch (AskScreenQuestion3(run, 4, 5, 6, 7)) {
-            case 1: ShowSpeakerLineAndEnd(run, DUCK_LABEL, 10, SHOWN_LONG); break;
-            case 2: ShowSpeakerLineAndEnd(run, DUCK_LABEL, 11, SHOWN_MEDIUM); break;
-            case 3:
-                ShowSpeakerLine(run, DUCK_LABEL, 12, SHOWN_LONG);
-                SetState(run, DUCK, 2);
-                break;
-            default: break;
-        }
-    } else if (state == 2) {
-        ShowSpeakerLine(run, HERO_LABEL, 13, SHOWN_SHORT);
-        SetState(run, DUCK, 1);
-        scriptHost.endInteraction();
-    } else {
-        ShowRemark(run, REMARK_USELESS_ACTION);
-    }
-}
+// ---------------------------------------------------------------- mode 0
 
-void Stones(const ScriptRun& run, int) {
-    const int16_t state = State(run, STONES);
-    if (Looking()) {
-        if (Untouched(state))
-            LookOnce(run, STONES, 14, SHOWN_MEDIUM);
-        else if (state == 2)
-            ShowScreenLineAndEnd(run, 15, SHOWN_LONG);
-        else
-            ShowRemark(run, REMARK_NOTHING_THERE);
-    } else if (Untouched(state)) {
-        ShowSpeakerLineAndEnd(run, HERO_LABEL, 16, SHOWN_LONG);
-    } else if (state == 2 && Position() == ON_THE_CONTRAPTION) {
-        ShowScreenLineAndEnd(run, 18, SHOWN_LONG);
-    } else if (state == 2 && (Position() == ON_THE_DOCK || Position() == ON_THE_SHORE)) {
-        ShowScreenLine(run, 17, SHOWN_LONG);
-        SetState(run, STONES, 3);
-    } else if (state == 3) {
-        MoveHero(ON_THE_CONTRAPTION, 80, 112);
-        SetState(run, STONES, 2);
-        RedrawLocation(run);
-    } else {
-        ShowRemark(run, REMARK_USELESS_ACTION);
-    }
-}
+constexpr Reply HERO_LOOKS[] = {Line(0, SHOWN_MEDIUM), Line(1, SHOWN_LONG), Line(2, SHOWN_SHORT)};
 
-constexpr RangeReply COBRA_TALK[] = {
-    {0, 1, {HERO_LABEL, 23, SHOWN_SHORT, 0, 2, false}},
-    {2, 2, {COBRA_LABEL, 24, SHOWN_LONG, 0, 3, false}},
-    {3, 3, {HERO_LABEL, 25, SHOWN_MEDIUM, 0, 1, true}},
-    {4, 4, {-1, 26, SHOWN_LONG, 1, 5, false}},   // seized by the head
-    {5, 5, {-1, 27, SHOWN_LONG, 1, 6, false}},   // knocked out and pocketed
-    {7, 7, {-1, 28, SHOWN_LONG, 0, -1, true}},
+constexpr Reply DUCK_LOOKS[] = {LineBack(3, SHOWN_MEDIUM, 1, 1), Line(3, SHOWN_MEDIUM)};
+constexpr Step DUCK_USES[] = {
+    Asks(0, 1, {4, {5, 6, 7}, 3,
+                {Speak(DUCK_LABEL, 10, SHOWN_LONG), Speak(DUCK_LABEL, 11, SHOWN_MEDIUM),
+                 SpeakThen(DUCK_LABEL, 12, SHOWN_LONG, 2)}}),   // it admires a cartoon duck
+    Says(2, 2, SpeakBack(HERO_LABEL, 13, SHOWN_SHORT, 1)),
 };
 
-void Cobra(const ScriptRun& run, int) {
-    const int16_t state = State(run, COBRA);
-    if (Looking()) {
-        if (Untouched(state))
-            LookOnce(run, COBRA, 19, SHOWN_MEDIUM);
-        else if (state == 4)
-            ShowScreenLineAndEnd(run, 20, SHOWN_SHORT);
-        else if (state == 7)
-            ShowScreenLineAndEnd(run, 21, SHOWN_SHORT);
-        else
-            ShowRemark(run, REMARK_NOTHING_THERE);
-    } else if (state == 6) {
-        HandOver(run, COBRA, 7, ITEM_COBRA);
-    } else if (!ReplyInRange(run, COBRA, COBRA_TALK)) {
-        ShowRemark(run, REMARK_USELESS_ACTION);
-    }
-}
-
-// Looked at from the dock, or from across the pond; the first look scores.
-void LookFromWhereHeStands(const ScriptRun& run, int entry, int lastSeen, int dockSlot, int dockTime, int nearSlot,
-                           int nearTime) {
-    const int16_t state = State(run, entry);
-    const bool onTheDock = Position() == ON_THE_DOCK;
-    if (state < 0 || state > lastSeen) {
-        ShowRemark(run, REMARK_NOTHING_THERE);
-        return;
-    }
-    if (!onTheDock && !Near()) {
-        scriptHost.endInteraction();
-        return;
-    }
-    ShowScreenLine(run, onTheDock ? dockSlot : nearSlot, onTheDock ? dockTime : nearTime);
-    if (state == 0) {
-        scriptHost.addScore(1);
-        SetState(run, entry, 1);
-    }
-    scriptHost.endInteraction();
-}
-
-void Platform(const ScriptRun& run, int) {
-    const int16_t state = State(run, PLATFORM);
-    if (Looking()) {
-        LookFromWhereHeStands(run, PLATFORM, 1, 29, SHOWN_MEDIUM, 30, SHOWN_LONG);
-    } else if (Untouched(state)) {
-        switch (Position()) {
-            case ON_THE_DOCK: ShowScreenLineAndEnd(run, 31, SHOWN_SHORT); break;
-            case ON_THE_CONTRAPTION:
-                ShowScreenLine(run, 32, SHOWN_MEDIUM);
-                SetState(run, PLATFORM, 2);
-                break;
-            case ON_THE_SHORE: ShowScreenLineAndEnd(run, 33, SHOWN_LONG); break;
-            default: scriptHost.endInteraction(); break;
-        }
-    } else if (state == 2) {
-        MoveHero(ON_THE_DOCK, 160, 60);
-        SetState(run, PLATFORM, 1);
-        RedrawLocation(run);
-    } else {
-        ShowRemark(run, REMARK_USELESS_ACTION);
-    }
-}
-
-void Piranhas(const ScriptRun& run, int) {
-    const int16_t state = State(run, PIRANHAS);
-    if (Looking())
-        LookFromWhereHeStands(run, PIRANHAS, 2, 34, SHOWN_MEDIUM, 35, SHOWN_LONG);
-    else if (Untouched(state))
-        ShowScreenLineAndEnd(run, 36, SHOWN_LONG);
-    else if (state == 2)
-        ShowScreenLineAndEnd(run, 37, SHOWN_MEDIUM);
-    else
-        ShowRemark(run, REMARK_USELESS_ACTION);
-}
-
-void Reeds(const ScriptRun& run, int) {
-    const int16_t state = State(run, REEDS);
-    if (Looking()) {
-        if (state == 3)
-            ShowScreenLineAndEnd(run, 38, SHOWN_SHORT);
-        else
-            LookOnce(run, REEDS, 38, SHOWN_SHORT);
-    } else if (Untouched(state)) {
-        ShowScreenLine(run, 39, SHOWN_MEDIUM);
-        scriptHost.addScore(2);
-        SetState(run, REEDS, 2);
-    } else if (state == 2) {
-        HandOver(run, REEDS, 3, ITEM_REED);
-    } else if (state == 3) {
-        ShowScreenLineAndEnd(run, 40, SHOWN_SHORT);
-    } else {
-        ShowRemark(run, REMARK_USELESS_ACTION);
-    }
-}
-
-// The jump from the contraption to the shore keeps the trap's progress: the
-// trap's value while the jump is on, and the value it goes back to.
-struct TrapJump {
-    int16_t resting, jumping;
+constexpr Reply STONES_LOOKS[] = {LineBack(14, SHOWN_MEDIUM, 1, 1), Line(14, SHOWN_MEDIUM), Line(15, SHOWN_LONG)};
+constexpr PlaceRow STONES_USES[] = {
+    {ANYWHERE, Says(0, 1, Speak(HERO_LABEL, 16, SHOWN_LONG))},   // too slimy
+    {CONTRAPTION, Says(2, 2, Line(18, SHOWN_LONG))},             // on it already
+    {DOCK | SHORE, Says(2, 2, LineThen(17, SHOWN_LONG, 3))},     // the jump onto it
+    {ANYWHERE, Says(3, 3, Silently(OntoTheContraption, 2))},
 };
-constexpr TrapJump TRAP_JUMPS[] = {{1, 2}, {3, 4}, {6, 7}};
 
-void LookAtTheTrap(const ScriptRun& run, int16_t state) {
-    const bool onTheShore = Position() == ON_THE_SHORE;
-    const bool farAway = Position() == ON_THE_DOCK || Position() == ON_THE_CONTRAPTION;
-    if ((farAway || onTheShore) && Untouched(state)) {
-        const int slot = onTheShore ? 44 : 41, time = onTheShore ? 7 : 6;
-        ShowScreenLine(run, slot, time);
-        if (state == 0) {
-            scriptHost.addScore(1);
-            SetState(run, TRAP, 1);
-        }
-        scriptHost.endInteraction();
-    } else if (state == 3) {
-        ShowScreenLineAndEnd(run, 42, SHOWN_SHORT);
-    } else if (state == 6) {
-        ShowScreenLineAndEnd(run, 43, SHOWN_SHORT);
-    } else {
-        ShowRemark(run, REMARK_NOTHING_THERE);
-    }
-}
+constexpr Reply COBRA_LOOKS[] = {LineBack(19, SHOWN_MEDIUM, 1, 1), Line(19, SHOWN_MEDIUM), NO_REPLY, NO_REPLY,
+                                 Line(20, SHOWN_SHORT), NO_REPLY, NO_REPLY, Line(21, SHOWN_SHORT)};
+constexpr Step COBRA_USES[] = {
+    Says(0, 1, SpeakThen(HERO_LABEL, 23, SHOWN_SHORT, 2)),
+    Says(2, 2, SpeakThen(COBRA_LABEL, 24, SHOWN_LONG, 3)),   // snakes do not talk
+    Says(3, 3, SpeakBack(HERO_LABEL, 25, SHOWN_MEDIUM, 1)),
+    Says(4, 4, LineThen(26, SHOWN_LONG, 5, 1)),              // seized by the head
+    Says(5, 5, LineThen(27, SHOWN_LONG, 6, 1)),              // knocked out and pocketed
+    HandsOver(6, 6, 7, ITEM_COBRA),
+    Says(7, 7, Line(28, SHOWN_LONG)),
+};
 
-void JumpToTheShore(const ScriptRun& run, int16_t state) {
-    for (const TrapJump& jump : TRAP_JUMPS) {
-        if (Position() == ON_THE_CONTRAPTION && (state == jump.resting || (jump.resting == 1 && state == 0))) {
-            ShowScreenLine(run, 46, SHOWN_MEDIUM);
-            SetState(run, TRAP, jump.jumping);
-            return;
-        }
-        if (state == jump.jumping) {
-            MoveHero(ON_THE_SHORE, 66, 230);
-            SetState(run, TRAP, jump.resting);
-            RedrawLocation(run);
-            return;
-        }
-    }
-    if (Position() == ON_THE_DOCK && (Untouched(state) || state == 3 || state == 6))
-        ShowScreenLineAndEnd(run, 45, SHOWN_LONG);   // the stones first
-    else
-        ShowRemark(run, REMARK_USELESS_ACTION);
-}
+// The platform, the piranhas and the trap are seen from the dock or from
+// across the pond; the first look scores.
+constexpr PlaceRow PLATFORM_LOOKS[] = {
+    {DOCK, Says(0, 0, LineBack(29, SHOWN_MEDIUM, 1, 1))},   // he stands on it
+    {ACROSS, Says(0, 0, LineBack(30, SHOWN_LONG, 1, 1))},
+    {DOCK, Says(1, 1, Line(29, SHOWN_MEDIUM))},
+    {ACROSS, Says(1, 1, Line(30, SHOWN_LONG))},
+    {ELSEWHERE, Says(0, 1, JUST_ENDS)},
+};
+constexpr PlaceRow PLATFORM_USES[] = {
+    {DOCK, Says(0, 1, Line(31, SHOWN_SHORT))},               // on it already
+    {CONTRAPTION, Says(0, 1, LineThen(32, SHOWN_MEDIUM, 2))},   // the jump back
+    {SHORE, Says(0, 1, Line(33, SHOWN_LONG))},               // too far
+    {ELSEWHERE, Says(0, 1, JUST_ENDS)},
+    {ANYWHERE, Says(2, 2, Silently(OntoTheDock, 1))},
+};
 
-void TalkToTheSquirrel(const ScriptRun& run, int16_t state) {
-    if (state >= 0 && state <= 2) {
-        switch (AskScreenQuestion3(run, 47, 48, 49, 50)) {
-            case 1: ShowSpeakerLineAndEnd(run, SQUIRREL_LABEL, 52, SHOWN_LONG); break;
-            case 2: ShowSpeakerLineAndEnd(run, SQUIRREL_LABEL, 53, SHOWN_MEDIUM); break;
-            case 3: ShowSpeakerLineAndEnd(run, SQUIRREL_LABEL, 54, SHOWN_SHORT); break;
-            default: break;
-        }
-    } else if (state == 3) {
-        switch (AskScreenQuestion(run, 47, 49, 50)) {
-            case 1:
-                ShowSpeakerLine(run, SQUIRREL_LABEL, 55, SHOWN_MEDIUM);
-                scriptHost.addScore(2);
-                SetState(run, TRAP, 5);
-                break;
-            case 2: ShowSpeakerLineAndEnd(run, SQUIRREL_LABEL, 54, SHOWN_SHORT); break;
-            default: break;
-        }
-    } else if (state == 5) {
-        HandOver(run, TRAP, 6, ITEM_SQUIRREL);
-    } else if (state == 6) {
-        ShowScreenLineAndEnd(run, 56, SHOWN_SHORT);
-    } else {
-        ShowRemark(run, REMARK_USELESS_ACTION);
-    }
-}
+constexpr PlaceRow PIRANHAS_LOOKS[] = {
+    {DOCK, Says(0, 0, LineBack(34, SHOWN_MEDIUM, 1, 1))},
+    {ACROSS, Says(0, 0, LineBack(35, SHOWN_LONG, 1, 1))},   // close up: piranhas
+    {DOCK, Says(1, 2, Line(34, SHOWN_MEDIUM))},
+    {ACROSS, Says(1, 2, Line(35, SHOWN_LONG))},
+    {ELSEWHERE, Says(0, 2, JUST_ENDS)},
+};
+constexpr Step PIRANHAS_USES[] = {
+    Says(0, 1, Line(36, SHOWN_LONG)),     // bare-handed?
+    Says(2, 2, Line(37, SHOWN_MEDIUM)),   // one is enough
+};
 
-void Trap(const ScriptRun& run, int) {
-    const int16_t state = State(run, TRAP);
-    if (Looking())
-        LookAtTheTrap(run, state);
-    else if (Position() == ON_THE_SHORE)
-        TalkToTheSquirrel(run, state);
-    else if (Position() == ON_THE_DOCK || Position() == ON_THE_CONTRAPTION)
-        JumpToTheShore(run, state);
-    else
-        scriptHost.endInteraction();
-}
+constexpr Reply REEDS_LOOKS[] = {LineBack(38, SHOWN_SHORT, 1, 1), Line(38, SHOWN_SHORT), NO_REPLY,
+                                 Line(38, SHOWN_SHORT)};
+constexpr Step REEDS_USES[] = {
+    Says(0, 1, LineThen(39, SHOWN_MEDIUM, 2, 2)),   // one reed cut
+    HandsOver(2, 2, 3, ITEM_REED),
+    Says(3, 3, Line(40, SHOWN_SHORT)),
+};
+
+constexpr PlaceRow TRAP_LOOKS[] = {
+    {DOCK | CONTRAPTION, Says(0, 0, LineBack(41, SHOWN_LONG, 1, 1))},
+    {SHORE, Says(0, 0, LineBack(44, SHOWN_LONGER, 1, 1))},   // a screwdriver would open it
+    {DOCK | CONTRAPTION, Says(1, 1, Line(41, SHOWN_LONG))},
+    {SHORE, Says(1, 1, Line(44, SHOWN_LONGER))},
+    {ANYWHERE, Says(3, 3, Line(42, SHOWN_SHORT))},   // opened
+    {ANYWHERE, Says(6, 6, Line(43, SHOWN_SHORT))},   // empty
+};
+// The trap's entry keeps both its progress and a jump to the shore under
+// way: 1/2, 3/4 and 6/7.
+constexpr PlaceRow TRAP_USES[] = {
+    {DOCK, Says(0, 1, Line(45, SHOWN_LONG))},   // too far: the stones first
+    {DOCK, Says(3, 3, Line(45, SHOWN_LONG))},
+    {DOCK, Says(6, 6, Line(45, SHOWN_LONG))},
+    {CONTRAPTION, Says(0, 1, LineThen(46, SHOWN_MEDIUM, 2))},   // the jump to the shore
+    {CONTRAPTION, Says(3, 3, LineThen(46, SHOWN_MEDIUM, 4))},
+    {CONTRAPTION, Says(6, 6, LineThen(46, SHOWN_MEDIUM, 7))},
+    {DOCK | CONTRAPTION, Says(2, 2, Silently(OntoTheShore, 1))},
+    {DOCK | CONTRAPTION, Says(4, 4, Silently(OntoTheShore, 3))},
+    {DOCK | CONTRAPTION, Says(7, 7, Silently(OntoTheShore, 6))},
+    {SHORE, Asks(0, 2, {47, {48, 49, 50}, 3,
+                        {Speak(SQUIRREL_LABEL, 52, SHOWN_LONG), Speak(SQUIRREL_LABEL, 53, SHOWN_MEDIUM),
+                         Speak(SQUIRREL_LABEL, 54, SHOWN_SHORT)}})},
+    {SHORE, Asks(3, 3, {47, {49, 50}, 2,
+                        {SpeakThen(SQUIRREL_LABEL, 55, SHOWN_MEDIUM, 5, 2),   // it gladly comes
+                         Speak(SQUIRREL_LABEL, 54, SHOWN_SHORT)}})},
+    {SHORE, HandsOver(5, 5, 6, ITEM_SQUIRREL)},
+    {SHORE, Says(6, 6, Line(56, SHOWN_SHORT))},   // the trap stays
+    {ELSEWHERE, Says(LOWEST, HIGHEST, JUST_ENDS)},
+};
 
 constexpr LocationHotspot HOTSPOTS[] = {
-    {1, nullptr, SCREEN_KINGDOM_MAP}, {2, Duck, 0},     {3, Stones, 0}, {4, Cobra, 0},
-    {5, Platform, 0},                 {6, Piranhas, 0}, {7, Reeds, 0},  {8, Trap, 0},
+    {1, nullptr, SCREEN_KINGDOM_MAP},
+    {2, Object<DUCK, DUCK_LOOKS, DUCK_USES>, 0},
+    {3, ObjectByPlace<STONES, STONES_LOOKS, STONES_USES>, 0},
+    {4, Object<COBRA, COBRA_LOOKS, COBRA_USES>, 0},
+    {5, ObjectByPlace<PLATFORM, PLATFORM_LOOKS, PLATFORM_USES>, 0},
+    {6, ObjectByPlace<PIRANHAS, PIRANHAS_LOOKS, PIRANHAS_USES>, 0},
+    {7, Object<REEDS, REEDS_LOOKS, REEDS_USES>, 0},
+    {8, ObjectByPlace<TRAP, TRAP_LOOKS, TRAP_USES>, 0},
 };
 
 // ---------------------------------------------------------------- mode 1
 
-void KnifeOnTheCobra(const ScriptRun& run, int) {
-    if (ItemStep() == 0 && State(run, COBRA) >= 7)
-        ShowRemark(run, REMARK_WRONG_ITEM_USE);
-    else
-        AnswerTheItem(run, 57, SHOWN_MEDIUM);
-}
-void KnifeOnThePiranhas(const ScriptRun& run, int) { AnswerTheItem(run, 58, SHOWN_LONG); }
-void ReedOnTheCobra(const ScriptRun& run, int) { AnswerTheItem(run, 59, SHOWN_LONG); }
-void JungleKnifeOnTheTrap(const ScriptRun& run, int) { AnswerTheItem(run, 63, SHOWN_LONG); }
-void FluteForThePiranhas(const ScriptRun& run, int) {
-    if (ItemStep() == 0) scriptHost.playSound(SOUND_FLUTE);
-    AnswerTheItemBySpeaker(run, PIRANHA_LABEL, 69, SHOWN_LONG);
-}
-
-constexpr SequenceLine DUCK_LINES[] = {{-1, 60, SHOWN_LONG, 1}, {-1, 61, SHOWN_LONG, 1}};
-constexpr SequenceLine CONTRAPTION_LINES[] = {{-1, 62, SHOWN_LONGER, 2}};
-constexpr SequenceLine UNSCREW_LINES[] = {{-1, 65, SHOWN_LONG, 1}, {-1, 66, SHOWN_LONG, 1}};
-constexpr SequenceLine FLUTE_LINES[] = {{-1, 67, SHOWN_LONG, 2}};
-constexpr SequenceLine BOWL_LINES[] = {{-1, 70, SHOWN_LONG, 2}};
-
+constexpr ItemStepRow REED_ON_THE_DUCK[] = {
+    Shows(LineThen(60, SHOWN_LONG, 1, 1)),   // knocked out
+    Shows(LineThen(61, SHOWN_LONG, 2, 1)),   // pocketed
+};
 // The reed stays with the hero.
 void DuckKnockedOut(const ScriptRun& run) {
-    SetState(run, DUCK, 3);
+    SetState(run, DUCK, DUCK_TAKEN);
     RedrawLocation(run);
     EndSilentStep();
     GiveItem(ITEM_DUCK);
 }
+
+constexpr ItemStepRow CONTRAPTION_ON_THE_STONES[] = {Shows(LineThen(62, SHOWN_LONGER, 1, 2))};
 void ContraptionLaid(const ScriptRun& run) {
     SetState(run, STONES, 2);
     EndItemSequence(run);
 }
+
+// Only from the left shore.
+bool OffTheShore(const ScriptRun&) { return Position() != ON_THE_SHORE; }
+constexpr ItemStepRow BROKEN_KNIFE_ON_THE_TRAP[] = {
+    Shows(LineThen(65, SHOWN_LONG, 1, 1)),   // a screwdriver
+    Shows(LineThen(66, SHOWN_LONG, 2, 1)),   // the squirrel free
+};
 void TrapUnscrewed(const ScriptRun& run) {
     SetState(run, TRAP, 3);
     EndItemSequence(run);
 }
+
+constexpr ItemStepRow FLUTE_FOR_THE_COBRA[] = {Shows(WithSound(LineThen(67, SHOWN_LONG, 1, 2), SOUND_FLUTE))};
 void CobraInATrance(const ScriptRun& run) {
     SetState(run, COBRA, 4);
     EndItemSequence(run);
 }
+
+constexpr ItemStepRow BOWL_IN_THE_POND[] = {Shows(LineThen(70, SHOWN_LONG, 1, 2))};
 void PiranhaCaught(const ScriptRun& run) {
     SetState(run, PIRANHAS, 2);
     EndItemSequence(run);
     GiveItem(ITEM_PIRANHA);
 }
 
-// Only while the duck is there.
-void ReedOnTheDuck(const ScriptRun& run, int) {
-    if (ItemStep() == 0 && State(run, DUCK) >= 3)
-        ShowRemark(run, REMARK_WRONG_ITEM_USE);
-    else
-        ItemSequence(run, DUCK_LINES, DuckKnockedOut);
-}
-void ContraptionOnTheStones(const ScriptRun& run, int) { ItemSequence(run, CONTRAPTION_LINES, ContraptionLaid); }
-// Only from the left shore.
-void BrokenKnifeOnTheTrap(const ScriptRun& run, int) {
-    if (ItemStep() == 0 && Position() != ON_THE_SHORE)
-        AnswerTheItem(run, 64, SHOWN_SHORT);
-    else
-        ItemSequence(run, UNSCREW_LINES, TrapUnscrewed);
-}
-void FluteForTheCobra(const ScriptRun& run, int) {
-    if (ItemStep() == 0) scriptHost.playSound(SOUND_FLUTE);
-    ItemSequence(run, FLUTE_LINES, CobraInATrance);
-}
-void BowlInThePond(const ScriptRun& run, int) { ItemSequence(run, BOWL_LINES, PiranhaCaught); }
-
 constexpr LocationItemRow ITEM_ROWS[] = {
-    {4, ITEM_JUNGLE_KNIFE, KnifeOnTheCobra},
-    {4, ITEM_BROKEN_KNIFE, KnifeOnTheCobra},
-    {6, ITEM_JUNGLE_KNIFE, KnifeOnThePiranhas},
-    {6, ITEM_BROKEN_KNIFE, KnifeOnThePiranhas},
-    {4, ITEM_REED, ReedOnTheCobra},
-    {2, ITEM_REED, ReedOnTheDuck},
-    {3, ITEM_WOODEN_CONTRAPTION, ContraptionOnTheStones},
-    {8, ITEM_JUNGLE_KNIFE, JungleKnifeOnTheTrap},
-    {8, ITEM_BROKEN_KNIFE, BrokenKnifeOnTheTrap},
-    {4, ITEM_FLUTE, FluteForTheCobra},
-    {6, ITEM_FLUTE, FluteForThePiranhas},
-    {6, ITEM_GLASS_BOWL, BowlInThePond},
+    {4, ITEM_JUNGLE_KNIFE, Until<COBRA, COBRA_TAKEN, Answers<Line(57, SHOWN_MEDIUM)>>},   // needed alive
+    {4, ITEM_BROKEN_KNIFE, Until<COBRA, COBRA_TAKEN, Answers<Line(57, SHOWN_MEDIUM)>>},
+    {6, ITEM_JUNGLE_KNIFE, Answers<Line(58, SHOWN_LONG)>},
+    {6, ITEM_BROKEN_KNIFE, Answers<Line(58, SHOWN_LONG)>},
+    {4, ITEM_REED, Answers<Line(59, SHOWN_LONG)>},
+    {2, ITEM_REED, Until<DUCK, DUCK_TAKEN, ItemRows<REED_ON_THE_DUCK, DuckKnockedOut>>},
+    {3, ITEM_WOODEN_CONTRAPTION, ItemRows<CONTRAPTION_ON_THE_STONES, ContraptionLaid>},
+    {8, ITEM_JUNGLE_KNIFE, Answers<Line(63, SHOWN_LONG)>},   // too pointed
+    {8, ITEM_BROKEN_KNIFE, Unless<OffTheShore, Line(64, SHOWN_SHORT), ItemRows<BROKEN_KNIFE_ON_THE_TRAP, TrapUnscrewed>>},
+    {4, ITEM_FLUTE, ItemRows<FLUTE_FOR_THE_COBRA, CobraInATrance>},
+    {6, ITEM_FLUTE, Answers<WithSound(Speak(PIRANHA_LABEL, 69, SHOWN_LONG), SOUND_FLUTE)>},   // the flute kept
+    {6, ITEM_GLASS_BOWL, ItemRows<BOWL_IN_THE_POND, PiranhaCaught>},
 };
 
 constexpr LocationScript SCRIPT = {
-    Hero, HOTSPOTS, static_cast<int>(std::size(HOTSPOTS)), ITEM_ROWS, static_cast<int>(std::size(ITEM_ROWS)),
+    HeroByPlace<HERO_LOOKS>, HOTSPOTS, static_cast<int>(std::size(HOTSPOTS)),
+    ITEM_ROWS,               static_cast<int>(std::size(ITEM_ROWS)),
 };
 
 }  // namespace pond
@@ -712,223 +616,168 @@ enum Entry : int {
     ELEPHANT = 175,   // 4: the bow cut; 6: refused; 10: granted; 11: fled
 };
 
+constexpr int LOLLIPOP = 3, BOW_CUT = 4, FAVOUR_GRANTED = 10, ELEPHANT_FLED = 11;
 constexpr int MAN_LABEL = 5, HERO_LABEL = 6, ELEPHANT_LABEL = 20;
-constexpr int ELEPHANT_FLED = 11;
 
-void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, SHOWN_SHORT); }
+// ---------------------------------------------------------------- mode 0
 
-constexpr RangeReply SHEATH_TALK[] = {
-    {0, 1, {-1, 4, SHOWN_LONG, 0, 2, false}},
-    {2, 2, {MAN_LABEL, 7, SHOWN_LONG, 0, 1, true}},
-    {3, 3, {HERO_LABEL, 8, SHOWN_LONG, 1, 4, false}},
-    {4, 4, {MAN_LABEL, 9, SHOWN_LONG, 1, 5, false}},
-    {6, 6, {-1, 10, SHOWN_SHORT, 0, -1, true}},
+constexpr Reply SHEATH_LOOKS[] = {LineBack(1, SHOWN_LONG, 1, 1), Line(1, SHOWN_LONG), NO_REPLY,
+                                  Line(2, SHOWN_MEDIUM),   // a lollipop in it
+                                  NO_REPLY, NO_REPLY, Line(3, SHOWN_SHORT)};
+constexpr Step SHEATH_USES[] = {
+    Says(0, 1, LineThen(4, SHOWN_LONG, 2)),                   // about to snatch the knife
+    Says(2, 2, SpeakBack(MAN_LABEL, 7, SHOWN_LONG, 1)),       // he forbids it
+    Says(3, 3, SpeakThen(HERO_LABEL, 8, SHOWN_LONG, 4, 1)),   // the lollipop asked for
+    Says(4, 4, SpeakThen(MAN_LABEL, 9, SHOWN_LONG, 5, 1)),
+    HandsOver(5, 5, 6, ITEM_LOLLIPOP),
+    Says(6, 6, Line(10, SHOWN_SHORT)),
 };
 
-void Sheath(const ScriptRun& run, int) {
-    const int16_t state = State(run, SHEATH);
-    if (Looking()) {
-        if (Untouched(state))
-            LookOnce(run, SHEATH, 1, SHOWN_LONG);
-        else if (state == 3)
-            ShowScreenLineAndEnd(run, 2, SHOWN_MEDIUM);
-        else if (state == 6)
-            ShowScreenLineAndEnd(run, 3, SHOWN_SHORT);
-        else
-            ShowRemark(run, REMARK_NOTHING_THERE);
-    } else if (state == 5) {
-        HandOver(run, SHEATH, 6, ITEM_LOLLIPOP);
-    } else if (!ReplyInRange(run, SHEATH, SHEATH_TALK)) {
-        ShowRemark(run, REMARK_USELESS_ACTION);
-    }
-}
-
-// The man's boast, and what the elephant answers when he asks who is king.
-constexpr RangeReply MAN_TALK[] = {
-    {2, 2, {MAN_LABEL, 19, SHOWN_MEDIUM, 0, 3, false}},
-    {3, 3, {ELEPHANT_LABEL, 21, SHOWN_SHORT, 0, 1, true}},
-    {5, 5, {MAN_LABEL, 19, SHOWN_MEDIUM, 0, 6, false}},
-    {7, 7, {HERO_LABEL, 24, SHOWN_LONGER, 1, 8, false}},
-    {8, 8, {MAN_LABEL, 25, SHOWN_MEDIUM, 1, 9, false}},
-    {10, 10, {MAN_LABEL, 26, SHOWN_LONG, 0, -1, true}},
+constexpr Reply MAN_LOOKS[] = {
+    LineBack(11, SHOWN_LONG, 1, 1), Line(11, SHOWN_LONG), NO_REPLY, NO_REPLY,
+    Line(11, SHOWN_LONG),                                   // 4: with his lollipop
+    NO_REPLY, NO_REPLY, Line(12, SHOWN_MEDIUM),             // 7: hailed king
+    NO_REPLY, NO_REPLY, Line(12, SHOWN_MEDIUM),             // 10: without his comb
 };
 
-void WhoIsKing(const ScriptRun& run) {
-    const int16_t elephant = State(run, ELEPHANT);
-    if (elephant >= 10) {
-        ShowSpeakerLine(run, ELEPHANT_LABEL, 23, SHOWN_MEDIUM);
-        scriptHost.addScore(1);
-        SetState(run, MAN, 7);
-    } else {
-        ShowSpeakerLine(run, ELEPHANT_LABEL, elephant < 2 ? 21 : 22, elephant < 2 ? SHOWN_SHORT : SHOWN_MEDIUM);
-        SetState(run, MAN, 4);
-    }
-    scriptHost.endInteraction();
-}
+// Who is king, as the elephant answers it by its own progress: it only hums
+// while its trunk is tied, names another king until it has granted the
+// favour, and then hails the man.
+constexpr RangeReply WHO_IS_KING[] = {
+    {LOWEST, 1, AlsoSetting(Speak(ELEPHANT_LABEL, 21, SHOWN_SHORT), MAN, 4)},
+    {2, FAVOUR_GRANTED - 1, AlsoSetting(Speak(ELEPHANT_LABEL, 22, SHOWN_MEDIUM), MAN, 4)},
+    {FAVOUR_GRANTED, HIGHEST, AlsoSetting(SpeakBack(ELEPHANT_LABEL, 23, SHOWN_MEDIUM, KEEP, 1), MAN, 7)},
+};
+void TheElephantSaysWhoIsKing(const ScriptRun& run) { ReplyInRange(run, ELEPHANT, WHO_IS_KING); }
 
-void AskTheMan(const ScriptRun& run, int16_t state) {
-    if (Untouched(state)) {
-        switch (AskScreenQuestion4(run, 13, 14, 15, 16, 17)) {
-            case 1:
-                ShowSpeakerLine(run, MAN_LABEL, 18, SHOWN_LONG);
-                SetState(run, MAN, 2);
-                break;
-            case 2: ShowSpeakerLineAndEnd(run, MAN_LABEL, 27, SHOWN_MEDIUM); break;
-            case 3: ShowSpeakerLineAndEnd(run, MAN_LABEL, 28, SHOWN_MEDIUM); break;
-            case 4: ShowSpeakerLineAndEnd(run, MAN_LABEL, 29, SHOWN_MEDIUM); break;
-            default: break;
-        }
-    } else {   // the knife is a lollipop: no more asking about his weapon
-        switch (AskScreenQuestion3(run, 13, 14, 16, 17)) {
-            case 1:
-                ShowSpeakerLine(run, MAN_LABEL, 18, SHOWN_LONG);
-                SetState(run, MAN, 5);
-                break;
-            case 2: ShowSpeakerLineAndEnd(run, MAN_LABEL, 28, SHOWN_MEDIUM); break;
-            case 3: ShowSpeakerLineAndEnd(run, MAN_LABEL, 29, SHOWN_MEDIUM); break;
-            default: break;
-        }
-    }
-}
+constexpr Step MAN_USES[] = {
+    Asks(0, 1, {13, {14, 15, 16, 17}, 4,
+                {SpeakThen(MAN_LABEL, 18, SHOWN_LONG, 2),   // he commands the animals
+                 Speak(MAN_LABEL, 27, SHOWN_MEDIUM), Speak(MAN_LABEL, 28, SHOWN_MEDIUM),
+                 Speak(MAN_LABEL, 29, SHOWN_MEDIUM)}}),
+    Says(2, 2, SpeakThen(MAN_LABEL, 19, SHOWN_MEDIUM, 3)),   // who is king?
+    Says(3, 3, SpeakBack(ELEPHANT_LABEL, 21, SHOWN_SHORT, 1)),
+    // The knife is a lollipop: no more asking about his weapon.
+    Asks(4, 4, {13, {14, 16, 17}, 3,
+                {SpeakThen(MAN_LABEL, 18, SHOWN_LONG, 5), Speak(MAN_LABEL, 28, SHOWN_MEDIUM),
+                 Speak(MAN_LABEL, 29, SHOWN_MEDIUM)}}),
+    Says(5, 5, SpeakThen(MAN_LABEL, 19, SHOWN_MEDIUM, 6)),
+    Says(6, 6, Silently(TheElephantSaysWhoIsKing)),
+    Says(7, 7, SpeakThen(HERO_LABEL, 24, SHOWN_LONGER, 8, 1)),   // a gift asked for
+    Says(8, 8, SpeakThen(MAN_LABEL, 25, SHOWN_MEDIUM, 9, 1)),    // his comb
+    HandsOver(9, 9, 10, ITEM_COMB),
+    Says(10, 10, Speak(MAN_LABEL, 26, SHOWN_LONG)),
+};
 
-void Man(const ScriptRun& run, int) {
-    const int16_t state = State(run, MAN);
-    if (Looking()) {
-        if (Untouched(state))
-            LookOnce(run, MAN, 11, SHOWN_LONG);
-        else if (state == 4)
-            ShowScreenLineAndEnd(run, 11, SHOWN_LONG);
-        else if (state == 7 || state == 10)
-            ShowScreenLineAndEnd(run, 12, SHOWN_MEDIUM);
-        else
-            ShowRemark(run, REMARK_NOTHING_THERE);
-    } else if (Untouched(state) || state == 4) {
-        AskTheMan(run, state);
-    } else if (state == 6) {
-        WhoIsKing(run);
-    } else if (state == 9) {
-        HandOver(run, MAN, 10, ITEM_COMB);
-    } else if (!ReplyInRange(run, MAN, MAN_TALK)) {
-        ShowRemark(run, REMARK_USELESS_ACTION);
-    }
-}
-
-constexpr RangeReply ELEPHANT_TALK[] = {
-    {0, 1, {HERO_LABEL, 32, SHOWN_MEDIUM, 0, 2, false}},
-    {2, 2, {ELEPHANT_LABEL, 21, SHOWN_SHORT, 0, 3, false}},
-    {3, 3, {HERO_LABEL, 33, SHOWN_MEDIUM, 0, 1, true}},
-    {5, 5, {ELEPHANT_LABEL, 41, SHOWN_MEDIUM, 1, 6, true}},
-    {7, 7, {ELEPHANT_LABEL, 42, SHOWN_SHORT, 1, 8, false}},
-    {8, 8, {HERO_LABEL, 43, SHOWN_LONG, 1, 9, false}},
-    {9, 9, {ELEPHANT_LABEL, 44, SHOWN_SHORT, 1, 10, true}},
+constexpr Reply ELEPHANT_LOOKS[] = {
+    LineBack(30, SHOWN_MEDIUM, 1, 1), Line(30, SHOWN_MEDIUM), NO_REPLY, NO_REPLY,
+    Line(31, SHOWN_MEDIUM),                                 // 4: it can talk at last
+    NO_REPLY, Line(31, SHOWN_MEDIUM),                       // 6: refused
+    NO_REPLY, NO_REPLY, NO_REPLY, Line(31, SHOWN_MEDIUM),   // 10: granted
 };
 
 // The talk once its trunk is free: the monkey, the man, and (until it has
-// given in) the favour.
-void AskTheElephant(const ScriptRun& run, int16_t state) {
-    const int answer = state == 10 ? AskScreenQuestion(run, 34, 35, 36) : AskScreenQuestion3(run, 34, 35, 36, 37);
-    switch (answer) {
-        case 1: ShowSpeakerLineAndEnd(run, ELEPHANT_LABEL, 38, SHOWN_LONG); break;
-        case 2: ShowSpeakerLineAndEnd(run, ELEPHANT_LABEL, 39, SHOWN_MEDIUM); break;
-        case 3:
-            ShowSpeakerLine(run, HERO_LABEL, 40, SHOWN_LONG);
-            scriptHost.addScore(1);
-            SetState(run, ELEPHANT, state == 4 ? 5 : 7);
-            break;
-        default: break;
-    }
+// given in) the favour, which moves the entry on to `asked`.
+constexpr Reply THE_FAVOUR_AGAIN = SpeakThen(HERO_LABEL, 40, SHOWN_LONG, 7, 1);
+constexpr Question TheFavour(Reply asked) {
+    return {34, {35, 36, 37}, 3,
+            {Speak(ELEPHANT_LABEL, 38, SHOWN_LONG), Speak(ELEPHANT_LABEL, 39, SHOWN_MEDIUM), asked}};
+}
+// Once granted the favour is no longer offered; an answer past the two
+// shown is still taken as the favour asked again.
+constexpr Question ONCE_GRANTED = {34, {35, 36}, 2, {}};
+constexpr Reply ONCE_GRANTED_REPLIES[] = {Speak(ELEPHANT_LABEL, 38, SHOWN_LONG), Speak(ELEPHANT_LABEL, 39, SHOWN_MEDIUM),
+                                          THE_FAVOUR_AGAIN};
+void AskTheGrantedElephant(const ScriptRun& run) {
+    SayAnswer(run, ELEPHANT, Ask(run, ONCE_GRANTED), ONCE_GRANTED_REPLIES);
 }
 
-void Elephant(const ScriptRun& run, int) {
-    const int16_t state = State(run, ELEPHANT);
-    if (Looking()) {
-        if (Untouched(state))
-            LookOnce(run, ELEPHANT, 30, SHOWN_MEDIUM);
-        else if (state == 4 || state == 6 || state == 10)
-            ShowScreenLineAndEnd(run, 31, SHOWN_MEDIUM);
-        else
-            ShowRemark(run, REMARK_NOTHING_THERE);
-    } else if (state == 4 || state == 6 || state == 10) {
-        AskTheElephant(run, state);
-    } else if (!ReplyInRange(run, ELEPHANT, ELEPHANT_TALK)) {
-        ShowRemark(run, REMARK_USELESS_ACTION);
-    }
-}
+constexpr Step ELEPHANT_USES[] = {
+    Says(0, 1, SpeakThen(HERO_LABEL, 32, SHOWN_MEDIUM, 2)),   // greeted
+    Says(2, 2, SpeakThen(ELEPHANT_LABEL, 21, SHOWN_SHORT, 3)),
+    Says(3, 3, SpeakBack(HERO_LABEL, 33, SHOWN_MEDIUM, 1)),
+    Asks(4, 4, TheFavour(SpeakThen(HERO_LABEL, 40, SHOWN_LONG, 5, 1))),
+    Says(5, 5, SpeakBack(ELEPHANT_LABEL, 41, SHOWN_MEDIUM, 6, 1)),   // no: it would go to his head
+    Asks(6, 6, TheFavour(THE_FAVOUR_AGAIN)),
+    Says(7, 7, SpeakThen(ELEPHANT_LABEL, 42, SHOWN_SHORT, 8, 1)),
+    Says(8, 8, SpeakThen(HERO_LABEL, 43, SHOWN_LONG, 9, 1)),          // he pleads for the man
+    Says(9, 9, SpeakBack(ELEPHANT_LABEL, 44, SHOWN_SHORT, FAVOUR_GRANTED, 1)),
+    Says(FAVOUR_GRANTED, FAVOUR_GRANTED, Silently(AskTheGrantedElephant)),
+};
 
 // The way in (hotspot 2, inside the elephant's rectangle) is there only once
 // the elephant has fled; before that a tap there is the elephant's.
 constexpr LocationHotspot HOTSPOTS_ELEPHANT_THERE[] = {
-    {1, nullptr, SCREEN_KINGDOM_MAP}, {3, Sheath, 0}, {4, Man, 0}, {5, Elephant, 0}, {6, Plain, 0}, {7, Plain, 0},
+    {1, nullptr, SCREEN_KINGDOM_MAP},
+    {3, Object<SHEATH, SHEATH_LOOKS, SHEATH_USES>, 0},
+    {4, Object<MAN, MAN_LOOKS, MAN_USES>, 0},
+    {5, Object<ELEPHANT, ELEPHANT_LOOKS, ELEPHANT_USES>, 0},
+    {6, Plain, 0},
+    {7, Plain, 0},
 };
 constexpr LocationHotspot HOTSPOTS_WAY_OPEN[] = {
-    {1, nullptr, SCREEN_KINGDOM_MAP}, {2, nullptr, SCREEN_WOODS_MIDDLE}, {3, Sheath, 0}, {4, Man, 0},
-    {5, Elephant, 0},                 {6, Plain, 0},                      {7, Plain, 0},
+    {1, nullptr, SCREEN_KINGDOM_MAP},
+    {2, nullptr, SCREEN_WOODS_MIDDLE},
+    {3, Object<SHEATH, SHEATH_LOOKS, SHEATH_USES>, 0},
+    {4, Object<MAN, MAN_LOOKS, MAN_USES>, 0},
+    {5, Object<ELEPHANT, ELEPHANT_LOOKS, ELEPHANT_USES>, 0},
+    {6, Plain, 0},
+    {7, Plain, 0},
 };
 
 // ---------------------------------------------------------------- mode 1
 
-void WandOnTheMan(const ScriptRun& run, int) { AnswerTheItemBySpeaker(run, MAN_LABEL, 53, SHOWN_MEDIUM); }
-void WandOnTheElephant(const ScriptRun& run, int) { AnswerTheItem(run, 54, SHOWN_MEDIUM); }
-void BrokenKnifeOnTheRock(const ScriptRun& run, int) { AnswerTheItem(run, 56, SHOWN_SHORT); }
-void FlintsOnTheTrees(const ScriptRun& run, int) { AnswerTheItem(run, 61, SHOWN_LONG); }
-
-constexpr SequenceLine SPELL_LINES[] = {{-1, 49, SHOWN_MEDIUM, 1}, {-1, 51, SHOWN_SHORT, 1}, {-1, 52, SHOWN_MEDIUM, 1}};
-constexpr SequenceLine ROCK_LINES[] = {{-1, 55, SHOWN_LONGER, 1}};
-constexpr SequenceLine BOW_LINES[] = {{-1, 57, SHOWN_MEDIUM, 1}};
-constexpr SequenceLine MOUSE_LINES[] = {{-1, 58, SHOWN_LONG, 1}, {ELEPHANT_LABEL, 59, SHOWN_SHORT, 1}, {-1, 60, SHOWN_MEDIUM, 1}};
-
+// Once is enough: after the lollipop the wand is only refused.
+bool KnifeBewitchedOnce(const ScriptRun& run) { return State(run, SHEATH) >= LOLLIPOP; }
+constexpr ItemStepRow WAND_ON_THE_SHEATH[] = {
+    Shows(LineThen(49, SHOWN_MEDIUM, 1, 1)),                                 // the wand points
+    Shows(WithSound(LineThen(51, SHOWN_SHORT, 2, 1), SOUND_SPELL_KNIFE)),   // the magic words
+    Shows(LineThen(52, SHOWN_MEDIUM, 3, 1)),                                 // a lollipop
+};
 // The wand stays with the hero.
 void KnifeBewitched(const ScriptRun& run) {
-    SetState(run, SHEATH, 3);
+    SetState(run, SHEATH, LOLLIPOP);
     SetState(run, MAN, 4);
     RedrawLocation(run);
     EndSilentStep();
 }
+
+constexpr ItemStepRow KNIFE_ON_THE_ROCK[] = {Shows(LineThen(55, SHOWN_LONGER, 1, 1))};   // the tip breaks off
 void KnifeBroken(const ScriptRun& run) {
     EndItemSequence(run);
     GiveItem(ITEM_BROKEN_KNIFE);
 }
+
+// Only while the bow is on its trunk.
+constexpr ItemStepRow KNIFE_ON_THE_BOW[] = {Shows(LineThen(57, SHOWN_MEDIUM, 1, 1))};
 // The knife stays with the hero.
 void BowCut(const ScriptRun& run) {
-    SetState(run, ELEPHANT, 4);
+    SetState(run, ELEPHANT, BOW_CUT);
     RedrawLocation(run);
     EndSilentStep();
 }
+
+constexpr ItemStepRow MOUSE_FOR_THE_ELEPHANT[] = {
+    Shows(LineThen(58, SHOWN_LONG, 1, 1)),
+    Shows(SpeakThen(ELEPHANT_LABEL, 59, SHOWN_SHORT, 2, 1)),   // panic
+    Shows(LineThen(60, SHOWN_MEDIUM, 3, 1)),                   // it flees
+};
 void ElephantFled(const ScriptRun& run) {
     SetState(run, ENTRY_ELEPHANT_GONE, 1);
     SetState(run, ELEPHANT, ELEPHANT_FLED);
     EndItemSequence(run);
 }
 
-// Once is enough: after the lollipop the wand is only refused.
-void WandOnTheSheath(const ScriptRun& run, int) {
-    if (ItemStep() == 0 && State(run, SHEATH) >= 3) {
-        AnswerTheItem(run, 50, SHOWN_LONG);
-        return;
-    }
-    if (ItemStep() == 1) scriptHost.playSound(SOUND_SPELL_KNIFE);
-    ItemSequence(run, SPELL_LINES, KnifeBewitched);
-}
-void JungleKnifeOnTheRock(const ScriptRun& run, int) { ItemSequence(run, ROCK_LINES, KnifeBroken); }
-// Only while the bow is on its trunk.
-void KnifeOnTheElephant(const ScriptRun& run, int) {
-    if (ItemStep() == 0 && State(run, ELEPHANT) >= 4)
-        ShowRemark(run, REMARK_WRONG_ITEM_USE);
-    else
-        ItemSequence(run, BOW_LINES, BowCut);
-}
-void MouseOnTheElephant(const ScriptRun& run, int) { ItemSequence(run, MOUSE_LINES, ElephantFled); }
-
 constexpr LocationItemRow ITEM_ROWS[] = {
-    {3, ITEM_WITCH_WAND, WandOnTheSheath},
-    {4, ITEM_WITCH_WAND, WandOnTheMan},
-    {5, ITEM_WITCH_WAND, WandOnTheElephant},
-    {6, ITEM_JUNGLE_KNIFE, JungleKnifeOnTheRock},
-    {6, ITEM_BROKEN_KNIFE, BrokenKnifeOnTheRock},
-    {5, ITEM_JUNGLE_KNIFE, KnifeOnTheElephant},
-    {5, ITEM_BROKEN_KNIFE, KnifeOnTheElephant},
-    {5, ITEM_MOUSE, MouseOnTheElephant},
-    {7, ITEM_FLINTS, FlintsOnTheTrees},
+    {3, ITEM_WITCH_WAND, Unless<KnifeBewitchedOnce, Line(50, SHOWN_LONG), ItemRows<WAND_ON_THE_SHEATH, KnifeBewitched>>},
+    {4, ITEM_WITCH_WAND, Answers<Speak(MAN_LABEL, 53, SHOWN_MEDIUM)>},
+    {5, ITEM_WITCH_WAND, Answers<Line(54, SHOWN_MEDIUM)>},
+    {6, ITEM_JUNGLE_KNIFE, ItemRows<KNIFE_ON_THE_ROCK, KnifeBroken>},
+    {6, ITEM_BROKEN_KNIFE, Answers<Line(56, SHOWN_SHORT)>},
+    {5, ITEM_JUNGLE_KNIFE, Until<ELEPHANT, BOW_CUT, ItemRows<KNIFE_ON_THE_BOW, BowCut>>},
+    {5, ITEM_BROKEN_KNIFE, Until<ELEPHANT, BOW_CUT, ItemRows<KNIFE_ON_THE_BOW, BowCut>>},
+    {5, ITEM_MOUSE, ItemRows<MOUSE_FOR_THE_ELEPHANT, ElephantFled>},
+    {7, ITEM_FLINTS, Answers<Line(61, SHOWN_LONG)>},   // caught setting fire to the woods
 };
 
 constexpr LocationScript SCRIPT_ELEPHANT_THERE = {
@@ -957,187 +806,98 @@ enum Entry : int {
     LADDER = 188,
 };
 
+constexpr int ROPE_TAKEN = 5;
+
 constexpr int16_t ON_THE_GROUND = 0, ON_THE_LADDER = 1;
+constexpr int GROUND = Standing(ON_THE_GROUND), UP_THE_LADDER = Standing(ON_THE_LADDER);
+constexpr int ELSEWHERE = ~(GROUND | UP_THE_LADDER);
+
 constexpr int HERO_LABEL = 54, SQUIRREL_LABEL = 56;
 
-void Hero(const ScriptRun& run, int) {
-    if (Looking() && Position() != ON_THE_GROUND && Position() != ON_THE_LADDER)
-        scriptHost.endInteraction();
-    else if (Position() == ON_THE_LADDER)
-        LookOrUseHero(run, 1, SHOWN_MEDIUM);
-    else
-        LookOrUseHero(run, 0, SHOWN_SHORT);
+void ClimbUp(const ScriptRun&) {
+    Position() = ON_THE_LADDER;
+    steps::MoveHero({61, 101});
+}
+void JumpDown(const ScriptRun&) {
+    Position() = ON_THE_GROUND;
+    steps::MoveHero({112, 198});
 }
 
-void AskAtTheWell(const ScriptRun& run, int16_t state) {
-    if (Untouched(state)) {
-        switch (AskScreenQuestion3(run, 4, 5, 6, 7)) {
-            case 1: ShowScreenLineAndEnd(run, 8, SHOWN_SHORT); break;
-            case 2:
-                ShowScreenLine(run, 9, SHOWN_SHORT);
-                SetState(run, WELL, 2);
-                break;
-            case 3: ShowScreenLineAndEnd(run, 10, SHOWN_MEDIUM); break;
-            default: break;
-        }
-    } else if (state == 2) {
-        switch (AskScreenQuestion3(run, 11, 12, 13, 7)) {
-            case 1:
-                ShowScreenLineAndEnd(run, 14, SHOWN_MEDIUM);
-                SetState(run, WELL, 1);
-                break;
-            case 2:
-                ShowScreenLineAndEnd(run, 15, SHOWN_SHORT);
-                SetState(run, WELL, 1);
-                break;
-            case 3:
-                ShowScreenLine(run, 16, SHOWN_MEDIUM);
-                SetState(run, WELL, 3);
-                break;
-            default: break;
-        }
-    } else {
-        switch (AskScreenQuestion3(run, 17, 18, 19, 20)) {
-            case 1:
-                ShowScreenLineAndEnd(run, 21, SHOWN_MEDIUM);
-                SetState(run, WELL, 1);
-                break;
-            case 2:
-                ShowScreenLine(run, 22, SHOWN_LONG);
-                scriptHost.addScore(3);
-                SetState(run, WELL, 4);
-                break;
-            case 3:
-                ShowScreenLineAndEnd(run, 23, SHOWN_LONG);
-                SetState(run, WELL, 1);
-                break;
-            default: break;
-        }
-    }
-}
+// ---------------------------------------------------------------- mode 0
 
-void Well(const ScriptRun& run, int) {
-    const int16_t state = State(run, WELL);
-    if (Looking()) {
-        if (Untouched(state))
-            LookOnce(run, WELL, 2, SHOWN_LONG);
-        else if (state == 5)
-            ShowScreenLineAndEnd(run, 3, SHOWN_SHORT);
-        else
-            ShowRemark(run, REMARK_NOTHING_THERE);
-    } else if (state >= 0 && state <= 3) {
-        AskAtTheWell(run, state);
-    } else if (state == 4) {
-        HandOver(run, WELL, 5, ITEM_ROPE);
-    } else if (state == 5) {
-        ShowScreenLineAndEnd(run, 24, SHOWN_LONG);
-    } else {
-        ShowRemark(run, REMARK_USELESS_ACTION);
-    }
-}
+constexpr Reply HERO_LOOKS[] = {Line(0, SHOWN_SHORT), Line(1, SHOWN_MEDIUM)};
 
-constexpr RangeReply WOOD_TRIES[] = {
-    {0, 1, {-1, 27, SHOWN_MEDIUM, 0, 2, false}},
-    {2, 2, {-1, 28, SHOWN_LONG, 0, 1, true}},
-    {3, 3, {-1, 29, SHOWN_SHORT, 0, -1, true}},
+constexpr Reply WELL_LOOKS[] = {LineBack(2, SHOWN_LONG, 1, 1), Line(2, SHOWN_LONG), NO_REPLY, NO_REPLY, NO_REPLY,
+                                Line(3, SHOWN_SHORT)};   // no rope now
+constexpr Step WELL_USES[] = {
+    Asks(0, 1, {4, {5, 6, 7}, 3, {Line(8, SHOWN_SHORT), LineThen(9, SHOWN_SHORT, 2), Line(10, SHOWN_MEDIUM)}}),
+    // Pulling the rope.
+    Asks(2, 2, {11, {12, 13, 7}, 3,
+                {LineBack(14, SHOWN_MEDIUM, 1), LineBack(15, SHOWN_SHORT, 1), LineThen(16, SHOWN_MEDIUM, 3)}}),
+    // Trying the knot: untying it is three points.
+    Asks(3, 3, {17, {18, 19, 20}, 3,
+                {LineBack(21, SHOWN_MEDIUM, 1), LineThen(22, SHOWN_LONG, 4, 3), LineBack(23, SHOWN_LONG, 1)}}),
+    HandsOver(4, 4, ROPE_TAKEN, ITEM_ROPE),
+    Says(ROPE_TAKEN, ROPE_TAKEN, Line(24, SHOWN_LONG)),
 };
 
-void Wood(const ScriptRun& run, int) {
-    const int16_t state = State(run, WOOD);
-    if (Looking()) {
-        if (state == 3)
-            ShowScreenLineAndEnd(run, 26, SHOWN_SHORT);
-        else
-            LookOnce(run, WOOD, 25, SHOWN_LONGER);
-    } else if (!ReplyInRange(run, WOOD, WOOD_TRIES)) {
-        ShowRemark(run, REMARK_USELESS_ACTION);
-    }
-}
+constexpr Reply WOOD_LOOKS[] = {LineBack(25, SHOWN_LONGER, 1, 1), Line(25, SHOWN_LONGER), NO_REPLY,
+                                Line(26, SHOWN_SHORT)};
+constexpr Step WOOD_USES[] = {
+    Says(0, 1, LineThen(27, SHOWN_MEDIUM, 2)),   // about to take some
+    Says(2, 2, LineBack(28, SHOWN_LONG, 1)),     // stuck together: a saw is needed
+    Says(3, 3, Line(29, SHOWN_SHORT)),
+};
 
-void TreeHouse(const ScriptRun& run, int) {
-    const int16_t state = State(run, TREE_HOUSE);
-    if (Looking()) {
-        if (state == 3)
-            ShowScreenLineAndEnd(run, 31, SHOWN_LONGER);
-        else
-            LookOnce(run, TREE_HOUSE, 30, SHOWN_LONGER);
-        return;
-    }
-    if (Untouched(state) && Position() == ON_THE_GROUND) {
-        ShowScreenLineAndEnd(run, 32, SHOWN_MEDIUM);   // climb the ladder first
-    } else if (Untouched(state) && Position() == ON_THE_LADDER) {
-        switch (AskScreenQuestion3(run, 33, 34, 35, 36)) {
-            case 1: ShowScreenLineAndEnd(run, 37, SHOWN_LONG); break;
-            case 2: ShowScreenLineAndEnd(run, 38, SHOWN_LONG); break;
-            case 3:
-                ShowScreenLine(run, 39, SHOWN_SHORT);
-                SetState(run, TREE_HOUSE, 2);
-                break;
-            default: break;
-        }
-    } else if (Untouched(state)) {
-        scriptHost.endInteraction();
-    } else if (state == 2) {
-        SetState(run, TREE_HOUSE, 1);
-        DamageWithLine(run, 40, SHOWN_LONG);
-        scriptHost.playSound(SOUND_PAIN);
-    } else if (state == 3) {
-        ShowScreenLineAndEnd(run, 41, SHOWN_LONG);
-    } else {
-        ShowRemark(run, REMARK_USELESS_ACTION);
-    }
-}
+constexpr Reply TREE_HOUSE_LOOKS[] = {LineBack(30, SHOWN_LONGER, 1, 1), Line(30, SHOWN_LONGER), NO_REPLY,
+                                      Line(31, SHOWN_LONGER)};
+constexpr PlaceRow TREE_HOUSE_USES[] = {
+    {GROUND, Says(0, 1, Line(32, SHOWN_MEDIUM))},   // climb the ladder first
+    {UP_THE_LADDER,
+     Asks(0, 1, {33, {34, 35, 36}, 3, {Line(37, SHOWN_LONG), Line(38, SHOWN_LONG), LineThen(39, SHOWN_SHORT, 2)}})},
+    {ELSEWHERE, Says(0, 1, JUST_ENDS)},
+    {ANYWHERE, Says(2, 2, SoundAfter(HurtBack(40, SHOWN_LONG, 1), SOUND_PAIN))},   // the hatch butted
+    {ANYWHERE, Says(3, 3, Line(41, SHOWN_LONG))},                                  // bad memories
+};
 
-void Ladder(const ScriptRun& run, int) {
-    if (Looking()) {
-        LookOnce(run, LADDER, 42, SHOWN_LONG);
-    } else if (!Untouched(State(run, LADDER))) {
-        ShowRemark(run, REMARK_USELESS_ACTION);
-    } else if (Position() == ON_THE_GROUND) {
-        ShowScreenLineAndEnd(run, 43, SHOWN_LONG);
-        MoveHero(ON_THE_LADDER, 61, 101);
-    } else if (Position() == ON_THE_LADDER) {
-        ShowScreenLineAndEnd(run, 44, SHOWN_SHORT);
-        MoveHero(ON_THE_GROUND, 112, 198);
-    } else {
-        scriptHost.endInteraction();
-    }
-}
+constexpr Reply LADDER_LOOKS[] = {LineBack(42, SHOWN_LONG, 1, 1), Line(42, SHOWN_LONG)};
+constexpr PlaceRow LADDER_USES[] = {
+    {GROUND, Says(0, 1, Then(Line(43, SHOWN_LONG), ClimbUp))},
+    {UP_THE_LADDER, Says(0, 1, Then(Line(44, SHOWN_SHORT), JumpDown))},
+    {ELSEWHERE, Says(0, 1, JUST_ENDS)},
+};
 
 constexpr LocationHotspot HOTSPOTS[] = {
-    {1, nullptr, SCREEN_WOODS_ENTRANCE}, {2, Well, 0},   {3, Wood, 0},  {4, TreeHouse, 0},
-    {5, Ladder, 0},                      {6, Plain, 0},  {7, Plain, 0},
+    {1, nullptr, SCREEN_WOODS_ENTRANCE},
+    {2, Object<WELL, WELL_LOOKS, WELL_USES>, 0},
+    {3, Object<WOOD, WOOD_LOOKS, WOOD_USES>, 0},
+    {4, ObjectByPlace<TREE_HOUSE, TREE_HOUSE_LOOKS, TREE_HOUSE_USES>, 0},
+    {5, ObjectByPlace<LADDER, LADDER_LOOKS, LADDER_USES>, 0},
+    {6, Plain, 0},
+    {7, Plain, 0},
 };
 
 // ---------------------------------------------------------------- mode 1
 
-void KnifeOnTheWell(const ScriptRun& run, int) {
-    if (ItemStep() == 0 && State(run, WELL) >= 5)
-        ShowRemark(run, REMARK_WRONG_ITEM_USE);
-    else
-        AnswerTheItem(run, 49, SHOWN_LONG);
-}
-void KnifeOnTheWood(const ScriptRun& run, int) { AnswerTheItem(run, 50, SHOWN_LONG); }
-void KnifeOnTheTreeHouse(const ScriptRun& run, int) {
-    if (Position() == ON_THE_LADDER)
-        AnswerTheItem(run, 53, SHOWN_LONG);
-    else
-        AnswerTheItem(run, 52, SHOWN_MEDIUM);
-}
-
-constexpr SequenceLine SAW_LINES[] = {{-1, 51, SHOWN_LONG, 2}};
-constexpr SequenceLine SQUIRREL_LINES[] = {
-    {HERO_LABEL, 55, SHOWN_MEDIUM, 1}, {SQUIRREL_LABEL, 57, SHOWN_LONG, 1}, {-1, 58, SHOWN_LONG, 1},
-    {-1, 59, SHOWN_LONG, 1},         {-1, 60, SHOWN_LONG, 1},             {-1, 61, SHOWN_MEDIUM, 1},
-};
-constexpr int LAUGHTER_STEP = 4;
-
+constexpr ItemStepRow SAW_ON_THE_WOOD[] = {Shows(LineThen(51, SHOWN_LONG, 1, 2))};
 void SticksCut(const ScriptRun& run) {
     SetState(run, WOOD, 3);
     EndItemSequence(run);
     GiveItem(ITEM_STICKS);
 }
 
+// The hatch is reached only from the rope ladder.
+bool OffTheLadder(const ScriptRun&) { return Position() != ON_THE_LADDER; }
+constexpr Reply CLIMB_FIRST = Line(52, SHOWN_MEDIUM);
+
+constexpr ItemStepRow SQUIRREL_AT_THE_HATCH[] = {
+    Shows(SpeakThen(HERO_LABEL, 55, SHOWN_MEDIUM, 1, 1)),
+    Shows(SpeakThen(SQUIRREL_LABEL, 57, SHOWN_LONG, 2, 1)),   // walnut wood: gladly
+    Shows(LineThen(58, SHOWN_LONG, 3, 1)),
+    Shows(LineThen(59, SHOWN_LONG, 4, 1)),                                 // the green crystal seen
+    Shows(WithSound(LineThen(60, SHOWN_LONG, 5, 1), SOUND_LAUGHTER)),
+    Shows(LineThen(61, SHOWN_MEDIUM, 6, 1)),                               // hidden
+};
 // The green crystal: the squirrel leaves quietly, and the story screen
 // carries on; its chain brings the hero back here and ends the item use.
 void HatchOpened(const ScriptRun& run) {
@@ -1147,30 +907,20 @@ void HatchOpened(const ScriptRun& run) {
     StoryJump(run, SCREEN_SQUIRREL_VIEW);
 }
 
-void SawOnTheWood(const ScriptRun& run, int) { ItemSequence(run, SAW_LINES, SticksCut); }
-// Only from the rope ladder.
-void SquirrelAtTheHatch(const ScriptRun& run, int) {
-    if (ItemStep() == 0 && Position() != ON_THE_LADDER) {
-        AnswerTheItem(run, 52, SHOWN_MEDIUM);
-        return;
-    }
-    if (ItemStep() == LAUGHTER_STEP) scriptHost.playSound(SOUND_LAUGHTER);
-    ItemSequence(run, SQUIRREL_LINES, HatchOpened);
-}
-
 constexpr LocationItemRow ITEM_ROWS[] = {
-    {2, ITEM_JUNGLE_KNIFE, KnifeOnTheWell},
-    {2, ITEM_BROKEN_KNIFE, KnifeOnTheWell},
-    {3, ITEM_JUNGLE_KNIFE, KnifeOnTheWood},
-    {3, ITEM_BROKEN_KNIFE, KnifeOnTheWood},
-    {3, ITEM_MAGIC_BOX_SAW, SawOnTheWood},
-    {4, ITEM_JUNGLE_KNIFE, KnifeOnTheTreeHouse},
-    {4, ITEM_BROKEN_KNIFE, KnifeOnTheTreeHouse},
-    {4, ITEM_SQUIRREL, SquirrelAtTheHatch},
+    {2, ITEM_JUNGLE_KNIFE, Until<WELL, ROPE_TAKEN, Answers<Line(49, SHOWN_LONG)>>},   // untie it rather
+    {2, ITEM_BROKEN_KNIFE, Until<WELL, ROPE_TAKEN, Answers<Line(49, SHOWN_LONG)>>},
+    {3, ITEM_JUNGLE_KNIFE, Answers<Line(50, SHOWN_LONG)>},   // a saw is needed
+    {3, ITEM_BROKEN_KNIFE, Answers<Line(50, SHOWN_LONG)>},
+    {3, ITEM_MAGIC_BOX_SAW, ItemRows<SAW_ON_THE_WOOD, SticksCut>},
+    {4, ITEM_JUNGLE_KNIFE, Unless<OffTheLadder, CLIMB_FIRST, Answers<Line(53, SHOWN_LONG)>>},
+    {4, ITEM_BROKEN_KNIFE, Unless<OffTheLadder, CLIMB_FIRST, Answers<Line(53, SHOWN_LONG)>>},
+    {4, ITEM_SQUIRREL, Unless<OffTheLadder, CLIMB_FIRST, ItemRows<SQUIRREL_AT_THE_HATCH, HatchOpened>>},
 };
 
 constexpr LocationScript SCRIPT = {
-    Hero, HOTSPOTS, static_cast<int>(std::size(HOTSPOTS)), ITEM_ROWS, static_cast<int>(std::size(ITEM_ROWS)),
+    HeroByPlace<HERO_LOOKS>, HOTSPOTS, static_cast<int>(std::size(HOTSPOTS)),
+    ITEM_ROWS,               static_cast<int>(std::size(ITEM_ROWS)),
 };
 
 }  // namespace middle

@@ -2,6 +2,7 @@
 // middle of the woods, one run each, against the recorders: what the run
 // shows, scores, gives and enters, and the progress, the hero's position and
 // the interaction it leaves behind.
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "engine/game_page.h"
 #include "engine/panel.h"
 #include "engine/screen_ids.h"
+#include "engine/script_host.h"
 #include "row_fixture.h"
 #include "script_fixture.h"
 #include "scripts/screen_scripts.h"
@@ -201,6 +203,10 @@ const Row WITCH_ROWS[] = {
      .calls = Give(34, ITEM_WITCH_WAND), .after = {{169, 3}}, .itemStepAfter = 0, .verbModeAfter = true},
     {.what = "the duck on the carpet", .screen = 34, .mode = ITEM, .item = ITEM_DUCK, .hits = {10},
      .calls = {"remark 3"}},
+    {.what = "the wand on the ball while a sequence runs", .screen = 34, .mode = ITEM, .item = ITEM_WITCH_WAND,
+     .hits = {2}, .itemStep = 1, .calls = {}, .itemStepAfter = 0, .verbModeAfter = true},
+    {.what = "the comb past its change", .screen = 34, .mode = ITEM, .item = ITEM_COMB, .hits = {10}, .itemStep = 3,
+     .calls = {}, .itemStepAfter = 0, .verbModeAfter = true},
     {.what = "an item on the hero", .screen = 34, .mode = ITEM, .item = ITEM_DUCK, .hits = {HERO},
      .calls = {"self 82"}},
     {.what = "the empty hand", .screen = 34, .mode = ITEM, .item = 0, .hits = {}, .calls = {"text M52 3", "end"}},
@@ -217,6 +223,8 @@ const Row POND_ROWS[] = {
     {.what = "the hero on the shore", .screen = 35, .verb = LOOK, .hits = {HERO}, .screenStep = SHORE,
      .calls = {"text S2 4", "end"}},
     {.what = "the hero used", .screen = 35, .hits = {HERO}, .screenStep = SHORE, .calls = {"text M61 4", "end"}},
+    {.what = "the hero nowhere the dock knows", .screen = 35, .verb = LOOK, .hits = {HERO}, .screenStep = 3,
+     .calls = {"end"}},
     {.what = "the way out looked at", .screen = 35, .verb = LOOK, .hits = {1, 5}, .calls = {"text M60 6", "end"}},
     {.what = "back to the map from the shore", .screen = 35, .hits = {1, 5}, .screenStep = SHORE, .calls = GoTo(17),
      .screenStepAfter = DOCK},
@@ -278,6 +286,10 @@ const Row POND_ROWS[] = {
      .screenStep = CONTRAPTION, .calls = {"text S30 6", "end"}},
     {.what = "the platform during the jump", .screen = 35, .verb = LOOK, .hits = {5}, .entries = {{181, 2}},
      .calls = {"remark 1"}},
+    {.what = "the platform from nowhere the dock knows", .screen = 35, .verb = LOOK, .hits = {5}, .screenStep = 3,
+     .calls = {"end"}},
+    {.what = "the platform used from nowhere the dock knows", .screen = 35, .hits = {5}, .screenStep = 3,
+     .calls = {"end"}},
     {.what = "on the platform already", .screen = 35, .hits = {5}, .calls = {"text S31 4", "end"}},
     {.what = "the jump to the platform", .screen = 35, .hits = {5}, .screenStep = CONTRAPTION, .calls = {"text S32 5"},
      .after = {{181, 2}}},
@@ -320,6 +332,10 @@ const Row POND_ROWS[] = {
      .calls = {"text S43 4", "end"}},
     {.what = "the trap during a jump", .screen = 35, .verb = LOOK, .hits = {8}, .entries = {{184, 4}},
      .calls = {"remark 1"}},
+    {.what = "the trap from nowhere the dock knows", .screen = 35, .verb = LOOK, .hits = {8}, .screenStep = 3,
+     .calls = {"remark 1"}},
+    {.what = "the trap used from nowhere the dock knows", .screen = 35, .hits = {8}, .entries = {{184, 5}},
+     .screenStep = 3, .calls = {"end"}},
     {.what = "the trap too far from the dock", .screen = 35, .hits = {8}, .entries = {{184, 3}},
      .calls = {"text S45 6", "end"}},
     {.what = "the jump to the shore", .screen = 35, .hits = {8}, .screenStep = CONTRAPTION, .calls = {"text S46 5"},
@@ -590,6 +606,8 @@ const Row MIDDLE_ROWS[] = {
     {.what = "the hero on the ladder", .screen = 37, .verb = LOOK, .hits = {HERO}, .screenStep = LADDER,
      .calls = {"text S1 5", "end"}},
     {.what = "the hero used", .screen = 37, .hits = {HERO}, .screenStep = LADDER, .calls = {"text M61 4", "end"}},
+    {.what = "the hero nowhere the woods know", .screen = 37, .verb = LOOK, .hits = {HERO}, .screenStep = 2,
+     .calls = {"end"}},
     {.what = "the way back looked at", .screen = 37, .verb = LOOK, .hits = {1}, .calls = {"text M60 6", "end"}},
     {.what = "back from the ladder", .screen = 37, .hits = {1}, .screenStep = LADDER, .calls = GoTo(36),
      .screenStepAfter = GROUND},
@@ -650,6 +668,7 @@ const Row MIDDLE_ROWS[] = {
      .calls = {"damage 1", "text S40 6", "end", Sound(SOUND_PAIN)}, .after = {{187, 1}}},
     {.what = "bad memories", .screen = 37, .hits = {4}, .entries = {{187, 3}}, .screenStep = LADDER,
      .calls = {"text S41 6", "end"}},
+    {.what = "the hatch from nowhere the woods know", .screen = 37, .hits = {4}, .screenStep = 2, .calls = {"end"}},
     {.what = "the ladder first", .screen = 37, .verb = LOOK, .hits = {5, 6}, .calls = {"text S42 6", "score 1", "end"},
      .after = {{188, 1}}},
     {.what = "up the ladder", .screen = 37, .hits = {5, 6, 7}, .calls = {"text S43 6", "end"}, .screenStepAfter = LADDER,
@@ -658,6 +677,7 @@ const Row MIDDLE_ROWS[] = {
      .calls = {"text S44 4", "end"}, .screenStepAfter = GROUND, .placeAfter = {112, 198}},
     {.what = "the ladder at a value never written", .screen = 37, .hits = {5}, .entries = {{188, 2}},
      .calls = {"remark 0"}},
+    {.what = "the ladder from nowhere the woods know", .screen = 37, .hits = {5}, .screenStep = 2, .calls = {"end"}},
     {.what = "the plane tree first", .screen = 37, .verb = LOOK, .hits = {6, 7},
      .calls = {"text S45 6", "score 1", "end"}, .after = {{189, 1}}},
     {.what = "the plane tree climbed", .screen = 37, .hits = {6}, .calls = {"text S46 5", "end"}},
@@ -722,6 +742,32 @@ TEST_F(WoodsRows, TheWoodsEntrance) {
 
 TEST_F(WoodsRows, TheMiddleOfTheWoods) {
     for (const Row& c : MIDDLE_ROWS) Check(c);
+}
+
+// The rows that play a sound, with the sound in the log where it plays:
+// before the line, or (the bump) after everything else.
+void RecordSound(int32_t sound) { script_test::calls.push_back("sound " + std::to_string(sound)); }
+
+const Row SOUND_ROWS[] = {
+    {.what = "the flute for the cobra", .screen = 35, .mode = ITEM, .item = ITEM_FLUTE, .hits = {4},
+     .calls = {"sound 29", "text S67 6", "score 2"}, .itemStepAfter = 1},
+    {.what = "the flute for the piranhas", .screen = 35, .mode = ITEM, .item = ITEM_FLUTE, .hits = {6},
+     .calls = {"sound 29", "speaker S68 S69 6", "end"}},
+    {.what = "the flute for the piranhas while a sequence runs", .screen = 35, .mode = ITEM, .item = ITEM_FLUTE,
+     .hits = {6}, .itemStep = 1, .calls = {}, .itemStepAfter = 0, .verbModeAfter = true},
+    {.what = "the magic words", .screen = 36, .mode = ITEM, .item = ITEM_WITCH_WAND, .hits = {3, 4}, .itemStep = 1,
+     .calls = {"sound 28", "text S51 4", "score 1"}, .itemStepAfter = 2},
+    {.what = "laughter", .screen = 37, .mode = ITEM, .item = ITEM_SQUIRREL, .hits = {4}, .screenStep = LADDER,
+     .itemStep = 4, .calls = {"sound 30", "text S60 6", "score 1"}, .itemStepAfter = 5},
+    {.what = "the bump", .screen = 37, .hits = {4}, .entries = {{187, 2}}, .screenStep = LADDER,
+     .calls = {"damage 1", "text S40 6", "end", "sound 8"}, .after = {{187, 1}}},
+};
+
+TEST_F(WoodsRows, TheSoundsPlayWhereTheRowsSay) {
+    auto* const playSound = scriptHost.playSound;
+    scriptHost.playSound = RecordSound;
+    for (const Row& c : SOUND_ROWS) Check(c);
+    scriptHost.playSound = playSound;
 }
 
 // The squirrel's last step: it leaves the inventory without the strip being
