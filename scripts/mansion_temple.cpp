@@ -97,6 +97,16 @@ void Plain(const ScriptRun& run, int hotspot) {
     TryPlainObject(run, hotspot, ROWS, static_cast<int>(std::size(ROWS)));
 }
 
+// The change after an item's steps that sets the object's entry: the entry
+// set, the picture composed again, the held item put away and the verb mode
+// back, then the item it gives, if any.
+template <int ENTRY, int VALUE, uint32_t GIVES = ITEM_NONE>
+void Sets(const ScriptRun& run) {
+    SetState(run, ENTRY, VALUE);
+    EndItemSequence(run);
+    if constexpr (GIVES != ITEM_NONE) GiveItem(GIVES);
+}
+
 // ================================================================ screen 23: inside the mansion
 
 namespace mansion {
@@ -160,7 +170,8 @@ constexpr Step BED_USES[] = {
                  Line(49, SHOWN_LONG)}}),
     HandsOver(2, 2, 3, ITEM_SHEET),
     // Once the sheet is gone its answer is left out.
-    Asks(3, 3, {41, {42, 43, 45}, 3, {Speak(HERO_LABEL, 46, SHOWN_LONG), Line(47, SHOWN_MEDIUM), Line(49, SHOWN_LONG)}}),
+    Asks(3, 3,
+         {41, {42, 43, 45}, 3, {Speak(HERO_LABEL, 46, SHOWN_LONG), Line(47, SHOWN_MEDIUM), Line(49, SHOWN_LONG)}}),
 };
 
 constexpr PlainObject PLAIN_OBJECTS[] = {
@@ -184,31 +195,21 @@ constexpr ItemStepRow BOWL_IN_THE_TUB[] = {
     Shows(LineThen(53, SHOWN_SHORT, 2, 1)),    // the bowl thrown away
     Shows(LineThen(54, SHOWN_MEDIUM, 3, 1)),   // the key at the bottom
 };
-void TubEmptied(const ScriptRun& run) {
-    SetState(run, TUB, 2);
-    EndItemSequence(run);
-    GiveItem(ITEM_SMALL_KEY);
-}
 
 constexpr ItemStepRow KEY_ON_THE_CHEST[] = {Shows(Line(55, SHOWN_SHORT))};
 
 constexpr ItemStepRow KEY_IN_THE_TABLE[] = {Shows(LineThen(56, SHOWN_LONG, 1, 2))};
-void TableUnlocked(const ScriptRun& run) {
-    SetState(run, TABLE, 2);
-    EndItemSequence(run);
-}
 
-constexpr ItemStepRow HORSESHOE_IN_THE_CHEST[] = {Shows(LineThen(57, SHOWN_LONG, 1, 1)), Shows(LineThen(58, SHOWN_LONG, 2, 1))};
-void ChestOpened(const ScriptRun& run) {
-    SetState(run, CHEST, 2);
-    EndItemSequence(run);
-}
+constexpr ItemStepRow HORSESHOE_IN_THE_CHEST[] = {
+    Shows(LineThen(57, SHOWN_LONG, 1, 1)),   // tried on the lock
+    Shows(LineThen(58, SHOWN_LONG, 2, 1)),   // it fits
+};
 
 constexpr LocationItemRow ITEM_ROWS[] = {
-    {2, ITEM_EMPTY_BOWL, ItemSteps<BOWL_IN_THE_TUB, TubEmptied>},
+    {2, ITEM_EMPTY_BOWL, ItemSteps<BOWL_IN_THE_TUB, Sets<TUB, 2, ITEM_SMALL_KEY>>},
     {4, ITEM_SMALL_KEY, ItemSteps<KEY_ON_THE_CHEST>},
-    {3, ITEM_SMALL_KEY, ItemSteps<KEY_IN_THE_TABLE, TableUnlocked>},
-    {4, ITEM_HORSESHOE, ItemSteps<HORSESHOE_IN_THE_CHEST, ChestOpened>},
+    {3, ITEM_SMALL_KEY, ItemSteps<KEY_IN_THE_TABLE, Sets<TABLE, 2>>},
+    {4, ITEM_HORSESHOE, ItemSteps<HORSESHOE_IN_THE_CHEST, Sets<CHEST, 2>>},
 };
 
 constexpr LocationScript SCRIPT = {
@@ -405,10 +406,6 @@ constexpr LocationHotspot HOTSPOTS[] = {
 constexpr ItemStepRow DRY_QUILL_ON_THE_PAPER[] = {Shows(Line(78, SHOWN_BRIEF))};
 
 constexpr ItemStepRow OUTLINE_ON_THE_PAPER[] = {Shows(LineThen(80, SHOWN_LONG, 1, 3))};
-void OutlineDrawn(const ScriptRun& run) {
-    SetState(run, PAPER, 3);
-    EndItemSequence(run);
-}
 
 // Drawing needs the tile on the paper; after the outline the quill does
 // nothing there.
@@ -418,22 +415,13 @@ void InkedQuillOnThePaper(const ScriptRun& run, int hotspot) {
     else if (ItemStep() == 0 && State(run, PAPER) > 2)
         NothingWithTheItem();
     else
-        ItemSteps<OUTLINE_ON_THE_PAPER, OutlineDrawn>(run, hotspot);
+        ItemSteps<OUTLINE_ON_THE_PAPER, Sets<PAPER, 3>>(run, hotspot);
 }
 
 // The tile may be laid on the paper whatever is on it.
 constexpr ItemStepRow TILE_ON_THE_PAPER[] = {Shows(LineThen(81, SHOWN_LONG, 1, 3))};
-void TileLaid(const ScriptRun& run) {
-    SetState(run, PAPER, 2);
-    EndItemSequence(run);
-}
 
 constexpr ItemStepRow QUILL_IN_THE_INK[] = {Shows(LineThen(82, SHOWN_MEDIUM, 1, 2))};
-void QuillInked(const ScriptRun& run) {
-    SetState(run, QUILL, 4);
-    EndItemSequence(run);
-    GiveItem(ITEM_INKED_QUILL);
-}
 
 constexpr ItemStepRow INKED_QUILL_IN_THE_INK[] = {Shows(Line(83, SHOWN_SHORT))};
 
@@ -442,10 +430,6 @@ constexpr ItemStepRow SKETCH_FOR_THE_LIBRARIAN[] = {
     Shows(SpeakThen(LIBRARIAN_LABEL, 85, SHOWN_LONG, 2, 1)),   // his blessing
     Shows(SpeakThen(HERO_LABEL, 86, SHOWN_SHORT, 3, 1)),
 };
-void SketchGiven(const ScriptRun& run) {
-    SetState(run, PAPER, SKETCH_GIVEN);
-    EndItemSequence(run);
-}
 
 constexpr ItemStepRow CROWBAR_ON_THE_LIBRARIAN[] = {Shows(Line(87, SHOWN_LONG))};
 
@@ -461,22 +445,18 @@ constexpr ItemStepRow BOOKS_UNDER_THE_PAINTING[] = {
     Shows(LineThen(91, SHOWN_LONGER, 1, 1)),
     Shows(LineThen(92, SHOWN_MEDIUM, 2, 1)),   // not worth reading
 };
-void BooksPiled(const ScriptRun& run) {
-    SetState(run, BOOKS, 1);
-    EndItemSequence(run);
-}
 
 constexpr LocationItemRow ITEM_ROWS[] = {
     {3, ITEM_QUILL, ItemSteps<DRY_QUILL_ON_THE_PAPER>},
     {3, ITEM_INKED_QUILL, InkedQuillOnThePaper},
-    {3, ITEM_ROOF_TILE, ItemSteps<TILE_ON_THE_PAPER, TileLaid>},
-    {4, ITEM_QUILL, ItemSteps<QUILL_IN_THE_INK, QuillInked>},
+    {3, ITEM_ROOF_TILE, ItemSteps<TILE_ON_THE_PAPER, Sets<PAPER, 2>>},
+    {4, ITEM_QUILL, ItemSteps<QUILL_IN_THE_INK, Sets<QUILL, 4, ITEM_INKED_QUILL>>},
     {4, ITEM_INKED_QUILL, ItemSteps<INKED_QUILL_IN_THE_INK>},
-    {6, ITEM_TILE_SKETCH, ItemSteps<SKETCH_FOR_THE_LIBRARIAN, SketchGiven>},
+    {6, ITEM_TILE_SKETCH, ItemSteps<SKETCH_FOR_THE_LIBRARIAN, Sets<PAPER, SKETCH_GIVEN>>},
     {6, ITEM_LIBRARIAN_CROWBAR, ItemSteps<CROWBAR_ON_THE_LIBRARIAN>},
     {6, ITEM_SHIELD, ItemSteps<SHIELD_FOR_THE_LIBRARIAN>},
-    {7, ITEM_BOOKS, ItemSteps<BOOKS_UNDER_THE_PAINTING, BooksPiled>},
-    {8, ITEM_BOOKS, ItemSteps<BOOKS_UNDER_THE_PAINTING, BooksPiled>},
+    {7, ITEM_BOOKS, ItemSteps<BOOKS_UNDER_THE_PAINTING, Sets<BOOKS, 1>>},
+    {8, ITEM_BOOKS, ItemSteps<BOOKS_UNDER_THE_PAINTING, Sets<BOOKS, 1>>},
 };
 
 constexpr LocationScript SCRIPT = {
@@ -512,7 +492,8 @@ constexpr Step BOWL_USES[] = {
 };
 
 // The window and the seats: each of the first two looks scores.
-constexpr Reply WINDOW_LOOKS[] = {LineBack(10, SHOWN_MEDIUM, 1, 1), LineBack(11, SHOWN_SHORT, 2, 1), Line(11, SHOWN_SHORT)};
+constexpr Reply WINDOW_LOOKS[] = {LineBack(10, SHOWN_MEDIUM, 1, 1), LineBack(11, SHOWN_SHORT, 2, 1),
+                                  Line(11, SHOWN_SHORT)};
 constexpr Step WINDOW_USES[] = {Says(0, 2, Line(12, SHOWN_LONGER))};
 
 constexpr Reply SEATS_LOOKS[] = {LineBack(13, SHOWN_SHORT, 1, 1), LineBack(14, SHOWN_LONG, 2, 1), Line(14, SHOWN_LONG)};
@@ -629,7 +610,8 @@ constexpr Step PRIEST_USES[] = {
     Says(TIED_UP, TIED_UP, Speak(PRIEST_LABEL, 16, SHOWN_LONGER)),   // untie me
 };
 
-constexpr Reply LUNCH_LOOKS[] = {LineBack(17, SHOWN_LONG, 1, 1), Line(17, SHOWN_LONG), NO_REPLY, Line(18, SHOWN_LONGEST)};
+constexpr Reply LUNCH_LOOKS[] = {LineBack(17, SHOWN_LONG, 1, 1), Line(17, SHOWN_LONG), NO_REPLY,
+                                 Line(18, SHOWN_LONGEST)};
 constexpr Step LUNCH_USES[] = {
     Asks(0, 1, {19, {20, 21}, 2, {SpeakThen(LADY_LABEL, 23, SHOWN_LONG, 2), Speak(LADY_LABEL, 24, SHOWN_LONG)}}),
     Says(2, 2, LineBack(25, SHOWN_SHORT, 1)),   // a tough old lady
@@ -647,7 +629,7 @@ constexpr Step LADY_USES[] = {
 // The priest keeps the box shut until he is tied up: both answers by his
 // entry (at a value past tied up, nothing).
 constexpr RangeReply OPEN_THE_BOX[] = {
-    {ANY_BELOW, TIED_UP - 1, Speak(PRIEST_LABEL, 43, SHOWN_LONG)},   // hands off
+    {ANY_BELOW, TIED_UP - 1, Speak(PRIEST_LABEL, 43, SHOWN_LONG)},      // hands off
     {TIED_UP, TIED_UP, SpeakThen(PRIEST_LABEL, 44, SHOWN_MEDIUM, 2)},   // you will be damned
 };
 constexpr RangeReply LEAVE_THE_BOX[] = {
@@ -659,13 +641,12 @@ void ByThePriest(const ScriptRun& run) {
     ReplyWhile(run, BOX, PRIEST, ROWS);
 }
 
-// Opening the box shows nothing and leaves the bottle in the picture.
 constexpr Reply BOX_LOOKS[] = {LineBack(38, SHOWN_LONG, 1, 1), Line(38, SHOWN_LONG), NO_REPLY, NO_REPLY,
                                LineBack(39, SHOWN_LONG, 5, 1), Line(39, SHOWN_LONG)};
 constexpr Step BOX_USES[] = {
     Asks(0, 1, {40, {41, 42}, 2, {ChosenBy(ByThePriest<OPEN_THE_BOX>), ChosenBy(ByThePriest<LEAVE_THE_BOX>)}}),
     Says(2, 2, SpeakThen(HERO_LABEL, 47, SHOWN_SHORT, 3, 1)),   // just watch me
-    Says(3, 3, Then(Silently(4, 2), RedrawLocation)),
+    Says(3, 3, Then(Silently(4, 2), RedrawLocation)),   // opened: nothing shown, the bottle in the picture
     Asks(4, 5, {48, {49, 50}, 2, {Speak(HERO_LABEL, 51, SHOWN_LONGER), Speak(HERO_LABEL, 52, SHOWN_LONG)}}),
 };
 
@@ -719,11 +700,6 @@ constexpr ItemStepRow SHEET_FOR_THE_LUNCH[] = {
     Shows(SpeakThen(LADY_LABEL, 68, SHOWN_MEDIUM, 4, 1)),    // the bundle found
     Shows(SpeakThen(HERO_LABEL, 69, SHOWN_MEDIUM, 5, 1)),    // only an apple
 };
-void LunchSwapped(const ScriptRun& run) {
-    SetState(run, LUNCH, 3);
-    EndItemSequence(run);
-    GiveItem(ITEM_GREEN_APPLE);
-}
 
 constexpr LocationItemRow ITEM_ROWS[] = {
     {4, ITEM_HOLY_WATER, ItemSteps<BOWL_FOR_THE_LADY>},
@@ -734,7 +710,7 @@ constexpr LocationItemRow ITEM_ROWS[] = {
     {5, ITEM_VINEGAR_SOLUTION, ItemSteps<SOLUTION_IN_THE_BOX>},
     {4, ITEM_BELT, ItemSteps<BELT_FOR_THE_LADY>},
     {2, ITEM_BELT, ItemSteps<BELT_ON_THE_PRIEST, PriestTiedUp>},
-    {3, ITEM_SHEET, ItemSteps<SHEET_FOR_THE_LUNCH, LunchSwapped>},
+    {3, ITEM_SHEET, ItemSteps<SHEET_FOR_THE_LUNCH, Sets<LUNCH, 3, ITEM_GREEN_APPLE>>},
 };
 
 constexpr LocationScript SCRIPT = {
