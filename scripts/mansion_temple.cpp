@@ -11,10 +11,12 @@
 // the temple: the priest tied up with the belt so that his box opens, the
 // vinegar-wine in it, and the old lady's lunch swapped for the sheet.
 //
-// Most rows are one line and a change of the object's entry; they are kept
-// as tables of replies by the entry's value. The hotspot rectangles and the
-// player starts come from content/hotspots.h through EnterScreen; the
-// picture layers are in engine/screen_picture_table.cpp.
+// Every object is its tables: what Look says by the object's entry (row k
+// for value k), what Use does by ranges of it, and the item rows by the
+// step of the item use. The hotspot rectangles and the player starts come
+// from content/hotspots.h through EnterScreen; the picture layers are in
+// engine/screen_picture_table.cpp.
+#include <cstdint>
 #include <iterator>
 
 #include "core/item_ids.h"
@@ -30,32 +32,80 @@
 
 namespace {
 
-using steps::AskAndReply;
-using steps::HandOver;
-using steps::KEEP;
+using steps::Act;
+using steps::Asks;
+using steps::Effect;
+using steps::HandsOver;
+using steps::ItemStep;
+using steps::ItemStepRow;
+using steps::ItemSteps;
 using steps::Line;
 using steps::LineBack;
 using steps::LineThen;
-using steps::PLAIN;
+using steps::LookBy;
+using steps::MoveHero;
+using steps::NO_REPLY;
+using steps::NothingWithTheItem;
+using steps::Object;
+using steps::PlainObject;
 using steps::Question;
+using steps::RangeReply;
 using steps::Reply;
-using steps::ReplyByState;
+using steps::RunOf;
 using steps::Say;
+using steps::Says;
+using steps::SetState;
+using steps::Shows;
 using steps::Speak;
 using steps::SpeakBack;
 using steps::SpeakThen;
-using steps::StateReply;
-using steps::ItemSequence;
-using steps::ItemStep;
-using steps::MoveHero;
-using steps::LookOnce;
-using steps::NothingWithTheItem;
-using steps::OneOf;
-using steps::RunOf;
-using steps::SetState;
 using steps::State;
+using steps::Step;
+using steps::Then;
+using steps::TryPlainObject;
 
-int16_t& Position() { return gameStatus.screenStep; }
+constexpr int16_t ANY_BELOW = INT16_MIN;   // a range open downwards
+
+// A row that shows nothing: the entry moved on, the points scored, and its
+// effect (the interaction stays open).
+constexpr Reply Silently(int next, int points = 0) {
+    Reply reply = NO_REPLY;
+    reply.next = int16_t(next);
+    reply.points = int16_t(points);
+    return reply;
+}
+
+// A row whose reply hangs on another object's entry: `choose` says it.
+constexpr Reply ChosenBy(Effect choose) { return Then(NO_REPLY, choose); }
+
+// The reply whose range holds another object's entry, said as the object's
+// own; false, having done nothing, when there is none.
+template <int N>
+bool ReplyWhile(const ScriptRun& run, int entry, int other, const RangeReply (&rows)[N]) {
+    const int16_t value = State(run, other);
+    for (const RangeReply& row : rows) {
+        if (value < row.from || value > row.to) continue;
+        Say(run, entry, row.reply);
+        return true;
+    }
+    return false;
+}
+
+// The objects only looked at and tried.
+template <const auto& ROWS>
+void Plain(const ScriptRun& run, int hotspot) {
+    TryPlainObject(run, hotspot, ROWS, static_cast<int>(std::size(ROWS)));
+}
+
+// The change after an item's steps that sets the object's entry: the entry
+// set, the picture composed again, the held item put away and the verb mode
+// back, then the item it gives, if any.
+template <int ENTRY, int VALUE, uint32_t GIVES = ITEM_NONE>
+void Sets(const ScriptRun& run) {
+    SetState(run, ENTRY, VALUE);
+    EndItemSequence(run);
+    if constexpr (GIVES != ITEM_NONE) GiveItem(GIVES);
+}
 
 // ================================================================ screen 23: inside the mansion
 
@@ -73,135 +123,93 @@ constexpr int HERO_LABEL = 24;
 
 void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, SHOWN_BRIEF); }
 
-constexpr Question TUB_QUESTION = {3, {4, 5}, 2, {Line(6, SHOWN_LONG), Line(7, SHOWN_LONGER)}};
+// ---------------------------------------------------------------- mode 0
 
-void Tub(const ScriptRun& run, int) {
-    const int16_t state = State(run, TUB);
-    if (Looking()) {
-        if (state == 2)
-            ShowScreenLineAndEnd(run, 2, SHOWN_SHORT);
-        else
-            LookOnce(run, TUB, 1, SHOWN_LONG);
-    } else if (OneOf(state, 0, 1)) {
-        AskAndReply(run, TUB, TUB_QUESTION);
-    } else if (state == 2) {
-        ShowScreenLineAndEnd(run, 8, SHOWN_MEDIUM);
-    } else {
-        ShowRemark(run, REMARK_USELESS_ACTION);
-    }
-}
-
-constexpr StateReply TABLE_LOOKS[] = {{2, Line(10, SHOWN_SHORT)}, {8, Line(11, SHOWN_MEDIUM)}};
-constexpr Question TABLE_QUESTION = {12, {13, 14, 15}, 3, {Line(16, SHOWN_SHORT), Line(17, SHOWN_SHORT), Line(18, SHOWN_LONG)}};
-// The letter taken out and read, a line a run, then what the hero makes of it.
-constexpr StateReply TABLE_USES[] = {
-    {2, LineThen(19, SHOWN_SHORT, 3, 1)},   {3, LineThen(20, SHOWN_MEDIUM, 4, 1)},
-    {4, LineThen(21, SHOWN_SHORT, 5, 1)},   {5, LineThen(22, SHOWN_LONGER, 6, 1)},
-    {6, LineThen(23, SHOWN_SHORT, 7, 1)},   {7, SpeakBack(HERO_LABEL, 25, SHOWN_MEDIUM, 8)},
-    {8, Speak(HERO_LABEL, 26, SHOWN_LONG)},
+constexpr Reply TUB_LOOKS[] = {LineBack(1, SHOWN_LONG, 1, 1), Line(1, SHOWN_LONG), Line(2, SHOWN_SHORT)};
+constexpr Step TUB_USES[] = {
+    Asks(0, 1, {3, {4, 5}, 2, {Line(6, SHOWN_LONG), Line(7, SHOWN_LONGER)}}),   // dive in, look in
+    Says(2, 2, Line(8, SHOWN_MEDIUM)),                                          // the key is taken
 };
 
-void Table(const ScriptRun& run, int) {
-    const int16_t state = State(run, TABLE);
-    if (Looking()) {
-        if (!FirstLook(run, TABLE, 9, SHOWN_SHORT) && !ReplyByState(run, TABLE, TABLE_LOOKS))
-            ShowRemark(run, REMARK_NOTHING_THERE);
-    } else if (OneOf(state, 0, 1)) {
-        AskAndReply(run, TABLE, TABLE_QUESTION);
-    } else if (!ReplyByState(run, TABLE, TABLE_USES)) {
-        ShowRemark(run, REMARK_USELESS_ACTION);
-    }
-}
-
-constexpr StateReply CHEST_LOOKS[] = {{2, Line(28, SHOWN_LONG)}, {4, Line(29, SHOWN_BRIEF)}};
-constexpr Question CHEST_QUESTION = {30, {31, 32, 33}, 3, {Line(34, SHOWN_MEDIUM), Line(35, SHOWN_LONG), Line(36, SHOWN_LONG)}};
-constexpr StateReply CHEST_USES[] = {{2, LineThen(37, SHOWN_LONG, 3, 3)}, {4, Line(38, SHOWN_MEDIUM)}};
+constexpr Reply TABLE_LOOKS[] = {
+    LineBack(9, SHOWN_SHORT, 1, 1), Line(9, SHOWN_SHORT), Line(10, SHOWN_SHORT),   // locked, unlocked
+    NO_REPLY, NO_REPLY, NO_REPLY, NO_REPLY, NO_REPLY,                          // the letter being read
+    Line(11, SHOWN_MEDIUM),                                                    // read
+};
+// The letter taken out and read, a line a run, then what the hero makes of it.
+constexpr Step TABLE_USES[] = {
+    Asks(0, 1, {12, {13, 14, 15}, 3, {Line(16, SHOWN_SHORT), Line(17, SHOWN_SHORT), Line(18, SHOWN_LONG)}}),
+    Says(2, 2, LineThen(19, SHOWN_SHORT, 3, 1)),
+    Says(3, 3, LineThen(20, SHOWN_MEDIUM, 4, 1)),
+    Says(4, 4, LineThen(21, SHOWN_SHORT, 5, 1)),
+    Says(5, 5, LineThen(22, SHOWN_LONGER, 6, 1)),
+    Says(6, 6, LineThen(23, SHOWN_SHORT, 7, 1)),
+    Says(7, 7, SpeakBack(HERO_LABEL, 25, SHOWN_MEDIUM, 8)),   // the writer is mad
+    Says(8, 8, Speak(HERO_LABEL, 26, SHOWN_LONG)),            // not again
+};
 
 // The red crystal is the shield's next stone: chapter 6 and the shield screen.
-void Chest(const ScriptRun& run, int) {
-    const int16_t state = State(run, CHEST);
-    if (Looking()) {
-        if (!FirstLook(run, CHEST, 27, SHOWN_SHORT) && !ReplyByState(run, CHEST, CHEST_LOOKS))
-            ShowRemark(run, REMARK_NOTHING_THERE);
-    } else if (OneOf(state, 0, 1)) {
-        AskAndReply(run, CHEST, CHEST_QUESTION);
-    } else if (state == 3) {
-        SetState(run, CHEST, 4);
-        gameStatus.chapter = CHAPTER_RED_CRYSTAL;
-        StoryJump(run, SCREEN_SHIELD);
-    } else if (!ReplyByState(run, CHEST, CHEST_USES)) {
-        ShowRemark(run, REMARK_USELESS_ACTION);
-    }
+void ToTheShield(const ScriptRun& run) {
+    gameStatus.chapter = CHAPTER_RED_CRYSTAL;
+    StoryJump(run, SCREEN_SHIELD);
 }
 
-constexpr Question BED_QUESTION = {
-    41, {42, 43, 44, 45}, 4, {Speak(HERO_LABEL, 46, SHOWN_LONG), Line(47, SHOWN_MEDIUM), LineThen(48, SHOWN_LONGER, 2, 2), Line(49, SHOWN_LONG)}};
-// Once the sheet is gone its answer is left out.
-constexpr Question BED_WITHOUT_SHEET = {41, {42, 43, 45}, 3, {Speak(HERO_LABEL, 46, SHOWN_LONG), Line(47, SHOWN_MEDIUM), Line(49, SHOWN_LONG)}};
+constexpr Reply CHEST_LOOKS[] = {LineBack(27, SHOWN_SHORT, 1, 1), Line(27, SHOWN_SHORT), Line(28, SHOWN_LONG), NO_REPLY,
+                                 Line(29, SHOWN_BRIEF)};
+constexpr Step CHEST_USES[] = {
+    Asks(0, 1, {30, {31, 32, 33}, 3, {Line(34, SHOWN_MEDIUM), Line(35, SHOWN_LONG), Line(36, SHOWN_LONG)}}),
+    Says(2, 2, LineThen(37, SHOWN_LONG, 3, 3)),   // the crystal found
+    Says(3, 3, Then(Silently(4), ToTheShield)),
+    Says(4, 4, Line(38, SHOWN_MEDIUM)),
+};
 
-void Bed(const ScriptRun& run, int) {
-    const int16_t state = State(run, BED);
-    if (Looking()) {
-        if (state == 3)
-            ShowScreenLineAndEnd(run, 40, SHOWN_SHORT);
-        else
-            LookOnce(run, BED, 39, SHOWN_LONG);
-    } else if (OneOf(state, 0, 1)) {
-        AskAndReply(run, BED, BED_QUESTION);
-    } else if (state == 2) {
-        HandOver(run, BED, 3, ITEM_SHEET);
-    } else if (state == 3) {
-        AskAndReply(run, BED, BED_WITHOUT_SHEET);
-    } else {
-        ShowRemark(run, REMARK_USELESS_ACTION);
-    }
-}
+constexpr Reply BED_LOOKS[] = {LineBack(39, SHOWN_LONG, 1, 1), Line(39, SHOWN_LONG), NO_REPLY, Line(40, SHOWN_SHORT)};
+constexpr Step BED_USES[] = {
+    Asks(0, 1, {41, {42, 43, 44, 45}, 4,
+                {Speak(HERO_LABEL, 46, SHOWN_LONG), Line(47, SHOWN_MEDIUM), LineThen(48, SHOWN_LONGER, 2, 2),
+                 Line(49, SHOWN_LONG)}}),
+    HandsOver(2, 2, 3, ITEM_SHEET),
+    // Once the sheet is gone its answer is left out.
+    Asks(3, 3,
+         {41, {42, 43, 45}, 3, {Speak(HERO_LABEL, 46, SHOWN_LONG), Line(47, SHOWN_MEDIUM), Line(49, SHOWN_LONG)}}),
+};
 
-void Rug(const ScriptRun& run, int) {
-    if (Looking())
-        LookOnce(run, RUG, 50, SHOWN_SHORT);
-    else if (OneOf(State(run, RUG), 0, 1))
-        ShowScreenLineAndEnd(run, 51, SHOWN_SHORT);
-    else
-        ShowRemark(run, REMARK_USELESS_ACTION);
-}
+constexpr PlainObject PLAIN_OBJECTS[] = {
+    {SCREEN_MANSION_INSIDE, 6, RUG, 50, SHOWN_SHORT, 51, SHOWN_SHORT},   // rolling on the rug
+};
 
 constexpr LocationHotspot HOTSPOTS[] = {
-    {1, nullptr, SCREEN_MANSION_OUTSIDE}, {2, Tub, 0}, {3, Table, 0}, {4, Chest, 0}, {5, Bed, 0}, {6, Rug, 0},
+    {1, nullptr, SCREEN_MANSION_OUTSIDE},
+    {2, Object<TUB, TUB_LOOKS, TUB_USES>, 0},
+    {3, Object<TABLE, TABLE_LOOKS, TABLE_USES>, 0},
+    {4, Object<CHEST, CHEST_LOOKS, CHEST_USES>, 0},
+    {5, Object<BED, BED_LOOKS, BED_USES>, 0},
+    {6, Plain<PLAIN_OBJECTS>, 0},
 };
 
 // ---------------------------------------------------------------- mode 1
 
-constexpr SequenceLine BOWL_LINES[] = {{-1, 52, SHOWN_LONG, 1}, {-1, 53, SHOWN_SHORT, 1}, {-1, 54, SHOWN_MEDIUM, 1}};
-constexpr SequenceLine KEY_LINES[] = {{-1, 56, SHOWN_LONG, 2}};
-constexpr SequenceLine HORSESHOE_LINES[] = {{-1, 57, SHOWN_LONG, 1}, {-1, 58, SHOWN_LONG, 1}};
+// None of the items asks after the object's entry.
+constexpr ItemStepRow BOWL_IN_THE_TUB[] = {
+    Shows(LineThen(52, SHOWN_LONG, 1, 1)),     // the tub emptied
+    Shows(LineThen(53, SHOWN_SHORT, 2, 1)),    // the bowl thrown away
+    Shows(LineThen(54, SHOWN_MEDIUM, 3, 1)),   // the key at the bottom
+};
 
-void TubEmptied(const ScriptRun& run) {
-    SetState(run, TUB, 2);
-    EndItemSequence(run);
-    GiveItem(ITEM_SMALL_KEY);
-}
+constexpr ItemStepRow KEY_ON_THE_CHEST[] = {Shows(Line(55, SHOWN_SHORT))};
 
-void TableUnlocked(const ScriptRun& run) {
-    SetState(run, TABLE, 2);
-    EndItemSequence(run);
-}
+constexpr ItemStepRow KEY_IN_THE_TABLE[] = {Shows(LineThen(56, SHOWN_LONG, 1, 2))};
 
-void ChestOpened(const ScriptRun& run) {
-    SetState(run, CHEST, 2);
-    EndItemSequence(run);
-}
-
-void BowlInTheTub(const ScriptRun& run, int) { ItemSequence(run, BOWL_LINES, TubEmptied); }
-void KeyOnTheChest(const ScriptRun& run, int) { AnswerTheItem(run, 55, SHOWN_SHORT); }
-void KeyInTheTable(const ScriptRun& run, int) { ItemSequence(run, KEY_LINES, TableUnlocked); }
-void HorseshoeInTheChest(const ScriptRun& run, int) { ItemSequence(run, HORSESHOE_LINES, ChestOpened); }
+constexpr ItemStepRow HORSESHOE_IN_THE_CHEST[] = {
+    Shows(LineThen(57, SHOWN_LONG, 1, 1)),   // tried on the lock
+    Shows(LineThen(58, SHOWN_LONG, 2, 1)),   // it fits
+};
 
 constexpr LocationItemRow ITEM_ROWS[] = {
-    {2, ITEM_EMPTY_BOWL, BowlInTheTub},
-    {4, ITEM_SMALL_KEY, KeyOnTheChest},
-    {3, ITEM_SMALL_KEY, KeyInTheTable},
-    {4, ITEM_HORSESHOE, HorseshoeInTheChest},
+    {2, ITEM_EMPTY_BOWL, ItemSteps<BOWL_IN_THE_TUB, Sets<TUB, 2, ITEM_SMALL_KEY>>},
+    {4, ITEM_SMALL_KEY, ItemSteps<KEY_ON_THE_CHEST>},
+    {3, ITEM_SMALL_KEY, ItemSteps<KEY_IN_THE_TABLE, Sets<TABLE, 2>>},
+    {4, ITEM_HORSESHOE, ItemSteps<HORSESHOE_IN_THE_CHEST, Sets<CHEST, 2>>},
 };
 
 constexpr LocationScript SCRIPT = {
@@ -227,301 +235,228 @@ enum Entry : int {
 
 constexpr int HERO_LABEL = 24;
 constexpr int LIBRARIAN_LABEL = 25;
+constexpr int16_t SKETCH_GIVEN = 6;
+constexpr int CLOSE_LOOK_POINTS = 12;
+
+// Where the hero stands (screenStep): on the floor or on the pile of books.
+int16_t& Position() { return gameStatus.screenStep; }
 constexpr int16_t ON_FLOOR = 0, ON_BOOKS = 1;
 constexpr Point FLOOR_PLACE = {96, 137};
 constexpr Point BOOKS_PLACE = {167, 91};
 
+// The reply of the hero's place (row k for screenStep k); nothing for a
+// place without one.
+template <int N>
+void ByPlace(const ScriptRun& run, int entry, const Reply (&byPlace)[N]) {
+    const int place = Position();
+    if (place >= 0 && place < N) Say(run, entry, byPlace[place]);
+}
+
+constexpr Reply HERO_LOOKS[] = {Line(0, SHOWN_LONG), Line(1, SHOWN_LONG)};   // on the floor, on the books
+
 void Hero(const ScriptRun& run, int) {
-    if (!Looking())
-        LookOrUseHero(run, 0, SHOWN_LONG);
-    else if (Position() == ON_FLOOR)
-        ShowScreenLineAndEnd(run, 0, SHOWN_LONG);
-    else if (Position() == ON_BOOKS)
-        ShowScreenLineAndEnd(run, 1, SHOWN_LONG);
-}
-
-constexpr Question QUILL_QUESTION = {3, {4, 5}, 2, {LineThen(6, SHOWN_LONG, 2, 2), Line(7, SHOWN_SHORT)}};
-
-void Quill(const ScriptRun& run, int) {
-    const int16_t state = State(run, QUILL);
     if (Looking())
-        LookOnce(run, QUILL, 2, SHOWN_SHORT);
-    else if (OneOf(state, 0, 1))
-        AskAndReply(run, QUILL, QUILL_QUESTION);
-    else if (state == 2)
-        HandOver(run, QUILL, 3, ITEM_QUILL);
+        ByPlace(run, 0, HERO_LOOKS);
     else
-        ShowRemark(run, REMARK_USELESS_ACTION);
+        LookOrUseHero(run, 0, SHOWN_LONG);
 }
 
-constexpr StateReply PAPER_LOOKS[] = {{2, Line(9, SHOWN_MEDIUM)}, {3, Line(10, SHOWN_LONG)}};
+// ---------------------------------------------------------------- mode 0
 
-// Taking the paper is only worth it once the outline is drawn.
-void Paper(const ScriptRun& run, int) {
-    const int16_t state = State(run, PAPER);
-    if (Looking()) {
-        if (!FirstLook(run, PAPER, 8, SHOWN_BRIEF) && !ReplyByState(run, PAPER, PAPER_LOOKS))
-            ShowRemark(run, REMARK_NOTHING_THERE);
-    } else if (state >= 0 && state <= 3) {
-        switch (AskScreenQuestion(run, 11, 12, 13)) {
-            case 1:
-                if (state < 2)
-                    ShowScreenLineAndEnd(run, 14, SHOWN_LONG);
-                else if (state == 2)
-                    ShowScreenLineAndEnd(run, 15, SHOWN_MEDIUM);
-                else
-                    Say(run, PAPER, LineThen(16, SHOWN_LONGER, 4, 2));
-                break;
-            case 2: ShowScreenLineAndEnd(run, 17, SHOWN_MEDIUM); break;
-            default: break;
-        }
-    } else if (state == 4) {
-        HandOver(run, PAPER, 5, ITEM_TILE_SKETCH);
-    } else {
-        ShowRemark(run, REMARK_USELESS_ACTION);
-    }
+constexpr Reply QUILL_LOOKS[] = {LineBack(2, SHOWN_SHORT, 1, 1), Line(2, SHOWN_SHORT)};
+constexpr Step QUILL_USES[] = {
+    Asks(0, 1, {3, {4, 5}, 2, {LineThen(6, SHOWN_LONG, 2, 2), Line(7, SHOWN_SHORT)}}),
+    HandsOver(2, 2, 3, ITEM_QUILL),
+};
+
+// Taking the paper: answer 1 by what is on it, answer 2 leaves it.
+constexpr Question TakeThePaper(Reply taken) { return {11, {12, 13}, 2, {taken, Line(17, SHOWN_MEDIUM)}}; }
+
+constexpr Reply PAPER_LOOKS[] = {LineBack(8, SHOWN_BRIEF, 1, 1), Line(8, SHOWN_BRIEF), Line(9, SHOWN_MEDIUM),
+                                 Line(10, SHOWN_LONG)};
+constexpr Step PAPER_USES[] = {
+    Asks(0, 1, TakeThePaper(Line(14, SHOWN_LONG))),              // draw something first
+    Asks(2, 2, TakeThePaper(Line(15, SHOWN_MEDIUM))),            // draw around the tile first
+    Asks(3, 3, TakeThePaper(LineThen(16, SHOWN_LONGER, 4, 2))),  // the masterpiece
+    HandsOver(4, 4, 5, ITEM_TILE_SKETCH),
+};
+
+constexpr Reply INK_LOOKS[] = {LineBack(18, SHOWN_SHORT, 1, 1), Line(18, SHOWN_SHORT)};
+constexpr Step INK_USES[] = {
+    Asks(0, 1, {19, {20, 21, 22, 23}, 4,
+                {Speak(HERO_LABEL, 26, SHOWN_LONGER), SpeakThen(HERO_LABEL, 27, SHOWN_LONGER, 2),
+                 Speak(HERO_LABEL, 29, SHOWN_MEDIUM), LineThen(30, SHOWN_SHORT, 3)}}),
+    Says(2, 2, SpeakBack(LIBRARIAN_LABEL, 28, SHOWN_MEDIUM, 1)),   // very mature
+    Says(3, 3, SpeakBack(LIBRARIAN_LABEL, 31, SHOWN_MEDIUM, 1)),   // put it down
+};
+
+// The price of the crowbar: the outline of a roof tile, and the portrait
+// seen. Before the sketch is his he only names a price; after it, by the
+// painting's entry.
+constexpr Reply ONLY_IN_EXCHANGE = SpeakThen(LIBRARIAN_LABEL, 36, SHOWN_LONGER, 2);
+constexpr RangeReply FOR_THE_SKETCH[] = {
+    {0, 0, Speak(LIBRARIAN_LABEL, 37, SHOWN_LONG)},            // look at the portrait first
+    {1, 1, SpeakThen(LIBRARIAN_LABEL, 38, SHOWN_LONG, 5, 3)},   // traded
+};
+void CrowbarPrice(const ScriptRun& run) {
+    if (State(run, PAPER) < SKETCH_GIVEN)
+        Say(run, CROWBAR, ONLY_IN_EXCHANGE);
+    else
+        ReplyWhile(run, CROWBAR, PAINTING, FOR_THE_SKETCH);
 }
 
-constexpr Question INK_QUESTION = {
-    19,
-    {20, 21, 22, 23},
-    4,
-    {Speak(HERO_LABEL, 26, SHOWN_LONGER), SpeakThen(HERO_LABEL, 27, SHOWN_LONGER, 2), Speak(HERO_LABEL, 29, SHOWN_MEDIUM), LineThen(30, SHOWN_SHORT, 3)},
-};
-constexpr StateReply INK_REPLIES[] = {
-    {2, SpeakBack(LIBRARIAN_LABEL, 28, SHOWN_MEDIUM, 1)},
-    {3, SpeakBack(LIBRARIAN_LABEL, 31, SHOWN_MEDIUM, 1)},
+constexpr Reply CROWBAR_LOOKS[] = {LineBack(32, SHOWN_SHORT, 1, 1), Line(32, SHOWN_SHORT)};
+constexpr Step CROWBAR_USES[] = {
+    Asks(0, 1, {33, {34, 35}, 2, {ChosenBy(CrowbarPrice), Speak(HERO_LABEL, 39, SHOWN_MEDIUM)}}),
+    Says(2, 2, SpeakThen(HERO_LABEL, 40, SHOWN_LONG, 3)),
+    Says(3, 3, SpeakThen(LIBRARIAN_LABEL, 41, SHOWN_MEDIUM, 4)),
+    Says(4, 4, SpeakBack(HERO_LABEL, 42, SHOWN_LONG, 1)),
+    HandsOver(5, 5, 6, ITEM_LIBRARIAN_CROWBAR),
 };
 
-void Ink(const ScriptRun& run, int) {
-    if (Looking())
-        LookOnce(run, INK, 18, SHOWN_SHORT);
-    else if (OneOf(State(run, INK), 0, 1))
-        AskAndReply(run, INK, INK_QUESTION);
-    else if (!ReplyByState(run, INK, INK_REPLIES))
-        ShowRemark(run, REMARK_USELESS_ACTION);
-}
-
-// The price of the crowbar: the outline of a roof tile, and the portrait seen.
-constexpr StateReply CROWBAR_TALK[] = {
-    {2, SpeakThen(HERO_LABEL, 40, SHOWN_LONG, 3)},
-    {3, SpeakThen(LIBRARIAN_LABEL, 41, SHOWN_MEDIUM, 4)},
-    {4, SpeakBack(HERO_LABEL, 42, SHOWN_LONG, 1)},
+constexpr Reply LIBRARIAN_LOOKS[] = {LineBack(43, SHOWN_MEDIUM, 1, 1), Line(43, SHOWN_MEDIUM)};
+constexpr Step LIBRARIAN_USES[] = {
+    Asks(0, 1, {44, {45, 46, 47, 48}, 4,
+                {SpeakThen(LIBRARIAN_LABEL, 49, SHOWN_LONGEST, 2), Speak(LIBRARIAN_LABEL, 50, SHOWN_LONG),
+                 SpeakThen(LIBRARIAN_LABEL, 51, SHOWN_MEDIUM, 4), SpeakThen(LIBRARIAN_LABEL, 52, SHOWN_LONG, 5)}}),
+    Says(2, 2, SpeakThen(HERO_LABEL, 53, SHOWN_LONG, 3)),
+    Says(3, 3, SpeakBack(LIBRARIAN_LABEL, 54, SHOWN_SHORT, 1)),
+    Says(4, 4, SpeakBack(HERO_LABEL, 55, SHOWN_SHORT, 1)),
+    Says(5, 5, SpeakThen(HERO_LABEL, 56, SHOWN_MEDIUM, 6)),
+    Says(6, 6, SpeakBack(LIBRARIAN_LABEL, 57, SHOWN_SHORT, 1)),
 };
-
-void Crowbar(const ScriptRun& run, int) {
-    const int16_t state = State(run, CROWBAR);
-    if (Looking()) {
-        LookOnce(run, CROWBAR, 32, SHOWN_SHORT);
-    } else if (OneOf(state, 0, 1)) {
-        const int16_t paper = State(run, PAPER);
-        const int16_t painting = State(run, PAINTING);
-        switch (AskScreenQuestion(run, 33, 34, 35)) {
-            case 1:
-                if (paper < 6)
-                    Say(run, CROWBAR, SpeakThen(LIBRARIAN_LABEL, 36, SHOWN_LONGER, 2));
-                else if (painting == 0)
-                    ShowSpeakerLineAndEnd(run, LIBRARIAN_LABEL, 37, SHOWN_LONG);
-                else if (painting == 1)
-                    Say(run, CROWBAR, SpeakThen(LIBRARIAN_LABEL, 38, SHOWN_LONG, 5, 3));
-                break;
-            case 2: ShowSpeakerLineAndEnd(run, HERO_LABEL, 39, SHOWN_MEDIUM); break;
-            default: break;
-        }
-    } else if (state == 5) {
-        HandOver(run, CROWBAR, 6, ITEM_LIBRARIAN_CROWBAR);
-    } else if (!ReplyByState(run, CROWBAR, CROWBAR_TALK)) {
-        ShowRemark(run, REMARK_USELESS_ACTION);
-    }
-}
-
-constexpr Question LIBRARIAN_QUESTION = {
-    44,
-    {45, 46, 47, 48},
-    4,
-    {SpeakThen(LIBRARIAN_LABEL, 49, SHOWN_LONGEST, 2), Speak(LIBRARIAN_LABEL, 50, SHOWN_LONG), SpeakThen(LIBRARIAN_LABEL, 51, SHOWN_MEDIUM, 4),
-     SpeakThen(LIBRARIAN_LABEL, 52, SHOWN_LONG, 5)},
-};
-constexpr StateReply LIBRARIAN_TALK[] = {
-    {2, SpeakThen(HERO_LABEL, 53, SHOWN_LONG, 3)},       {3, SpeakBack(LIBRARIAN_LABEL, 54, SHOWN_SHORT, 1)},
-    {4, SpeakBack(HERO_LABEL, 55, SHOWN_SHORT, 1)},       {5, SpeakThen(HERO_LABEL, 56, SHOWN_MEDIUM, 6)},
-    {6, SpeakBack(LIBRARIAN_LABEL, 57, SHOWN_SHORT, 1)},
-};
-
-void Librarian(const ScriptRun& run, int) {
-    if (Looking())
-        LookOnce(run, LIBRARIAN, 43, SHOWN_MEDIUM);
-    else if (OneOf(State(run, LIBRARIAN), 0, 1))
-        AskAndReply(run, LIBRARIAN, LIBRARIAN_QUESTION);
-    else if (!ReplyByState(run, LIBRARIAN, LIBRARIAN_TALK))
-        ShowRemark(run, REMARK_USELESS_ACTION);
-}
-
-constexpr int CLOSE_LOOK_POINTS = 12;
 
 // From the floor the painting is too far away; from the books the close look
 // leads to the cut-scene, which scores only the first time.
+void ToTheCloseUp(const ScriptRun& run) { StoryJump(run, SCREEN_PAINTING); }
+
+constexpr Step PAINTING_FROM_THE_FLOOR[] = {
+    Says(0, 0, Line(58, SHOWN_LONGER)),
+    Says(1, 1, Line(59, SHOWN_LONG)),
+};
+constexpr Step PAINTING_FROM_THE_BOOKS[] = {
+    Says(0, 0, LineThen(60, SHOWN_SHORT, 2, CLOSE_LOOK_POINTS)),
+    Says(1, 1, LineThen(60, SHOWN_SHORT, 2)),
+    Says(2, 2, Then(Silently(1), ToTheCloseUp)),
+};
+constexpr Reply PAINTING_USES[] = {Speak(HERO_LABEL, 61, SHOWN_LONG), Line(62, SHOWN_MEDIUM)};   // by the place
+
 void Painting(const ScriptRun& run, int) {
-    const int16_t state = State(run, PAINTING);
-    if (!Looking()) {
-        if (Position() == ON_FLOOR)
-            ShowSpeakerLineAndEnd(run, HERO_LABEL, 61, SHOWN_LONG);
-        else if (Position() == ON_BOOKS)
-            ShowScreenLineAndEnd(run, 62, SHOWN_MEDIUM);
-        return;
-    }
-    if (Position() == ON_FLOOR) {
-        if (state == 0)
-            ShowScreenLineAndEnd(run, 58, SHOWN_LONGER);
-        else if (state == 1)
-            ShowScreenLineAndEnd(run, 59, SHOWN_LONG);
-    } else if (Position() == ON_BOOKS) {
-        if (state == 0)
-            Say(run, PAINTING, LineThen(60, SHOWN_SHORT, 2, CLOSE_LOOK_POINTS));
-        else if (state == 1)
-            Say(run, PAINTING, LineThen(60, SHOWN_SHORT, 2));
-        else if (state == 2) {
-            SetState(run, PAINTING, 1);
-            StoryJump(run, SCREEN_PAINTING);
-        }
-    }
+    if (!Looking())
+        ByPlace(run, PAINTING, PAINTING_USES);
+    else if (Position() == ON_FLOOR)
+        Act(run, PAINTING, PAINTING_FROM_THE_FLOOR);
+    else if (Position() == ON_BOOKS)
+        Act(run, PAINTING, PAINTING_FROM_THE_BOOKS);
 }
 
+void OntoTheBooks(const ScriptRun&) {
+    MoveHero(BOOKS_PLACE);
+    Position() = ON_BOOKS;
+}
+void DownFromTheBooks(const ScriptRun&) {
+    MoveHero(FLOOR_PLACE);
+    Position() = ON_FLOOR;
+}
+
+constexpr Reply BOOKS_LOOKS[] = {NO_REPLY, Line(63, SHOWN_MEDIUM)};
+constexpr Reply CLIMB[] = {Then(Line(64, SHOWN_SHORT), OntoTheBooks), Then(Line(65, SHOWN_SHORT), DownFromTheBooks)};
+
+// The pile is climbed only once it is there.
 void Books(const ScriptRun& run, int) {
-    const bool piled = State(run, BOOKS) == 1;
-    if (Looking()) {
-        if (piled)
-            ShowScreenLineAndEnd(run, 63, SHOWN_MEDIUM);
-        else
-            ShowRemark(run, REMARK_NOTHING_THERE);
-    } else if (!piled) {
+    if (Looking())
+        LookBy(run, BOOKS, BOOKS_LOOKS);
+    else if (State(run, BOOKS) != 1)
         ShowRemark(run, REMARK_USELESS_ACTION);
-    } else if (Position() == ON_FLOOR) {
-        ShowScreenLine(run, 64, SHOWN_SHORT);
-        MoveHero(BOOKS_PLACE);
-        Position() = ON_BOOKS;
-        scriptHost.endInteraction();
-    } else if (Position() == ON_BOOKS) {
-        ShowScreenLine(run, 65, SHOWN_SHORT);
-        MoveHero(FLOOR_PLACE);
-        Position() = ON_FLOOR;
-        scriptHost.endInteraction();
-    }
+    else
+        ByPlace(run, BOOKS, CLIMB);
 }
 
-constexpr StateReply SHELF_LOOKS[] = {{0, {PLAIN, 66, SHOWN_LONG, 1, 1, true}}, {1, Line(66, SHOWN_LONG)}, {8, Line(66, SHOWN_LONG)}};
-constexpr Question SHELF_QUESTION = {67, {68, 69}, 2, {LineThen(71, SHOWN_SHORT, 2, 1), Line(70, SHOWN_MEDIUM)}};
+constexpr Reply SHELF_LOOKS[] = {
+    LineBack(66, SHOWN_LONG, 1, 1), Line(66, SHOWN_LONG),
+    NO_REPLY, NO_REPLY, NO_REPLY, NO_REPLY, NO_REPLY, NO_REPLY,   // the books being chosen
+    Line(66, SHOWN_LONG),                                         // taken
+};
 // Four titles chosen, a line a run, then the books handed over.
-constexpr StateReply SHELF_USES[] = {
-    {2, LineThen(72, SHOWN_LONG, 3, 1)}, {3, LineThen(73, SHOWN_LONG, 4, 1)}, {4, LineThen(74, SHOWN_LONG, 5, 1)},
-    {5, LineThen(75, SHOWN_LONG, 6, 1)}, {6, SpeakThen(HERO_LABEL, 76, SHOWN_SHORT, 7)}, {8, Speak(HERO_LABEL, 77, SHOWN_MEDIUM)},
+constexpr Step SHELF_USES[] = {
+    Asks(0, 1, {67, {68, 69}, 2, {LineThen(71, SHOWN_SHORT, 2, 1), Line(70, SHOWN_MEDIUM)}}),
+    Says(2, 2, LineThen(72, SHOWN_LONG, 3, 1)),
+    Says(3, 3, LineThen(73, SHOWN_LONG, 4, 1)),
+    Says(4, 4, LineThen(74, SHOWN_LONG, 5, 1)),
+    Says(5, 5, LineThen(75, SHOWN_LONG, 6, 1)),
+    Says(6, 6, SpeakThen(HERO_LABEL, 76, SHOWN_SHORT, 7)),   // great choices
+    HandsOver(7, 7, 8, ITEM_BOOKS),
+    Says(8, 8, Speak(HERO_LABEL, 77, SHOWN_MEDIUM)),         // no more books
 };
 
-void Bookshelf(const ScriptRun& run, int) {
-    const int16_t state = State(run, SHELF);
-    if (Looking()) {
-        if (!ReplyByState(run, SHELF, SHELF_LOOKS)) ShowRemark(run, REMARK_NOTHING_THERE);
-    } else if (OneOf(state, 0, 1)) {
-        AskAndReply(run, SHELF, SHELF_QUESTION);
-    } else if (state == 7) {
-        HandOver(run, SHELF, 8, ITEM_BOOKS);
-    } else if (!ReplyByState(run, SHELF, SHELF_USES)) {
-        ShowRemark(run, REMARK_USELESS_ACTION);
-    }
-}
-
 constexpr LocationHotspot HOTSPOTS[] = {
-    {1, nullptr, SCREEN_KINGDOM_MAP}, {2, Quill, 0},     {3, Paper, 0},    {4, Ink, 0},       {5, Crowbar, 0},
-    {6, Librarian, 0},                {7, Painting, 0},  {8, Books, 0},    {9, Bookshelf, 0},
+    {1, nullptr, SCREEN_KINGDOM_MAP},
+    {2, Object<QUILL, QUILL_LOOKS, QUILL_USES>, 0},
+    {3, Object<PAPER, PAPER_LOOKS, PAPER_USES>, 0},
+    {4, Object<INK, INK_LOOKS, INK_USES>, 0},
+    {5, Object<CROWBAR, CROWBAR_LOOKS, CROWBAR_USES>, 0},
+    {6, Object<LIBRARIAN, LIBRARIAN_LOOKS, LIBRARIAN_USES>, 0},
+    {7, Painting, 0},
+    {8, Books, 0},
+    {9, Object<SHELF, SHELF_LOOKS, SHELF_USES>, 0},
 };
 
 // ---------------------------------------------------------------- mode 1
 
-constexpr SequenceLine OUTLINE_LINES[] = {{-1, 80, SHOWN_LONG, 3}};
-constexpr SequenceLine TILE_LINES[] = {{-1, 81, SHOWN_LONG, 3}};
-constexpr SequenceLine DIP_LINES[] = {{-1, 82, SHOWN_MEDIUM, 2}};
-constexpr SequenceLine SKETCH_LINES[] = {
-    {HERO_LABEL, 84, SHOWN_LONG, 2}, {LIBRARIAN_LABEL, 85, SHOWN_LONG, 1}, {HERO_LABEL, 86, SHOWN_SHORT, 1}};
-constexpr SequenceLine BOOK_PILE_LINES[] = {{-1, 91, SHOWN_LONGER, 1}, {-1, 92, SHOWN_MEDIUM, 1}};
+constexpr ItemStepRow DRY_QUILL_ON_THE_PAPER[] = {Shows(Line(78, SHOWN_BRIEF))};
 
-void OutlineDrawn(const ScriptRun& run) {
-    SetState(run, PAPER, 3);
-    EndItemSequence(run);
-}
-
-void TileOnThePaper(const ScriptRun& run) {
-    SetState(run, PAPER, 2);
-    EndItemSequence(run);
-}
-
-void QuillInked(const ScriptRun& run) {
-    SetState(run, QUILL, 4);
-    EndItemSequence(run);
-    GiveItem(ITEM_INKED_QUILL);
-}
-
-void SketchGiven(const ScriptRun& run) {
-    SetState(run, PAPER, 6);
-    EndItemSequence(run);
-}
-
-void BooksPiled(const ScriptRun& run) {
-    SetState(run, BOOKS, 1);
-    EndItemSequence(run);
-}
-
-void DryQuillOnThePaper(const ScriptRun& run, int) { AnswerTheItem(run, 78, SHOWN_BRIEF); }
+constexpr ItemStepRow OUTLINE_ON_THE_PAPER[] = {Shows(LineThen(80, SHOWN_LONG, 1, 3))};
 
 // Drawing needs the tile on the paper; after the outline the quill does
 // nothing there.
-void InkedQuillOnThePaper(const ScriptRun& run, int) {
+void InkedQuillOnThePaper(const ScriptRun& run, int hotspot) {
     if (ItemStep() == 0 && State(run, PAPER) < 2)
         ShowScreenLineAndEnd(run, 79, SHOWN_LONG);
     else if (ItemStep() == 0 && State(run, PAPER) > 2)
         NothingWithTheItem();
     else
-        ItemSequence(run, OUTLINE_LINES, OutlineDrawn);
+        ItemSteps<OUTLINE_ON_THE_PAPER, Sets<PAPER, 3>>(run, hotspot);
 }
 
-void TileOnPaper(const ScriptRun& run, int) { ItemSequence(run, TILE_LINES, TileOnThePaper); }
-void QuillInTheInk(const ScriptRun& run, int) { ItemSequence(run, DIP_LINES, QuillInked); }
-void InkedQuillInTheInk(const ScriptRun& run, int) { AnswerTheItem(run, 83, SHOWN_SHORT); }
-void SketchForTheLibrarian(const ScriptRun& run, int) { ItemSequence(run, SKETCH_LINES, SketchGiven); }
-void CrowbarOnTheLibrarian(const ScriptRun& run, int) { AnswerTheItem(run, 87, SHOWN_LONG); }
+// The tile may be laid on the paper whatever is on it.
+constexpr ItemStepRow TILE_ON_THE_PAPER[] = {Shows(LineThen(81, SHOWN_LONG, 1, 3))};
 
-// The brother's shield shown to the librarian: three lines, then the end.
-void ShieldForTheLibrarian(const ScriptRun& run, int) {
-    switch (ItemStep()) {
-        case 0:
-            ShowSpeakerLine(run, LIBRARIAN_LABEL, 88, SHOWN_LONG);
-            ItemStep() = 1;
-            break;
-        case 1:
-            ShowSpeakerLine(run, HERO_LABEL, 89, SHOWN_MEDIUM);
-            ItemStep() = 2;
-            break;
-        case 2:
-            ShowSpeakerLine(run, LIBRARIAN_LABEL, 90, SHOWN_LONG);
-            ItemStep() = 0;
-            scriptHost.endInteraction();
-            break;
-        default: NothingWithTheItem(); break;
-    }
-}
+constexpr ItemStepRow QUILL_IN_THE_INK[] = {Shows(LineThen(82, SHOWN_MEDIUM, 1, 2))};
 
-void BooksUnderThePainting(const ScriptRun& run, int) { ItemSequence(run, BOOK_PILE_LINES, BooksPiled); }
+constexpr ItemStepRow INKED_QUILL_IN_THE_INK[] = {Shows(Line(83, SHOWN_SHORT))};
+
+constexpr ItemStepRow SKETCH_FOR_THE_LIBRARIAN[] = {
+    Shows(SpeakThen(HERO_LABEL, 84, SHOWN_LONG, 1, 2)),
+    Shows(SpeakThen(LIBRARIAN_LABEL, 85, SHOWN_LONG, 2, 1)),   // his blessing
+    Shows(SpeakThen(HERO_LABEL, 86, SHOWN_SHORT, 3, 1)),
+};
+
+constexpr ItemStepRow CROWBAR_ON_THE_LIBRARIAN[] = {Shows(Line(87, SHOWN_LONG))};
+
+// The brother's shield shown to the librarian: three lines, then the end;
+// the shield stays with the hero.
+constexpr ItemStepRow SHIELD_FOR_THE_LIBRARIAN[] = {
+    Shows(SpeakThen(LIBRARIAN_LABEL, 88, SHOWN_LONG, 1)),
+    Shows(SpeakThen(HERO_LABEL, 89, SHOWN_MEDIUM, 2)),
+    Shows(SpeakBack(LIBRARIAN_LABEL, 90, SHOWN_LONG, 0)),
+};
+
+constexpr ItemStepRow BOOKS_UNDER_THE_PAINTING[] = {
+    Shows(LineThen(91, SHOWN_LONGER, 1, 1)),
+    Shows(LineThen(92, SHOWN_MEDIUM, 2, 1)),   // not worth reading
+};
 
 constexpr LocationItemRow ITEM_ROWS[] = {
-    {3, ITEM_QUILL, DryQuillOnThePaper},
+    {3, ITEM_QUILL, ItemSteps<DRY_QUILL_ON_THE_PAPER>},
     {3, ITEM_INKED_QUILL, InkedQuillOnThePaper},
-    {3, ITEM_ROOF_TILE, TileOnPaper},
-    {4, ITEM_QUILL, QuillInTheInk},
-    {4, ITEM_INKED_QUILL, InkedQuillInTheInk},
-    {6, ITEM_TILE_SKETCH, SketchForTheLibrarian},
-    {6, ITEM_LIBRARIAN_CROWBAR, CrowbarOnTheLibrarian},
-    {6, ITEM_SHIELD, ShieldForTheLibrarian},
-    {7, ITEM_BOOKS, BooksUnderThePainting},
-    {8, ITEM_BOOKS, BooksUnderThePainting},
+    {3, ITEM_ROOF_TILE, ItemSteps<TILE_ON_THE_PAPER, Sets<PAPER, 2>>},
+    {4, ITEM_QUILL, ItemSteps<QUILL_IN_THE_INK, Sets<QUILL, 4, ITEM_INKED_QUILL>>},
+    {4, ITEM_INKED_QUILL, ItemSteps<INKED_QUILL_IN_THE_INK>},
+    {6, ITEM_TILE_SKETCH, ItemSteps<SKETCH_FOR_THE_LIBRARIAN, Sets<PAPER, SKETCH_GIVEN>>},
+    {6, ITEM_LIBRARIAN_CROWBAR, ItemSteps<CROWBAR_ON_THE_LIBRARIAN>},
+    {6, ITEM_SHIELD, ItemSteps<SHIELD_FOR_THE_LIBRARIAN>},
+    {7, ITEM_BOOKS, ItemSteps<BOOKS_UNDER_THE_PAINTING, Sets<BOOKS, 1>>},
+    {8, ITEM_BOOKS, ItemSteps<BOOKS_UNDER_THE_PAINTING, Sets<BOOKS, 1>>},
 };
 
 constexpr LocationScript SCRIPT = {
@@ -547,115 +482,77 @@ constexpr int HERO_LABEL = 34;
 
 void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, SHOWN_BRIEF); }
 
-constexpr Question BOWL_QUESTION = {2, {3, 4, 5}, 3, {Line(6, SHOWN_LONG), Line(7, SHOWN_LONGER), LineThen(8, SHOWN_MEDIUM, 2)}};
+// ---------------------------------------------------------------- mode 0
 
-void Bowl(const ScriptRun& run, int) {
-    const int16_t state = State(run, BOWL);
-    if (Looking())
-        LookOnce(run, BOWL, 1, SHOWN_MEDIUM);
-    else if (OneOf(state, 0, 1))
-        AskAndReply(run, BOWL, BOWL_QUESTION);
-    else if (state == 2)
-        Say(run, BOWL, LineThen(9, SHOWN_MEDIUM, 3));
-    else if (state == 3)
-        HandOver(run, BOWL, 4, ITEM_HOLY_WATER);
-    else
-        ShowRemark(run, REMARK_USELESS_ACTION);
-}
-
-// The window and the seats: each of the first two looks scores, and Use has
-// one answer.
-struct LookedAtTwice {
-    int16_t hotspot;
-    int entry;
-    int firstSlot, firstTime;
-    int secondSlot, secondTime;
-    int useSlot, useTime;
-};
-constexpr LookedAtTwice LOOKED_AT_TWICE[] = {
-    {4, WINDOW, 10, SHOWN_MEDIUM, 11, SHOWN_SHORT, 12, SHOWN_LONGER},
-    {5, SEATS, 13, SHOWN_SHORT, 14, SHOWN_LONG, 15, SHOWN_MEDIUM},
+constexpr Reply BOWL_LOOKS[] = {LineBack(1, SHOWN_MEDIUM, 1, 1), Line(1, SHOWN_MEDIUM)};
+constexpr Step BOWL_USES[] = {
+    Asks(0, 1, {2, {3, 4, 5}, 3, {Line(6, SHOWN_LONG), Line(7, SHOWN_LONGER), LineThen(8, SHOWN_MEDIUM, 2)}}),
+    Says(2, 2, LineThen(9, SHOWN_MEDIUM, 3)),   // the bowl grabbed
+    HandsOver(3, 3, 4, ITEM_HOLY_WATER),
 };
 
-void TwiceLooked(const ScriptRun& run, int hotspot) {
-    for (const LookedAtTwice& object : LOOKED_AT_TWICE) {
-        if (object.hotspot != hotspot) continue;
-        const int16_t state = State(run, object.entry);
-        if (Looking()) {
-            const StateReply looks[] = {
-                {0, {PLAIN, int16_t(object.firstSlot), int16_t(object.firstTime), 1, 1, true}},
-                {1, {PLAIN, int16_t(object.secondSlot), int16_t(object.secondTime), 1, 2, true}},
-                {2, Line(object.secondSlot, object.secondTime)},
-            };
-            if (!ReplyByState(run, object.entry, looks)) ShowRemark(run, REMARK_NOTHING_THERE);
-        } else if (state >= 0 && state <= 2) {
-            ShowScreenLineAndEnd(run, object.useSlot, object.useTime);
-        } else {
-            ShowRemark(run, REMARK_USELESS_ACTION);
-        }
-        return;
-    }
-}
+// The window and the seats: each of the first two looks scores.
+constexpr Reply WINDOW_LOOKS[] = {LineBack(10, SHOWN_MEDIUM, 1, 1), LineBack(11, SHOWN_SHORT, 2, 1),
+                                  Line(11, SHOWN_SHORT)};
+constexpr Step WINDOW_USES[] = {Says(0, 2, Line(12, SHOWN_LONGER))};
 
-constexpr Question CANDLE_QUESTION = {
-    17, {18, 19, 20, 21}, 4, {Line(22, SHOWN_LONG), Line(23, SHOWN_LONG), LineThen(24, SHOWN_LONGER, 2), Line(26, SHOWN_LONG)}};
+constexpr Reply SEATS_LOOKS[] = {LineBack(13, SHOWN_SHORT, 1, 1), LineBack(14, SHOWN_LONG, 2, 1), Line(14, SHOWN_LONG)};
+constexpr Step SEATS_USES[] = {Says(0, 2, Line(15, SHOWN_MEDIUM))};
 
-void Candles(const ScriptRun& run, int) {
-    const int16_t state = State(run, CANDLES);
-    if (Looking())
-        LookOnce(run, CANDLES, 16, SHOWN_SHORT);
-    else if (OneOf(state, 0, 1))
-        AskAndReply(run, CANDLES, CANDLE_QUESTION);
-    else if (state == 2)
-        Say(run, CANDLES, LineBack(25, SHOWN_BRIEF, 1));
-    else
-        ShowRemark(run, REMARK_USELESS_ACTION);
-}
-
-constexpr Question BELT_QUESTION = {29, {30, 31}, 2, {LineThen(32, SHOWN_MEDIUM, 3), LineThen(33, SHOWN_SHORT, 2)}};
-constexpr StateReply BELT_USES[] = {
-    {2, SpeakBack(HERO_LABEL, 35, SHOWN_LONGER, 1)},
-    {3, SpeakThen(HERO_LABEL, 36, SHOWN_LONG, 4)},
-    {5, Line(37, SHOWN_MEDIUM)},
+constexpr Reply CANDLES_LOOKS[] = {LineBack(16, SHOWN_SHORT, 1, 1), Line(16, SHOWN_SHORT)};
+constexpr Step CANDLES_USES[] = {
+    Asks(0, 1, {17, {18, 19, 20, 21}, 4,
+                {Line(22, SHOWN_LONG), Line(23, SHOWN_LONG), LineThen(24, SHOWN_LONGER, 2), Line(26, SHOWN_LONG)}}),
+    Says(2, 2, LineBack(25, SHOWN_BRIEF, 1)),   // all but one blown out
 };
 
+constexpr Reply BELT_LOOKS[] = {LineBack(27, SHOWN_SHORT, 1, 1), Line(27, SHOWN_SHORT), NO_REPLY, NO_REPLY, NO_REPLY,
+                                Line(28, SHOWN_MEDIUM)};
+constexpr Step BELT_USES[] = {
+    Asks(0, 1, {29, {30, 31}, 2, {LineThen(32, SHOWN_MEDIUM, 3), LineThen(33, SHOWN_SHORT, 2)}}),
+    Says(2, 2, SpeakBack(HERO_LABEL, 35, SHOWN_LONGER, 1)),   // loosen it
+    Says(3, 3, SpeakThen(HERO_LABEL, 36, SHOWN_LONG, 4)),
+    HandsOver(4, 4, 5, ITEM_BELT),
+    Says(5, 5, Line(37, SHOWN_MEDIUM)),
+};
+
+// Use at a value of none of the rows does nothing.
 void Belt(const ScriptRun& run, int) {
-    const int16_t state = State(run, BELT);
-    if (Looking()) {
-        if (state == 5)
-            ShowScreenLineAndEnd(run, 28, SHOWN_MEDIUM);
-        else
-            LookOnce(run, BELT, 27, SHOWN_SHORT);
-    } else if (OneOf(state, 0, 1)) {
-        AskAndReply(run, BELT, BELT_QUESTION);
-    } else if (state == 4) {
-        HandOver(run, BELT, 5, ITEM_BELT);
-    } else {
-        ReplyByState(run, BELT, BELT_USES);
-    }
-}
-
-constexpr Question SLEEPER_QUESTION = {39, {40, 41, 42, 43}, 4, {Line(44, SHOWN_LONG), Line(45, SHOWN_SHORT), Line(46, SHOWN_MEDIUM), Line(47, SHOWN_MEDIUM)}};
-
-void Sleeper(const ScriptRun& run, int) {
     if (Looking())
-        LookOnce(run, SLEEPER, 38, SHOWN_LONG);
-    else if (OneOf(State(run, SLEEPER), 0, 1))
-        AskAndReply(run, SLEEPER, SLEEPER_QUESTION);
+        LookBy(run, BELT, BELT_LOOKS);
     else
-        ShowRemark(run, REMARK_USELESS_ACTION);
+        Act(run, BELT, BELT_USES);
 }
+
+constexpr Reply SLEEPER_LOOKS[] = {LineBack(38, SHOWN_LONG, 1, 1), Line(38, SHOWN_LONG)};
+constexpr Step SLEEPER_USES[] = {
+    Asks(0, 1, {39, {40, 41, 42, 43}, 4,
+                {Line(44, SHOWN_LONG), Line(45, SHOWN_SHORT), Line(46, SHOWN_MEDIUM), Line(47, SHOWN_MEDIUM)}}),
+};
 
 // The belt lies inside the sleeper's rectangle and is tested first.
 constexpr LocationHotspot HOTSPOTS[] = {
-    {1, nullptr, SCREEN_KINGDOM_MAP}, {2, nullptr, SCREEN_TEMPLE_FRONT}, {3, Bowl, 0},  {4, TwiceLooked, 0},
-    {5, TwiceLooked, 0},              {6, Candles, 0},                   {7, Belt, 0},  {8, Sleeper, 0},
+    {1, nullptr, SCREEN_KINGDOM_MAP},
+    {2, nullptr, SCREEN_TEMPLE_FRONT},
+    {3, Object<BOWL, BOWL_LOOKS, BOWL_USES>, 0},
+    {4, Object<WINDOW, WINDOW_LOOKS, WINDOW_USES>, 0},
+    {5, Object<SEATS, SEATS_LOOKS, SEATS_USES>, 0},
+    {6, Object<CANDLES, CANDLES_LOOKS, CANDLES_USES>, 0},
+    {7, Belt, 0},
+    {8, Object<SLEEPER, SLEEPER_LOOKS, SLEEPER_USES>, 0},
 };
 
 // ---------------------------------------------------------------- mode 1
 
-constexpr SequenceLine ACID_LINES[] = {{-1, 51, SHOWN_LONGER, 1}, {-1, 52, SHOWN_LONG, 1}};
+constexpr ItemStepRow BELT_FOR_THE_SLEEPER[] = {Shows(Line(48, SHOWN_LONG))};
+constexpr ItemStepRow HOLY_WATER_ON_THE_SLEEPER[] = {Shows(Line(49, SHOWN_LONG))};
+constexpr ItemStepRow HOLY_WATER_OVER_THE_FLAMES[] = {Shows(Line(50, SHOWN_SHORT))};
+constexpr ItemStepRow ACID_OVER_THE_FLAMES[] = {Shows(Line(53, SHOWN_MEDIUM))};
 
+constexpr ItemStepRow SOLUTION_OVER_THE_FLAMES[] = {
+    Shows(LineThen(51, SHOWN_LONGER, 1, 1)),
+    Shows(LineThen(52, SHOWN_LONG, 2, 1)),   // it boils into acid
+};
 // The last step scores without a line.
 void AcidBoiled(const ScriptRun& run) {
     scriptHost.addScore(1);
@@ -663,20 +560,14 @@ void AcidBoiled(const ScriptRun& run) {
     GiveItem(ITEM_ACID);
 }
 
-void BeltForTheSleeper(const ScriptRun& run, int) { AnswerTheItem(run, 48, SHOWN_LONG); }
-void HolyWaterOnTheSleeper(const ScriptRun& run, int) { AnswerTheItem(run, 49, SHOWN_LONG); }
-void HolyWaterOverTheFlames(const ScriptRun& run, int) { AnswerTheItem(run, 50, SHOWN_SHORT); }
-void SolutionOverTheFlames(const ScriptRun& run, int) { ItemSequence(run, ACID_LINES, AcidBoiled); }
-void AcidOverTheFlames(const ScriptRun& run, int) { AnswerTheItem(run, 53, SHOWN_MEDIUM); }
-
 constexpr LocationItemRow ITEM_ROWS[] = {
-    {7, ITEM_BELT, BeltForTheSleeper},
-    {8, ITEM_BELT, BeltForTheSleeper},
-    {7, ITEM_HOLY_WATER, HolyWaterOnTheSleeper},
-    {8, ITEM_HOLY_WATER, HolyWaterOnTheSleeper},
-    {6, ITEM_HOLY_WATER, HolyWaterOverTheFlames},
-    {6, ITEM_VINEGAR_SOLUTION, SolutionOverTheFlames},
-    {6, ITEM_ACID, AcidOverTheFlames},
+    {7, ITEM_BELT, ItemSteps<BELT_FOR_THE_SLEEPER>},
+    {8, ITEM_BELT, ItemSteps<BELT_FOR_THE_SLEEPER>},
+    {7, ITEM_HOLY_WATER, ItemSteps<HOLY_WATER_ON_THE_SLEEPER>},
+    {8, ITEM_HOLY_WATER, ItemSteps<HOLY_WATER_ON_THE_SLEEPER>},
+    {6, ITEM_HOLY_WATER, ItemSteps<HOLY_WATER_OVER_THE_FLAMES>},
+    {6, ITEM_VINEGAR_SOLUTION, ItemSteps<SOLUTION_OVER_THE_FLAMES, AcidBoiled>},
+    {6, ITEM_ACID, ItemSteps<ACID_OVER_THE_FLAMES>},
 };
 
 constexpr LocationScript SCRIPT = {
@@ -706,148 +597,88 @@ constexpr int16_t TIED_UP = 4;
 
 void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, SHOWN_SHORT); }
 
-constexpr Question PRIEST_QUESTION = {
-    3,
-    {4, 5, 6, 7},
-    4,
-    {SpeakThen(PRIEST_LABEL, 10, SHOWN_MEDIUM, 2), Speak(PRIEST_LABEL, 12, SHOWN_LONG), Speak(PRIEST_LABEL, 13, SHOWN_LONG),
-     SpeakThen(PRIEST_LABEL, 14, SHOWN_LONG, 3)},
-};
-constexpr StateReply PRIEST_TALK[] = {
-    {2, SpeakBack(HERO_LABEL, 11, SHOWN_SHORT, 1)},
-    {3, SpeakBack(HERO_LABEL, 15, SHOWN_LONGER, 1)},
-    {TIED_UP, Speak(PRIEST_LABEL, 16, SHOWN_LONGER)},
-};
+// ---------------------------------------------------------------- mode 0
 
-void Priest(const ScriptRun& run, int) {
-    const int16_t state = State(run, PRIEST);
-    if (Looking()) {
-        if (state == TIED_UP)
-            ShowScreenLineAndEnd(run, 2, SHOWN_SHORT);
-        else
-            LookOnce(run, PRIEST, 1, SHOWN_LONGER);
-    } else if (OneOf(state, 0, 1)) {
-        AskAndReply(run, PRIEST, PRIEST_QUESTION);
-    } else if (!ReplyByState(run, PRIEST, PRIEST_TALK)) {
-        ShowRemark(run, REMARK_USELESS_ACTION);
-    }
-}
-
-constexpr Question LUNCH_QUESTION = {19, {20, 21}, 2, {SpeakThen(LADY_LABEL, 23, SHOWN_LONG, 2), Speak(LADY_LABEL, 24, SHOWN_LONG)}};
-constexpr StateReply LUNCH_USES[] = {{2, LineBack(25, SHOWN_SHORT, 1)}, {3, Line(26, SHOWN_SHORT)}};
-
-void Lunch(const ScriptRun& run, int) {
-    const int16_t state = State(run, LUNCH);
-    if (Looking()) {
-        if (state == 3)
-            ShowScreenLineAndEnd(run, 18, SHOWN_LONGEST);
-        else
-            LookOnce(run, LUNCH, 17, SHOWN_LONG);
-    } else if (OneOf(state, 0, 1)) {
-        AskAndReply(run, LUNCH, LUNCH_QUESTION);
-    } else if (!ReplyByState(run, LUNCH, LUNCH_USES)) {
-        ShowRemark(run, REMARK_USELESS_ACTION);
-    }
-}
-
-constexpr Question LADY_QUESTION = {
-    28,
-    {29, 30, 31, 32},
-    4,
-    {Speak(LADY_LABEL, 33, SHOWN_MEDIUM), Speak(LADY_LABEL, 34, SHOWN_SHORT), SpeakThen(LADY_LABEL, 35, SHOWN_LONG, 2),
-     SpeakThen(LADY_LABEL, 36, SHOWN_LONGER, 2)},
+constexpr Reply PRIEST_LOOKS[] = {LineBack(1, SHOWN_LONGER, 1, 1), Line(1, SHOWN_LONGER), NO_REPLY, NO_REPLY,
+                                  Line(2, SHOWN_SHORT)};
+constexpr Step PRIEST_USES[] = {
+    Asks(0, 1, {3, {4, 5, 6, 7}, 4,
+                {SpeakThen(PRIEST_LABEL, 10, SHOWN_MEDIUM, 2), Speak(PRIEST_LABEL, 12, SHOWN_LONG),
+                 Speak(PRIEST_LABEL, 13, SHOWN_LONG), SpeakThen(PRIEST_LABEL, 14, SHOWN_LONG, 3)}}),
+    Says(2, 2, SpeakBack(HERO_LABEL, 11, SHOWN_SHORT, 1)),         // what a job
+    Says(3, 3, SpeakBack(HERO_LABEL, 15, SHOWN_LONGER, 1)),        // you must shout
+    Says(TIED_UP, TIED_UP, Speak(PRIEST_LABEL, 16, SHOWN_LONGER)),   // untie me
 };
 
-void OldLady(const ScriptRun& run, int) {
-    const int16_t state = State(run, LADY);
-    if (Looking())
-        LookOnce(run, LADY, 27, SHOWN_LONG);
-    else if (OneOf(state, 0, 1))
-        AskAndReply(run, LADY, LADY_QUESTION);
-    else if (state == 2)
-        Say(run, LADY, SpeakBack(HERO_LABEL, 37, SHOWN_SHORT, 1));
-    else
-        ShowRemark(run, REMARK_USELESS_ACTION);
+constexpr Reply LUNCH_LOOKS[] = {LineBack(17, SHOWN_LONG, 1, 1), Line(17, SHOWN_LONG), NO_REPLY,
+                                 Line(18, SHOWN_LONGEST)};
+constexpr Step LUNCH_USES[] = {
+    Asks(0, 1, {19, {20, 21}, 2, {SpeakThen(LADY_LABEL, 23, SHOWN_LONG, 2), Speak(LADY_LABEL, 24, SHOWN_LONG)}}),
+    Says(2, 2, LineBack(25, SHOWN_SHORT, 1)),   // a tough old lady
+    Says(3, 3, Line(26, SHOWN_SHORT)),          // the sheet no longer needed
+};
+
+constexpr Reply LADY_LOOKS[] = {LineBack(27, SHOWN_LONG, 1, 1), Line(27, SHOWN_LONG)};
+constexpr Step LADY_USES[] = {
+    Asks(0, 1, {28, {29, 30, 31, 32}, 4,
+                {Speak(LADY_LABEL, 33, SHOWN_MEDIUM), Speak(LADY_LABEL, 34, SHOWN_SHORT),
+                 SpeakThen(LADY_LABEL, 35, SHOWN_LONG, 2), SpeakThen(LADY_LABEL, 36, SHOWN_LONGER, 2)}}),
+    Says(2, 2, SpeakBack(HERO_LABEL, 37, SHOWN_SHORT, 1)),   // she hears what she wants
+};
+
+// The priest keeps the box shut until he is tied up: both answers by his
+// entry (at a value past tied up, nothing).
+constexpr RangeReply OPEN_THE_BOX[] = {
+    {ANY_BELOW, TIED_UP - 1, Speak(PRIEST_LABEL, 43, SHOWN_LONG)},      // hands off
+    {TIED_UP, TIED_UP, SpeakThen(PRIEST_LABEL, 44, SHOWN_MEDIUM, 2)},   // you will be damned
+};
+constexpr RangeReply LEAVE_THE_BOX[] = {
+    {ANY_BELOW, TIED_UP - 1, Speak(HERO_LABEL, 45, SHOWN_LONG)},
+    {TIED_UP, TIED_UP, Speak(HERO_LABEL, 46, SHOWN_LONG)},
+};
+template <const auto& ROWS>
+void ByThePriest(const ScriptRun& run) {
+    ReplyWhile(run, BOX, PRIEST, ROWS);
 }
 
-constexpr StateReply BOX_LOOKS[] = {{4, {PLAIN, 39, SHOWN_LONG, 1, 5, true}}, {5, Line(39, SHOWN_LONG)}};
-constexpr Question WINE_QUESTION = {48, {49, 50}, 2, {Speak(HERO_LABEL, 51, SHOWN_LONGER), Speak(HERO_LABEL, 52, SHOWN_LONG)}};
-
-// The priest keeps the box shut until he is tied up; opening it shows
-// nothing and leaves the bottle in the picture.
-void Box(const ScriptRun& run, int) {
-    const int16_t state = State(run, BOX);
-    if (Looking()) {
-        if (!FirstLook(run, BOX, 38, SHOWN_LONG) && !ReplyByState(run, BOX, BOX_LOOKS)) ShowRemark(run, REMARK_NOTHING_THERE);
-        return;
-    }
-    const int16_t priest = State(run, PRIEST);
-    if (OneOf(state, 0, 1)) {
-        switch (AskScreenQuestion(run, 40, 41, 42)) {
-            case 1:
-                if (priest < TIED_UP)
-                    ShowSpeakerLineAndEnd(run, PRIEST_LABEL, 43, SHOWN_LONG);
-                else if (priest == TIED_UP)
-                    Say(run, BOX, SpeakThen(PRIEST_LABEL, 44, SHOWN_MEDIUM, 2));
-                break;
-            case 2:
-                if (priest < TIED_UP)
-                    ShowSpeakerLineAndEnd(run, HERO_LABEL, 45, SHOWN_LONG);
-                else if (priest == TIED_UP)
-                    ShowSpeakerLineAndEnd(run, HERO_LABEL, 46, SHOWN_LONG);
-                break;
-            default: break;
-        }
-    } else if (state == 2) {
-        Say(run, BOX, SpeakThen(HERO_LABEL, 47, SHOWN_SHORT, 3, 1));
-    } else if (state == 3) {
-        SetState(run, BOX, 4);
-        scriptHost.addScore(2);
-        RedrawLocation(run);
-    } else if (OneOf(state, 4, 5)) {
-        AskAndReply(run, BOX, WINE_QUESTION);
-    } else {
-        ShowRemark(run, REMARK_USELESS_ACTION);
-    }
-}
+constexpr Reply BOX_LOOKS[] = {LineBack(38, SHOWN_LONG, 1, 1), Line(38, SHOWN_LONG), NO_REPLY, NO_REPLY,
+                               LineBack(39, SHOWN_LONG, 5, 1), Line(39, SHOWN_LONG)};
+constexpr Step BOX_USES[] = {
+    Asks(0, 1, {40, {41, 42}, 2, {ChosenBy(ByThePriest<OPEN_THE_BOX>), ChosenBy(ByThePriest<LEAVE_THE_BOX>)}}),
+    Says(2, 2, SpeakThen(HERO_LABEL, 47, SHOWN_SHORT, 3, 1)),   // just watch me
+    Says(3, 3, Then(Silently(4, 2), RedrawLocation)),   // opened: nothing shown, the bottle in the picture
+    Asks(4, 5, {48, {49, 50}, 2, {Speak(HERO_LABEL, 51, SHOWN_LONGER), Speak(HERO_LABEL, 52, SHOWN_LONG)}}),
+};
 
 // The candle sticks and the window: looked at once, and one answer to Use.
-struct Fixture {
-    int16_t hotspot;
-    int entry;
-    int lookSlot, lookTime;
-    int useLabel, useSlot, useTime;   // label PLAIN: a plain line
+constexpr PlainObject PLAIN_OBJECTS[] = {
+    {SCREEN_TEMPLE_FRONT, 6, CANDLE_STICK, 53, SHOWN_SHORT, 54, SHOWN_MEDIUM, true, HERO_LABEL},
+    {SCREEN_TEMPLE_FRONT, 7, SECOND_CANDLE_STICK, 55, SHOWN_MEDIUM, 56, SHOWN_MEDIUM, true, HERO_LABEL},
+    {SCREEN_TEMPLE_FRONT, 8, WINDOW, 57, SHOWN_LONG, 58, SHOWN_LONG, true},
 };
-constexpr Fixture FIXTURES[] = {
-    {6, CANDLE_STICK, 53, SHOWN_SHORT, HERO_LABEL, 54, SHOWN_MEDIUM},
-    {7, SECOND_CANDLE_STICK, 55, SHOWN_MEDIUM, HERO_LABEL, 56, SHOWN_MEDIUM},
-    {8, WINDOW, 57, SHOWN_LONG, PLAIN, 58, SHOWN_LONG},
-};
-
-void FixedThing(const ScriptRun& run, int hotspot) {
-    for (const Fixture& fixture : FIXTURES) {
-        if (fixture.hotspot != hotspot) continue;
-        if (Looking())
-            LookOnce(run, fixture.entry, fixture.lookSlot, fixture.lookTime);
-        else
-            Say(run, fixture.entry, {int16_t(fixture.useLabel), int16_t(fixture.useSlot), int16_t(fixture.useTime), 0, KEEP, true});
-        return;
-    }
-}
 
 constexpr LocationHotspot HOTSPOTS[] = {
-    {1, nullptr, SCREEN_TEMPLE_INSIDE}, {2, Priest, 0},     {3, Lunch, 0},      {4, OldLady, 0},
-    {5, Box, 0},                        {6, FixedThing, 0}, {7, FixedThing, 0}, {8, FixedThing, 0},
+    {1, nullptr, SCREEN_TEMPLE_INSIDE},
+    {2, Object<PRIEST, PRIEST_LOOKS, PRIEST_USES>, 0},
+    {3, Object<LUNCH, LUNCH_LOOKS, LUNCH_USES>, 0},
+    {4, Object<LADY, LADY_LOOKS, LADY_USES>, 0},
+    {5, Object<BOX, BOX_LOOKS, BOX_USES>, 0},
+    {6, Plain<PLAIN_OBJECTS>, 0},
+    {7, Plain<PLAIN_OBJECTS>, 0},
+    {8, Plain<PLAIN_OBJECTS>, 0},
 };
 
 // ---------------------------------------------------------------- mode 1
 
-constexpr SequenceLine WINE_LINES[] = {{HERO_LABEL, 60, SHOWN_LONG, 1}, {-1, 61, SHOWN_LONG, 1}};
-constexpr SequenceLine BELT_LINES[] = {{HERO_LABEL, 64, SHOWN_SHORT, 1}};
-constexpr SequenceLine SHEET_LINES[] = {
-    {HERO_LABEL, 65, SHOWN_LONGER, 1}, {-1, 66, SHOWN_MEDIUM, 1}, {LADY_LABEL, 67, SHOWN_MEDIUM, 1}, {LADY_LABEL, 68, SHOWN_MEDIUM, 1}, {HERO_LABEL, 69, SHOWN_MEDIUM, 1},
-};
+// None of the items asks after the box's, the priest's or the lunch's entry.
+constexpr ItemStepRow BOWL_FOR_THE_LADY[] = {Shows(Line(59, SHOWN_MEDIUM))};
+constexpr ItemStepRow SOLUTION_IN_THE_BOX[] = {Shows(Line(62, SHOWN_SHORT))};
+constexpr ItemStepRow BELT_FOR_THE_LADY[] = {Shows(Line(63, SHOWN_SHORT))};
 
+constexpr ItemStepRow HOLY_WATER_IN_THE_BOX[] = {
+    Shows(SpeakThen(HERO_LABEL, 60, SHOWN_LONG, 1, 1)),
+    Shows(LineThen(61, SHOWN_LONG, 2, 1)),   // a purple solution
+};
 // The last step scores without a line.
 void SolutionMixed(const ScriptRun& run) {
     scriptHost.addScore(1);
@@ -855,35 +686,31 @@ void SolutionMixed(const ScriptRun& run) {
     GiveItem(ITEM_VINEGAR_SOLUTION);
 }
 
+constexpr ItemStepRow BELT_ON_THE_PRIEST[] = {Shows(SpeakThen(HERO_LABEL, 64, SHOWN_SHORT, 1, 1))};
 void PriestTiedUp(const ScriptRun& run) {
     scriptHost.addScore(4);
     SetState(run, PRIEST, TIED_UP);
     EndItemSequence(run);
 }
 
-void LunchSwapped(const ScriptRun& run) {
-    SetState(run, LUNCH, 3);
-    EndItemSequence(run);
-    GiveItem(ITEM_GREEN_APPLE);
-}
-
-void BowlForTheLady(const ScriptRun& run, int) { AnswerTheItem(run, 59, SHOWN_MEDIUM); }
-void HolyWaterInTheBox(const ScriptRun& run, int) { ItemSequence(run, WINE_LINES, SolutionMixed); }
-void SolutionInTheBox(const ScriptRun& run, int) { AnswerTheItem(run, 62, SHOWN_SHORT); }
-void BeltForTheLady(const ScriptRun& run, int) { AnswerTheItem(run, 63, SHOWN_SHORT); }
-void BeltOnThePriest(const ScriptRun& run, int) { ItemSequence(run, BELT_LINES, PriestTiedUp); }
-void SheetForTheLunch(const ScriptRun& run, int) { ItemSequence(run, SHEET_LINES, LunchSwapped); }
+constexpr ItemStepRow SHEET_FOR_THE_LUNCH[] = {
+    Shows(SpeakThen(HERO_LABEL, 65, SHOWN_LONGER, 1, 1)),
+    Shows(LineThen(66, SHOWN_MEDIUM, 2, 1)),                 // the swap
+    Shows(SpeakThen(LADY_LABEL, 67, SHOWN_MEDIUM, 3, 1)),    // where is my lunch
+    Shows(SpeakThen(LADY_LABEL, 68, SHOWN_MEDIUM, 4, 1)),    // the bundle found
+    Shows(SpeakThen(HERO_LABEL, 69, SHOWN_MEDIUM, 5, 1)),    // only an apple
+};
 
 constexpr LocationItemRow ITEM_ROWS[] = {
-    {4, ITEM_HOLY_WATER, BowlForTheLady},
-    {4, ITEM_VINEGAR_SOLUTION, BowlForTheLady},
-    {4, ITEM_ACID, BowlForTheLady},
-    {4, ITEM_EMPTY_BOWL, BowlForTheLady},
-    {5, ITEM_HOLY_WATER, HolyWaterInTheBox},
-    {5, ITEM_VINEGAR_SOLUTION, SolutionInTheBox},
-    {4, ITEM_BELT, BeltForTheLady},
-    {2, ITEM_BELT, BeltOnThePriest},
-    {3, ITEM_SHEET, SheetForTheLunch},
+    {4, ITEM_HOLY_WATER, ItemSteps<BOWL_FOR_THE_LADY>},
+    {4, ITEM_VINEGAR_SOLUTION, ItemSteps<BOWL_FOR_THE_LADY>},
+    {4, ITEM_ACID, ItemSteps<BOWL_FOR_THE_LADY>},
+    {4, ITEM_EMPTY_BOWL, ItemSteps<BOWL_FOR_THE_LADY>},
+    {5, ITEM_HOLY_WATER, ItemSteps<HOLY_WATER_IN_THE_BOX, SolutionMixed>},
+    {5, ITEM_VINEGAR_SOLUTION, ItemSteps<SOLUTION_IN_THE_BOX>},
+    {4, ITEM_BELT, ItemSteps<BELT_FOR_THE_LADY>},
+    {2, ITEM_BELT, ItemSteps<BELT_ON_THE_PRIEST, PriestTiedUp>},
+    {3, ITEM_SHEET, ItemSteps<SHEET_FOR_THE_LUNCH, Sets<LUNCH, 3, ITEM_GREEN_APPLE>>},
 };
 
 constexpr LocationScript SCRIPT = {

@@ -514,4 +514,24 @@ void WhileBelow(const ScriptRun& run, int hotspot) {
         ACTION(run, hotspot);
 }
 
+// ---- mansion_temple: item rows that end the item use at a step they do not hold
+
+// An item row that is only its steps, as ItemUse, except that at a step the
+// rows do not hold (nor the change past them) nothing is shown and the item
+// use ends, as a one-line answer does when it comes in while another item's
+// steps are under way.
+template <int N>
+void StepOrEnd(const ScriptRun& run, const ItemStepRow (&rows)[N], Effect change) {
+    const int step = ItemStep();
+    if ((step >= 0 && step < N) || (step == N && change != nullptr))
+        Sequence(run, rows, change);
+    else
+        NothingWithTheItem();
+}
+
+template <const auto& ROWS, Effect CHANGE = nullptr>
+void ItemSteps(const ScriptRun& run, int) {
+    StepOrEnd(run, ROWS, CHANGE);
+}
+
 }  // namespace steps
