@@ -12,12 +12,18 @@
 // wedge, and the fountain fills the bucket while the flowers still need it.
 // screenStep stays 0 on both screens.
 //
+// Every object is its tables: Look by the entry's value, Use by its range
+// (a line, a question with a reply to each answer, or the object handed
+// over). A held item is one row of ITEM_ROWS: a one-line answer, or a
+// sequence of lines and the change at its end, refused at its first step
+// while an entry says it is no longer needed.
+//
 // The hotspot rectangles and the player starts are set by EnterScreen from
 // the hotspot table the picture generator also draws from
 // (content/hotspots.h); the picture layers are in
 // engine/screen_picture_table.cpp.
+#include <cstdint>
 #include <iterator>
-#include <span>
 
 #include "core/item_ids.h"
 #include "core/records.h"
@@ -33,26 +39,80 @@
 
 namespace {
 
+using steps::Asks;
+using steps::Effect;
+using steps::HandsOver;
 using steps::ItemSequence;
-using steps::Reply;
 using steps::ItemStep;
-using steps::LookOnce;
-using steps::OneOf;
+using steps::Line;
+using steps::LineBack;
+using steps::LineThen;
+using steps::NO_REPLY;
+using steps::NothingWithTheItem;
+using steps::Object;
+using steps::PLAIN;
 using steps::PlainObject;
+using steps::RangeReply;
+using steps::Reply;
+using steps::ReplyInRange;
 using steps::RunOf;
+using steps::Say;
+using steps::Says;
 using steps::SetState;
+using steps::Speak;
+using steps::SpeakBack;
+using steps::SpeakThen;
 using steps::State;
+using steps::Step;
+using steps::Then;
 using steps::TryPlainObject;
+using steps::WithSound;
 
-// The line of a reply row alone (a screen line for label -1, else a speaker
-// line): the town's talk moves no entry with its lines.
-void Say(const ScriptRun& run, const Reply& line) { ShowLine(run, line.label, line.slot, line.time); }
-void SayAndEnd(const ScriptRun& run, const Reply& line) { ShowLineAndEnd(run, line.label, line.slot, line.time); }
+// The ends of an entry's range, for a row that holds from a value on or up
+// to one.
+constexpr int16_t LEAST = INT16_MIN, MOST = INT16_MAX;
 
-// A question whose every answer is one line that ends the interaction.
-// Answers are 1-based; the table has one line per answer.
-void AnswerWith(const ScriptRun& run, int answer, std::span<const Reply> lines) {
-    if (answer >= 1 && static_cast<size_t>(answer) <= lines.size()) SayAndEnd(run, lines[answer - 1]);
+// ---------------------------------------------------------------- what the rows do
+
+// A speaker line that costs a point of health, and ends.
+constexpr Reply HurtSpeaking(int label, int slot, int time) {
+    Reply reply = Speak(label, slot, time);
+    reply.hurts = true;
+    return reply;
+}
+
+// A Use row that shows nothing and only makes its change.
+constexpr Step Does(int from, int to, Effect change) { return Says(from, to, Then(NO_REPLY, change)); }
+
+// The held item answered with one line that ends the interaction; while an
+// item sequence is running only the item use ends.
+template <Reply LINE>
+void Answers(const ScriptRun& run, int) {
+    if (LINE.label == PLAIN)
+        AnswerTheItem(run, LINE.slot, LINE.time);
+    else
+        AnswerTheItemBySpeaker(run, LINE.label, LINE.slot, LINE.time);
+}
+
+// An item sequence: its lines, one a run, then the change.
+template <const auto& LINES, Effect CHANGE>
+void Lines(const ScriptRun& run, int) {
+    ItemSequence(run, LINES, CHANGE);
+}
+
+// The same, refused at its first step with the line of the row whose range
+// holds the entry's value.
+template <int ENTRY, const auto& REFUSALS, const auto& LINES, Effect CHANGE>
+void LinesUnless(const ScriptRun& run, int) {
+    if (ItemStep() == 0 && ReplyInRange(run, ENTRY, REFUSALS)) return;
+    ItemSequence(run, LINES, CHANGE);
+}
+
+// The held item taken and ITEM given in its place.
+template <uint32_t ITEM>
+void TradedFor(const ScriptRun& run) {
+    EndItemSequence(run);
+    GiveItem(ITEM);
 }
 
 // An object that is only looked at and tried: the first look scores, and Use
@@ -65,69 +125,6 @@ constexpr PlainObject PLAIN_OBJECTS[] = {
 
 void Plain(const ScriptRun& run, int hotspot) {
     TryPlainObject(run, hotspot, PLAIN_OBJECTS, static_cast<int>(std::size(PLAIN_OBJECTS)));
-}
-
-// A held item answered with one line, by screen, hotspot and item.
-struct ItemReply {
-    uint32_t screen;
-    int16_t hotspot;
-    uint32_t item;
-    Reply line;
-};
-
-constexpr int NO_LABEL = -1;
-constexpr int SMITH = 8, ENTRANCE_HERO = 7, LAZY_MAN = 56;   // screen 29's speaker labels
-constexpr int BRUNETTE = 8, BLONDE = 20, CENTRE_HERO = 21, GROCER = 35;   // screen 30's
-
-constexpr ItemReply ITEM_REPLIES[] = {
-    {SCREEN_TOWN_ENTRANCE, 4, ITEM_CRANK, {SMITH, 87, SHOWN_SHORT}},
-    {SCREEN_TOWN_ENTRANCE, 11, ITEM_BUCKET_OF_WATER, {NO_LABEL, 92, SHOWN_SHORT}},
-    {SCREEN_TOWN_ENTRANCE, 5, ITEM_BUCKET_OF_WATER, {NO_LABEL, 93, SHOWN_MEDIUM}},
-    {SCREEN_TOWN_ENTRANCE, 4, ITEM_BUCKET_OF_WATER, {NO_LABEL, 94, SHOWN_SHORT}},
-    {SCREEN_TOWN_ENTRANCE, 11, ITEM_BUCKET_ON_ROPE, {NO_LABEL, 95, SHOWN_SHORT}},
-    {SCREEN_TOWN_ENTRANCE, 4, ITEM_DUNG_WEDGE, {SMITH, 102, SHOWN_MEDIUM}},
-    {SCREEN_TOWN_ENTRANCE, 9, ITEM_DUNG_WEDGE, {LAZY_MAN, 103, SHOWN_SHORT}},
-    {SCREEN_TOWN_ENTRANCE, 4, ITEM_GOLD, {SMITH, 104, SHOWN_LONG}},
-    {SCREEN_TOWN_ENTRANCE, 9, ITEM_GOLD, {LAZY_MAN, 105, SHOWN_MEDIUM}},
-    {SCREEN_TOWN_CENTRE, 8, ITEM_BUCKET_OF_WATER, {NO_LABEL, 63, SHOWN_SHORT}},
-    {SCREEN_TOWN_CENTRE, 3, ITEM_TORCH, {BRUNETTE, 64, SHOWN_MEDIUM}},
-    {SCREEN_TOWN_CENTRE, 3, ITEM_TORCH_WITH_CLOTH, {BRUNETTE, 64, SHOWN_MEDIUM}},
-    {SCREEN_TOWN_CENTRE, 3, ITEM_OILED_TORCH, {BRUNETTE, 64, SHOWN_MEDIUM}},
-    {SCREEN_TOWN_CENTRE, 4, ITEM_TORCH, {BLONDE, 65, SHOWN_MEDIUM}},
-    {SCREEN_TOWN_CENTRE, 4, ITEM_TORCH_WITH_CLOTH, {BLONDE, 65, SHOWN_MEDIUM}},
-    {SCREEN_TOWN_CENTRE, 4, ITEM_OILED_TORCH, {BLONDE, 65, SHOWN_MEDIUM}},
-    {SCREEN_TOWN_CENTRE, 5, ITEM_TORCH, {GROCER, 66, SHOWN_MEDIUM}},
-    {SCREEN_TOWN_CENTRE, 5, ITEM_TORCH_WITH_CLOTH, {GROCER, 66, SHOWN_MEDIUM}},
-    {SCREEN_TOWN_CENTRE, 5, ITEM_OILED_TORCH, {GROCER, 66, SHOWN_MEDIUM}},
-    {SCREEN_TOWN_CENTRE, 6, ITEM_FLINTS, {NO_LABEL, 67, SHOWN_MEDIUM}},
-    {SCREEN_TOWN_CENTRE, 5, ITEM_FLINTS, {GROCER, 68, SHOWN_LONG}},
-    {SCREEN_TOWN_CENTRE, 4, ITEM_GOLD, {BLONDE, 69, SHOWN_LONG}},
-    {SCREEN_TOWN_CENTRE, 4, ITEM_RED_APPLE, {BLONDE, 70, SHOWN_SHORT}},
-    {SCREEN_TOWN_CENTRE, 3, ITEM_RED_APPLE, {BRUNETTE, 71, SHOWN_MEDIUM}},
-    {SCREEN_TOWN_CENTRE, 5, ITEM_GOLD, {GROCER, 72, SHOWN_MEDIUM}},
-    {SCREEN_TOWN_CENTRE, 5, ITEM_CRANK, {GROCER, 76, SHOWN_MEDIUM}},
-    {SCREEN_TOWN_CENTRE, 5, ITEM_STONE_BALL, {GROCER, 78, SHOWN_SHORT}},
-    {SCREEN_TOWN_CENTRE, 4, ITEM_STONE_BALL, {BLONDE, 79, SHOWN_MEDIUM}},
-    {SCREEN_TOWN_CENTRE, 3, ITEM_STONE_BALL, {BRUNETTE, 80, SHOWN_SHORT}},
-    {SCREEN_TOWN_CENTRE, 3, ITEM_BUCKET_OF_WATER, {BRUNETTE, 81, SHOWN_MEDIUM}},
-    {SCREEN_TOWN_CENTRE, 4, ITEM_BUCKET_OF_WATER, {BLONDE, 82, SHOWN_SHORT}},
-    {SCREEN_TOWN_CENTRE, 4, ITEM_DUNG_WEDGE, {BLONDE, 83, SHOWN_MEDIUM}},
-    {SCREEN_TOWN_CENTRE, 3, ITEM_DUNG_WEDGE, {BRUNETTE, 84, SHOWN_MEDIUM}},
-    {SCREEN_TOWN_CENTRE, 5, ITEM_DUNG_WEDGE, {GROCER, 85, SHOWN_SHORT}},
-};
-
-// The one-line answer to the held item; while an item sequence is running
-// only the item use ends.
-void AnswerTheHeldItem(const ScriptRun& run, int hotspot) {
-    for (const ItemReply& reply : ITEM_REPLIES) {
-        if (reply.screen != run.screen || reply.hotspot != hotspot || reply.item != run.arg) continue;
-        if (reply.line.label < 0)
-            AnswerTheItem(run, reply.line.slot, reply.line.time);
-        else
-            AnswerTheItemBySpeaker(run, reply.line.label, reply.line.slot, reply.line.time);
-        return;
-    }
-    EndSilentStep();
 }
 
 // ================================================================ screen 29: the town entrance
@@ -147,165 +144,9 @@ enum Entry : int {
 };
 
 constexpr int SWORD_IS_SHARP = 2;
+constexpr int HERO_LABEL = 7, SMITH = 8, LAZY_MAN = 56;   // the speaker labels
 
 void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, SHOWN_SHORT); }
-
-// Ask politely, snatch it, grab it unseen, give up.
-constexpr Reply HEAD_REFUSALS[] = {{SMITH, 12, SHOWN_LONG}, {SMITH, 13, SHOWN_LONG}, {ENTRANCE_HERO, 14, SHOWN_SHORT}};
-
-void PickaxHead(const ScriptRun& run, int) {
-    if (Looking()) {
-        LookOnce(run, PICKAX_HEAD, 1, SHOWN_LONG);
-        return;
-    }
-    switch (State(run, PICKAX_HEAD)) {
-        case 0:
-        case 1: {
-            const int answer = AskScreenQuestion4(run, 2, 3, 4, 5, 6);
-            if (answer == 1) {
-                Say(run, {ENTRANCE_HERO, 9, SHOWN_LONG});
-                SetState(run, PICKAX_HEAD, 2);
-            } else if (answer >= 2 && answer <= 4) {
-                SayAndEnd(run, HEAD_REFUSALS[answer - 2]);
-            }
-            break;
-        }
-        case 2:
-            Say(run, {ENTRANCE_HERO, 10, SHOWN_LONG});
-            SetState(run, PICKAX_HEAD, 3);
-            break;
-        case 3:
-            SayAndEnd(run, {SMITH, 11, SHOWN_LONG});
-            SetState(run, PICKAX_HEAD, 1);
-            break;
-        default: ShowRemark(run, REMARK_USELESS_ACTION); break;
-    }
-}
-
-// Tired? The horseshoe? The hammer? Your pickax? (the last only while he
-// still has it).
-constexpr Reply SMITH_ANSWERS[] = {{SMITH, 21, SHOWN_LONGEST}, {SMITH, 22, SHOWN_LONG}, {SMITH, 23, SHOWN_MEDIUM}, {SMITH, 24, SHOWN_MEDIUM}};
-
-void Blacksmith(const ScriptRun& run, int) {
-    const int16_t state = State(run, BLACKSMITH);
-    if (Looking()) {
-        if (state == 2)
-            ShowScreenLineAndEnd(run, 15, SHOWN_SHORT);
-        else
-            LookOnce(run, BLACKSMITH, 15, SHOWN_SHORT);
-    } else if (OneOf(state, 0, 1)) {
-        AnswerWith(run, AskScreenQuestion4(run, 16, 17, 18, 19, 20), SMITH_ANSWERS);
-    } else if (state == 2) {
-        const int answer = AskScreenQuestion3(run, 16, 17, 18, 19);
-        if (answer >= 1 && answer <= 3) SayAndEnd(run, SMITH_ANSWERS[answer - 1]);
-    } else {
-        ShowRemark(run, REMARK_USELESS_ACTION);
-    }
-}
-
-// Take the anvil, grab the hot shoe, blow on it.
-void Anvil(const ScriptRun& run, int) {
-    if (Looking()) {
-        LookOnce(run, ANVIL, 25, SHOWN_LONG);
-    } else if (OneOf(State(run, ANVIL), 0, 1)) {
-        switch (AskScreenQuestion3(run, 26, 27, 28, 29)) {
-            case 1: ShowScreenLineAndEnd(run, 30, SHOWN_MEDIUM); break;
-            case 2:
-                scriptHost.playSound(SOUND_PAIN);
-                DamageWithSpeakerLine(run, ENTRANCE_HERO, 31, SHOWN_SHORT);
-                break;
-            case 3: ShowScreenLineAndEnd(run, 32, SHOWN_SHORT); break;
-            default: break;
-        }
-    } else {
-        ShowRemark(run, REMARK_USELESS_ACTION);
-    }
-}
-
-// Pull or kick, by how loose the torch is (states 0 and 1, 2, 3): the line,
-// the next state (-1: unchanged, no point) and whether the interaction ends.
-struct TorchTry {
-    int slot, time;
-    int next;
-    bool ends;
-};
-constexpr TorchTry TORCH_TRIES[3][2] = {
-    {{37, 5, -1, true}, {38, 5, 2, true}},
-    {{37, 5, -1, true}, {39, 5, 3, true}},
-    {{40, 6, 4, false}, {41, 5, -1, true}},
-};
-
-void Torch(const ScriptRun& run, int) {
-    const int16_t state = State(run, TORCH);
-    if (Looking()) {
-        if (state >= 1 && state <= 3)
-            ShowScreenLineAndEnd(run, 33, SHOWN_MEDIUM);
-        else
-            LookOnce(run, TORCH, 33, SHOWN_MEDIUM);
-        return;
-    }
-    if (state >= 0 && state <= 3) {
-        const int answer = AskScreenQuestion(run, 34, 35, 36);
-        if (answer != 1 && answer != 2) return;
-        const TorchTry& tried = TORCH_TRIES[state <= 1 ? 0 : state - 1][answer - 1];
-        ShowScreenLine(run, tried.slot, tried.time);
-        if (tried.next >= 0) {
-            scriptHost.addScore(1);
-            SetState(run, TORCH, tried.next);
-        }
-        if (tried.ends) scriptHost.endInteraction();
-    } else if (state == 4) {
-        SetState(run, TORCH, 5);
-        RedrawLocation(run);
-        GiveItem(ITEM_TORCH);
-    } else {
-        ShowRemark(run, REMARK_USELESS_ACTION);
-    }
-}
-
-void Window(const ScriptRun& run, int) {
-    const int16_t state = State(run, WINDOW);
-    if (Looking())
-        LookOnce(run, WINDOW, 42, SHOWN_MEDIUM);   // the broken window gets the stock remark
-    else if (OneOf(state, 0, 1))
-        ShowScreenLineAndEnd(run, 44, SHOWN_MEDIUM);
-    else if (state == 2)
-        ShowScreenLineAndEnd(run, 45, SHOWN_SHORT);
-    else
-        ShowRemark(run, REMARK_USELESS_ACTION);
-}
-
-void Glass(const ScriptRun& run, int) {
-    const int16_t state = State(run, GLASS);
-    if (Looking()) {
-        if (OneOf(state, 1, 2)) {
-            ShowScreenLine(run, 46, SHOWN_MEDIUM);
-            if (state == 1) {
-                scriptHost.addScore(1);
-                SetState(run, GLASS, 2);
-            }
-            scriptHost.endInteraction();
-        } else {
-            ShowRemark(run, REMARK_NOTHING_THERE);
-        }
-        return;
-    }
-    switch (state) {
-        case 1:
-        case 2:
-            ShowScreenLine(run, 47, SHOWN_SHORT);
-            scriptHost.addScore(1);
-            SetState(run, GLASS, 3);
-            break;
-        case 3:
-            SetState(run, GLASS, 4);
-            RedrawLocation(run);
-            GiveItem(ITEM_BLUE_GLASS);
-            break;
-        case 4: ShowScreenLineAndEnd(run, 48, SHOWN_SHORT); break;
-        default: ShowRemark(run, REMARK_USELESS_ACTION); break;
-    }
-}
 
 // The rope is earned once: whichever of the two thanks ends first sets both
 // entries to their last values.
@@ -316,128 +157,142 @@ void RopeGiven(const ScriptRun& run) {
     GiveItem(ITEM_ROPE);
 }
 
-// His answers about the flowers, the windows, being tired, and anything for
-// the hero; once the flowers bloom the first is about them.
-constexpr Reply LAZY_ANSWERS[] = {{LAZY_MAN, 57, SHOWN_LONG}, {LAZY_MAN, 61, SHOWN_LONGEST}, {LAZY_MAN, 62, SHOWN_SHORT}, {LAZY_MAN, 63, SHOWN_MEDIUM}};
+// ---------------------------------------------------------------- mode 0
 
-void LazyMan(const ScriptRun& run, int) {
-    const int16_t state = State(run, LAZY_MAN_STATE);
-    if (Looking()) {
-        if (state == 1 || state == 2 || state == 6)
-            ShowScreenLineAndEnd(run, 49, SHOWN_MEDIUM);
-        else
-            LookOnce(run, LAZY_MAN_STATE, 49, SHOWN_MEDIUM);
-        return;
-    }
-    switch (state) {
-        case 0:
-        case 1: AnswerWith(run, AskScreenQuestion4(run, 50, 51, 53, 54, 55), LAZY_ANSWERS); break;
-        case 2: {
-            const int answer = AskScreenQuestion4(run, 50, 52, 53, 54, 55);
-            if (answer == 1) {
-                Say(run, {LAZY_MAN, 58, SHOWN_LONG});
-                scriptHost.addScore(1);
-                SetState(run, LAZY_MAN_STATE, 3);
-            } else if (answer >= 2 && answer <= 4) {
-                SayAndEnd(run, LAZY_ANSWERS[answer - 1]);
-            }
-            break;
-        }
-        case 3:
-            Say(run, {ENTRANCE_HERO, 59, SHOWN_SHORT});
-            scriptHost.addScore(1);
-            SetState(run, LAZY_MAN_STATE, 4);
-            break;
-        case 4:
-            Say(run, {LAZY_MAN, 60, SHOWN_MEDIUM});
-            scriptHost.addScore(1);
-            SetState(run, LAZY_MAN_STATE, 5);
-            break;
-        case 5: RopeGiven(run); break;
-        case 6: {
-            const int answer = AskScreenQuestion(run, 50, 53, 54);
-            if (answer == 1 || answer == 2) SayAndEnd(run, LAZY_ANSWERS[answer]);
-            break;
-        }
-        default: ShowRemark(run, REMARK_USELESS_ACTION); break;
-    }
-}
+// Ask politely, snatch it, grab it unseen, give up; the polite request goes
+// on over two more taps.
+constexpr Reply PICKAX_HEAD_LOOKS[] = {LineBack(1, SHOWN_LONG, 1, 1), Line(1, SHOWN_LONG)};
+constexpr Step PICKAX_HEAD_USES[] = {
+    Asks(0, 1, {2, {3, 4, 5, 6}, 4,
+                {SpeakThen(HERO_LABEL, 9, SHOWN_LONG, 2), Speak(SMITH, 12, SHOWN_LONG), Speak(SMITH, 13, SHOWN_LONG),
+                 Speak(HERO_LABEL, 14, SHOWN_SHORT)}}),
+    Says(2, 2, SpeakThen(HERO_LABEL, 10, SHOWN_LONG, 3)),
+    Says(3, 3, SpeakBack(SMITH, 11, SHOWN_LONG, 1)),   // certainly not
+};
 
-// Cut one, talk to them, spit, step on them.
-constexpr Reply FLOWER_TRIES[] = {{LAZY_MAN, 72, SHOWN_LONG}, {ENTRANCE_HERO, 73, SHOWN_LONG}, {ENTRANCE_HERO, 75, SHOWN_SHORT}, {NO_LABEL, 76, SHOWN_SHORT}};
-// The thanks once they are watered (states 4 to 7), the same as the lazy
-// man's, each a point.
-constexpr Reply FLOWER_THANKS[] = {{ENTRANCE_HERO, 52, SHOWN_SHORT}, {LAZY_MAN, 58, SHOWN_MEDIUM}, {ENTRANCE_HERO, 59, SHOWN_SHORT}, {LAZY_MAN, 60, SHOWN_MEDIUM}};
+// Tired? The horseshoe? The hammer? Your pickax? (the last only while he
+// still has it).
+constexpr Reply BUSY_SHOEING = Speak(SMITH, 21, SHOWN_LONGEST);
+constexpr Reply JUST_TIRED = Speak(SMITH, 22, SHOWN_LONG);
+constexpr Reply HIS_MAIN_TOOL = Speak(SMITH, 23, SHOWN_MEDIUM);
+constexpr Reply BLACKSMITH_LOOKS[] = {LineBack(15, SHOWN_SHORT, 1, 1), Line(15, SHOWN_SHORT), Line(15, SHOWN_SHORT)};
+constexpr Step BLACKSMITH_USES[] = {
+    Asks(0, 1, {16, {17, 18, 19, 20}, 4, {BUSY_SHOEING, JUST_TIRED, HIS_MAIN_TOOL, Speak(SMITH, 24, SHOWN_MEDIUM)}}),
+    Asks(2, 2, {16, {17, 18, 19}, 3, {BUSY_SHOEING, JUST_TIRED, HIS_MAIN_TOOL}}),
+};
 
-void Flowers(const ScriptRun& run, int) {
-    const int16_t state = State(run, FLOWERS);
-    if (Looking()) {
-        if (state == 1)
-            ShowScreenLineAndEnd(run, 64, SHOWN_MEDIUM);
-        else if (state == 0)
-            LookOnce(run, FLOWERS, 64, SHOWN_MEDIUM);
-        else if (state == 3)
-            ShowScreenLineAndEnd(run, 65, SHOWN_LONG);
-        else if (OneOf(state, 4, 9))
-            ShowScreenLineAndEnd(run, 66, SHOWN_MEDIUM);
-        else
-            ShowRemark(run, REMARK_NOTHING_THERE);
-        return;
-    }
-    if (OneOf(state, 0, 1)) {
-        const int answer = AskScreenQuestion4(run, 67, 68, 69, 70, 71);
-        if (answer == 2) {
-            Say(run, FLOWER_TRIES[1]);
-            SetState(run, FLOWERS, 2);
-        } else if (answer >= 1 && answer <= 4) {
-            SayAndEnd(run, FLOWER_TRIES[answer - 1]);
-        }
-    } else if (state == 2) {
-        SayAndEnd(run, {ENTRANCE_HERO, 74, SHOWN_MEDIUM});
-        SetState(run, FLOWERS, 1);
-    } else if (state == 3) {
-        ShowScreenLineAndEnd(run, 77, SHOWN_SHORT);
-    } else if (state >= 4 && state <= 7) {
-        Say(run, FLOWER_THANKS[state - 4]);
-        scriptHost.addScore(1);
-        SetState(run, FLOWERS, state + 1);
-    } else if (state == 8) {
-        RopeGiven(run);
-    } else if (state == 9) {
-        SayAndEnd(run, {LAZY_MAN, 78, SHOWN_LONG});
-    } else {
-        ShowRemark(run, REMARK_USELESS_ACTION);
-    }
-}
+// Take the anvil, grab the hot shoe (the pain before the blow), blow on it.
+constexpr Reply ANVIL_LOOKS[] = {LineBack(25, SHOWN_LONG, 1, 1), Line(25, SHOWN_LONG)};
+constexpr Step ANVIL_USES[] = {
+    Asks(0, 1, {26, {27, 28, 29}, 3,
+                {Line(30, SHOWN_MEDIUM), WithSound(HurtSpeaking(HERO_LABEL, 31, SHOWN_SHORT), SOUND_PAIN),
+                 Line(32, SHOWN_SHORT)}}),
+};
+
+// Pull it or kick it: two kicks make it loose, then it pulls out.
+constexpr Reply TORCH_LOOKS[] = {LineBack(33, SHOWN_MEDIUM, 1, 1), Line(33, SHOWN_MEDIUM), Line(33, SHOWN_MEDIUM),
+                                 Line(33, SHOWN_MEDIUM)};
+constexpr Reply WILL_NOT_BUDGE = Line(37, SHOWN_MEDIUM);
+constexpr Step TORCH_USES[] = {
+    Asks(0, 1, {34, {35, 36}, 2, {WILL_NOT_BUDGE, LineBack(38, SHOWN_MEDIUM, 2, 1)}}),
+    Asks(2, 2, {34, {35, 36}, 2, {WILL_NOT_BUDGE, LineBack(39, SHOWN_MEDIUM, 3, 1)}}),
+    Asks(3, 3, {34, {35, 36}, 2, {LineThen(40, SHOWN_LONG, 4, 1), Line(41, SHOWN_MEDIUM)}}),
+    HandsOver(4, 4, 5, ITEM_TORCH),
+};
+
+// The broken window gets the stock remark.
+constexpr Reply WINDOW_LOOKS[] = {LineBack(42, SHOWN_MEDIUM, 1, 1), Line(42, SHOWN_MEDIUM)};
+constexpr Step WINDOW_USES[] = {Says(0, 1, Line(44, SHOWN_MEDIUM)), Says(2, 2, Line(45, SHOWN_SHORT))};
+
+// Nothing below the window until a stone breaks it.
+constexpr Reply GLASS_LOOKS[] = {NO_REPLY, LineBack(46, SHOWN_MEDIUM, 2, 1), Line(46, SHOWN_MEDIUM)};
+constexpr Step GLASS_USES[] = {
+    Says(1, 2, LineThen(47, SHOWN_SHORT, 3, 1)),
+    HandsOver(3, 3, 4, ITEM_BLUE_GLASS),
+    Says(4, 4, Line(48, SHOWN_SHORT)),   // enough glass
+};
+
+// His flowers, his windows, being tired, anything for the hero; once the
+// flowers bloom the first is about them, and his thanks lead to the rope.
+constexpr Reply A_WIZARDS_LIQUID = Speak(LAZY_MAN, 61, SHOWN_LONGEST);
+constexpr Reply TIRED_OF_IDLING = Speak(LAZY_MAN, 62, SHOWN_SHORT);
+constexpr Reply WHY_GIVE_IT = Speak(LAZY_MAN, 63, SHOWN_MEDIUM);
+constexpr Reply LAZY_MAN_LOOKS[] = {LineBack(49, SHOWN_MEDIUM, 1, 1), Line(49, SHOWN_MEDIUM), Line(49, SHOWN_MEDIUM),
+                                    NO_REPLY, NO_REPLY, NO_REPLY, Line(49, SHOWN_MEDIUM)};
+constexpr Step LAZY_MAN_USES[] = {
+    Asks(0, 1, {50, {51, 53, 54, 55}, 4,
+                {Speak(LAZY_MAN, 57, SHOWN_LONG), A_WIZARDS_LIQUID, TIRED_OF_IDLING, WHY_GIVE_IT}}),
+    Asks(2, 2, {50, {52, 53, 54, 55}, 4,
+                {SpeakThen(LAZY_MAN, 58, SHOWN_LONG, 3, 1), A_WIZARDS_LIQUID, TIRED_OF_IDLING, WHY_GIVE_IT}}),
+    Says(3, 3, SpeakThen(HERO_LABEL, 59, SHOWN_SHORT, 4, 1)),
+    Says(4, 4, SpeakThen(LAZY_MAN, 60, SHOWN_MEDIUM, 5, 1)),
+    Does(5, 5, RopeGiven),
+    Asks(6, 6, {50, {53, 54}, 2, {A_WIZARDS_LIQUID, TIRED_OF_IDLING}}),
+};
+
+// Cut one, talk to them, spit, step on them; once watered, the same thanks
+// as the lazy man's, each a point, and the rope.
+constexpr Reply FLOWERS_LOOKS[] = {LineBack(64, SHOWN_MEDIUM, 1, 1), Line(64, SHOWN_MEDIUM), NO_REPLY,
+                                   Line(65, SHOWN_LONG), Line(66, SHOWN_MEDIUM), NO_REPLY, NO_REPLY, NO_REPLY,
+                                   NO_REPLY, Line(66, SHOWN_MEDIUM)};
+constexpr Step FLOWERS_USES[] = {
+    Asks(0, 1, {67, {68, 69, 70, 71}, 4,
+                {Speak(LAZY_MAN, 72, SHOWN_LONG), SpeakThen(HERO_LABEL, 73, SHOWN_LONG, 2),
+                 Speak(HERO_LABEL, 75, SHOWN_SHORT), Line(76, SHOWN_SHORT)}}),
+    Says(2, 2, SpeakBack(HERO_LABEL, 74, SHOWN_MEDIUM, 1)),   // talking makes it worse
+    Says(3, 3, Line(77, SHOWN_SHORT)),                        // they need water now
+    Says(4, 4, SpeakThen(HERO_LABEL, 52, SHOWN_SHORT, 5, 1)),
+    Says(5, 5, SpeakThen(LAZY_MAN, 58, SHOWN_MEDIUM, 6, 1)),
+    Says(6, 6, SpeakThen(HERO_LABEL, 59, SHOWN_SHORT, 7, 1)),
+    Says(7, 7, SpeakThen(LAZY_MAN, 60, SHOWN_MEDIUM, 8, 1)),
+    Does(8, 8, RopeGiven),
+    Says(9, 9, Speak(LAZY_MAN, 78, SHOWN_LONG)),
+};
 
 // The hero first, then the hotspots in ascending order.
 constexpr LocationHotspot HOTSPOTS[] = {
-    {1, nullptr, SCREEN_KINGDOM_MAP}, {2, nullptr, SCREEN_TOWN_CENTRE},
-    {3, PickaxHead, 0}, {4, Blacksmith, 0}, {5, Anvil, 0},   {6, Torch, 0},
-    {7, Window, 0},     {8, Glass, 0},      {9, LazyMan, 0}, {10, Flowers, 0}, {11, Plain, 0},
+    {1, nullptr, SCREEN_KINGDOM_MAP},
+    {2, nullptr, SCREEN_TOWN_CENTRE},
+    {3, Object<PICKAX_HEAD, PICKAX_HEAD_LOOKS, PICKAX_HEAD_USES>, 0},
+    {4, Object<BLACKSMITH, BLACKSMITH_LOOKS, BLACKSMITH_USES>, 0},
+    {5, Object<ANVIL, ANVIL_LOOKS, ANVIL_USES>, 0},
+    {6, Object<TORCH, TORCH_LOOKS, TORCH_USES>, 0},
+    {7, Object<WINDOW, WINDOW_LOOKS, WINDOW_USES>, 0},
+    {8, Object<GLASS, GLASS_LOOKS, GLASS_USES>, 0},
+    {9, Object<LAZY_MAN_STATE, LAZY_MAN_LOOKS, LAZY_MAN_USES>, 0},
+    {10, Object<FLOWERS, FLOWERS_LOOKS, FLOWERS_USES>, 0},
+    {11, Plain, 0},
 };
 
 // ---------------------------------------------------------------- mode 1
 
 // The screw for the pickax head, in four lines.
 constexpr SequenceLine SCREW_LINES[] = {
-    {ENTRANCE_HERO, 81, SHOWN_LONG, 1}, {SMITH, 82, SHOWN_LONG, 1}, {ENTRANCE_HERO, 83, SHOWN_LONGEST, 1}, {SMITH, 84, SHOWN_LONG, 1}};
-constexpr SequenceLine BAR_LINES[] = {{ENTRANCE_HERO, 85, SHOWN_SHORT, 1}, {SMITH, 86, SHOWN_SHORT, 1}};
-constexpr SequenceLine DIG_LINES[] = {{NO_LABEL, 88, SHOWN_LONG, 2}};
-constexpr SequenceLine FILL_LINES[] = {{NO_LABEL, 90, SHOWN_MEDIUM, 1}};
-constexpr SequenceLine WATERING_LINES[] = {{NO_LABEL, 98, SHOWN_SHORT, 1}, {NO_LABEL, 99, SHOWN_MEDIUM, 1}};
-constexpr SequenceLine SWORD_LINES[] = {{SMITH, 106, SHOWN_LONG, 1}, {SMITH, 107, SHOWN_LONG, 1}, {SMITH, 108, SHOWN_LONG, 2}};
+    {HERO_LABEL, 81, SHOWN_LONG, 1},
+    {SMITH, 82, SHOWN_LONG, 1},
+    {HERO_LABEL, 83, SHOWN_LONGEST, 1},
+    {SMITH, 84, SHOWN_LONG, 1},
+};
+constexpr SequenceLine BAR_LINES[] = {{HERO_LABEL, 85, SHOWN_SHORT, 1}, {SMITH, 86, SHOWN_SHORT, 1}};
+constexpr SequenceLine DIG_LINES[] = {{PLAIN, 88, SHOWN_LONG, 2}};
+constexpr SequenceLine FILL_LINES[] = {{PLAIN, 90, SHOWN_MEDIUM, 1}};
+constexpr SequenceLine WATERING_LINES[] = {{PLAIN, 98, SHOWN_SHORT, 1}, {PLAIN, 99, SHOWN_MEDIUM, 1}};
+constexpr SequenceLine SWORD_LINES[] = {
+    {SMITH, 106, SHOWN_LONG, 1},
+    {SMITH, 107, SHOWN_LONG, 1},
+    {SMITH, 108, SHOWN_LONG, 2},
+};
+
+// By the flowers' entry: no more digging once dug, no more filling once
+// watered, no watering before the digging.
+constexpr RangeReply DUG_ALREADY[] = {{3, MOST, Line(89, SHOWN_SHORT)}};
+constexpr RangeReply WATERED_ALREADY[] = {{4, MOST, Line(91, SHOWN_MEDIUM)}};
+constexpr RangeReply NOT_DUG_YET[] = {{LEAST, 2, Line(97, SHOWN_MEDIUM)}};
 
 void HeadTraded(const ScriptRun& run) {
     SetState(run, PICKAX_HEAD, 4);
     SetState(run, BLACKSMITH, 2);
-    EndItemSequence(run);
-    GiveItem(ITEM_PICKAX_HEAD);
-}
-
-void CrankMade(const ScriptRun& run) {
-    EndItemSequence(run);
-    GiveItem(ITEM_CRANK);
+    TradedFor<ITEM_PICKAX_HEAD>(run);
 }
 
 // The pickax head stays held.
@@ -447,88 +302,55 @@ void SoilDug(const ScriptRun& run) {
     EndSilentStep();
 }
 
-void BucketFilled(const ScriptRun& run) {
-    EndItemSequence(run);
-    GiveItem(ITEM_BUCKET_OF_WATER);
-}
-
 // The empty bucket comes back.
 void FlowersWatered(const ScriptRun& run) {
     SetState(run, LAZY_MAN_STATE, 2);
     SetState(run, FLOWERS, 4);
-    EndItemSequence(run);
-    GiveItem(ITEM_COW_BUCKET);
+    TradedFor<ITEM_COW_BUCKET>(run);
 }
 
 void SwordSharpened(const ScriptRun& run) {
     SetState(run, SWORD_SHARPENED, SWORD_IS_SHARP);
-    EndItemSequence(run);
-    GiveItem(ITEM_SHARP_SWORD);
+    TradedFor<ITEM_SHARP_SWORD>(run);
 }
 
-void ScrewForTheHead(const ScriptRun& run, int) { ItemSequence(run, SCREW_LINES, HeadTraded); }
-void BarForACrank(const ScriptRun& run, int) { ItemSequence(run, BAR_LINES, CrankMade); }
-void SwordToTheSmith(const ScriptRun& run, int) { ItemSequence(run, SWORD_LINES, SwordSharpened); }
-
-void HeadOnTheFlowers(const ScriptRun& run, int) {
-    if (ItemStep() == 0 && State(run, FLOWERS) >= 3)
-        ShowScreenLineAndEnd(run, 89, SHOWN_SHORT);   // no more digging needed
-    else
-        ItemSequence(run, DIG_LINES, SoilDug);
-}
-
-// Once the flowers are watered the bucket is not filled again.
-void CowBucketInTheWater(const ScriptRun& run, int) {
-    if (ItemStep() == 0 && State(run, FLOWERS) > 3)
-        ShowScreenLineAndEnd(run, 91, SHOWN_MEDIUM);
-    else
-        ItemSequence(run, FILL_LINES, BucketFilled);
-}
-
-void WaterOnTheFlowers(const ScriptRun& run, int) {
-    if (ItemStep() == 0 && State(run, FLOWERS) < 3)
-        ShowScreenLineAndEnd(run, 97, SHOWN_MEDIUM);   // dig first
-    else
-        ItemSequence(run, WATERING_LINES, FlowersWatered);
-}
-
-// The window breaks once; the stones are thrown.
+// The window breaks once, the glass ringing out between the line and its
+// point; the stones are thrown.
+constexpr Reply BROKEN_ALREADY = Line(101, SHOWN_SHORT);
 void StonesAtTheWindow(const ScriptRun& run, int) {
-    if (ItemStep() == 0) {
-        if (State(run, GLASS) == 0) {
-            ShowScreenLine(run, 100, SHOWN_LONG);
-            scriptHost.playSound(SOUND_GLASS);
-            scriptHost.addScore(1);
-            ItemStep() = 1;
-        } else {
-            ShowScreenLineAndEnd(run, 101, SHOWN_SHORT);
-        }
+    if (ItemStep() == 0 && State(run, GLASS) != 0) {
+        Say(run, GLASS, BROKEN_ALREADY);
+    } else if (ItemStep() == 0) {
+        ShowScreenLine(run, 100, SHOWN_LONG);
+        scriptHost.playSound(SOUND_GLASS);
+        scriptHost.addScore(1);
+        ItemStep() = 1;
     } else if (ItemStep() == 1) {
         SetState(run, WINDOW, 2);
         SetState(run, GLASS, 1);
         EndItemSequence(run);
     } else {
-        EndSilentStep();
+        NothingWithTheItem();
     }
 }
 
 constexpr LocationItemRow ITEM_ROWS[] = {
-    {4, ITEM_STEEL_SCREW, ScrewForTheHead},
-    {4, ITEM_IRON_BAR, BarForACrank},
-    {4, ITEM_CRANK, AnswerTheHeldItem},
-    {10, ITEM_PICKAX_HEAD, HeadOnTheFlowers},
-    {11, ITEM_COW_BUCKET, CowBucketInTheWater},
-    {11, ITEM_BUCKET_OF_WATER, AnswerTheHeldItem},
-    {5, ITEM_BUCKET_OF_WATER, AnswerTheHeldItem},
-    {4, ITEM_BUCKET_OF_WATER, AnswerTheHeldItem},
-    {11, ITEM_BUCKET_ON_ROPE, AnswerTheHeldItem},
-    {10, ITEM_BUCKET_OF_WATER, WaterOnTheFlowers},
+    {4, ITEM_STEEL_SCREW, Lines<SCREW_LINES, HeadTraded>},
+    {4, ITEM_IRON_BAR, Lines<BAR_LINES, TradedFor<ITEM_CRANK>>},
+    {4, ITEM_CRANK, Answers<Speak(SMITH, 87, SHOWN_SHORT)>},   // already fixed it
+    {10, ITEM_PICKAX_HEAD, LinesUnless<FLOWERS, DUG_ALREADY, DIG_LINES, SoilDug>},
+    {11, ITEM_COW_BUCKET, LinesUnless<FLOWERS, WATERED_ALREADY, FILL_LINES, TradedFor<ITEM_BUCKET_OF_WATER>>},
+    {11, ITEM_BUCKET_OF_WATER, Answers<Line(92, SHOWN_SHORT)>},
+    {5, ITEM_BUCKET_OF_WATER, Answers<Line(93, SHOWN_MEDIUM)>},
+    {4, ITEM_BUCKET_OF_WATER, Answers<Line(94, SHOWN_SHORT)>},
+    {11, ITEM_BUCKET_ON_ROPE, Answers<Line(95, SHOWN_SHORT)>},
+    {10, ITEM_BUCKET_OF_WATER, LinesUnless<FLOWERS, NOT_DUG_YET, WATERING_LINES, FlowersWatered>},
     {7, ITEM_STONES, StonesAtTheWindow},
-    {4, ITEM_DUNG_WEDGE, AnswerTheHeldItem},
-    {9, ITEM_DUNG_WEDGE, AnswerTheHeldItem},
-    {4, ITEM_GOLD, AnswerTheHeldItem},
-    {9, ITEM_GOLD, AnswerTheHeldItem},
-    {4, ITEM_SWORD, SwordToTheSmith},
+    {4, ITEM_DUNG_WEDGE, Answers<Speak(SMITH, 102, SHOWN_MEDIUM)>},
+    {9, ITEM_DUNG_WEDGE, Answers<Speak(LAZY_MAN, 103, SHOWN_SHORT)>},
+    {4, ITEM_GOLD, Answers<Speak(SMITH, 104, SHOWN_LONG)>},
+    {9, ITEM_GOLD, Answers<Speak(LAZY_MAN, 105, SHOWN_MEDIUM)>},
+    {4, ITEM_SWORD, Lines<SWORD_LINES, SwordSharpened>},
 };
 
 constexpr LocationScript SCRIPT = {
@@ -550,169 +372,92 @@ enum Entry : int {
     ENTRANCE_FLOWERS = 119,   // the town entrance's flowers: above 3 once watered
 };
 
+constexpr int BRUNETTE = 8, BLONDE = 20, HERO_LABEL = 21, GROCER = 35;   // the speaker labels
+
 void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, SHOWN_SHORT); }
 
-// A compliment, business, her price, a free one.
-constexpr Reply BRUNETTE_ANSWERS[] = {{BRUNETTE, 9, SHOWN_MEDIUM}, {BRUNETTE, 10, SHOWN_LONG}, {BRUNETTE, 11, SHOWN_SHORT}, {BRUNETTE, 12, SHOWN_LONG}};
+// ---------------------------------------------------------------- mode 0
 
-void Brunette(const ScriptRun& run, int) {
-    const int16_t state = State(run, BRUNETTE_STATE);
-    if (Looking()) {
-        if (state == 2)
-            ShowScreenLineAndEnd(run, 2, SHOWN_LONG);
-        else
-            LookOnce(run, BRUNETTE_STATE, 1, SHOWN_LONG);
-    } else if (OneOf(state, 0, 1)) {
-        AnswerWith(run, AskScreenQuestion4(run, 3, 4, 5, 6, 7), BRUNETTE_ANSWERS);
-    } else if (state == 2) {
-        SayAndEnd(run, {BRUNETTE, 13, SHOWN_LONG});
-    } else {
-        ShowRemark(run, REMARK_USELESS_ACTION);
-    }
-}
+// A compliment, business, her price, a free one; busy once she has had the
+// gold.
+constexpr Reply BRUNETTE_LOOKS[] = {LineBack(1, SHOWN_LONG, 1, 1), Line(1, SHOWN_LONG), Line(2, SHOWN_LONG)};
+constexpr Step BRUNETTE_USES[] = {
+    Asks(0, 1, {3, {4, 5, 6, 7}, 4,
+                {Speak(BRUNETTE, 9, SHOWN_MEDIUM), Speak(BRUNETTE, 10, SHOWN_LONG), Speak(BRUNETTE, 11, SHOWN_SHORT),
+                 Speak(BRUNETTE, 12, SHOWN_LONG)}}),
+    Says(2, 2, Speak(BRUNETTE, 13, SHOWN_LONG)),
+};
 
 // Natural blond? Who am I? Clientele? Then a light, or, once the flints are
 // given, anything else for free.
-constexpr Reply BLONDE_ANSWERS[] = {{BLONDE, 22, SHOWN_LONG}, {BLONDE, 23, SHOWN_LONG}, {BLONDE, 24, SHOWN_LONG}};
+constexpr Reply NO_DYES = Speak(BLONDE, 22, SHOWN_LONG);
+constexpr Reply THE_KINGS_BROTHER = Speak(BLONDE, 23, SHOWN_LONG);
+constexpr Reply MEN_PREFER_BLONDES = Speak(BLONDE, 24, SHOWN_LONG);
+constexpr Reply BLONDE_LOOKS[] = {LineBack(14, SHOWN_SHORT, 1, 1), Line(14, SHOWN_SHORT), NO_REPLY, NO_REPLY,
+                                  Line(14, SHOWN_SHORT)};
+constexpr Step BLONDE_USES[] = {
+    Asks(0, 1, {15, {16, 17, 18, 19}, 4,
+                {NO_DYES, THE_KINGS_BROTHER, MEN_PREFER_BLONDES, SpeakThen(BLONDE, 25, SHOWN_LONG, 2, 1)}}),
+    Says(2, 2, SpeakThen(HERO_LABEL, 26, SHOWN_SHORT, 3, 1)),
+    HandsOver(3, 3, 4, ITEM_FLINTS),
+    Asks(4, 4, {15, {16, 17, 18, 27}, 4,
+                {NO_DYES, THE_KINGS_BROTHER, MEN_PREFER_BLONDES, Speak(BLONDE, 28, SHOWN_SHORT)}}),
+};
 
-void BlondGirl(const ScriptRun& run, int) {
-    const int16_t state = State(run, BLONDE_STATE);
-    if (Looking()) {
-        if (state == 4)
-            ShowScreenLineAndEnd(run, 14, SHOWN_SHORT);
-        else
-            LookOnce(run, BLONDE_STATE, 14, SHOWN_SHORT);
-        return;
-    }
-    switch (state) {
-        case 0:
-        case 1: {
-            const int answer = AskScreenQuestion4(run, 15, 16, 17, 18, 19);
-            if (answer == 4) {
-                Say(run, {BLONDE, 25, SHOWN_LONG});
-                scriptHost.addScore(1);
-                SetState(run, BLONDE_STATE, 2);
-            } else {
-                AnswerWith(run, answer, BLONDE_ANSWERS);
-            }
-            break;
-        }
-        case 2:
-            Say(run, {CENTRE_HERO, 26, SHOWN_SHORT});
-            scriptHost.addScore(1);
-            SetState(run, BLONDE_STATE, 3);
-            break;
-        case 3:
-            SetState(run, BLONDE_STATE, 4);
-            RedrawLocation(run);
-            GiveItem(ITEM_FLINTS);
-            break;
-        case 4: {
-            const int answer = AskScreenQuestion4(run, 15, 16, 17, 18, 27);
-            if (answer == 4)
-                SayAndEnd(run, {BLONDE, 28, SHOWN_SHORT});
-            else
-                AnswerWith(run, answer, BLONDE_ANSWERS);
-            break;
-        }
-        default: ShowRemark(run, REMARK_USELESS_ACTION); break;
-    }
-}
-
-// Looking good, your goods, closing time, can I fetch you anything.
-constexpr Reply GROCER_ANSWERS[] = {{GROCER, 36, SHOWN_MEDIUM}, {GROCER, 37, SHOWN_MEDIUM}, {GROCER, 39, SHOWN_MEDIUM}, {GROCER, 40, SHOWN_MEDIUM}};
-
-void Grocery(const ScriptRun& run, int) {
-    const int16_t state = State(run, GROCERY);
-    if (Looking()) {
-        LookOnce(run, GROCERY, 29, SHOWN_LONG);
-    } else if (OneOf(state, 0, 1)) {
-        const int answer = AskScreenQuestion4(run, 30, 31, 32, 33, 34);
-        if (answer == 2) {
-            Say(run, GROCER_ANSWERS[1]);   // want some? the hero answers next
-            SetState(run, GROCERY, 2);
-        } else {
-            AnswerWith(run, answer, GROCER_ANSWERS);
-        }
-    } else if (state == 2) {
-        SayAndEnd(run, {CENTRE_HERO, 38, SHOWN_SHORT});
-        SetState(run, GROCERY, 1);
-    } else {
-        ShowRemark(run, REMARK_USELESS_ACTION);
-    }
-}
+// Looking good, your goods (want some? the hero answers next), closing
+// time, can I fetch you anything.
+constexpr Reply GROCERY_LOOKS[] = {LineBack(29, SHOWN_LONG, 1, 1), Line(29, SHOWN_LONG)};
+constexpr Step GROCERY_USES[] = {
+    Asks(0, 1, {30, {31, 32, 33, 34}, 4,
+                {Speak(GROCER, 36, SHOWN_MEDIUM), SpeakThen(GROCER, 37, SHOWN_MEDIUM, 2),
+                 Speak(GROCER, 39, SHOWN_MEDIUM), Speak(GROCER, 40, SHOWN_MEDIUM)}}),
+    Says(2, 2, SpeakBack(HERO_LABEL, 38, SHOWN_SHORT, 1)),   // broke anyway
+};
 
 // A rotten tomato, a wooden wedge, a bag of yellow liquid, curly hairs; the
 // wedge is left out once taken.
-constexpr Reply BIN_FINDS[] = {{NO_LABEL, 47, SHOWN_SHORT}, {NO_LABEL, 48, SHOWN_LONGER}, {NO_LABEL, 49, SHOWN_LONG}, {NO_LABEL, 50, SHOWN_SHORT}};
-constexpr Reply BIN_FINDS_WITHOUT_WEDGE[] = {BIN_FINDS[0], BIN_FINDS[2], BIN_FINDS[3]};
+constexpr Reply IT_STINKS = Line(47, SHOWN_SHORT);
+constexpr Reply CANNOT_TOUCH_THAT = Line(49, SHOWN_LONG);
+constexpr Reply DISGUSTING = Line(50, SHOWN_SHORT);
+constexpr Reply BIN_LOOKS[] = {LineBack(41, SHOWN_SHORT, 1, 1), Line(41, SHOWN_SHORT), NO_REPLY, Line(41, SHOWN_SHORT)};
+constexpr Step BIN_USES[] = {
+    Asks(0, 1, {42, {43, 44, 45, 46}, 4, {IT_STINKS, LineThen(48, SHOWN_LONGER, 2, 2), CANNOT_TOUCH_THAT, DISGUSTING}}),
+    HandsOver(2, 2, 3, ITEM_WOODEN_WEDGE),
+    Asks(3, 3, {42, {43, 45, 46}, 3, {IT_STINKS, CANNOT_TOUCH_THAT, DISGUSTING}}),
+};
 
-void RubbishBin(const ScriptRun& run, int) {
-    const int16_t state = State(run, BIN);
-    if (Looking()) {
-        if (state == 3)
-            ShowScreenLineAndEnd(run, 41, SHOWN_SHORT);
-        else
-            LookOnce(run, BIN, 41, SHOWN_SHORT);
-        return;
-    }
-    switch (state) {
-        case 0:
-        case 1: {
-            const int answer = AskScreenQuestion4(run, 42, 43, 44, 45, 46);
-            if (answer == 2) {
-                Say(run, BIN_FINDS[1]);
-                scriptHost.addScore(2);
-                SetState(run, BIN, 2);
-            } else {
-                AnswerWith(run, answer, BIN_FINDS);
-            }
-            break;
-        }
-        case 2:
-            SetState(run, BIN, 3);
-            RedrawLocation(run);
-            GiveItem(ITEM_WOODEN_WEDGE);
-            break;
-        case 3: AnswerWith(run, AskScreenQuestion3(run, 42, 43, 45, 46), BIN_FINDS_WITHOUT_WEDGE); break;
-        default: ShowRemark(run, REMARK_USELESS_ACTION); break;
-    }
-}
-
-constexpr Reply SACK_ANSWERS[] = {{NO_LABEL, 55, SHOWN_MEDIUM}, {CENTRE_HERO, 56, SHOWN_SHORT}};
-
-void SackOfSand(const ScriptRun& run, int) {
-    if (Looking())
-        LookOnce(run, SACK, 51, SHOWN_LONG);
-    else if (OneOf(State(run, SACK), 0, 1))
-        AnswerWith(run, AskScreenQuestion(run, 52, 53, 54), SACK_ANSWERS);
-    else
-        ShowRemark(run, REMARK_USELESS_ACTION);
-}
+// Take the sack? Too heavy, or a relief.
+constexpr Reply SACK_LOOKS[] = {LineBack(51, SHOWN_LONG, 1, 1), Line(51, SHOWN_LONG)};
+constexpr Step SACK_USES[] = {
+    Asks(0, 1, {52, {53, 54}, 2, {Line(55, SHOWN_MEDIUM), Speak(HERO_LABEL, 56, SHOWN_SHORT)}}),
+};
 
 // The hero first, then the hotspots in ascending order.
 constexpr LocationHotspot HOTSPOTS[] = {
-    {1, nullptr, SCREEN_TOWN_ENTRANCE}, {2, nullptr, SCREEN_TOWN_END},
-    {3, Brunette, 0},   {4, BlondGirl, 0},  {5, Grocery, 0}, {6, RubbishBin, 0},
-    {7, SackOfSand, 0}, {8, Plain, 0},      {9, Plain, 0},
+    {1, nullptr, SCREEN_TOWN_ENTRANCE},
+    {2, nullptr, SCREEN_TOWN_END},
+    {3, Object<BRUNETTE_STATE, BRUNETTE_LOOKS, BRUNETTE_USES>, 0},
+    {4, Object<BLONDE_STATE, BLONDE_LOOKS, BLONDE_USES>, 0},
+    {5, Object<GROCERY, GROCERY_LOOKS, GROCERY_USES>, 0},
+    {6, Object<BIN, BIN_LOOKS, BIN_USES>, 0},
+    {7, Object<SACK, SACK_LOOKS, SACK_USES>, 0},
+    {8, Plain, 0},
+    {9, Plain, 0},
 };
 
 // ---------------------------------------------------------------- mode 1
 
-constexpr SequenceLine FILL_LINES[] = {{NO_LABEL, 61, SHOWN_MEDIUM, 1}};
+constexpr SequenceLine FILL_LINES[] = {{PLAIN, 61, SHOWN_MEDIUM, 1}};
 // Food at last; fresh, and a contraption in return; thanks, more junk.
-constexpr SequenceLine APPLE_LINES[] = {{GROCER, 73, SHOWN_LONG, 1}, {GROCER, 74, SHOWN_LONGER, 1}, {CENTRE_HERO, 75, SHOWN_MEDIUM, 1}};
+constexpr SequenceLine APPLE_LINES[] = {
+    {GROCER, 73, SHOWN_LONG, 1},
+    {GROCER, 74, SHOWN_LONGER, 1},
+    {HERO_LABEL, 75, SHOWN_MEDIUM, 1},
+};
 constexpr SequenceLine GOLD_LINES[] = {{BRUNETTE, 77, SHOWN_SHORT, 5}};
 
-void BucketFilled(const ScriptRun& run) {
-    EndItemSequence(run);
-    GiveItem(ITEM_BUCKET_OF_WATER);
-}
-
-void AppleTraded(const ScriptRun& run) {
-    EndItemSequence(run);
-    GiveItem(ITEM_IRON_BAR);
-}
+// The flowers at the town entrance decide: once watered, no more filling.
+constexpr RangeReply WATERED_ALREADY[] = {{4, MOST, Line(62, SHOWN_MEDIUM)}};
 
 // The gold stays held: the brunette's screen takes it.
 void IntoTheBackRoom(const ScriptRun& run) {
@@ -721,46 +466,35 @@ void IntoTheBackRoom(const ScriptRun& run) {
     StoryJump(run, SCREEN_BRUNETTE);
 }
 
-// The flowers at the town entrance decide: once watered, no more filling.
-void CowBucketInTheFountain(const ScriptRun& run, int) {
-    if (ItemStep() == 0 && State(run, ENTRANCE_FLOWERS) > 3)
-        ShowScreenLineAndEnd(run, 62, SHOWN_MEDIUM);
-    else
-        ItemSequence(run, FILL_LINES, BucketFilled);
-}
-
-void AppleForTheGrocer(const ScriptRun& run, int) { ItemSequence(run, APPLE_LINES, AppleTraded); }
-void GoldForTheBrunette(const ScriptRun& run, int) { ItemSequence(run, GOLD_LINES, IntoTheBackRoom); }
-
 constexpr LocationItemRow ITEM_ROWS[] = {
-    {8, ITEM_COW_BUCKET, CowBucketInTheFountain},
-    {8, ITEM_BUCKET_OF_WATER, AnswerTheHeldItem},
-    {3, ITEM_TORCH, AnswerTheHeldItem},
-    {3, ITEM_TORCH_WITH_CLOTH, AnswerTheHeldItem},
-    {3, ITEM_OILED_TORCH, AnswerTheHeldItem},
-    {4, ITEM_TORCH, AnswerTheHeldItem},
-    {4, ITEM_TORCH_WITH_CLOTH, AnswerTheHeldItem},
-    {4, ITEM_OILED_TORCH, AnswerTheHeldItem},
-    {5, ITEM_TORCH, AnswerTheHeldItem},
-    {5, ITEM_TORCH_WITH_CLOTH, AnswerTheHeldItem},
-    {5, ITEM_OILED_TORCH, AnswerTheHeldItem},
-    {6, ITEM_FLINTS, AnswerTheHeldItem},
-    {5, ITEM_FLINTS, AnswerTheHeldItem},
-    {4, ITEM_GOLD, AnswerTheHeldItem},
-    {4, ITEM_RED_APPLE, AnswerTheHeldItem},
-    {3, ITEM_RED_APPLE, AnswerTheHeldItem},
-    {5, ITEM_GOLD, AnswerTheHeldItem},
-    {5, ITEM_RED_APPLE, AppleForTheGrocer},
-    {5, ITEM_CRANK, AnswerTheHeldItem},
-    {3, ITEM_GOLD, GoldForTheBrunette},
-    {5, ITEM_STONE_BALL, AnswerTheHeldItem},
-    {4, ITEM_STONE_BALL, AnswerTheHeldItem},
-    {3, ITEM_STONE_BALL, AnswerTheHeldItem},
-    {3, ITEM_BUCKET_OF_WATER, AnswerTheHeldItem},
-    {4, ITEM_BUCKET_OF_WATER, AnswerTheHeldItem},
-    {4, ITEM_DUNG_WEDGE, AnswerTheHeldItem},
-    {3, ITEM_DUNG_WEDGE, AnswerTheHeldItem},
-    {5, ITEM_DUNG_WEDGE, AnswerTheHeldItem},
+    {8, ITEM_COW_BUCKET, LinesUnless<ENTRANCE_FLOWERS, WATERED_ALREADY, FILL_LINES, TradedFor<ITEM_BUCKET_OF_WATER>>},
+    {8, ITEM_BUCKET_OF_WATER, Answers<Line(63, SHOWN_SHORT)>},
+    {3, ITEM_TORCH, Answers<Speak(BRUNETTE, 64, SHOWN_MEDIUM)>},
+    {3, ITEM_TORCH_WITH_CLOTH, Answers<Speak(BRUNETTE, 64, SHOWN_MEDIUM)>},
+    {3, ITEM_OILED_TORCH, Answers<Speak(BRUNETTE, 64, SHOWN_MEDIUM)>},
+    {4, ITEM_TORCH, Answers<Speak(BLONDE, 65, SHOWN_MEDIUM)>},
+    {4, ITEM_TORCH_WITH_CLOTH, Answers<Speak(BLONDE, 65, SHOWN_MEDIUM)>},
+    {4, ITEM_OILED_TORCH, Answers<Speak(BLONDE, 65, SHOWN_MEDIUM)>},
+    {5, ITEM_TORCH, Answers<Speak(GROCER, 66, SHOWN_MEDIUM)>},
+    {5, ITEM_TORCH_WITH_CLOTH, Answers<Speak(GROCER, 66, SHOWN_MEDIUM)>},
+    {5, ITEM_OILED_TORCH, Answers<Speak(GROCER, 66, SHOWN_MEDIUM)>},
+    {6, ITEM_FLINTS, Answers<Line(67, SHOWN_MEDIUM)>},
+    {5, ITEM_FLINTS, Answers<Speak(GROCER, 68, SHOWN_LONG)>},
+    {4, ITEM_GOLD, Answers<Speak(BLONDE, 69, SHOWN_LONG)>},
+    {4, ITEM_RED_APPLE, Answers<Speak(BLONDE, 70, SHOWN_SHORT)>},
+    {3, ITEM_RED_APPLE, Answers<Speak(BRUNETTE, 71, SHOWN_MEDIUM)>},
+    {5, ITEM_GOLD, Answers<Speak(GROCER, 72, SHOWN_MEDIUM)>},
+    {5, ITEM_RED_APPLE, Lines<APPLE_LINES, TradedFor<ITEM_IRON_BAR>>},
+    {5, ITEM_CRANK, Answers<Speak(GROCER, 76, SHOWN_MEDIUM)>},
+    {3, ITEM_GOLD, Lines<GOLD_LINES, IntoTheBackRoom>},
+    {5, ITEM_STONE_BALL, Answers<Speak(GROCER, 78, SHOWN_SHORT)>},
+    {4, ITEM_STONE_BALL, Answers<Speak(BLONDE, 79, SHOWN_MEDIUM)>},
+    {3, ITEM_STONE_BALL, Answers<Speak(BRUNETTE, 80, SHOWN_SHORT)>},
+    {3, ITEM_BUCKET_OF_WATER, Answers<Speak(BRUNETTE, 81, SHOWN_MEDIUM)>},
+    {4, ITEM_BUCKET_OF_WATER, Answers<Speak(BLONDE, 82, SHOWN_SHORT)>},
+    {4, ITEM_DUNG_WEDGE, Answers<Speak(BLONDE, 83, SHOWN_MEDIUM)>},
+    {3, ITEM_DUNG_WEDGE, Answers<Speak(BRUNETTE, 84, SHOWN_MEDIUM)>},
+    {5, ITEM_DUNG_WEDGE, Answers<Speak(GROCER, 85, SHOWN_SHORT)>},
 };
 
 constexpr LocationScript SCRIPT = {
