@@ -257,9 +257,6 @@ void WorkerFed(const ScriptRun& run) {
     EndItemSequence(run);
     GiveItem(ITEM_LAZY_WORKER);
 }
-// Food offered while he wants none.
-constexpr Step FISH_NOT_WANTED[] = {Says(3, 8, Speak(WORKER_LABEL, 57, SHOWN_MEDIUM))};
-constexpr Step CHICKEN_NOT_WANTED[] = {Says(3, 8, Speak(WORKER_LABEL, 60, SHOWN_MEDIUM))};
 
 // The rocks only go at the sleeper.
 void RocksAtTheWorker(const ScriptRun& run, int hotspot) {
@@ -268,6 +265,10 @@ void RocksAtTheWorker(const ScriptRun& run, int hotspot) {
     else
         Using<ROCKS_AT_THE_SLEEPER, RocksThrown>(run, hotspot);
 }
+
+// Food offered while he wants none.
+constexpr Step FISH_NOT_WANTED[] = {Says(3, 8, Speak(WORKER_LABEL, 57, SHOWN_MEDIUM))};
+constexpr Step CHICKEN_NOT_WANTED[] = {Says(3, 8, Speak(WORKER_LABEL, 60, SHOWN_MEDIUM))};
 
 // Food for the worker: only the hungry one takes it up; one awake but not
 // hungry wants none, one asleep or gone is the wrong use.
@@ -574,7 +575,7 @@ enum Entry : int {
     FALLEN_TILE = 96, // 1: on the ground; 2: looked at; 3: handed over next; 4: taken
     WAY_IN = 98,      // 1: the door leads in
 };
-constexpr int ROOF_HIT = 2;
+constexpr int BARS_MELTED = 3, ROOF_HIT = 2;
 
 constexpr int HERO_LABEL = 18, HORSE_LABEL = 27;
 constexpr int16_t WAY_IN_SIGN = 11;
@@ -697,7 +698,7 @@ constexpr ItemStepRow ACID_ON_THE_DOOR[] = {
     Shows(LineThen(77, SHOWN_LONG, 2, 1)),   // the bars melt and are thrown away
 };
 void BarsMelted(const ScriptRun& run) {
-    SetState(run, DOOR, 3);
+    SetState(run, DOOR, BARS_MELTED);
     EndItemSequence(run);
     GiveItem(ITEM_EMPTY_BOWL);
 }
@@ -751,15 +752,14 @@ void DoorSmashed(const ScriptRun& run) {
     EndItemSequence(run);
 }
 
-// The crowbar only works once the bars are gone.
+// The crowbar only works once the bars are gone: while they stand it is
+// refused with a line, and on a door already open it does nothing.
+constexpr Step CROWBAR_REFUSED[] = {Says(0, 1, Line(88, SHOWN_LONG))};   // the five bars do not budge
 void CrowbarOnTheDoor(const ScriptRun& run, int hotspot) {
-    const int16_t door = State(run, DOOR);
-    if (ItemStep() == 0 && OneOf(door, 0, 1))
-        ShowScreenLineAndEnd(run, 88, SHOWN_LONG);
-    else if (ItemStep() == 0 && door != 3)
-        NothingWithTheItem();
-    else
+    if (ItemStep() != 0 || State(run, DOOR) == BARS_MELTED)
         Using<CROWBAR_ON_THE_DOOR, DoorSmashed>(run, hotspot);
+    else if (!Act(run, DOOR, CROWBAR_REFUSED))
+        NothingWithTheItem();
 }
 
 constexpr LocationItemRow ITEM_ROWS[] = {
