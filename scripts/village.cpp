@@ -11,10 +11,16 @@
 // the tiles, the second knocks them down. screenStep stays 0 in the quarry
 // and outside the mansion.
 //
+// Each object is its tables: what Look says by the object's entry, and what
+// Use does by the entry's range (a line, a question with a line for each
+// answer, or the object handed over). A held item used on an object is its
+// sequence, one row a run by the item step.
+//
 // The hotspot rectangles and the player starts are set by EnterScreen from
 // the hotspot table the picture generator also draws from
 // (content/hotspots.h); the picture layers are in
 // engine/screen_picture_table.cpp.
+#include <cstdint>
 #include <iterator>
 
 #include "core/item_ids.h"
@@ -31,41 +37,102 @@
 
 namespace {
 
-using steps::ItemSequence;
-using steps::Reply;
-using steps::Say;
-using steps::SayAnswer;
-using steps::SayByState;
+using steps::Act;
+using steps::AskAndReply;
+using steps::Asks;
+using steps::Effect;
+using steps::HandsOver;
+using steps::Hurt;
 using steps::ItemStep;
+using steps::ItemStepRow;
+using steps::Line;
+using steps::LineBack;
+using steps::LineThen;
+using steps::LookBy;
 using steps::MoveHero;
-using steps::LookOnce;
+using steps::NO_REPLY;
 using steps::NothingWithTheItem;
+using steps::Object;
 using steps::OneOf;
 using steps::PlainObject;
+using steps::Question;
+using steps::RangeReply;
+using steps::ReplyInRange;
+using steps::Reply;
 using steps::RunOf;
+using steps::Say;
+using steps::Says;
+using steps::Sequence;
 using steps::SetState;
+using steps::Shows;
+using steps::SoundAfter;
+using steps::Speak;
+using steps::SpeakBack;
+using steps::SpeakThen;
 using steps::State;
+using steps::Step;
+using steps::Then;
 using steps::TryPlainObject;
+using steps::UseBy;
+using steps::WithSound;
 
-// A look that scores once: at `first` the line, +1, entry := `next`; at any
-// of `again` (up to three, -1 unused) the line alone. End either way; false
-// for any other value.
-bool LookScoresOnce(const ScriptRun& run, int entry, int first, int next, const int (&again)[3], int slot, int time) {
-    const int16_t state = State(run, entry);
-    if (state == first) {
-        ShowScreenLine(run, slot, time);
-        scriptHost.addScore(1);
-        SetState(run, entry, next);
-        scriptHost.endInteraction();
-        return true;
-    }
-    for (int value : again) {
-        if (value >= 0 && state == value) {
-            ShowScreenLineAndEnd(run, slot, time);
-            return true;
-        }
-    }
-    return false;
+// ---------------------------------------------------------------- the rows' own words
+
+// A Use row for every value of the entry.
+constexpr Step Always(Reply reply) { return Says(INT16_MIN, INT16_MAX, reply); }
+
+// A speaker's line that costs a point of health, and ends.
+constexpr Reply HurtBy(int label, int slot, int time) {
+    Reply reply = Speak(label, slot, time);
+    reply.hurts = true;
+    return reply;
+}
+// The row puts its entry back to `next`.
+constexpr Reply BackTo(Reply reply, int next) {
+    reply.next = int16_t(next);
+    return reply;
+}
+
+// Look where the lines belong to a few values far apart: the row whose range
+// holds the entry's value, else the nothing-there remark.
+template <int N>
+void LookBy(const ScriptRun& run, int entry, const RangeReply (&looks)[N]) {
+    if (!ReplyInRange(run, entry, looks)) ShowRemark(run, REMARK_NOTHING_THERE);
+}
+
+// What Use does at a value without a row.
+enum UseElse : bool { USELESS_ACTION, NOTHING };
+
+// An object that is only its tables, like Object, where the looks may be
+// rows of value ranges and the Use rows may end without an else (a value
+// without a row then does nothing).
+template <int ENTRY, const auto& LOOKS, const auto& USES, UseElse ELSE = USELESS_ACTION>
+void ObjectByRows(const ScriptRun& run, int) {
+    if (Looking())
+        LookBy(run, ENTRY, LOOKS);
+    else if (ELSE == NOTHING)
+        Act(run, ENTRY, USES);
+    else
+        UseBy(run, ENTRY, USES);
+}
+
+// A held item used on an object: its sequence, one row a run by the item
+// step, then its change (none: the rows alone). At any other step the item
+// use ends with nothing done.
+template <const auto& ROWS, Effect CHANGE = nullptr>
+void Using(const ScriptRun& run, int) {
+    constexpr int LAST = static_cast<int>(std::size(ROWS)) - (CHANGE == nullptr ? 1 : 0);
+    if (ItemStep() >= 0 && ItemStep() <= LAST)
+        Sequence(run, ROWS, CHANGE);
+    else
+        NothingWithTheItem();
+}
+
+// A held item that a row of the entry's value refuses at any step; else its
+// sequence.
+template <int ENTRY, const auto& REFUSED, const auto& ROWS, Effect CHANGE>
+void UnlessRefused(const ScriptRun& run, int hotspot) {
+    if (!Act(run, ENTRY, REFUSED)) Using<ROWS, CHANGE>(run, hotspot);
 }
 
 // An object that is only looked at and tried: the first look scores, and Use
@@ -91,220 +158,141 @@ enum Entry : int {
     MINER = 56,
 };
 constexpr int INNKEEPER = 60;   // the inn's innkeeper: 2 and up, the assistant wanted
+constexpr int HUNGRY = 9;       // the worker's value while he wants food
 
 constexpr int HERO_LABEL = 17, WORKER_LABEL = 27, MINER_LABEL = 42, STARTLED_LABEL = 64;
 
 void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, SHOWN_SHORT); }
 
-void Pile(const ScriptRun& run, int) {
-    const int16_t state = State(run, PILE);
-    if (Looking()) {
-        if (!LookScoresOnce(run, PILE, 0, 1, {1, 2, 4}, 1, 4)) ShowRemark(run, REMARK_NOTHING_THERE);
-        return;
-    }
-    if (state == 3) {
-        SetState(run, PILE, 2);
-        RedrawLocation(run);
-        GiveItem(ITEM_SMALL_ROCKS);
-    } else if (state == 2) {
-        ShowScreenLineAndEnd(run, 7, SHOWN_SHORT);
-    } else if (state == 0 || state == 1 || state == 4) {
-        switch (AskScreenQuestion(run, 2, 3, 4)) {
-            case 1:
-                ShowScreenLine(run, 5, SHOWN_MEDIUM);
-                if (state != 4) scriptHost.addScore(2);
-                SetState(run, PILE, 3);
-                break;
-            case 2: ShowScreenLineAndEnd(run, 6, SHOWN_SHORT); break;
-            default: break;
-        }
-    }
-}
+// ---------------------------------------------------------------- mode 0
 
-void LookAtTheWorker(const ScriptRun& run) {
-    switch (State(run, WORKER)) {
-        case 0:
-            ShowScreenLine(run, 8, SHOWN_MEDIUM);
-            scriptHost.addScore(1);
-            SetState(run, WORKER, 1);
-            scriptHost.endInteraction();
-            break;
-        case 1: ShowScreenLineAndEnd(run, 9, SHOWN_SHORT); break;
-        case 3: ShowScreenLineAndEnd(run, 10, SHOWN_MEDIUM); break;
-        case 9: ShowScreenLineAndEnd(run, 11, SHOWN_MEDIUM); break;
-        default: ShowRemark(run, REMARK_NOTHING_THERE); break;
-    }
-}
-
-// Yell, push or kick: each wakes him for a moment only.
-constexpr Reply WAKE_ATTEMPTS[] = {
-    {HERO_LABEL, 18, SHOWN_SHORT, 0, 2, false}, {-1, 19, SHOWN_SHORT, 0, 2, false}, {-1, 20, SHOWN_MEDIUM, 0, 2, false},
-};
-// Who he is, his work, a job: the answer, and the value that follows it.
-constexpr Reply AWAKE_ANSWERS[] = {
-    {WORKER_LABEL, 28, SHOWN_LONG, 0, 4, false}, {WORKER_LABEL, 29, SHOWN_LONGER, 0, 5, false}, {WORKER_LABEL, 30, SHOWN_LONG, 0, 6, false},
-};
-// The hero's comeback to each answer, back to the question.
-constexpr Reply COMEBACKS[] = {
-    {HERO_LABEL, 31, SHOWN_MEDIUM, 0, 3, false}, {HERO_LABEL, 32, SHOWN_LONG, 0, 3, false}, {HERO_LABEL, 33, SHOWN_LONGER, 0, 3, false},
+constexpr Reply PILE_LOOKS[] = {LineBack(1, SHOWN_SHORT, 1, 1), Line(1, SHOWN_SHORT), Line(1, SHOWN_SHORT), NO_REPLY,
+                                Line(1, SHOWN_SHORT)};
+constexpr Step PILE_USES[] = {
+    HandsOver(3, 3, 2, ITEM_SMALL_ROCKS),
+    Says(2, 2, Line(7, SHOWN_SHORT)),   // enough rocks taken
+    Asks(0, 1, {2, {3, 4}, 2, {LineThen(5, SHOWN_MEDIUM, 3, 2), Line(6, SHOWN_SHORT)}}),
+    Asks(4, 4, {2, {3, 4}, 2, {LineThen(5, SHOWN_MEDIUM, 3), Line(6, SHOWN_SHORT)}}),   // thrown: no points again
 };
 
-void WakeTheWorker(const ScriptRun& run) {
-    const int answer = AskScreenQuestion4(run, 12, 13, 14, 15, 16);
-    if (answer == 4) {
-        ShowScreenLineAndEnd(run, 21, SHOWN_MEDIUM);   // sleeps like a log
-        return;
-    }
-    SayAnswer(run, WORKER, answer, WAKE_ATTEMPTS);
+// The job at the inn is only offered once the innkeeper wants an assistant.
+void JobAtTheInn(const ScriptRun& run) {
+    if (State(run, INNKEEPER) >= 2) SetState(run, WORKER, 7);
 }
 
-void AskTheAwakeWorker(const ScriptRun& run) {
-    const int answer = AskScreenQuestion3(run, 23, 24, 25, 26);
-    if (answer < 1 || answer > 3) return;
-    Reply reply = AWAKE_ANSWERS[answer - 1];
-    // The job is only offered once the innkeeper wants an assistant.
-    if (answer == 3 && State(run, INNKEEPER) >= 2) reply.next = 7;
-    Say(run, WORKER, reply);
-}
+constexpr RangeReply WORKER_LOOKS[] = {
+    {0, 0, LineBack(8, SHOWN_MEDIUM, 1, 1)},   // fast asleep
+    {1, 1, Line(9, SHOWN_SHORT)},              // he snores
+    {3, 3, Line(10, SHOWN_MEDIUM)},            // the worker you woke
+    {9, 9, Line(11, SHOWN_MEDIUM)},            // he wants to go to the innkeeper
+};
+constexpr Step WORKER_USES[] = {
+    // Yell, push or kick: each wakes him for a moment only.
+    Asks(0, 1, {12, {13, 14, 15, 16}, 4,
+                {SpeakThen(HERO_LABEL, 18, SHOWN_SHORT, 2), LineThen(19, SHOWN_SHORT, 2), LineThen(20, SHOWN_MEDIUM, 2),
+                 Line(21, SHOWN_MEDIUM)}}),
+    Says(2, 2, LineBack(22, SHOWN_LONG, 1)),   // no response
+    // Who he is, his work, a job.
+    Asks(3, 3, {23, {24, 25, 26}, 3,
+                {SpeakThen(WORKER_LABEL, 28, SHOWN_LONG, 4), SpeakThen(WORKER_LABEL, 29, SHOWN_LONGER, 5),
+                 Then(SpeakThen(WORKER_LABEL, 30, SHOWN_LONG, 6), JobAtTheInn)}}),
+    // The hero's comeback to each answer, back to the question.
+    Says(4, 4, SpeakBack(HERO_LABEL, 31, SHOWN_MEDIUM, 3)),
+    Says(5, 5, SpeakBack(HERO_LABEL, 32, SHOWN_LONG, 3)),
+    Says(6, 6, SpeakBack(HERO_LABEL, 33, SHOWN_LONGER, 3)),
+    Says(7, 7, SpeakThen(HERO_LABEL, 34, SHOWN_LONG, 8)),     // the innkeeper needs help
+    Says(8, 8, SpeakBack(WORKER_LABEL, 35, SHOWN_LONG, 9)),   // feed me first
+    Says(9, 9, Speak(WORKER_LABEL, 35, SHOWN_LONG)),
+};
 
-void UseTheWorker(const ScriptRun& run) {
-    const int16_t state = State(run, WORKER);
-    switch (state) {
-        case 0:
-        case 1: WakeTheWorker(run); break;
-        case 2:
-            ShowScreenLineAndEnd(run, 22, SHOWN_LONG);   // no response
-            SetState(run, WORKER, 1);
-            break;
-        case 3: AskTheAwakeWorker(run); break;
-        case 4:
-        case 5:
-        case 6:
-            SayByState(run, WORKER, COMEBACKS, 4);
-            scriptHost.endInteraction();
-            break;
-        case 7:
-            ShowSpeakerLine(run, HERO_LABEL, 34, SHOWN_LONG);   // the innkeeper needs help
-            SetState(run, WORKER, 8);
-            break;
-        case 8:
-            ShowSpeakerLineAndEnd(run, WORKER_LABEL, 35, SHOWN_LONG);   // feed me first
-            SetState(run, WORKER, 9);
-            break;
-        case 9: ShowSpeakerLineAndEnd(run, WORKER_LABEL, 35, SHOWN_LONG); break;
-        default: ShowRemark(run, REMARK_USELESS_ACTION); break;
-    }
-}
-
-void Worker(const ScriptRun& run, int) {
-    if (Looking())
-        LookAtTheWorker(run);
-    else
-        UseTheWorker(run);
-}
-
-// His answers to the four questions.
-constexpr int MINER_ANSWERS[4][2] = {{43, SHOWN_MEDIUM}, {44, SHOWN_LONG}, {45, SHOWN_SHORT}, {46, SHOWN_LONGER}};
-
-void Miner(const ScriptRun& run, int) {
-    if (Looking()) {
-        LookOnce(run, MINER, 36, SHOWN_LONG);
-    } else if (OneOf(State(run, MINER), 0, 1)) {
-        const int answer = AskScreenQuestion4(run, 37, 38, 39, 40, 41);
-        if (answer >= 1 && answer <= 4)
-            ShowSpeakerLineAndEnd(run, MINER_LABEL, MINER_ANSWERS[answer - 1][0], MINER_ANSWERS[answer - 1][1]);
-    }
-}
+constexpr Reply MINER_LOOKS[] = {LineBack(36, SHOWN_LONG, 1, 1), Line(36, SHOWN_LONG)};
+constexpr Step MINER_USES[] = {
+    Asks(0, 1, {37, {38, 39, 40, 41}, 4,
+                {Speak(MINER_LABEL, 43, SHOWN_MEDIUM), Speak(MINER_LABEL, 44, SHOWN_LONG),
+                 Speak(MINER_LABEL, 45, SHOWN_SHORT), Speak(MINER_LABEL, 46, SHOWN_LONGER)}}),
+};
 
 constexpr LocationHotspot HOTSPOTS[] = {
-    {1, nullptr, SCREEN_WORKSITE}, {2, Pile, 0},  {3, Worker, 0}, {4, Miner, 0},
-    {5, Plain, 0},                 {6, Plain, 0}, {7, Plain, 0},
+    {1, nullptr, SCREEN_WORKSITE},
+    {2, ObjectByRows<PILE, PILE_LOOKS, PILE_USES, NOTHING>, 0},
+    {3, ObjectByRows<WORKER, WORKER_LOOKS, WORKER_USES>, 0},
+    {4, ObjectByRows<MINER, MINER_LOOKS, MINER_USES, NOTHING>, 0},
+    {5, Plain, 0},
+    {6, Plain, 0},
+    {7, Plain, 0},
 };
 
 // ---------------------------------------------------------------- mode 1
 
-bool WorkerAsleepOrGone(const ScriptRun& run) {
-    const int16_t state = State(run, WORKER);
-    return state > 9 || state < 3;
-}
-
-constexpr SequenceLine ROCK_LINES[] = {{-1, 53, SHOWN_LONG, 0}, {-1, 22, SHOWN_LONG, 0}};
-constexpr SequenceLine TRUMPET_LINES[] = {{-1, 54, SHOWN_LONGER, 0}, {STARTLED_LABEL, 55, SHOWN_LONGER, 0}};
-constexpr SequenceLine CHICKEN_LINES[] = {{WORKER_LABEL, 59, SHOWN_MEDIUM, 0}, {HERO_LABEL, 61, SHOWN_LONG, 0}};
-
+constexpr ItemStepRow ROCKS_AT_THE_SLEEPER[] = {
+    Shows(LineThen(53, SHOWN_LONG, 1)),
+    Shows(LineThen(22, SHOWN_LONG, 2)),   // no response
+};
 // The rocks lie back on the pile.
 void RocksThrown(const ScriptRun& run) {
     SetState(run, PILE, 4);
     EndItemSequence(run);
 }
 
+// The trumpet wakes him whatever he was doing.
+constexpr ItemStepRow TRUMPET_AT_THE_WORKER[] = {
+    Shows(SoundAfter(LineThen(54, SHOWN_LONGER, 1), SOUND_TRUMPET)),
+    Shows(SpeakThen(STARTLED_LABEL, 55, SHOWN_LONGER, 2)),
+};
 void WorkerWoken(const ScriptRun& run) {
     SetState(run, WORKER, 3);
     EndItemSequence(run);
 }
 
+constexpr ItemStepRow FISH_FOR_THE_HUNGRY_WORKER[] = {
+    Shows(SpeakThen(WORKER_LABEL, 56, SHOWN_LONG, 1)),   // hates fish
+    Shows(SpeakBack(HERO_LABEL, 58, SHOWN_LONGER, 0)),   // a spoilt brat
+};
+constexpr ItemStepRow CHICKEN_FOR_THE_HUNGRY_WORKER[] = {
+    Shows(SpeakThen(WORKER_LABEL, 59, SHOWN_MEDIUM, 1)),
+    Shows(SoundAfter(SpeakThen(HERO_LABEL, 61, SHOWN_LONG, 2), SOUND_EATING)),   // mind the bones
+};
 void WorkerFed(const ScriptRun& run) {
     SetState(run, WORKER, 10);
     EndItemSequence(run);
     GiveItem(ITEM_LAZY_WORKER);
 }
 
-void RocksAtTheWorker(const ScriptRun& run, int) {
+// The rocks only go at the sleeper.
+void RocksAtTheWorker(const ScriptRun& run, int hotspot) {
     if (ItemStep() == 0 && !OneOf(State(run, WORKER), 0, 1))
         ShowRemark(run, REMARK_WRONG_ITEM_USE);
     else
-        ItemSequence(run, ROCK_LINES, RocksThrown);
+        Using<ROCKS_AT_THE_SLEEPER, RocksThrown>(run, hotspot);
 }
 
-// The trumpet wakes him whatever he was doing.
-void TrumpetAtTheWorker(const ScriptRun& run, int) {
-    const bool blowing = ItemStep() == 0;
-    ItemSequence(run, TRUMPET_LINES, WorkerWoken);
-    if (blowing) scriptHost.playSound(SOUND_TRUMPET);
-}
+// Food offered while he wants none.
+constexpr Step FISH_NOT_WANTED[] = {Says(3, 8, Speak(WORKER_LABEL, 57, SHOWN_MEDIUM))};
+constexpr Step CHICKEN_NOT_WANTED[] = {Says(3, 8, Speak(WORKER_LABEL, 60, SHOWN_MEDIUM))};
 
-void FishForTheWorker(const ScriptRun& run, int) {
-    if (ItemStep() == 1) {
-        ItemStep() = 0;
-        ShowSpeakerLineAndEnd(run, HERO_LABEL, 58, SHOWN_LONGER);   // a spoilt brat
-    } else if (ItemStep() != 0) {
-        NothingWithTheItem();
-    } else if (State(run, WORKER) == 9) {
-        ShowSpeakerLine(run, WORKER_LABEL, 56, SHOWN_LONG);   // hates fish
-        ItemStep() = 1;
-    } else if (WorkerAsleepOrGone(run)) {
+// Food for the worker: only the hungry one takes it up; one awake but not
+// hungry wants none, one asleep or gone is the wrong use.
+template <const auto& NOT_WANTED, const auto& ROWS, Effect CHANGE = nullptr>
+void FoodForTheWorker(const ScriptRun& run, int hotspot) {
+    if (ItemStep() != 0 || State(run, WORKER) == HUNGRY)
+        Using<ROWS, CHANGE>(run, hotspot);
+    else if (!Act(run, WORKER, NOT_WANTED))
         ShowRemark(run, REMARK_WRONG_ITEM_USE);
-    } else {
-        ShowSpeakerLineAndEnd(run, WORKER_LABEL, 57, SHOWN_MEDIUM);
-    }
 }
 
-void ChickenForTheWorker(const ScriptRun& run, int) {
-    if (ItemStep() == 0 && State(run, WORKER) != 9) {
-        if (WorkerAsleepOrGone(run))
-            ShowRemark(run, REMARK_WRONG_ITEM_USE);
-        else
-            ShowSpeakerLineAndEnd(run, WORKER_LABEL, 60, SHOWN_MEDIUM);
-        return;
-    }
-    const bool eating = ItemStep() == 1;
-    ItemSequence(run, CHICKEN_LINES, WorkerFed);
-    if (eating) scriptHost.playSound(SOUND_EATING);
-}
-
-void WorkerForTheMiner(const ScriptRun& run, int) { AnswerTheItemBySpeaker(run, MINER_LABEL, 63, SHOWN_MEDIUM); }
-void FoodForTheMiner(const ScriptRun& run, int) { AnswerTheItemBySpeaker(run, MINER_LABEL, 62, SHOWN_MEDIUM); }
+constexpr ItemStepRow WORKER_FOR_THE_MINER[] = {Shows(Speak(MINER_LABEL, 63, SHOWN_MEDIUM))};
+constexpr ItemStepRow FOOD_FOR_THE_MINER[] = {Shows(Speak(MINER_LABEL, 62, SHOWN_MEDIUM))};   // not a beggar
 
 constexpr LocationItemRow ITEM_ROWS[] = {
     {3, ITEM_SMALL_ROCKS, RocksAtTheWorker},
-    {3, ITEM_TRUMPET, TrumpetAtTheWorker},
-    {3, ITEM_FISH, FishForTheWorker},
-    {3, ITEM_COOKED_FISH, FishForTheWorker},
-    {3, ITEM_ROAST_CHICKEN, ChickenForTheWorker},
-    {4, ITEM_LAZY_WORKER, WorkerForTheMiner},
-    {4, ITEM_FISH, FoodForTheMiner},
-    {4, ITEM_COOKED_FISH, FoodForTheMiner},
-    {4, ITEM_ROAST_CHICKEN, FoodForTheMiner},
+    {3, ITEM_TRUMPET, Using<TRUMPET_AT_THE_WORKER, WorkerWoken>},
+    {3, ITEM_FISH, FoodForTheWorker<FISH_NOT_WANTED, FISH_FOR_THE_HUNGRY_WORKER>},
+    {3, ITEM_COOKED_FISH, FoodForTheWorker<FISH_NOT_WANTED, FISH_FOR_THE_HUNGRY_WORKER>},
+    {3, ITEM_ROAST_CHICKEN, FoodForTheWorker<CHICKEN_NOT_WANTED, CHICKEN_FOR_THE_HUNGRY_WORKER, WorkerFed>},
+    {4, ITEM_LAZY_WORKER, Using<WORKER_FOR_THE_MINER>},
+    {4, ITEM_FISH, Using<FOOD_FOR_THE_MINER>},
+    {4, ITEM_COOKED_FISH, Using<FOOD_FOR_THE_MINER>},
+    {4, ITEM_ROAST_CHICKEN, Using<FOOD_FOR_THE_MINER>},
 };
 
 constexpr LocationScript SCRIPT = {
@@ -328,348 +316,242 @@ enum Entry : int {
     CARD_TABLE = 67,  // 2: the game wrecked
     COUPLE = 68,      // 2: the second line seen
 };
+constexpr int STORY_TOLD = 11;   // the knight's last line said: the crystal is the hero's
 
 constexpr int INNKEEPER_LABEL = 6, HERO_LABEL = 7, KNIGHT_LABEL = 27, LEFT_LABEL = 57, RIGHT_LABEL = 68;
-constexpr Point STANDING = {172, 148}, SEATED = {12, 103};
+constexpr Point STANDING_PLACE = {172, 148}, SEATED_PLACE = {12, 103};
 
-int16_t& Seat() { return gameStatus.screenStep; }   // 1: at the knight's table
+int16_t& Seat() { return gameStatus.screenStep; }
+constexpr int16_t STANDING = 0, SEATED = 1;   // SEATED: at the knight's table
 
 void Hero(const ScriptRun& run, int) {
-    if (Seat() == 1)
+    if (Seat() == SEATED)
         LookOrUseHero(run, 1, SHOWN_SHORT);
     else
         LookOrUseHero(run, 0, SHOWN_LONG);
 }
 
-void Bottles(const ScriptRun& run, int) {
-    if (!Looking())
-        ShowScreenLineAndEnd(run, 3, SHOWN_LONG);
-    else if (!LookScoresOnce(run, MEAL, 0, 1, {1, 2, -1}, 2, 4))
-        ShowRemark(run, REMARK_NOTHING_THERE);
-}
+// ---------------------------------------------------------------- mode 0
 
-void Shield(const ScriptRun& run, int) {
-    if (Looking()) {
-        LookOnce(run, SHIELD, 4, SHOWN_MEDIUM);
-        return;
-    }
-    switch (State(run, SHIELD)) {
-        case 0:
-        case 1:
-            ShowScreenLine(run, 5, SHOWN_LONG);   // you reach for it
-            SetState(run, SHIELD, 2);
-            break;
-        case 2:
-            ShowSpeakerLine(run, INNKEEPER_LABEL, 8, SHOWN_LONG);
-            SetState(run, SHIELD, 3);
-            break;
-        case 3:
-            ShowSpeakerLineAndEnd(run, HERO_LABEL, 9, SHOWN_SHORT);
-            SetState(run, SHIELD, 1);
-            break;
-        default: ShowRemark(run, REMARK_USELESS_ACTION); break;
-    }
-}
+constexpr Reply BOTTLE_LOOKS[] = {LineBack(2, SHOWN_SHORT, 1, 1), Line(2, SHOWN_SHORT), Line(2, SHOWN_SHORT)};
+constexpr Step BOTTLE_USES[] = {Always(Line(3, SHOWN_LONG))};   // too old to touch
 
-// The shield promised for an assistant, one line a run (values 3 to 6).
-constexpr Reply ASSISTANT_TALK[] = {
-    {HERO_LABEL, 17, SHOWN_MEDIUM, 1, 4, false},
-    {INNKEEPER_LABEL, 18, SHOWN_LONGER, 1, 5, false},
-    {HERO_LABEL, 19, SHOWN_SHORT, 2, 6, false},
-    {INNKEEPER_LABEL, 20, SHOWN_LONG, 1, 2, false},
-};
-// His answers about the knight, the card players and the shield.
-constexpr int INNKEEPER_ANSWERS[3][2] = {{21, 7}, {22, 7}, {23, 6}};
-
-void AskTheInnkeeper(const ScriptRun& run) {
-    const int answer = AskScreenQuestion4(run, 11, 12, 13, 14, 15);
-    if (answer == 1) {
-        ShowSpeakerLine(run, INNKEEPER_LABEL, 16, SHOWN_LONGER);   // he needs an assistant
-        SetState(run, INNKEEPER, 3);
-    } else if (answer >= 2 && answer <= 4) {
-        const int* line = INNKEEPER_ANSWERS[answer - 2];
-        ShowSpeakerLineAndEnd(run, INNKEEPER_LABEL, line[0], line[1]);
-    }
-}
-
-// The same without the business question once the deal is made.
-void AskTheInnkeeperAgain(const ScriptRun& run) {
-    const int answer = AskScreenQuestion3(run, 11, 13, 14, 15);
-    if (answer == 3)
-        ShowSpeakerLineAndEnd(run, INNKEEPER_LABEL, 23, SHOWN_MEDIUM);
-    else if (answer == 1 || answer == 2)
-        ShowSpeakerLineAndEnd(run, INNKEEPER_LABEL, INNKEEPER_ANSWERS[answer - 1][0], INNKEEPER_ANSWERS[answer - 1][1]);
-}
-
-void Innkeeper(const ScriptRun& run, int) {
-    const int16_t state = State(run, INNKEEPER);
-    if (Looking()) {
-        if (!LookScoresOnce(run, INNKEEPER, 0, 1, {1, 2, 7}, 10, 5)) ShowRemark(run, REMARK_NOTHING_THERE);
-        return;
-    }
-    switch (state) {
-        case 0:
-        case 1: AskTheInnkeeper(run); break;
-        case 2: AskTheInnkeeperAgain(run); break;
-        case 6:
-            SayByState(run, INNKEEPER, ASSISTANT_TALK, 3);
-            scriptHost.endInteraction();
-            break;
-        case 7: ShowSpeakerLineAndEnd(run, INNKEEPER_LABEL, 24, SHOWN_MEDIUM); break;
-        default: SayByState(run, INNKEEPER, ASSISTANT_TALK, 3); break;
-    }
-}
-
-// The knight's story at his table, one line a run (values 2 to 10): he is a
-// knight and the king's twin, the king took his girl and jailed him, war is
-// vowed, and the blue crystal is the hero's.
-constexpr Reply KNIGHT_STORY[] = {
-    {KNIGHT_LABEL, 31, SHOWN_LONGEST, 0, 3, false}, {HERO_LABEL, 32, SHOWN_LONGER, 0, 4, false},  {KNIGHT_LABEL, 33, SHOWN_LONG, 0, 5, false},
-    {HERO_LABEL, 34, SHOWN_LONGER, 0, 6, false},   {KNIGHT_LABEL, 35, SHOWN_LONGEST, 0, 7, false}, {HERO_LABEL, 36, SHOWN_MEDIUM, 0, 8, false},
-    {KNIGHT_LABEL, 37, SHOWN_MEDIUM, 0, 9, false}, {HERO_LABEL, 38, SHOWN_MEDIUM, 0, 10, false},  {KNIGHT_LABEL, 39, SHOWN_LONGER, 0, 11, false},
+constexpr Reply SHIELD_LOOKS[] = {LineBack(4, SHOWN_MEDIUM, 1, 1), Line(4, SHOWN_MEDIUM)};
+constexpr Step SHIELD_USES[] = {
+    Says(0, 1, LineThen(5, SHOWN_LONG, 2)),                    // you reach for it
+    Says(2, 2, SpeakThen(INNKEEPER_LABEL, 8, SHOWN_LONG, 3)),   // it is mine
+    Says(3, 3, SpeakBack(HERO_LABEL, 9, SHOWN_SHORT, 1)),
 };
 
-void LookAtTheKnight(const ScriptRun& run) {
-    if (State(run, KNIGHT) == 12)
-        ShowScreenLineAndEnd(run, 26, SHOWN_MEDIUM);
-    else if (!LookScoresOnce(run, KNIGHT, 0, 1, {1, -1, -1}, 25, 7))
-        ShowRemark(run, REMARK_NOTHING_THERE);
-}
+constexpr RangeReply INNKEEPER_LOOKS[] = {
+    {0, 0, LineBack(10, SHOWN_MEDIUM, 1, 1)},
+    {1, 2, Line(10, SHOWN_MEDIUM)},
+    {7, 7, Line(10, SHOWN_MEDIUM)},
+};
+constexpr Step INNKEEPER_USES[] = {
+    // Business, the knight, the card players, the shield.
+    Asks(0, 1, {11, {12, 13, 14, 15}, 4,
+                {SpeakThen(INNKEEPER_LABEL, 16, SHOWN_LONGER, 3),   // he needs an assistant
+                 Speak(INNKEEPER_LABEL, 21, SHOWN_LONGER), Speak(INNKEEPER_LABEL, 22, SHOWN_LONGER),
+                 Speak(INNKEEPER_LABEL, 23, SHOWN_LONG)}}),
+    // The shield promised for an assistant, one line a run.
+    Says(3, 3, SpeakThen(HERO_LABEL, 17, SHOWN_MEDIUM, 4, 1)),
+    Says(4, 4, SpeakThen(INNKEEPER_LABEL, 18, SHOWN_LONGER, 5, 1)),
+    Says(5, 5, SpeakThen(HERO_LABEL, 19, SHOWN_SHORT, 6, 2)),
+    Says(6, 6, SpeakBack(INNKEEPER_LABEL, 20, SHOWN_LONG, 2, 1)),
+    // The same questions without the business once the deal is made.
+    Asks(2, 2, {11, {13, 14, 15}, 3,
+                {Speak(INNKEEPER_LABEL, 21, SHOWN_LONGER), Speak(INNKEEPER_LABEL, 22, SHOWN_LONGER),
+                 Speak(INNKEEPER_LABEL, 23, SHOWN_MEDIUM)}}),
+    Says(7, 7, Speak(INNKEEPER_LABEL, 24, SHOWN_MEDIUM)),   // thanks for the assistant
+};
 
-void TalkAtTheTable(const ScriptRun& run) {
-    const int16_t state = State(run, KNIGHT);
-    if (OneOf(state, 0, 1)) {
-        ShowSpeakerLine(run, HERO_LABEL, 30, SHOWN_LONG);   // not a knight, me?
-        SetState(run, KNIGHT, 2);
-    } else if (state == 11) {
-        SetState(run, KNIGHT, 12);
-        gameStatus.chapter = CHAPTER_BLUE_CRYSTAL;
-        StoryJump(run, SCREEN_SHIELD);
-    } else if (state == 12) {
-        ShowSpeakerLineAndEnd(run, KNIGHT_LABEL, 40, SHOWN_LONG);
-    } else {
-        SayByState(run, KNIGHT, KNIGHT_STORY, 2);
-    }
+constexpr RangeReply KNIGHT_LOOKS[] = {
+    {0, 0, LineBack(25, SHOWN_LONGER, 1, 1)},   // eating in armour
+    {1, 1, Line(25, SHOWN_LONGER)},
+    {12, 12, Line(26, SHOWN_MEDIUM)},           // the knight who told you who you are
+};
+// Standing, by his meal.
+constexpr Step KNIGHT_AT_HIS_MEAL[] = {
+    Says(2, INT16_MAX, Speak(KNIGHT_LABEL, 29, SHOWN_SHORT)),   // the fish was excellent
+    Says(INT16_MIN, 1, Speak(KNIGHT_LABEL, 28, SHOWN_LONG)),    // the chicken is hard as rock
+};
+// At his table: the knight's story, one line a run. He is a knight and the
+// king's twin, the king took his girl and jailed him, war is vowed, and the
+// blue crystal is the hero's.
+constexpr Step KNIGHT_AT_THE_TABLE[] = {
+    Says(0, 1, SpeakThen(HERO_LABEL, 30, SHOWN_LONG, 2)),   // not a knight, me?
+    Says(2, 2, SpeakThen(KNIGHT_LABEL, 31, SHOWN_LONGEST, 3)),
+    Says(3, 3, SpeakThen(HERO_LABEL, 32, SHOWN_LONGER, 4)),
+    Says(4, 4, SpeakThen(KNIGHT_LABEL, 33, SHOWN_LONG, 5)),
+    Says(5, 5, SpeakThen(HERO_LABEL, 34, SHOWN_LONGER, 6)),
+    Says(6, 6, SpeakThen(KNIGHT_LABEL, 35, SHOWN_LONGEST, 7)),
+    Says(7, 7, SpeakThen(HERO_LABEL, 36, SHOWN_MEDIUM, 8)),
+    Says(8, 8, SpeakThen(KNIGHT_LABEL, 37, SHOWN_MEDIUM, 9)),
+    Says(9, 9, SpeakThen(HERO_LABEL, 38, SHOWN_MEDIUM, 10)),
+    Says(10, 10, SpeakThen(KNIGHT_LABEL, 39, SHOWN_LONGER, STORY_TOLD)),
+    Says(12, 12, Speak(KNIGHT_LABEL, 40, SHOWN_LONG)),   // nothing more to tell
+};
+
+// After the story: chapter 5 and the shield's story screen.
+void TheBlueCrystal(const ScriptRun& run) {
+    SetState(run, KNIGHT, 12);
+    gameStatus.chapter = CHAPTER_BLUE_CRYSTAL;
+    StoryJump(run, SCREEN_SHIELD);
 }
 
 void Knight(const ScriptRun& run, int) {
     if (Looking())
-        LookAtTheKnight(run);
-    else if (Seat() == 1)
-        TalkAtTheTable(run);
-    else if (Seat() == 0 && State(run, MEAL) >= 2)
-        ShowSpeakerLineAndEnd(run, KNIGHT_LABEL, 29, SHOWN_SHORT);   // the fish was excellent
-    else if (Seat() == 0)
-        ShowSpeakerLineAndEnd(run, KNIGHT_LABEL, 28, SHOWN_LONG);   // the chicken is hard as rock
+        LookBy(run, KNIGHT, KNIGHT_LOOKS);
+    else if (Seat() == SEATED && State(run, KNIGHT) == STORY_TOLD)
+        TheBlueCrystal(run);
+    else if (Seat() == SEATED)
+        Act(run, KNIGHT, KNIGHT_AT_THE_TABLE);
+    else if (Seat() == STANDING)
+        Act(run, MEAL, KNIGHT_AT_HIS_MEAL);
 }
 
-void LookAtTheChair(const ScriptRun& run) {
-    if (Seat() == 1)
-        ShowScreenLineAndEnd(run, 42, SHOWN_SHORT);
-    else if (Seat() != 0 || !LookScoresOnce(run, CHAIR, 0, 1, {1, -1, -1}, 41, 6))
-        ShowRemark(run, REMARK_NOTHING_THERE);
+void SitDown(const ScriptRun&) {
+    Seat() = SEATED;
+    MoveHero(SEATED_PLACE);
+}
+void StandUp(const ScriptRun&) {
+    Seat() = STANDING;
+    MoveHero(STANDING_PLACE);
 }
 
-void LeaveTheTable(const ScriptRun& run) {
-    switch (AskScreenQuestion(run, 51, 52, 53)) {
-        case 1:
-            ShowSpeakerLineAndEnd(run, KNIGHT_LABEL, 54, SHOWN_SHORT);
-            Seat() = 0;
-            MoveHero(STANDING);
-            break;
-        case 2: ShowSpeakerLineAndEnd(run, HERO_LABEL, 55, SHOWN_SHORT); break;
-        default: break;
-    }
-}
-
+constexpr Reply CHAIR_LOOK_SEATED = Line(42, SHOWN_SHORT);   // the chair you sit on
+constexpr Reply CHAIR_LOOKS[] = {LineBack(41, SHOWN_LONG, 1, 1), Line(41, SHOWN_LONG)};
+constexpr Question LEAVE_THE_TABLE = {
+    51, {52, 53}, 2, {Then(Speak(KNIGHT_LABEL, 54, SHOWN_SHORT), StandUp), Speak(HERO_LABEL, 55, SHOWN_SHORT)},
+};
 // Only a knight in armour may sit with him.
-void AskForTheSeat(const ScriptRun& run) {
-    switch (AskScreenQuestion(run, 43, 44, 45)) {
-        case 1:
-            if (State(run, ENTRY_ARMOR_WORN) == 1) {
-                ShowSpeakerLine(run, KNIGHT_LABEL, 46, SHOWN_MEDIUM);
-                SetState(run, CHAIR, 3);
-            } else {
-                ShowSpeakerLine(run, KNIGHT_LABEL, 47, SHOWN_MEDIUM);
-                SetState(run, CHAIR, 2);
-            }
-            break;
-        case 2: ShowSpeakerLineAndEnd(run, HERO_LABEL, 48, SHOWN_MEDIUM); break;
-        default: break;
-    }
-}
-
-void UseTheChair(const ScriptRun& run) {
-    if (Seat() == 1) {
-        LeaveTheTable(run);
-        return;
-    }
-    if (Seat() != 0) return;
-    switch (State(run, CHAIR)) {
-        case 0:
-        case 1: AskForTheSeat(run); break;
-        case 2:
-            ShowSpeakerLineAndEnd(run, HERO_LABEL, 49, SHOWN_BRIEF);   // an insult
-            SetState(run, CHAIR, 1);
-            break;
-        case 3:
-            ShowSpeakerLineAndEnd(run, HERO_LABEL, 50, SHOWN_SHORT);
-            Seat() = 1;
-            SetState(run, CHAIR, 1);
-            MoveHero(SEATED);
-            break;
-        default: break;
-    }
-}
+constexpr Question SIT_DOWN_IN_ARMOUR = {
+    43, {44, 45}, 2, {SpeakThen(KNIGHT_LABEL, 46, SHOWN_MEDIUM, 3), Speak(HERO_LABEL, 48, SHOWN_MEDIUM)},
+};
+constexpr Question SIT_DOWN_UNARMOURED = {
+    43, {44, 45}, 2, {SpeakThen(KNIGHT_LABEL, 47, SHOWN_MEDIUM, 2), Speak(HERO_LABEL, 48, SHOWN_MEDIUM)},
+};
+// Standing, once asked.
+constexpr Step CHAIR_USES[] = {
+    Says(2, 2, SpeakBack(HERO_LABEL, 49, SHOWN_BRIEF, 1)),                  // an insult
+    Says(3, 3, Then(SpeakBack(HERO_LABEL, 50, SHOWN_SHORT, 1), SitDown)),   // thanks, with a laugh
+};
 
 void Chair(const ScriptRun& run, int) {
-    if (Looking())
-        LookAtTheChair(run);
-    else
-        UseTheChair(run);
+    if (Looking()) {
+        if (Seat() == SEATED)
+            Say(run, CHAIR, CHAIR_LOOK_SEATED);
+        else if (Seat() == STANDING)
+            LookBy(run, CHAIR, CHAIR_LOOKS);
+        else
+            ShowRemark(run, REMARK_NOTHING_THERE);
+    } else if (Seat() == SEATED) {
+        AskAndReply(run, CHAIR, LEAVE_THE_TABLE);
+    } else if (Seat() != STANDING) {
+        return;
+    } else if (OneOf(State(run, CHAIR), 0, 1)) {
+        AskAndReply(run, CHAIR, State(run, ENTRY_ARMOR_WORN) == 1 ? SIT_DOWN_IN_ARMOUR : SIT_DOWN_UNARMOURED);
+    } else {
+        Act(run, CHAIR, CHAIR_USES);
+    }
 }
 
 // The two card players: who they are, their questions and their rude
 // answers.
-struct CardPlayer {
-    int16_t hotspot;
-    int entry;
-    int lookSlot, lookTime;
-    int label;
-    int prompt;
-    int answerCount;            // 3 or 4; the answers follow the prompt
-    int replies[4][2];          // slot, display time
+constexpr Reply LEFT_PLAYER_LOOKS[] = {LineBack(56, SHOWN_LONG, 1, 1), Line(56, SHOWN_LONG)};
+constexpr Step LEFT_PLAYER_USES[] = {
+    Asks(0, 1, {58, {59, 60, 61, 62}, 4,
+                {Speak(LEFT_LABEL, 63, SHOWN_LONG), Speak(LEFT_LABEL, 64, SHOWN_LONG),
+                 Speak(LEFT_LABEL, 65, SHOWN_MEDIUM), Speak(LEFT_LABEL, 66, SHOWN_LONG)}}),
 };
-constexpr CardPlayer CARD_PLAYERS[] = {
-    {7, LEFT_PLAYER, 56, SHOWN_LONG, LEFT_LABEL, 58, 4, {{63, SHOWN_LONG}, {64, SHOWN_LONG}, {65, SHOWN_MEDIUM}, {66, SHOWN_LONG}}},
-    {8, RIGHT_PLAYER, 67, SHOWN_LONG, RIGHT_LABEL, 69, 3, {{73, SHOWN_LONG}, {74, SHOWN_LONG}, {75, SHOWN_LONG}, {0, 0}}},
+constexpr Reply RIGHT_PLAYER_LOOKS[] = {LineBack(67, SHOWN_LONG, 1, 1), Line(67, SHOWN_LONG)};
+constexpr Step RIGHT_PLAYER_USES[] = {
+    Asks(0, 1, {69, {70, 71, 72}, 3,
+                {Speak(RIGHT_LABEL, 73, SHOWN_LONG), Speak(RIGHT_LABEL, 74, SHOWN_LONG),
+                 Speak(RIGHT_LABEL, 75, SHOWN_LONG)}}),
 };
 
-void Player(const ScriptRun& run, int hotspot) {
-    for (const CardPlayer& player : CARD_PLAYERS) {
-        if (player.hotspot != hotspot) continue;
-        if (Looking()) {
-            LookOnce(run, player.entry, player.lookSlot, player.lookTime);
-            return;
-        }
-        if (!OneOf(State(run, player.entry), 0, 1)) return;
-        const int p = player.prompt;
-        const int answer = player.answerCount == 4 ? AskScreenQuestion4(run, p, p + 1, p + 2, p + 3, p + 4)
-                                                   : AskScreenQuestion3(run, p, p + 1, p + 2, p + 3);
-        if (answer >= 1 && answer <= player.answerCount)
-            ShowSpeakerLineAndEnd(run, player.label, player.replies[answer - 1][0], player.replies[answer - 1][1]);
-        return;
-    }
-}
+// Take the wine, hit the table, or nothing.
+constexpr Reply CARD_TABLE_LOOKS[] = {LineBack(76, SHOWN_LONG, 1, 1), Line(76, SHOWN_LONG)};
+constexpr Step CARD_TABLE_USES[] = {
+    Says(2, 2, SoundAfter(BackTo(Hurt(83, SHOWN_SHORT), 1), SOUND_PAIN)),   // a black eye
+    Asks(0, 1, {77, {78, 79, 80}, 3,
+                {SoundAfter(HurtBy(RIGHT_LABEL, 81, SHOWN_LONGER), SOUND_PAIN),   // punished for the wine
+                 SpeakThen(RIGHT_LABEL, 82, SHOWN_LONGER, 2),                      // the game wrecked
+                 Speak(HERO_LABEL, 84, SHOWN_MEDIUM)}}),
+};
 
-void CardTable(const ScriptRun& run, int) {
-    const int16_t state = State(run, CARD_TABLE);
-    if (Looking()) {
-        LookOnce(run, CARD_TABLE, 76, SHOWN_LONG);
-    } else if (state == 2) {
-        DamageWithLine(run, 83, SHOWN_SHORT);   // a black eye
-        scriptHost.playSound(SOUND_PAIN);
-        SetState(run, CARD_TABLE, 1);
-    } else if (OneOf(state, 0, 1)) {
-        switch (AskScreenQuestion3(run, 77, 78, 79, 80)) {
-            case 1:
-                DamageWithSpeakerLine(run, RIGHT_LABEL, 81, SHOWN_LONGER);   // punished for the wine
-                scriptHost.playSound(SOUND_PAIN);
-                break;
-            case 2:
-                ShowSpeakerLine(run, RIGHT_LABEL, 82, SHOWN_LONGER);   // the game wrecked
-                SetState(run, CARD_TABLE, 2);
-                break;
-            case 3: ShowSpeakerLineAndEnd(run, HERO_LABEL, 84, SHOWN_MEDIUM); break;
-            default: break;
-        }
-    }
-}
-
-void Couple(const ScriptRun& run, int) {
-    if (!Looking()) {
-        ShowScreenLineAndEnd(run, 88, SHOWN_MEDIUM);
-        return;
-    }
-    switch (State(run, COUPLE)) {
-        case 0:
-            ShowScreenLine(run, 85, SHOWN_MEDIUM);
-            scriptHost.addScore(1);
-            SetState(run, COUPLE, 1);
-            scriptHost.endInteraction();
-            break;
-        case 1:
-            ShowScreenLine(run, 86, SHOWN_SHORT);
-            scriptHost.addScore(1);
-            SetState(run, COUPLE, 2);
-            scriptHost.endInteraction();
-            break;
-        case 2: ShowScreenLineAndEnd(run, 87, SHOWN_SHORT); break;
-        default: ShowRemark(run, REMARK_NOTHING_THERE); break;
-    }
-}
+constexpr Reply COUPLE_LOOKS[] = {LineBack(85, SHOWN_MEDIUM, 1, 1), LineBack(86, SHOWN_SHORT, 2, 1),
+                                  Line(87, SHOWN_SHORT)};
+constexpr Step COUPLE_USES[] = {Always(Line(88, SHOWN_MEDIUM))};   // leave them alone
 
 constexpr LocationHotspot HOTSPOTS[] = {
-    {1, nullptr, SCREEN_KINGDOM_MAP}, {2, Bottles, 0}, {3, Shield, 0}, {4, Innkeeper, 0}, {5, Knight, 0},
-    {6, Chair, 0},                    {7, Player, 0},  {8, Player, 0}, {9, CardTable, 0}, {10, Couple, 0},
+    {1, nullptr, SCREEN_KINGDOM_MAP},
+    {2, Object<MEAL, BOTTLE_LOOKS, BOTTLE_USES>, 0},
+    {3, Object<SHIELD, SHIELD_LOOKS, SHIELD_USES>, 0},
+    {4, ObjectByRows<INNKEEPER, INNKEEPER_LOOKS, INNKEEPER_USES, NOTHING>, 0},
+    {5, Knight, 0},
+    {6, Chair, 0},
+    {7, ObjectByRows<LEFT_PLAYER, LEFT_PLAYER_LOOKS, LEFT_PLAYER_USES, NOTHING>, 0},
+    {8, ObjectByRows<RIGHT_PLAYER, RIGHT_PLAYER_LOOKS, RIGHT_PLAYER_USES, NOTHING>, 0},
+    {9, ObjectByRows<CARD_TABLE, CARD_TABLE_LOOKS, CARD_TABLE_USES, NOTHING>, 0},
+    {10, Object<COUPLE, COUPLE_LOOKS, COUPLE_USES>, 0},
 };
 
 // ---------------------------------------------------------------- mode 1
 
-constexpr SequenceLine COOKING_LINES[] = {
-    {HERO_LABEL, 90, SHOWN_LONG, 0}, {INNKEEPER_LABEL, 91, SHOWN_LONG, 0}, {INNKEEPER_LABEL, 92, SHOWN_BRIEF, 0},
-};
-constexpr SequenceLine ASSISTANT_LINES[] = {
-    {HERO_LABEL, 93, SHOWN_LONGER, 1}, {INNKEEPER_LABEL, 94, SHOWN_SHORT, 1}, {HERO_LABEL, 95, SHOWN_MEDIUM, 1}, {INNKEEPER_LABEL, 97, SHOWN_MEDIUM, 3},
-};
-constexpr SequenceLine SWAP_LINES[] = {{HERO_LABEL, 100, SHOWN_MEDIUM, 0}, {KNIGHT_LABEL, 101, SHOWN_SHORT, 0}};
+constexpr ItemStepRow RAW_FISH_FOR_THE_KNIGHT[] = {Shows(Speak(KNIGHT_LABEL, 89, SHOWN_MEDIUM))};
 
+constexpr ItemStepRow FISH_FOR_THE_INNKEEPER[] = {
+    Shows(SpeakThen(HERO_LABEL, 90, SHOWN_LONG, 1)),        // cook this fish?
+    Shows(SpeakThen(INNKEEPER_LABEL, 91, SHOWN_LONG, 2)),
+    Shows(SpeakThen(INNKEEPER_LABEL, 92, SHOWN_BRIEF, 3)),   // ready
+};
 void FishCooked(const ScriptRun& run) {
     EndItemSequence(run);
     GiveItem(ITEM_COOKED_FISH);
 }
 
+constexpr ItemStepRow WORKER_FOR_THE_INNKEEPER[] = {
+    Shows(SpeakThen(HERO_LABEL, 93, SHOWN_LONGER, 1, 1)),   // a tireless assistant
+    Shows(SpeakThen(INNKEEPER_LABEL, 94, SHOWN_SHORT, 2, 1)),
+    Shows(SpeakThen(HERO_LABEL, 95, SHOWN_MEDIUM, 3, 1)),   // the shield, as agreed
+    Shows(SpeakThen(INNKEEPER_LABEL, 97, SHOWN_MEDIUM, 4, 3)),
+};
 // The worker stays held: the shield's story screen takes him and gives the
 // shield.
 void AssistantDelivered(const ScriptRun& run) { StoryJump(run, SCREEN_SHIELD); }
 
+constexpr ItemStepRow COOKED_FISH_FOR_THE_INNKEEPER[] = {Shows(Speak(INNKEEPER_LABEL, 98, SHOWN_SHORT))};
+constexpr ItemStepRow SHIELD_FOR_THE_INNKEEPER[] = {Shows(Speak(HERO_LABEL, 99, SHOWN_LONG))};
+
+constexpr ItemStepRow COOKED_FISH_FOR_THE_KNIGHT[] = {
+    Shows(SpeakThen(HERO_LABEL, 100, SHOWN_MEDIUM, 1)),   // fish for your chicken?
+    Shows(SpeakThen(KNIGHT_LABEL, 101, SHOWN_SHORT, 2)),
+};
 void ChickenSwapped(const ScriptRun& run) {
     SetState(run, MEAL, 2);
     EndItemSequence(run);
     GiveItem(ITEM_ROAST_CHICKEN);
 }
 
-void RawFishForTheKnight(const ScriptRun& run, int) { AnswerTheItemBySpeaker(run, KNIGHT_LABEL, 89, SHOWN_MEDIUM); }
-void FishForTheInnkeeper(const ScriptRun& run, int) { ItemSequence(run, COOKING_LINES, FishCooked); }
-void WorkerForTheInnkeeper(const ScriptRun& run, int) { ItemSequence(run, ASSISTANT_LINES, AssistantDelivered); }
-void CookedFishForTheInnkeeper(const ScriptRun& run, int) { AnswerTheItemBySpeaker(run, INNKEEPER_LABEL, 98, SHOWN_SHORT); }
-void ShieldForTheInnkeeper(const ScriptRun& run, int) { AnswerTheItemBySpeaker(run, HERO_LABEL, 99, SHOWN_LONG); }
-void CookedFishForTheKnight(const ScriptRun& run, int) { ItemSequence(run, SWAP_LINES, ChickenSwapped); }
-
 // The knight looks the shield over and takes it for a fake.
-void ShieldForTheKnight(const ScriptRun& run, int) {
-    if (ItemStep() == 0) {
-        ShowSpeakerLine(run, KNIGHT_LABEL, 102, SHOWN_LONG);
-        ItemStep() = 1;
-    } else if (ItemStep() == 1) {
-        ItemStep() = 0;
-        ShowSpeakerLineAndEnd(run, KNIGHT_LABEL, 103, SHOWN_SHORT);
-    } else {
-        NothingWithTheItem();
-    }
-}
-
-void ArmourForTheKnight(const ScriptRun& run, int) { AnswerTheItemBySpeaker(run, KNIGHT_LABEL, 104, SHOWN_SHORT); }
+constexpr ItemStepRow SHIELD_FOR_THE_KNIGHT[] = {
+    Shows(SpeakThen(KNIGHT_LABEL, 102, SHOWN_LONG, 1)),
+    Shows(SpeakBack(KNIGHT_LABEL, 103, SHOWN_SHORT, 0)),
+};
+constexpr ItemStepRow ARMOUR_FOR_THE_KNIGHT[] = {Shows(Speak(KNIGHT_LABEL, 104, SHOWN_SHORT))};
 
 constexpr LocationItemRow ITEM_ROWS[] = {
-    {5, ITEM_FISH, RawFishForTheKnight},
-    {4, ITEM_FISH, FishForTheInnkeeper},
-    {4, ITEM_LAZY_WORKER, WorkerForTheInnkeeper},
-    {4, ITEM_COOKED_FISH, CookedFishForTheInnkeeper},
-    {4, ITEM_SHIELD, ShieldForTheInnkeeper},
-    {5, ITEM_COOKED_FISH, CookedFishForTheKnight},
-    {5, ITEM_SHIELD, ShieldForTheKnight},
-    {5, ITEM_ARMOR, ArmourForTheKnight},
+    {5, ITEM_FISH, Using<RAW_FISH_FOR_THE_KNIGHT>},
+    {4, ITEM_FISH, Using<FISH_FOR_THE_INNKEEPER, FishCooked>},
+    {4, ITEM_LAZY_WORKER, Using<WORKER_FOR_THE_INNKEEPER, AssistantDelivered>},
+    {4, ITEM_COOKED_FISH, Using<COOKED_FISH_FOR_THE_INNKEEPER>},
+    {4, ITEM_SHIELD, Using<SHIELD_FOR_THE_INNKEEPER>},
+    {5, ITEM_COOKED_FISH, Using<COOKED_FISH_FOR_THE_KNIGHT, ChickenSwapped>},
+    {5, ITEM_SHIELD, Using<SHIELD_FOR_THE_KNIGHT>},
+    {5, ITEM_ARMOR, Using<ARMOUR_FOR_THE_KNIGHT>},
 };
 
 constexpr LocationScript SCRIPT = {
@@ -693,312 +575,143 @@ enum Entry : int {
     FALLEN_TILE = 96, // 1: on the ground; 2: looked at; 3: handed over next; 4: taken
     WAY_IN = 98,      // 1: the door leads in
 };
+constexpr int BARS_MELTED = 3, ROOF_HIT = 2;
 
 constexpr int HERO_LABEL = 18, HORSE_LABEL = 27;
 constexpr int16_t WAY_IN_SIGN = 11;
 
 void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, SHOWN_BRIEF); }
 
-void Rocks(const ScriptRun& run, int) {
-    if (Looking()) {
-        if (!LookScoresOnce(run, ROCKS, 0, 1, {1, 3, 4}, 1, 3)) ShowRemark(run, REMARK_NOTHING_THERE);
-        return;
-    }
-    switch (State(run, ROCKS)) {
-        case 0:
-        case 1:
-            switch (AskScreenQuestion(run, 2, 3, 4)) {
-                case 1:
-                    ShowScreenLine(run, 5, SHOWN_LONG);
-                    SetState(run, ROCKS, 2);
-                    break;
-                case 2: ShowScreenLineAndEnd(run, 6, SHOWN_LONG); break;
-                default: break;
-            }
-            break;
-        case 2:
-            SetState(run, ROCKS, 3);
-            RedrawLocation(run);
-            GiveItem(ITEM_ROCK);
-            break;
-        case 3: ShowScreenLineAndEnd(run, 7, SHOWN_MEDIUM); break;
-        case 4: ShowScreenLineAndEnd(run, 8, SHOWN_SHORT); break;
-        default: ShowRemark(run, REMARK_USELESS_ACTION); break;
-    }
-}
+// ---------------------------------------------------------------- mode 0
 
-// Three pieces of mail, one a run (values 2 to 4).
-constexpr Reply MAIL[] = {{-1, 15, SHOWN_MEDIUM, 0, 3, false}, {-1, 16, SHOWN_LONGER, 0, 4, false}, {-1, 17, SHOWN_LONGER, 0, 5, false}};
-
-void Mailbox(const ScriptRun& run, int) {
-    if (Looking()) {
-        LookOnce(run, MAILBOX, 9, SHOWN_MEDIUM);
-        return;
-    }
-    const int16_t state = State(run, MAILBOX);
-    if (OneOf(state, 0, 1)) {
-        switch (AskScreenQuestion(run, 10, 11, 12)) {
-            case 1:
-                ShowScreenLine(run, 14, SHOWN_LONG);
-                SetState(run, MAILBOX, 2);
-                break;
-            case 2: ShowScreenLineAndEnd(run, 13, SHOWN_LONGER); break;
-            default: break;
-        }
-    } else if (state == 5) {
-        ShowSpeakerLineAndEnd(run, HERO_LABEL, 19, SHOWN_MEDIUM);   // rubbish, as expected
-        SetState(run, MAILBOX, 1);
-    } else if (!SayByState(run, MAILBOX, MAIL, 2)) {
-        ShowRemark(run, REMARK_USELESS_ACTION);
-    }
-}
-
-void LookAtTheShoe(const ScriptRun& run) {
-    if (State(run, HORSESHOE) == 6)
-        ShowScreenLineAndEnd(run, 21, SHOWN_LONGER);
-    else if (!LookScoresOnce(run, HORSESHOE, 0, 1, {1, 3, -1}, 20, 5))
-        ShowRemark(run, REMARK_NOTHING_THERE);
-}
-
-void Horseshoe(const ScriptRun& run, int) {
-    if (Looking()) {
-        LookAtTheShoe(run);
-        return;
-    }
-    switch (State(run, HORSESHOE)) {
-        case 0:
-        case 1:
-            switch (AskScreenQuestion(run, 22, 23, 24)) {
-                case 1:
-                    ShowScreenLine(run, 25, SHOWN_LONGER);   // the horse lashes out
-                    SetState(run, HORSESHOE, 2);
-                    break;
-                case 2: ShowScreenLineAndEnd(run, 26, SHOWN_SHORT); break;
-                default: break;
-            }
-            break;
-        case 2:
-            DamageWithSpeakerLine(run, HORSE_LABEL, 28, SHOWN_LONGER);
-            scriptHost.playSound(SOUND_HORSE);
-            SetState(run, HORSESHOE, 1);
-            break;
-        case 3:
-            switch (AskScreenQuestion(run, 22, 23, 24)) {
-                case 1:
-                    ShowSpeakerLine(run, HORSE_LABEL, 29, SHOWN_LONGER);   // for the apple you may
-                    scriptHost.addScore(2);
-                    SetState(run, HORSESHOE, 4);
-                    break;
-                case 2: ShowScreenLineAndEnd(run, 30, SHOWN_SHORT); break;
-                default: break;
-            }
-            break;
-        case 4:
-            ShowScreenLine(run, 31, SHOWN_MEDIUM);
-            scriptHost.addScore(1);
-            SetState(run, HORSESHOE, 5);
-            break;
-        case 5:
-            SetState(run, HORSESHOE, 6);
-            RedrawLocation(run);
-            GiveItem(ITEM_HORSESHOE);
-            break;
-        case 6: ShowScreenLineAndEnd(run, 32, SHOWN_SHORT); break;
-        default: ShowRemark(run, REMARK_USELESS_ACTION); break;
-    }
-}
-
-// The horse's first talk, one line a run (values 1 to 5, 0 as 1).
-constexpr Reply FIRST_TALK[] = {
-    {HORSE_LABEL, 35, SHOWN_MEDIUM, 1, 2, false}, {HERO_LABEL, 36, SHOWN_LONG, 1, 3, false}, {HORSE_LABEL, 37, SHOWN_LONGER, 1, 4, false},
-    {HERO_LABEL, 38, SHOWN_MEDIUM, 1, 5, false},  {HORSE_LABEL, 39, SHOWN_LONG, 1, 6, false},
-};
-// Its answers to the four questions; answer 2 has a second line.
-constexpr Reply HORSE_ANSWERS[] = {
-    {HORSE_LABEL, 46, SHOWN_LONGEST, 0, 7, false}, {HORSE_LABEL, 47, SHOWN_LONG, 0, 8, false}, {HORSE_LABEL, 48, SHOWN_MEDIUM, 0, 7, false}, {HORSE_LABEL, 49, SHOWN_LONGER, 0, 7, false},
+constexpr Reply ROCK_LOOKS[] = {LineBack(1, SHOWN_BRIEF, 1, 1), Line(1, SHOWN_BRIEF), NO_REPLY, Line(1, SHOWN_BRIEF),
+                                Line(1, SHOWN_BRIEF)};
+constexpr Step ROCK_USES[] = {
+    Asks(0, 1, {2, {3, 4}, 2, {LineThen(5, SHOWN_LONG, 2), Line(6, SHOWN_LONG)}}),   // collect a rock?
+    HandsOver(2, 2, 3, ITEM_ROCK),
+    Says(3, 3, Line(7, SHOWN_MEDIUM)),   // you already have one
+    Says(4, 4, Line(8, SHOWN_SHORT)),    // enough damage done
 };
 
-void LookAtTheHorse(const ScriptRun& run) {
-    if (State(run, HORSE) == 7)
-        ShowScreenLineAndEnd(run, 34, SHOWN_SHORT);
-    else if (!LookScoresOnce(run, HORSE, 0, 1, {1, -1, -1}, 33, 7))
-        ShowRemark(run, REMARK_NOTHING_THERE);
-}
+constexpr Reply MAILBOX_LOOKS[] = {LineBack(9, SHOWN_MEDIUM, 1, 1), Line(9, SHOWN_MEDIUM)};
+constexpr Step MAILBOX_USES[] = {
+    Asks(0, 1, {10, {11, 12}, 2, {LineThen(14, SHOWN_LONG, 2), Line(13, SHOWN_LONGER)}}),   // open it?
+    // Three pieces of mail, one a run.
+    Says(2, 2, LineThen(15, SHOWN_MEDIUM, 3)),
+    Says(3, 3, LineThen(16, SHOWN_LONGER, 4)),
+    Says(4, 4, LineThen(17, SHOWN_LONGER, 5)),
+    Says(5, 5, SpeakBack(HERO_LABEL, 19, SHOWN_MEDIUM, 1)),   // rubbish, as expected
+};
 
-void AskTheHorse(const ScriptRun& run) {
-    const int answer = AskScreenQuestion4(run, 41, 42, 43, 44, 45);
-    if (answer < 1 || answer > 4) return;
-    const Reply& line = HORSE_ANSWERS[answer - 1];
-    if (line.next == 8) {
-        ShowSpeakerLine(run, line.label, line.slot, line.time);
-        SetState(run, HORSE, 8);
-    } else {
-        ShowSpeakerLineAndEnd(run, line.label, line.slot, line.time);
-    }
-}
+constexpr RangeReply HORSESHOE_LOOKS[] = {
+    {0, 0, LineBack(20, SHOWN_MEDIUM, 1, 1)},   // the horse's only shoe
+    {1, 1, Line(20, SHOWN_MEDIUM)},
+    {3, 3, Line(20, SHOWN_MEDIUM)},
+    {6, 6, Line(21, SHOWN_LONGER)},             // no shoe now
+};
+constexpr Step HORSESHOE_USES[] = {
+    Asks(0, 1, {22, {23, 24}, 2, {LineThen(25, SHOWN_LONGER, 2), Line(26, SHOWN_SHORT)}}),   // the horse lashes out
+    Says(2, 2, SoundAfter(BackTo(HurtBy(HORSE_LABEL, 28, SHOWN_LONGER), 1), SOUND_HORSE)),   // thief!
+    Asks(3, 3, {22, {23, 24}, 2, {SpeakThen(HORSE_LABEL, 29, SHOWN_LONGER, 4, 2), Line(30, SHOWN_SHORT)}}),
+    Says(4, 4, LineThen(31, SHOWN_MEDIUM, 5, 1)),   // you take the shoe off
+    HandsOver(5, 5, 6, ITEM_HORSESHOE),
+    Says(6, 6, Line(32, SHOWN_SHORT)),   // what next, the leg?
+};
 
-void Horse(const ScriptRun& run, int) {
-    if (Looking()) {
-        LookAtTheHorse(run);
-        return;
-    }
-    switch (State(run, HORSE)) {
-        case 0: SetState(run, HORSE, 1); [[fallthrough]];
-        case 1:
-        case 2:
-        case 3:
-        case 4:
-        case 5: SayByState(run, HORSE, FIRST_TALK, 1); break;
-        case 6:
-            ShowSpeakerLine(run, HORSE_LABEL, 40, SHOWN_LONG);   // a serious question, please
-            scriptHost.addScore(1);
-            SetState(run, HORSE, 7);
-            scriptHost.endInteraction();
-            break;
-        case 7: AskTheHorse(run); break;
-        case 8:
-            ShowSpeakerLineAndEnd(run, HORSE_LABEL, 50, SHOWN_LONG);   // a poor knight
-            SetState(run, HORSE, 7);
-            break;
-        default: ShowRemark(run, REMARK_USELESS_ACTION); break;
-    }
-}
+constexpr RangeReply HORSE_LOOKS[] = {
+    {0, 0, LineBack(33, SHOWN_LONGER, 1, 1)},
+    {1, 1, Line(33, SHOWN_LONGER)},
+    {7, 7, Line(34, SHOWN_SHORT)},   // the talking horse
+};
+constexpr Step HORSE_USES[] = {
+    // The first talk, one line a run.
+    Says(0, 1, SpeakThen(HORSE_LABEL, 35, SHOWN_MEDIUM, 2, 1)),
+    Says(2, 2, SpeakThen(HERO_LABEL, 36, SHOWN_LONG, 3, 1)),
+    Says(3, 3, SpeakThen(HORSE_LABEL, 37, SHOWN_LONGER, 4, 1)),
+    Says(4, 4, SpeakThen(HERO_LABEL, 38, SHOWN_MEDIUM, 5, 1)),
+    Says(5, 5, SpeakThen(HORSE_LABEL, 39, SHOWN_LONG, 6, 1)),
+    Says(6, 6, SpeakBack(HORSE_LABEL, 40, SHOWN_LONG, 7, 1)),   // a serious question, please
+    // How long, wars fought together, its breed, getting into the house.
+    Asks(7, 7, {41, {42, 43, 44, 45}, 4,
+                {Speak(HORSE_LABEL, 46, SHOWN_LONGEST), SpeakThen(HORSE_LABEL, 47, SHOWN_LONG, 8),
+                 Speak(HORSE_LABEL, 48, SHOWN_MEDIUM), Speak(HORSE_LABEL, 49, SHOWN_LONGER)}}),
+    Says(8, 8, SpeakBack(HORSE_LABEL, 50, SHOWN_LONG, 7)),   // a poor knight
+};
+
+constexpr Reply DOOR_LOOKS[] = {LineBack(51, SHOWN_LONG, 1, 1), Line(51, SHOWN_LONG), NO_REPLY, Line(52, SHOWN_LONG),
+                                Line(53, SHOWN_LONG)};
+constexpr Step DOOR_USES[] = {
+    // Pull or push: the bars hold either way.
+    Asks(0, 1, {54, {55, 56}, 2, {LineThen(57, SHOWN_LONG, 2), LineThen(58, SHOWN_LONG, 2)}}),
+    Says(2, 2, SpeakBack(HERO_LABEL, 59, SHOWN_LONG, 1)),   // locked out of your own house
+    Asks(3, 3, {60, {61, 62}, 2, {Line(63, SHOWN_MEDIUM), Line(64, SHOWN_SHORT)}}),
+    Says(4, 4, Line(65, SHOWN_LONG)),   // walk right in
+};
 
 bool OnTheWayIn(const ScriptRun& run) { return scriptHost.hitTestHotspot(WAY_IN_SIGN) && State(run, WAY_IN) == 1; }
 
-void LookAtTheDoor(const ScriptRun& run) {
-    switch (State(run, DOOR)) {
-        case 0:
-            ShowScreenLine(run, 51, SHOWN_LONG);
-            scriptHost.addScore(1);
-            SetState(run, DOOR, 1);
-            scriptHost.endInteraction();
-            break;
-        case 1: ShowScreenLineAndEnd(run, 51, SHOWN_LONG); break;
-        case 3: ShowScreenLineAndEnd(run, 52, SHOWN_LONG); break;
-        case 4: ShowScreenLineAndEnd(run, 53, SHOWN_LONG); break;
-        default: ShowRemark(run, REMARK_NOTHING_THERE); break;
-    }
-}
-
-// Pull or push: the bars hold either way.
-constexpr int DOOR_TRIES[2][2] = {{57, 6}, {58, 6}};
-
-void UseTheDoor(const ScriptRun& run) {
-    switch (State(run, DOOR)) {
-        case 0:
-        case 1: {
-            const int answer = AskScreenQuestion(run, 54, 55, 56);
-            if (answer == 1 || answer == 2) {
-                ShowScreenLine(run, DOOR_TRIES[answer - 1][0], DOOR_TRIES[answer - 1][1]);
-                SetState(run, DOOR, 2);
-            }
-            break;
-        }
-        case 2:
-            ShowSpeakerLineAndEnd(run, HERO_LABEL, 59, SHOWN_LONG);   // locked out of your own house
-            SetState(run, DOOR, 1);
-            break;
-        case 3:
-            switch (AskScreenQuestion(run, 60, 61, 62)) {
-                case 1: ShowScreenLineAndEnd(run, 63, SHOWN_MEDIUM); break;
-                case 2: ShowScreenLineAndEnd(run, 64, SHOWN_SHORT); break;
-                default: break;
-            }
-            break;
-        case 4: ShowScreenLineAndEnd(run, 65, SHOWN_LONG); break;
-        default: ShowRemark(run, REMARK_USELESS_ACTION); break;
-    }
-}
-
 // The sign on the open doorway leads in; the rest of the door is the door.
-void Door(const ScriptRun& run, int) {
-    const bool wayIn = OnTheWayIn(run);
-    if (Looking()) {
-        if (wayIn)
-            LookAtExit(run);
-        else
-            LookAtTheDoor(run);
-    } else if (wayIn) {
+void Door(const ScriptRun& run, int hotspot) {
+    if (!OnTheWayIn(run)) {
+        Object<DOOR, DOOR_LOOKS, DOOR_USES>(run, hotspot);
+    } else if (ThroughTheExit(run, true)) {
         SetState(run, DOOR, 4);
         GoToScreen(run, SCREEN_MANSION_INSIDE);
-    } else {
-        UseTheDoor(run);
     }
 }
 
-void Tiles(const ScriptRun& run, int) {
-    const int16_t state = State(run, TILES);
-    if (Looking()) {
-        if (state == 1) {
-            ShowScreenLine(run, 66, SHOWN_LONG);
-            scriptHost.addScore(1);
-            SetState(run, TILES, 2);
-            scriptHost.endInteraction();
-        } else if (state == 2) {
-            ShowScreenLineAndEnd(run, 66, SHOWN_LONG);
-        } else if (state == 3) {
-            ShowScreenLineAndEnd(run, 67, SHOWN_LONG);
-        } else {
-            ShowRemark(run, REMARK_NOTHING_THERE);
-        }
-    } else if (OneOf(state, 1, 2)) {
-        ShowScreenLineAndEnd(run, 68, SHOWN_SHORT);
-    } else if (state == 3) {
-        ShowScreenLineAndEnd(run, 69, SHOWN_SHORT);
-    } else {
-        ShowRemark(run, REMARK_USELESS_ACTION);
-    }
-}
+constexpr Reply TILE_LOOKS[] = {NO_REPLY, LineBack(66, SHOWN_LONG, 2, 1), Line(66, SHOWN_LONG), Line(67, SHOWN_LONG)};
+constexpr Step TILE_USES[] = {
+    Says(1, 2, Line(68, SHOWN_SHORT)),   // out of reach
+    Says(3, 3, Line(69, SHOWN_SHORT)),   // enough damage
+};
 
-void Roof(const ScriptRun& run, int) {
-    if (Looking()) {
-        if (!LookScoresOnce(run, ROOF, 0, 1, {1, 2, -1}, 70, 4)) ShowRemark(run, REMARK_NOTHING_THERE);
-    } else if (State(run, ROOF) >= 0 && State(run, ROOF) <= 2) {
-        ShowScreenLineAndEnd(run, 71, SHOWN_SHORT);
-    } else {
-        ShowRemark(run, REMARK_USELESS_ACTION);
-    }
-}
+constexpr Reply ROOF_LOOKS[] = {LineBack(70, SHOWN_SHORT, 1, 1), Line(70, SHOWN_SHORT), Line(70, SHOWN_SHORT)};
+constexpr Step ROOF_USES[] = {Says(0, 2, Line(71, SHOWN_SHORT))};   // too short to reach
 
-void FallenTile(const ScriptRun& run, int) {
-    const int16_t state = State(run, FALLEN_TILE);
-    if (Looking()) {
-        if (!LookScoresOnce(run, FALLEN_TILE, 1, 2, {2, -1, -1}, 72, 6)) ShowRemark(run, REMARK_NOTHING_THERE);
-    } else if (OneOf(state, 1, 2)) {
-        ShowScreenLine(run, 73, SHOWN_LONG);
-        scriptHost.addScore(2);
-        SetState(run, FALLEN_TILE, 3);
-    } else if (state == 3) {
-        SetState(run, FALLEN_TILE, 4);
-        RedrawLocation(run);
-        GiveItem(ITEM_ROOF_TILE);
-    } else {
-        ShowRemark(run, REMARK_USELESS_ACTION);
-    }
-}
+constexpr Reply FALLEN_TILE_LOOKS[] = {NO_REPLY, LineBack(72, SHOWN_LONG, 2, 1), Line(72, SHOWN_LONG)};
+constexpr Step FALLEN_TILE_USES[] = {
+    Says(1, 2, LineThen(73, SHOWN_LONG, 3, 2)),   // you pick the tile up
+    HandsOver(3, 3, 4, ITEM_ROOF_TILE),
+};
 
 // Hotspot 11 (the way in) is part of the door; 7 lies inside 8 and comes
 // first.
 constexpr LocationHotspot HOTSPOTS[] = {
-    {1, nullptr, SCREEN_KINGDOM_MAP}, {2, Rocks, 0}, {3, Mailbox, 0}, {4, Horseshoe, 0}, {5, Horse, 0},
-    {6, Door, 0},  {7, Tiles, 0},  {8, Roof, 0},  {9, FallenTile, 0}, {10, Plain, 0},
+    {1, nullptr, SCREEN_KINGDOM_MAP},
+    {2, Object<ROCKS, ROCK_LOOKS, ROCK_USES>, 0},
+    {3, Object<MAILBOX, MAILBOX_LOOKS, MAILBOX_USES>, 0},
+    {4, ObjectByRows<HORSESHOE, HORSESHOE_LOOKS, HORSESHOE_USES>, 0},
+    {5, ObjectByRows<HORSE, HORSE_LOOKS, HORSE_USES>, 0},
+    {6, Door, 0},
+    {7, Object<TILES, TILE_LOOKS, TILE_USES>, 0},
+    {8, Object<ROOF, ROOF_LOOKS, ROOF_USES>, 0},
+    {9, Object<FALLEN_TILE, FALLEN_TILE_LOOKS, FALLEN_TILE_USES>, 0},
+    {10, Plain, 0},
 };
 
 // ---------------------------------------------------------------- mode 1
 
-constexpr SequenceLine ACID_LINES[] = {{-1, 76, SHOWN_MEDIUM, 1}, {-1, 77, SHOWN_LONG, 1}};
-constexpr SequenceLine TILE_ROCK_LINES[] = {{-1, 80, SHOWN_LONG, 1}, {-1, 81, SHOWN_LONGER, 1}};
-constexpr SequenceLine ROOF_ROCK_LINES[] = {{-1, 83, SHOWN_LONG, 1}, {-1, 84, SHOWN_LONG, 1}};
-constexpr SequenceLine APPLE_LINES[] = {{HERO_LABEL, 86, SHOWN_MEDIUM, 1}, {HORSE_LABEL, 87, SHOWN_LONGER, 2}};
-constexpr SequenceLine CROWBAR_LINES[] = {{-1, 89, SHOWN_MEDIUM, 1}, {-1, 90, SHOWN_LONGER, 2}};
-
+// The acid melts the bars whatever was done to the door before.
+constexpr ItemStepRow ACID_ON_THE_DOOR[] = {
+    Shows(LineThen(76, SHOWN_MEDIUM, 1, 1)),
+    Shows(LineThen(77, SHOWN_LONG, 2, 1)),   // the bars melt and are thrown away
+};
 void BarsMelted(const ScriptRun& run) {
-    SetState(run, DOOR, 3);
+    SetState(run, DOOR, BARS_MELTED);
     EndItemSequence(run);
     GiveItem(ITEM_EMPTY_BOWL);
 }
 
+constexpr ItemStepRow VINEGAR_ON_THE_DOOR[] = {Shows(Line(78, SHOWN_MEDIUM))};   // not strong enough
+constexpr ItemStepRow HOLY_WATER_ON_THE_DOOR[] = {Shows(Line(79, SHOWN_LONG))};   // it would take ages
+
+// The tiles only crack once the roof has been hit.
+constexpr Step TILES_NOT_READY[] = {Says(INT16_MIN, ROOF_HIT - 1, Line(82, SHOWN_SHORT))};
+constexpr ItemStepRow ROCK_AT_THE_TILES[] = {
+    Shows(WithSound(LineThen(80, SHOWN_LONG, 1, 1), SOUND_ROCK_THROW)),
+    Shows(LineThen(81, SHOWN_LONGER, 2, 1)),   // one whole tile falls
+};
 // The second rock: one tile down, and no rocks left.
 void TilesKnockedDown(const ScriptRun& run) {
     SetState(run, ROCKS, 4);
@@ -1007,72 +720,55 @@ void TilesKnockedDown(const ScriptRun& run) {
     EndItemSequence(run);
 }
 
+constexpr Step ROOF_HIT_ALREADY[] = {Says(ROOF_HIT, INT16_MAX, Line(85, SHOWN_LONG))};   // stop wrecking the roof
+constexpr ItemStepRow ROCK_AT_THE_ROOF[] = {
+    Shows(WithSound(LineThen(83, SHOWN_LONG, 1, 1), SOUND_ROCK_THROW)),
+    Shows(LineThen(84, SHOWN_LONG, 2, 1)),   // something cracked, nothing fell
+};
 // The first rock: the tiles cracked, and one more rock may be taken.
 void RoofHit(const ScriptRun& run) {
     SetState(run, ROCKS, 1);
     SetState(run, TILES, 1);
-    SetState(run, ROOF, 2);
+    SetState(run, ROOF, ROOF_HIT);
     EndItemSequence(run);
 }
 
+constexpr ItemStepRow APPLE_FOR_THE_HORSE[] = {
+    Shows(SpeakThen(HERO_LABEL, 86, SHOWN_MEDIUM, 1, 1)),
+    Shows(SpeakThen(HORSE_LABEL, 87, SHOWN_LONGER, 2, 2)),   // its favourite
+};
 void HorseCalmed(const ScriptRun& run) {
     SetState(run, HORSESHOE, 3);
     EndItemSequence(run);
 }
 
+constexpr ItemStepRow CROWBAR_ON_THE_DOOR[] = {
+    Shows(LineThen(89, SHOWN_MEDIUM, 1, 1)),
+    Shows(LineThen(90, SHOWN_LONGER, 2, 2)),   // door and furniture smashed
+};
 void DoorSmashed(const ScriptRun& run) {
     SetState(run, DOOR, 4);
     SetState(run, WAY_IN, 1);
     EndItemSequence(run);
 }
 
-// The acid melts the bars whatever was done to the door before.
-void AcidOnTheDoor(const ScriptRun& run, int) { ItemSequence(run, ACID_LINES, BarsMelted); }
-void VinegarOnTheDoor(const ScriptRun& run, int) { AnswerTheItem(run, 78, SHOWN_MEDIUM); }
-void HolyWaterOnTheDoor(const ScriptRun& run, int) { AnswerTheItem(run, 79, SHOWN_LONG); }
-
-// A rock thrown with a sound, then its lines and its effect.
-template <int N>
-void ThrowTheRock(const ScriptRun& run, const SequenceLine (&lines)[N], void (*lastStep)(const ScriptRun&)) {
-    if (ItemStep() == 0) scriptHost.playSound(SOUND_ROCK_THROW);
-    ItemSequence(run, lines, lastStep);
-}
-
-// The tiles only crack once the roof has been hit.
-void RockAtTheTiles(const ScriptRun& run, int) {
-    if (State(run, ROOF) < 2)
-        ShowScreenLineAndEnd(run, 82, SHOWN_SHORT);
-    else
-        ThrowTheRock(run, TILE_ROCK_LINES, TilesKnockedDown);
-}
-
-void RockAtTheRoof(const ScriptRun& run, int) {
-    if (State(run, ROOF) >= 2)
-        ShowScreenLineAndEnd(run, 85, SHOWN_LONG);
-    else
-        ThrowTheRock(run, ROOF_ROCK_LINES, RoofHit);
-}
-
-void AppleForTheHorse(const ScriptRun& run, int) { ItemSequence(run, APPLE_LINES, HorseCalmed); }
-
-// The crowbar only works once the bars are gone.
-void CrowbarOnTheDoor(const ScriptRun& run, int) {
-    const int16_t door = State(run, DOOR);
-    if (ItemStep() == 0 && OneOf(door, 0, 1))
-        ShowScreenLineAndEnd(run, 88, SHOWN_LONG);
-    else if (ItemStep() == 0 && door != 3)
+// The crowbar only works once the bars are gone: while they stand it is
+// refused with a line, and on a door already open it does nothing.
+constexpr Step CROWBAR_REFUSED[] = {Says(0, 1, Line(88, SHOWN_LONG))};   // the five bars do not budge
+void CrowbarOnTheDoor(const ScriptRun& run, int hotspot) {
+    if (ItemStep() != 0 || State(run, DOOR) == BARS_MELTED)
+        Using<CROWBAR_ON_THE_DOOR, DoorSmashed>(run, hotspot);
+    else if (!Act(run, DOOR, CROWBAR_REFUSED))
         NothingWithTheItem();
-    else
-        ItemSequence(run, CROWBAR_LINES, DoorSmashed);
 }
 
 constexpr LocationItemRow ITEM_ROWS[] = {
-    {6, ITEM_ACID, AcidOnTheDoor},
-    {6, ITEM_VINEGAR_SOLUTION, VinegarOnTheDoor},
-    {6, ITEM_HOLY_WATER, HolyWaterOnTheDoor},
-    {7, ITEM_ROCK, RockAtTheTiles},
-    {8, ITEM_ROCK, RockAtTheRoof},
-    {5, ITEM_GREEN_APPLE, AppleForTheHorse},
+    {6, ITEM_ACID, Using<ACID_ON_THE_DOOR, BarsMelted>},
+    {6, ITEM_VINEGAR_SOLUTION, Using<VINEGAR_ON_THE_DOOR>},
+    {6, ITEM_HOLY_WATER, Using<HOLY_WATER_ON_THE_DOOR>},
+    {7, ITEM_ROCK, UnlessRefused<ROOF, TILES_NOT_READY, ROCK_AT_THE_TILES, TilesKnockedDown>},
+    {8, ITEM_ROCK, UnlessRefused<ROOF, ROOF_HIT_ALREADY, ROCK_AT_THE_ROOF, RoofHit>},
+    {5, ITEM_GREEN_APPLE, Using<APPLE_FOR_THE_HORSE, HorseCalmed>},
     {6, ITEM_LIBRARIAN_CROWBAR, CrowbarOnTheDoor},
 };
 

@@ -9,6 +9,7 @@
 #include "engine/game_page.h"
 #include "engine/panel.h"
 #include "engine/screen_ids.h"
+#include "engine/script_host.h"
 #include "row_fixture.h"
 #include "script_fixture.h"
 #include "scripts/screen_scripts.h"
@@ -97,6 +98,9 @@ const Row QUARRY_ROWS[] = {
     {.what = "the huge rock climbed", .screen = 20, .hits = {7}, .calls = {"text S52 6", "end"}},
     {.what = "nothing looked at", .screen = 20, .verb = LOOK, .hits = {}, .calls = {"remark 1"}},
     {.what = "nothing used", .screen = 20, .hits = {}, .calls = {"remark 0"}},
+    // A value without a row of its own: nothing where the rows end without an else.
+    {.what = "the pile past its values", .screen = 20, .hits = {2}, .entries = {{54, 5}}, .calls = {}},
+    {.what = "the miner past his values", .screen = 20, .hits = {4}, .entries = {{56, 2}}, .calls = {}},
     // Items.
     {.what = "rocks at the sleeper", .screen = 20, .mode = ITEM, .item = ITEM_SMALL_ROCKS, .hits = {3},
      .entries = {{55, 1}}, .calls = {"text S53 6"}, .itemStepAfter = 1},
@@ -144,6 +148,11 @@ const Row QUARRY_ROWS[] = {
     {.what = "an item on the hero", .screen = 20, .mode = ITEM, .item = ITEM_FISH, .hits = {HERO},
      .calls = {"self 21"}},
     {.what = "two items", .screen = 20, .mode = COMBINE, .item = ITEM_FISH, .hits = {}, .calls = {"combine 21"}},
+    // A held item past the rows of its sequence: the item use ends with nothing done.
+    {.what = "the trumpet past its rows", .screen = 20, .mode = ITEM, .item = ITEM_TRUMPET, .hits = {3}, .itemStep = 3,
+     .calls = {}, .itemStepAfter = 0, .verbModeAfter = true},
+    {.what = "the fish past its rows", .screen = 20, .mode = ITEM, .item = ITEM_FISH, .hits = {3}, .entries = {{55, 9}},
+     .itemStep = 2, .calls = {}, .itemStepAfter = 0, .verbModeAfter = true},
 };
 
 // ---------------------------------------------------------------- screen 21
@@ -288,6 +297,21 @@ const Row INN_ROWS[] = {
      .calls = {"speaker S27 S104 4", "end"}},
     {.what = "a one-line reply during a sequence", .screen = 21, .mode = ITEM, .item = ITEM_ARMOR, .hits = {5},
      .itemStep = 1, .calls = {}, .itemStepAfter = 0, .verbModeAfter = true},
+    {.what = "the cooking past its change", .screen = 21, .mode = ITEM, .item = ITEM_FISH, .hits = {4}, .itemStep = 4,
+     .calls = {}, .itemStepAfter = 0, .verbModeAfter = true},
+    // A value without a row of its own: nothing where the rows end without an else.
+    {.what = "the innkeeper past his values", .screen = 21, .hits = {4}, .entries = {{60, 8}}, .calls = {}},
+    {.what = "the card player past his values", .screen = 21, .hits = {7}, .entries = {{65, 2}}, .calls = {}},
+    {.what = "the card table past its values", .screen = 21, .hits = {9}, .entries = {{67, 3}}, .calls = {}},
+    {.what = "the knight's story past its end", .screen = 21, .hits = {5}, .entries = {{63, 13}}, .screenStep = 1,
+     .calls = {}, .screenStepAfter = 1},
+    {.what = "the seat past its values", .screen = 21, .hits = {6}, .entries = {{64, 4}}, .calls = {}},
+    {.what = "the chair looked at off the seat", .screen = 21, .verb = LOOK, .hits = {6}, .screenStep = 2,
+     .calls = {"remark 1"}, .screenStepAfter = 2},
+    {.what = "the chair used off the seat", .screen = 21, .hits = {6}, .screenStep = 2, .calls = {},
+     .screenStepAfter = 2},
+    {.what = "the knight used off the seat", .screen = 21, .hits = {5}, .screenStep = 2, .calls = {},
+     .screenStepAfter = 2},
 };
 
 // ---------------------------------------------------------------- screen 22
@@ -436,6 +460,14 @@ const Row MANSION_ROWS[] = {
      .entries = {{93, 3}}, .itemStep = 2, .calls = REDRAW_22, .after = {{93, 4}, {98, 1}}, .itemStepAfter = 0,
      .verbModeAfter = true},
     {.what = "the empty hand", .screen = 22, .mode = ITEM, .item = 0, .hits = {}, .calls = {"text M52 3", "end"}},
+    {.what = "the crowbar on the open door", .screen = 22, .mode = ITEM, .item = ITEM_LIBRARIAN_CROWBAR, .hits = {6},
+     .entries = {{93, 4}}, .calls = {}, .after = {{93, 4}}, .itemStepAfter = 0, .verbModeAfter = true},
+    {.what = "the roof refuses a rock at any step", .screen = 22, .mode = ITEM, .item = ITEM_ROCK, .hits = {8},
+     .entries = {{95, 2}}, .itemStep = 1, .calls = {"text S85 6", "end"}},
+    {.what = "a rock past its rows", .screen = 22, .mode = ITEM, .item = ITEM_ROCK, .hits = {8}, .itemStep = 3,
+     .calls = {}, .itemStepAfter = 0, .verbModeAfter = true},
+    {.what = "the mailbox past its values", .screen = 22, .hits = {3}, .entries = {{90, 6}}, .calls = {"remark 0"}},
+    {.what = "the horse past its values", .screen = 22, .hits = {5}, .entries = {{92, 9}}, .calls = {"remark 0"}},
 };
 
 class VillageRows : public RowTest {
@@ -511,6 +543,49 @@ TEST_F(VillageRows, TwoRocksBringDownOneTile) {
     EXPECT_EQ(block[0], 4);
     EXPECT_EQ(block[94 - 89], 3);
     EXPECT_EQ(block[96 - 89], 1);
+}
+
+// ---------------------------------------------------------------- sounds
+
+// The rows that play a sound, with the sound in the call log: the trumpet and
+// the meal after their lines, the blows after all else, the rock before its
+// line.
+const Row SOUND_ROWS[] = {
+    {.what = "the trumpet blown", .screen = 20, .mode = ITEM, .item = ITEM_TRUMPET, .hits = {3},
+     .calls = {"text S54 7", "sound 16"}, .itemStepAfter = 1},
+    {.what = "the chicken eaten", .screen = 20, .mode = ITEM, .item = ITEM_ROAST_CHICKEN, .hits = {3},
+     .entries = {{55, 9}}, .itemStep = 1, .calls = {"speaker S17 S61 6", "sound 17"}, .itemStepAfter = 2},
+    {.what = "the wine taken", .screen = 21, .hits = {9}, .answer = 1,
+     .calls = {"damage 1", "speaker S68 S81 7", "end", "sound 8"}},
+    {.what = "the black eye", .screen = 21, .hits = {9}, .entries = {{67, 2}},
+     .calls = {"damage 1", "text S83 4", "end", "sound 8"}, .after = {{67, 1}}},
+    {.what = "the kick", .screen = 22, .hits = {4}, .entries = {{91, 2}},
+     .calls = {"damage 1", "speaker S27 S28 7", "end", "sound 19"}, .after = {{91, 1}}},
+    {.what = "a rock at the roof", .screen = 22, .mode = ITEM, .item = ITEM_ROCK, .hits = {8},
+     .calls = {"sound 20", "text S83 6", "score 1"}, .itemStepAfter = 1},
+    {.what = "a rock at the cracked tiles", .screen = 22, .mode = ITEM, .item = ITEM_ROCK, .hits = {7, 8},
+     .entries = {{95, 2}}, .calls = {"sound 20", "text S80 6", "score 1"}, .itemStepAfter = 1},
+    {.what = "no sound for the second line", .screen = 22, .mode = ITEM, .item = ITEM_ROCK, .hits = {8},
+     .itemStep = 1, .calls = {"text S84 6", "score 1"}, .itemStepAfter = 2},
+};
+
+void RecordSound(int32_t sound) { script_test::calls.push_back("sound " + std::to_string(sound)); }
+
+class VillageSounds : public VillageRows {
+protected:
+    void SetUp() override {
+        VillageRows::SetUp();   // also run before each row
+        if (scriptHost.playSound != RecordSound) played = scriptHost.playSound;
+        scriptHost.playSound = RecordSound;
+    }
+    void TearDown() override { scriptHost.playSound = played; }
+
+private:
+    void (*played)(int32_t) = nullptr;
+};
+
+TEST_F(VillageSounds, EachInItsPlace) {
+    for (const Row& c : SOUND_ROWS) Check(c);
 }
 
 }  // namespace
