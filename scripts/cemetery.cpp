@@ -212,7 +212,9 @@ constexpr LocationItemRow ITEM_ROWS[] = {
     {3, ITEM_STONES, WhileBelow<APPLE, 2, ItemLines<STONE_LINES, AppleKnockedDown>>},
     {4, ITEM_PICKAX_HEAD, OnceRead<AnswerWith<Line(31, SHOWN_LONG)>>},    // it needs a handle
     {4, ITEM_SHOVEL, OnceRead<Dig>},
-    {4, ITEM_MENDED_PICKAX, OnceRead<ItemLines<PICKAX_LINES, StoneBroken>>},
+    // A pickax kept for the gold breaks no stone twice: on a grave broken or
+    // dug it would undo the digging the shovel cannot do again.
+    {4, ITEM_MENDED_PICKAX, OnceRead<WhileBelow<GRAVE, 2, ItemLines<PICKAX_LINES, StoneBroken>>>},
     {4, ITEM_HAMMER_CHISEL, OnceRead<AnswerWith<Line(38, SHOWN_LONG)>>},  // swapping stones, immoral
     {4, ITEM_DRY_DYNAMITE, AnswerWith<Line(39, SHOWN_LONG)>},             // blow up the cemetery?
     {5, ITEM_DRY_DYNAMITE, AnswerWith<Line(39, SHOWN_LONG)>},

@@ -136,6 +136,14 @@ const Row CEMETERY_ROWS[] = {
     {.what = "the stone broken open, the gold untouched", .screen = 27, .mode = ITEM, .item = ITEM_MENDED_PICKAX,
      .hits = {4}, .entries = {{142, READ}}, .itemStep = 2, .calls = {"compose 27", "view"}, .after = {{158, 2}},
      .itemStepAfter = 0, .verbModeAfter = true, .heldTaken = false},
+    // Kept, it breaks no stone twice: on the broken, dug or emptied grave it
+    // is of no use, and the grave stays as it is.
+    {.what = "the kept pickax on the broken stone", .screen = 27, .mode = ITEM, .item = ITEM_MENDED_PICKAX,
+     .hits = {4}, .entries = {{142, READ}, {158, 2}}, .calls = {"remark 3"}, .after = {{158, 2}}, .itemStepAfter = 0},
+    {.what = "the kept pickax on the dug grave", .screen = 27, .mode = ITEM, .item = ITEM_MENDED_PICKAX,
+     .hits = {4}, .entries = {{142, READ}, {158, 3}}, .calls = {"remark 3"}, .after = {{158, 3}}, .itemStepAfter = 0},
+    {.what = "the kept pickax on the found crystal", .screen = 27, .mode = ITEM, .item = ITEM_MENDED_PICKAX,
+     .hits = {4}, .entries = {{142, READ}, {158, 4}}, .calls = {"remark 3"}, .after = {{158, 4}}, .itemStepAfter = 0},
     {.what = "the chisel before the inscription", .screen = 27, .mode = ITEM, .item = ITEM_HAMMER_CHISEL,
      .hits = {4}, .calls = {"text S30 5", "end"}},
     {.what = "the chisel after it", .screen = 27, .mode = ITEM, .item = ITEM_HAMMER_CHISEL, .hits = {4},
