@@ -13,7 +13,6 @@
 // the hotspot table the picture generator also draws from
 // (content/hotspots.h); the picture layers are in
 // engine/screen_picture_table.cpp.
-#include <cstdint>
 #include <iterator>
 
 #include "core/item_ids.h"
@@ -36,6 +35,7 @@ using steps::ItemAnswer;
 using steps::ItemLines;
 using steps::ItemStep;
 using steps::Line;
+using steps::LOWEST_VALUE;
 using steps::LineBack;
 using steps::LineThen;
 using steps::NO_REPLY;
@@ -54,10 +54,6 @@ using steps::SpeakThen;
 using steps::State;
 using steps::StateReply;
 using steps::Step;
-
-// A row for the values up to its last one holds for any value below it too,
-// also for one the story never writes.
-constexpr int16_t LOWEST = INT16_MIN;
 
 // ================================================================ screen 41: outside the palace
 
@@ -86,15 +82,15 @@ void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, SHOWN_SHORT); }
 // Look by the entry's value (row k for value k), Use by its range.
 constexpr Reply GATE_LOOKS[] = {LineBack(1, SHOWN_LONG, 1, 1), Line(1, SHOWN_LONG), Line(2, SHOWN_SHORT)};
 constexpr Step GATE_USES[] = {
-    Says(LOWEST, 1, Line(3, SHOWN_LONG)),   // far too big to open alone
+    Says(LOWEST_VALUE, 1, Line(3, SHOWN_LONG)),   // far too big to open alone
     Says(2, 2, Line(4, SHOWN_SHORT)),       // go in by the arrow
 };
 
 constexpr Reply LEFT_ROCK_LOOKS[] = {LineBack(5, SHOWN_LONG, 1, 1), Line(5, SHOWN_LONG)};
 constexpr Step LEFT_ROCK_USES[] = {
-    Asks(LOWEST, 1, {6, {7, 8}, 2, {LineThen(9, SHOWN_LONG, 2),    // whose palace this is
-                                    Line(11, SHOWN_LONG)}}),        // no strongman
-    Says(2, 2, LineBack(10, SHOWN_LONG, 1)),                        // open on Friday afternoons
+    Asks(LOWEST_VALUE, 1, {6, {7, 8}, 2, {LineThen(9, SHOWN_LONG, 2),    // whose palace this is
+                                          Line(11, SHOWN_LONG)}}),       // no strongman
+    Says(2, 2, LineBack(10, SHOWN_LONG, 1)),                             // open on Friday afternoons
 };
 
 // A line that costs a point of health and sets the entry.
@@ -107,10 +103,10 @@ constexpr Reply HurtBack(int slot, int time, int next) {
 constexpr Reply RIGHT_ROCK_LOOKS[] = {LineBack(12, SHOWN_LONG, 1, 1), Line(12, SHOWN_LONG), NO_REPLY,
                                       Line(13, SHOWN_MEDIUM)};
 constexpr Step RIGHT_ROCK_USES[] = {
-    Asks(LOWEST, 1, {14, {15, 16}, 2, {Line(17, SHOWN_LONG),             // a wedge-shaped gap
-                                       LineThen(18, SHOWN_LONG, 2)}}),    // silly again
-    Says(2, 2, HurtBack(19, SHOWN_LONG, 1)),   // biting the chain costs teeth
-    Says(3, 3, Line(20, SHOWN_MEDIUM)),   // the gate would shut again
+    Asks(LOWEST_VALUE, 1, {14, {15, 16}, 2, {Line(17, SHOWN_LONG),            // a wedge-shaped gap
+                                             LineThen(18, SHOWN_LONG, 2)}}),  // silly again
+    Says(2, 2, HurtBack(19, SHOWN_LONG, 1)),                                  // biting the chain costs teeth
+    Says(3, 3, Line(20, SHOWN_MEDIUM)),                                       // the gate would shut again
 };
 
 // With the can taken the question leaves the can out.
@@ -119,8 +115,9 @@ constexpr Reply ROTTEN = Line(27, SHOWN_SHORT), TOO_DISGUSTING = Speak(HERO_LABE
 constexpr Reply RUBBISH_LOOKS[] = {LineBack(21, SHOWN_MEDIUM, 1, 1), Line(21, SHOWN_MEDIUM), NO_REPLY,
                                    Line(21, SHOWN_MEDIUM)};
 constexpr Step RUBBISH_USES[] = {
-    Asks(LOWEST, 1, {22, {23, 24, 25, 26}, 4, {ROTTEN, LineThen(28, SHOWN_MEDIUM, 2, 1),   // the empty can
-                                               TOO_DISGUSTING, FOOD_AT_THE_END}}),
+    Asks(LOWEST_VALUE, 1, {22, {23, 24, 25, 26}, 4,
+                           {ROTTEN, LineThen(28, SHOWN_MEDIUM, 2, 1),   // the empty can, holding his nose
+                            TOO_DISGUSTING, FOOD_AT_THE_END}}),
     HandsOver(2, 2, 3, ITEM_EMPTY_CAN),
     Asks(3, 3, {22, {23, 25, 26}, 3, {ROTTEN, TOO_DISGUSTING, FOOD_AT_THE_END}}),
 };
@@ -138,8 +135,12 @@ constexpr Reply PLENTY = Speak(SELLER_LABEL, 41, SHOWN_LONG);   // just ask
 constexpr Reply MAPS = SpeakThen(SELLER_LABEL, 47, SHOWN_LONG, 7);   // want a map?
 constexpr Reply NO_MONEY = SpeakThen(HERO_LABEL, 48, SHOWN_LONG, 8);
 constexpr Reply BUSY = Speak(SELLER_LABEL, 51, SHOWN_LONG);
+// The seller asked, with his answer about business; once the garden has
+// sent the hero, also about maps.
 constexpr Question SellerAsked(Reply business) { return {33, {34, 35, 36}, 3, {business, JUNK, PLENTY}}; }
-constexpr Question SellerAskedForMaps(Reply business) { return {33, {34, 35, 46, 36}, 4, {business, JUNK, MAPS, PLENTY}}; }
+constexpr Question SellerAskedForMaps(Reply business) {
+    return {33, {34, 35, 46, 36}, 4, {business, JUNK, MAPS, PLENTY}};
+}
 
 constexpr Step SELLER_USES_QUIET[] = {
     Asks(0, 1, SellerAsked(SpeakThen(SELLER_LABEL, 38, SHOWN_LONG, 2))),   // dead quiet
@@ -181,19 +182,20 @@ constexpr Question TOURIST_ASKED = {53, {54, 55, 56}, 3, {SLOW_TOUR, SMALLER, FA
 constexpr Reply TOURIST_LOOKS[] = {LineBack(52, SHOWN_SHORT, 1, 1), Line(52, SHOWN_SHORT), Line(52, SHOWN_SHORT),
                                    NO_REPLY, Line(52, SHOWN_SHORT)};
 constexpr Step TOURIST_USES[] = {
-    Asks(LOWEST, 1, TOURIST_ASKED),
-    Asks(2, 2, {53, {54, 55, 61, 56}, 4, {SLOW_TOUR, SMALLER, SpeakThen(TOURIST_LABEL, 62, SHOWN_MEDIUM, 3, 1), FARMER}}),
+    Asks(LOWEST_VALUE, 1, TOURIST_ASKED),
+    Asks(2, 2, {53, {54, 55, 61, 56}, 4,
+                {SLOW_TOUR, SMALLER, SpeakThen(TOURIST_LABEL, 62, SHOWN_MEDIUM, 3, 1), FARMER}}),   // the carrot seeds
     Says(3, 3, SpeakBack(HERO_LABEL, 63, SHOWN_SHORT, 4)),   // thanks, he owes one
     Asks(4, 4, TOURIST_ASKED),
 };
 
 constexpr Reply GUIDE_LOOKS[] = {LineBack(64, SHOWN_LONG, 1, 1), Line(64, SHOWN_LONG)};
 constexpr Step GUIDE_USES[] = {
-    Asks(LOWEST, 1, {65, {66, 67, 68, 69}, 4,
-                     {SpeakThen(GUIDE_LABEL, 71, SHOWN_LONGER, 2),   // the ruler has gone soft
-                      SpeakThen(GUIDE_LABEL, 73, SHOWN_LONGER, 3),   // the heroine changed sides
-                      SpeakThen(GUIDE_LABEL, 75, SHOWN_LONG, 4),     // a quiet knight like the hero
-                      Speak(GUIDE_LABEL, 78, SHOWN_LONG)}}),         // always in the sun
+    Asks(LOWEST_VALUE, 1, {65, {66, 67, 68, 69}, 4,
+                           {SpeakThen(GUIDE_LABEL, 71, SHOWN_LONGER, 2),   // the ruler has gone soft
+                            SpeakThen(GUIDE_LABEL, 73, SHOWN_LONGER, 3),   // the heroine changed sides
+                            SpeakThen(GUIDE_LABEL, 75, SHOWN_LONG, 4),     // a quiet knight like the hero
+                            Speak(GUIDE_LABEL, 78, SHOWN_LONG)}}),         // always in the sun
     Says(2, 2, SpeakBack(GUIDE_LABEL, 72, SHOWN_LONG, 1)),   // since the heroine moved in
     Says(3, 3, SpeakBack(HERO_LABEL, 74, SHOWN_LONG, 1)),    // the hero saw as much
     Says(4, 4, SpeakThen(HERO_LABEL, 76, SHOWN_LONG, 5)),    // that knight is fearless
@@ -201,7 +203,7 @@ constexpr Step GUIDE_USES[] = {
 };
 
 constexpr Reply WALL_LOOKS[] = {LineBack(79, SHOWN_SHORT, 1, 1), Line(79, SHOWN_SHORT), Line(80, SHOWN_LONG)};
-constexpr Step WALL_USES[] = {Says(LOWEST, 2, Line(81, SHOWN_SHORT))};   // too far to reach
+constexpr Step WALL_USES[] = {Says(LOWEST_VALUE, 2, Line(81, SHOWN_SHORT))};   // too far to reach
 
 // The hero first, then the hotspots in ascending order; the way in right
 // after the exit, only once the gate is open.
@@ -393,13 +395,13 @@ constexpr Step HEROINE_USES[] = {
 };
 
 constexpr Reply STAIRCASE_LOOKS[] = {LineBack(55, SHOWN_SHORT, 1, 1), Line(55, SHOWN_SHORT)};
-constexpr Step STAIRCASE_USES[] = {Says(LOWEST, 1, Line(56, SHOWN_LONG))};   // he only wants his brother
+constexpr Step STAIRCASE_USES[] = {Says(LOWEST_VALUE, 1, Line(56, SHOWN_LONG))};   // he only wants his brother
 
 // Beautiful, really cool, awesome: each look scores once, then the third
 // repeats.
 constexpr Reply HALL_LOOKS[] = {LineBack(57, SHOWN_SHORT, 1, 1), LineBack(58, SHOWN_SHORT, 2, 1),
                                 LineBack(59, SHOWN_SHORT, 3, 1), Line(59, SHOWN_SHORT)};
-constexpr Step HALL_USES[] = {Says(LOWEST, 3, Line(60, SHOWN_LONG))};   // nothing but his brother
+constexpr Step HALL_USES[] = {Says(LOWEST_VALUE, 3, Line(60, SHOWN_LONG))};   // nothing but his brother
 
 constexpr LocationHotspot HOTSPOTS[] = {
     {1, nullptr, SCREEN_PALACE_OUTSIDE},

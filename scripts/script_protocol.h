@@ -476,6 +476,10 @@ void TryPlainObject(const ScriptRun& run, int hotspot, const PlainObject* rows, 
 // ---- palace.cpp, kingdom_map.cpp: looks by the values a row names, objects
 // whose Use has no else row, one-line item answers and item lines as rows
 
+// The ends of a range for rows that read "up to" or "from" a value: they hold
+// for every value beyond it too, also for one the story never writes.
+constexpr int16_t LOWEST_VALUE = INT16_MIN, HIGHEST_VALUE = INT16_MAX;
+
 // Look: the row of the entry's value, else the nothing-there remark (for
 // looks at a few scattered values).
 template <int N>
