@@ -30,15 +30,36 @@
 
 namespace {
 
-using steps::ItemSequence;
+using steps::AskAndReply;
+using steps::Asks;
+using steps::HandsOver;
+using steps::Hurt;
+using steps::ItemAnswer;
+using steps::ItemLines;
 using steps::ItemStep;
-using steps::LookOnce;
+using steps::Line;
+using steps::LOWEST_VALUE;
+using steps::HIGHEST_VALUE;
+using steps::LineBack;
+using steps::LineThen;
+using steps::NO_REPLY;
 using steps::NothingWithTheItem;
-using steps::OneOf;
+using steps::Object;
+using steps::ObjectWithoutElse;
+using steps::PLAIN;
 using steps::PlainObject;
+using steps::Question;
+using steps::Reply;
 using steps::RunOf;
+using steps::Say;
+using steps::Says;
 using steps::SetState;
+using steps::SoundAfter;
+using steps::Speak;
+using steps::SpeakBack;
+using steps::SpeakThen;
 using steps::State;
+using steps::Step;
 using steps::TryPlainObject;
 
 // An object that is only looked at and tried: the first look scores, and Use
@@ -62,39 +83,44 @@ namespace kingdom {
 // chapter on (below it Use refuses with the place's own line).
 struct Place {
     int16_t hotspot;
-    int lookSlot, lookTime;
+    Reply look;
     int32_t leadsTo;
     int16_t fromChapter;   // CHAPTER_NONE: open from the first visit
-    int refusalSlot, refusalTime;
+    Reply refused;
 };
+// The places open from the first visit refuse no one: no line, and the end.
+constexpr Reply OPEN = Line(-1, 0);
 constexpr Place PLACES[] = {
-    {1, 0, SHOWN_SHORT, SCREEN_TORTURE_HALL, CHAPTER_NONE, -1, 0},
-    {2, 1, SHOWN_SHORT, SCREEN_GUARD_ROOM, CHAPTER_NONE, -1, 0},
-    {3, 2, SHOWN_BRIEF, SCREEN_PRISON_CELL, CHAPTER_NONE, -1, 0},
-    {4, 3, SHOWN_SHORT, SCREEN_TUNNEL_YARD, CHAPTER_NONE, -1, 0},
-    {5, 4, SHOWN_SHORT, SCREEN_GATE_BRIDGE, CHAPTER_NONE, -1, 0},
-    {6, 5, SHOWN_SHORT, SCREEN_WORKSITE, CHAPTER_NONE, -1, 0},
-    {7, 6, SHOWN_BRIEF, SCREEN_VILLAGE_INN, CHAPTER_NONE, -1, 0},
-    {8, 7, SHOWN_BRIEF, SCREEN_TEMPLE_INSIDE, CHAPTER_BLUE_CRYSTAL, 8, SHOWN_SHORT},
-    {9, 9, SHOWN_BRIEF, SCREEN_MANSION_OUTSIDE, CHAPTER_BLUE_CRYSTAL, 10, SHOWN_SHORT},
-    {10, 11, SHOWN_BRIEF, SCREEN_LIBRARY, CHAPTER_BLUE_CRYSTAL, 12, SHOWN_MEDIUM},
-    {11, 13, SHOWN_BRIEF, SCREEN_CEMETERY, CHAPTER_RED_CRYSTAL, 14, SHOWN_SHORT},
-    {12, 15, SHOWN_SHORT, SCREEN_TOWN_ENTRANCE, CHAPTER_RED_CRYSTAL, 16, SHOWN_LONG},
-    {13, 17, SHOWN_SHORT, SCREEN_MINE_ENTRANCE, CHAPTER_RED_CRYSTAL, 18, SHOWN_LONG},
-    {14, 19, SHOWN_BRIEF, SCREEN_WITCH_HOUSE, CHAPTER_YELLOW_CRYSTAL, 20, SHOWN_MEDIUM},
-    {15, 21, SHOWN_BRIEF, SCREEN_POND_DOCK, CHAPTER_YELLOW_CRYSTAL, 22, SHOWN_MEDIUM},
-    {16, 23, SHOWN_SHORT, SCREEN_WOODS_ENTRANCE, CHAPTER_YELLOW_CRYSTAL, 24, SHOWN_LONG},
-    {17, 25, SHOWN_BRIEF, SCREEN_WIZARD_HOUSE, CHAPTER_GREEN_CRYSTAL, 26, SHOWN_LONG},
-    {18, 27, SHOWN_BRIEF, SCREEN_PALACE_GARDEN, CHAPTER_GREEN_CRYSTAL, 28, SHOWN_MEDIUM},
-    {19, 29, SHOWN_SHORT, SCREEN_PALACE_OUTSIDE, CHAPTER_GREEN_CRYSTAL, 30, SHOWN_LONG},
+    {1, Line(0, SHOWN_SHORT), SCREEN_TORTURE_HALL, CHAPTER_NONE, OPEN},
+    {2, Line(1, SHOWN_SHORT), SCREEN_GUARD_ROOM, CHAPTER_NONE, OPEN},
+    {3, Line(2, SHOWN_BRIEF), SCREEN_PRISON_CELL, CHAPTER_NONE, OPEN},
+    {4, Line(3, SHOWN_SHORT), SCREEN_TUNNEL_YARD, CHAPTER_NONE, OPEN},
+    {5, Line(4, SHOWN_SHORT), SCREEN_GATE_BRIDGE, CHAPTER_NONE, OPEN},
+    {6, Line(5, SHOWN_SHORT), SCREEN_WORKSITE, CHAPTER_NONE, OPEN},
+    {7, Line(6, SHOWN_BRIEF), SCREEN_VILLAGE_INN, CHAPTER_NONE, OPEN},
+    {8, Line(7, SHOWN_BRIEF), SCREEN_TEMPLE_INSIDE, CHAPTER_BLUE_CRYSTAL, Line(8, SHOWN_SHORT)},
+    {9, Line(9, SHOWN_BRIEF), SCREEN_MANSION_OUTSIDE, CHAPTER_BLUE_CRYSTAL, Line(10, SHOWN_SHORT)},
+    {10, Line(11, SHOWN_BRIEF), SCREEN_LIBRARY, CHAPTER_BLUE_CRYSTAL, Line(12, SHOWN_MEDIUM)},
+    {11, Line(13, SHOWN_BRIEF), SCREEN_CEMETERY, CHAPTER_RED_CRYSTAL, Line(14, SHOWN_SHORT)},
+    {12, Line(15, SHOWN_SHORT), SCREEN_TOWN_ENTRANCE, CHAPTER_RED_CRYSTAL, Line(16, SHOWN_LONG)},
+    {13, Line(17, SHOWN_SHORT), SCREEN_MINE_ENTRANCE, CHAPTER_RED_CRYSTAL, Line(18, SHOWN_LONG)},
+    {14, Line(19, SHOWN_BRIEF), SCREEN_WITCH_HOUSE, CHAPTER_YELLOW_CRYSTAL, Line(20, SHOWN_MEDIUM)},
+    {15, Line(21, SHOWN_BRIEF), SCREEN_POND_DOCK, CHAPTER_YELLOW_CRYSTAL, Line(22, SHOWN_MEDIUM)},
+    {16, Line(23, SHOWN_SHORT), SCREEN_WOODS_ENTRANCE, CHAPTER_YELLOW_CRYSTAL, Line(24, SHOWN_LONG)},
+    {17, Line(25, SHOWN_BRIEF), SCREEN_WIZARD_HOUSE, CHAPTER_GREEN_CRYSTAL, Line(26, SHOWN_LONG)},
+    {18, Line(27, SHOWN_BRIEF), SCREEN_PALACE_GARDEN, CHAPTER_GREEN_CRYSTAL, Line(28, SHOWN_MEDIUM)},
+    {19, Line(29, SHOWN_SHORT), SCREEN_PALACE_OUTSIDE, CHAPTER_GREEN_CRYSTAL, Line(30, SHOWN_LONG)},
 };
+// Anywhere else on the map.
+constexpr Reply LOOK_ELSEWHERE = Line(31, SHOWN_SHORT);   // the map of the kingdom
+constexpr Reply USE_ELSEWHERE = Line(32, SHOWN_MEDIUM);   // only the named places
 
 constexpr int16_t WIZARD_HOUSE = 17;
 constexpr int WIZARD_MOVES_AWAY = 87, SPELL_CAST = 88, WIZARD_LABEL = 89, WIZARD_FOUND = 90;   // common lines
 
 void GoToPlace(const ScriptRun& run, const Place& place) {
     if (gameStatus.chapter < place.fromChapter) {
-        ShowScreenLineAndEnd(run, place.refusalSlot, place.refusalTime);
+        Say(run, 0, place.refused);
     } else if (place.hotspot == WIZARD_HOUSE && State(run, ENTRY_IMMOBILITY_SPELL) == 0) {
         ShowCommonLineAndEnd(run, WIZARD_MOVES_AWAY, SHOWN_LONGER);
     } else {
@@ -106,18 +132,16 @@ void OnThePlaces(const ScriptRun& run) {
     for (const Place& place : PLACES) {
         if (!scriptHost.hitTestHotspot(place.hotspot)) continue;
         if (Looking())
-            ShowScreenLineAndEnd(run, place.lookSlot, place.lookTime);
+            Say(run, 0, place.look);
         else
             GoToPlace(run, place);
         return;
     }
-    if (Looking())
-        ShowScreenLineAndEnd(run, 31, SHOWN_SHORT);   // the map of the kingdom
-    else
-        ShowScreenLineAndEnd(run, 32, SHOWN_MEDIUM);   // only the named places
+    Say(run, 0, Looking() ? LOOK_ELSEWHERE : USE_ELSEWHERE);
 }
 
-// The immobility spell holds the wizard's house in its place.
+// The immobility spell holds the wizard's house in its place; its lines are
+// common ones.
 void PotionOnTheWizard(const ScriptRun& run, int) {
     switch (ItemStep()) {
         case 0:
@@ -138,9 +162,11 @@ void PotionOnTheWizard(const ScriptRun& run, int) {
     }
 }
 
-void AnyItem(const ScriptRun& run, int) { ShowScreenLineAndEnd(run, 33, SHOWN_SHORT); }   // watch the map!
+// No hero: any other item anywhere on the map, at any step, is refused with
+// one line.
+constexpr Reply WATCH_THE_MAP = Line(33, SHOWN_SHORT);
+void AnyItem(const ScriptRun& run, int) { Say(run, 0, WATCH_THE_MAP); }
 
-// No hero: any other item anywhere on the map is refused with one line.
 constexpr LocationItemRow ITEM_ROWS[] = {
     {WIZARD_HOUSE, ITEM_IMMOBILITY_POTION, PotionOnTheWizard},
     {ANY_HOTSPOT, ANY_ITEM, AnyItem},
@@ -166,169 +192,102 @@ constexpr int FISHERMAN_LABEL = 21, HERO_LABEL = 36, WORKER_LABEL = 49;
 
 void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, SHOWN_MEDIUM); }
 
-constexpr TakeWithQuestion TAKE_RED_X = {RED_X, 2, 3, 4, 5, SHOWN_BRIEF, 6, SHOWN_SHORT, ITEM_X_MARK};
-constexpr TakeWithQuestion TAKE_FISH = {BUCKET, 9, 10, 11, 12, SHOWN_SHORT, 13, SHOWN_BRIEF, ITEM_FISH};
+// ---------------------------------------------------------------- mode 0
 
-// Taking with the question while the entry is 0 to 3; a value the story
-// never writes gets the useless-action remark.
-bool TakeableState(int state) { return state >= 0 && state <= 3; }
-
-void RedX(const ScriptRun& run, int) {
-    if (Looking())
-        LookOnce(run, RED_X, 1, SHOWN_SHORT);
-    else if (TakeableState(State(run, RED_X)))
-        TakeObjectWithQuestion(run, TAKE_RED_X);
-    else
-        ShowRemark(run, REMARK_USELESS_ACTION);
-}
-
-void Bucket(const ScriptRun& run, int) {
-    const int16_t state = State(run, BUCKET);
-    if (Looking()) {
-        if (state == 3)
-            ShowScreenLineAndEnd(run, 8, SHOWN_SHORT);
-        else
-            LookOnce(run, BUCKET, 7, SHOWN_LONG);
-    } else if (state == 3) {
-        ShowScreenLineAndEnd(run, 14, SHOWN_SHORT);   // one fish is enough
-    } else if (TakeableState(state)) {
-        TakeObjectWithQuestion(run, TAKE_FISH);
-    } else {
-        ShowRemark(run, REMARK_USELESS_ACTION);
-    }
-}
-
-// His answers to the three things the hero may say, while the fish bite and
-// once they are gone (0: the rod is given up).
-constexpr int FISHERMAN_ANSWERS[2][3][2] = {
-    {{22, 4}, {23, 6}, {24, 3}},
-    {{25, 6}, {0, 0}, {24, 3}},
+// Look by the entry's value (row k for value k), Use by its range.
+constexpr Reply RED_X_LOOKS[] = {LineBack(1, SHOWN_SHORT, 1, 1), Line(1, SHOWN_SHORT)};
+constexpr Step RED_X_USES[] = {
+    Asks(0, 1, {2, {3, 4}, 2, {LineThen(5, SHOWN_BRIEF, 2, 2), Line(6, SHOWN_SHORT)}}),   // pick up the X?
+    HandsOver(2, 2, 3, ITEM_X_MARK),
 };
 
-void AskTheFisherman(const ScriptRun& run) {
-    const int answer = AskScreenQuestion3(run, 17, 18, 19, 20);
-    if (answer < 1 || answer > 3) return;
-    const bool fishGone = State(run, FISH) >= 2;
-    const int* line = FISHERMAN_ANSWERS[fishGone ? 1 : 0][answer - 1];
-    if (line[0] == 0) {
-        ShowSpeakerLine(run, FISHERMAN_LABEL, 26, SHOWN_LONG);   // take the rod then
-        scriptHost.addScore(3);
-        SetState(run, FISHERMAN, 2);
-    } else {
-        ShowSpeakerLineAndEnd(run, FISHERMAN_LABEL, line[0], line[1]);
-    }
+constexpr Reply BUCKET_LOOKS[] = {LineBack(7, SHOWN_LONG, 1, 1), Line(7, SHOWN_LONG), NO_REPLY, Line(8, SHOWN_SHORT)};
+constexpr Step BUCKET_USES[] = {
+    Asks(0, 1, {9, {10, 11}, 2, {LineThen(12, SHOWN_SHORT, 2, 2), Line(13, SHOWN_BRIEF)}}),   // take the fish?
+    HandsOver(2, 2, 3, ITEM_FISH),
+    Says(3, 3, Line(14, SHOWN_SHORT)),   // one fish is enough
+};
+
+// The fisherman gives up his rod only once the fish have been scared away.
+constexpr Reply FISH_BITING = Speak(FISHERMAN_LABEL, 22, SHOWN_SHORT);
+constexpr Reply NO_ROD_NOW = Speak(FISHERMAN_LABEL, 23, SHOWN_LONG);
+constexpr Reply NOTHING_BITES = Speak(FISHERMAN_LABEL, 25, SHOWN_LONG);
+constexpr Reply TAKE_THE_ROD = SpeakThen(FISHERMAN_LABEL, 26, SHOWN_LONG, 2, 3);
+constexpr Reply THE_WEATHER = Speak(FISHERMAN_LABEL, 24, SHOWN_BRIEF);
+constexpr Reply FISHERMAN_LOOKS[] = {LineBack(15, SHOWN_LONG, 1, 1), Line(15, SHOWN_LONG), NO_REPLY, NO_REPLY,
+                                     Line(16, SHOWN_SHORT)};
+constexpr Step ROD_WON_BY_A_TRICK = Says(2, 2, LineThen(27, SHOWN_MEDIUM, 3, 1));
+constexpr Step ROD_GIVEN = HandsOver(3, 3, 4, ITEM_FISHING_ROD);
+constexpr Step NOTHING_MORE_FROM_HIM = Says(4, 4, Line(28, SHOWN_BRIEF));
+constexpr Step FISHERMAN_USES_WHILE_BITING[] = {
+    Asks(0, 1, {17, {18, 19, 20}, 3, {FISH_BITING, NO_ROD_NOW, THE_WEATHER}}),
+    ROD_WON_BY_A_TRICK,
+    ROD_GIVEN,
+    NOTHING_MORE_FROM_HIM,
+};
+constexpr Step FISHERMAN_USES_FISH_GONE[] = {
+    Asks(0, 1, {17, {18, 19, 20}, 3, {NOTHING_BITES, TAKE_THE_ROD, THE_WEATHER}}),
+    ROD_WON_BY_A_TRICK,
+    ROD_GIVEN,
+    NOTHING_MORE_FROM_HIM,
+};
+
+void Fisherman(const ScriptRun& run, int hotspot) {
+    if (State(run, FISH) >= 2)
+        Object<FISHERMAN, FISHERMAN_LOOKS, FISHERMAN_USES_FISH_GONE>(run, hotspot);
+    else
+        Object<FISHERMAN, FISHERMAN_LOOKS, FISHERMAN_USES_WHILE_BITING>(run, hotspot);
 }
 
-void Fisherman(const ScriptRun& run, int) {
-    const int16_t state = State(run, FISHERMAN);
-    if (Looking()) {
-        if (state == 4)
-            ShowScreenLineAndEnd(run, 16, SHOWN_SHORT);
-        else
-            LookOnce(run, FISHERMAN, 15, SHOWN_LONG);
-        return;
-    }
-    switch (state) {
-        case 0:
-        case 1: AskTheFisherman(run); break;
-        case 2:
-            ShowScreenLine(run, 27, SHOWN_MEDIUM);   // the rod won by a trick
-            scriptHost.addScore(1);
-            SetState(run, FISHERMAN, 3);
-            break;
-        case 3:
-            SetState(run, FISHERMAN, 4);
-            RedrawLocation(run);
-            GiveItem(ITEM_FISHING_ROD);
-            break;
-        case 4: ShowScreenLineAndEnd(run, 28, SHOWN_BRIEF); break;
-        default: ShowRemark(run, REMARK_USELESS_ACTION); break;
-    }
-}
-
-void Fish(const ScriptRun& run, int) {
-    const int16_t state = State(run, FISH);
-    if (Looking()) {
-        if (state == 2)
-            ShowScreenLineAndEnd(run, 30, SHOWN_LONG);
-        else
-            LookOnce(run, FISH, 29, SHOWN_LONG);
-    } else if (OneOf(state, 0, 1)) {
-        switch (AskScreenQuestion(run, 31, 32, 33)) {
-            case 1: ShowSpeakerLineAndEnd(run, FISHERMAN_LABEL, 34, SHOWN_MEDIUM); break;
-            case 2: ShowScreenLineAndEnd(run, 35, SHOWN_BRIEF); break;
-            default: break;
-        }
-    } else if (state == 2) {
-        ShowSpeakerLineAndEnd(run, HERO_LABEL, 37, SHOWN_SHORT);
-    } else {
-        ShowRemark(run, REMARK_USELESS_ACTION);
-    }
-}
+constexpr Reply FISH_LOOKS[] = {LineBack(29, SHOWN_LONG, 1, 1), Line(29, SHOWN_LONG), Line(30, SHOWN_LONG)};
+constexpr Step FISH_USES[] = {
+    Asks(0, 1, {31, {32, 33}, 2, {Speak(FISHERMAN_LABEL, 34, SHOWN_MEDIUM),   // shooed: hush
+                                  Line(35, SHOWN_BRIEF)}}),                   // dived in
+    Says(2, 2, Speak(HERO_LABEL, 37, SHOWN_SHORT)),   // nothing left to scare
+};
 
 // Reaching for the trumpet with the hands or the legs.
-constexpr int TRUMPET_TRIES[2][2] = {{42, 4}, {43, 5}};
-
-void Trumpet(const ScriptRun& run, int) {
-    if (Looking()) {
-        LookOnce(run, TRUMPET, 38, SHOWN_LONGER);
-    } else if (OneOf(State(run, TRUMPET), 0, 1)) {
-        const int answer = AskScreenQuestion(run, 39, 40, 41);
-        if (answer == 1 || answer == 2)
-            ShowSpeakerLineAndEnd(run, HERO_LABEL, TRUMPET_TRIES[answer - 1][0], TRUMPET_TRIES[answer - 1][1]);
-    } else {
-        ShowRemark(run, REMARK_USELESS_ACTION);
-    }
-}
+constexpr Reply TRUMPET_LOOKS[] = {LineBack(38, SHOWN_LONGER, 1, 1), Line(38, SHOWN_LONGER)};
+constexpr Step TRUMPET_USES[] = {
+    Asks(0, 1, {39, {40, 41}, 2, {Speak(HERO_LABEL, 42, SHOWN_SHORT), Speak(HERO_LABEL, 43, SHOWN_MEDIUM)}}),
+};
 
 // The lazy worker: two idle answers, and a hint in three lines that can be
 // heard again.
-void Worker(const ScriptRun& run, int) {
-    if (Looking()) {
-        LookOnce(run, WORKER, 44, SHOWN_LONG);
-        return;
-    }
-    switch (State(run, WORKER)) {
-        case 0:
-        case 1:
-            switch (AskScreenQuestion3(run, 45, 46, 47, 48)) {
-                case 1: ShowSpeakerLineAndEnd(run, WORKER_LABEL, 50, SHOWN_LONG); break;
-                case 2: ShowSpeakerLineAndEnd(run, WORKER_LABEL, 51, SHOWN_LONG); break;
-                case 3:
-                    ShowSpeakerLine(run, WORKER_LABEL, 52, SHOWN_LONG);
-                    SetState(run, WORKER, 2);
-                    break;
-                default: break;
-            }
-            break;
-        case 2:
-            ShowSpeakerLine(run, WORKER_LABEL, 53, SHOWN_LONGER);
-            SetState(run, WORKER, 3);
-            break;
-        case 3:
-            ShowSpeakerLine(run, WORKER_LABEL, 54, SHOWN_LONGER);
-            SetState(run, WORKER, 1);
-            scriptHost.endInteraction();
-            break;
-        default: ShowRemark(run, REMARK_USELESS_ACTION); break;
-    }
-}
+constexpr Reply WORKER_LOOKS[] = {LineBack(44, SHOWN_LONG, 1, 1), Line(44, SHOWN_LONG)};
+constexpr Step WORKER_USES[] = {
+    Asks(0, 1, {45, {46, 47, 48}, 3, {Speak(WORKER_LABEL, 50, SHOWN_LONG),           // breaking rocks
+                                      Speak(WORKER_LABEL, 51, SHOWN_LONG),           // very comfortable
+                                      SpeakThen(WORKER_LABEL, 52, SHOWN_LONG, 2)}}), // the hero looks familiar
+    Says(2, 2, SpeakThen(WORKER_LABEL, 53, SHOWN_LONGER, 3)),   // a look-alike in the mine
+    Says(3, 3, SpeakBack(WORKER_LABEL, 54, SHOWN_LONGER, 1)),   // four metres from a pole
+};
 
 // The hero first, then the hotspots in ascending order.
 constexpr LocationHotspot HOTSPOTS[] = {
-    {1, nullptr, SCREEN_CASTLE_EXIT}, {2, nullptr, SCREEN_KINGDOM_MAP},
-    {3, RedX, 0},    {4, Bucket, 0},  {5, Fisherman, 0}, {6, Fish, 0},
-    {7, Trumpet, 0}, {8, Worker, 0},  {9, Plain, 0},
+    {1, nullptr, SCREEN_CASTLE_EXIT},
+    {2, nullptr, SCREEN_KINGDOM_MAP},
+    {3, Object<RED_X, RED_X_LOOKS, RED_X_USES>, 0},
+    {4, Object<BUCKET, BUCKET_LOOKS, BUCKET_USES>, 0},
+    {5, Fisherman, 0},
+    {6, Object<FISH, FISH_LOOKS, FISH_USES>, 0},
+    {7, Object<TRUMPET, TRUMPET_LOOKS, TRUMPET_USES>, 0},
+    {8, Object<WORKER, WORKER_LOOKS, WORKER_USES>, 0},
+    {9, Plain, 0},
 };
 
 // ---------------------------------------------------------------- mode 1
 
-void MarkOnTheWorker(const ScriptRun& run, int) { AnswerTheItemBySpeaker(run, WORKER_LABEL, 57, SHOWN_LONG); }
-void FishForTheWorker(const ScriptRun& run, int) { AnswerTheItemBySpeaker(run, WORKER_LABEL, 58, SHOWN_LONG); }
-void RodForTheWorker(const ScriptRun& run, int) { AnswerTheItemBySpeaker(run, WORKER_LABEL, 62, SHOWN_LONG); }
-
-constexpr SequenceLine ROCK_LINES[] = {{-1, 59, SHOWN_MEDIUM, 0}, {HERO_LABEL, 60, SHOWN_MEDIUM, 0}, {-1, 61, SHOWN_MEDIUM, 0}};
-constexpr SequenceLine ROD_LINES[] = {{HERO_LABEL, 63, SHOWN_MEDIUM, 0}, {HERO_LABEL, 64, SHOWN_SHORT, 0}, {HERO_LABEL, 65, SHOWN_LONG, 0}};
+constexpr SequenceLine ROCK_LINES[] = {
+    {PLAIN, 59, SHOWN_MEDIUM, 0},        // thrown where the fish were
+    {HERO_LABEL, 60, SHOWN_MEDIUM, 0},   // let him catch fish now
+    {PLAIN, 61, SHOWN_MEDIUM, 0},        // the fish are gone
+};
+constexpr SequenceLine ROD_LINES[] = {
+    {HERO_LABEL, 63, SHOWN_MEDIUM, 0},   // try to catch the trumpet
+    {HERO_LABEL, 64, SHOWN_SHORT, 0},    // come on, bite
+    {HERO_LABEL, 65, SHOWN_LONG, 0},     // hooked at last
+};
 
 void FishScaredAway(const ScriptRun& run) {
     SetState(run, FISH, 2);
@@ -341,16 +300,15 @@ void TrumpetFishedOut(const ScriptRun& run) {
     GiveItem(ITEM_TRUMPET);
 }
 
-void RocksAtTheFish(const ScriptRun& run, int) { ItemSequence(run, ROCK_LINES, FishScaredAway); }
-void RodOnTheTrumpet(const ScriptRun& run, int) { ItemSequence(run, ROD_LINES, TrumpetFishedOut); }
+constexpr Reply ENOUGH_FISH = Speak(WORKER_LABEL, 58, SHOWN_LONG);
 
 constexpr LocationItemRow ITEM_ROWS[] = {
-    {8, ITEM_X_MARK, MarkOnTheWorker},
-    {8, ITEM_FISH, FishForTheWorker},
-    {8, ITEM_COOKED_FISH, FishForTheWorker},
-    {6, ITEM_SMALL_ROCKS, RocksAtTheFish},
-    {8, ITEM_FISHING_ROD, RodForTheWorker},
-    {7, ITEM_FISHING_ROD, RodOnTheTrumpet},
+    {8, ITEM_X_MARK, ItemAnswer<Speak(WORKER_LABEL, 57, SHOWN_LONG)>},   // miners mark where to dig
+    {8, ITEM_FISH, ItemAnswer<ENOUGH_FISH>},
+    {8, ITEM_COOKED_FISH, ItemAnswer<ENOUGH_FISH>},
+    {6, ITEM_SMALL_ROCKS, ItemLines<ROCK_LINES, FishScaredAway>},
+    {8, ITEM_FISHING_ROD, ItemAnswer<Speak(WORKER_LABEL, 62, SHOWN_LONG)>},   // no mood for fishing
+    {7, ITEM_FISHING_ROD, ItemLines<ROD_LINES, TrumpetFishedOut>},
 };
 
 constexpr LocationScript SCRIPT = {
@@ -366,6 +324,7 @@ namespace worksite {
 enum Entry : int {
     GROUND = 46,     // 2: the marker placed; 3: the armour dug up
     WAGON = 47,      // 2: the pickax found in it
+    ROCK = 49,       // the rock above the wagon
     MARKER_X = 51,   // the marker's left edge; 0: no marker
     MARKER_Y = 52,   // its top edge; 0: no marker, or being taken back
 };
@@ -380,6 +339,8 @@ constexpr int DIG_LEFT = 84, DIG_RIGHT = 104, DIG_TOP = 75, DIG_BOTTOM = 87;
 
 void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, SHOWN_SHORT); }
 
+// ---------------------------------------------------------------- mode 0
+
 // The marker's hotspot goes with the marker.
 void MoveMarker(int x, int y) {
     hotspotTable.hotspots[MARKER] = {MARKER_WIDTH, MARKER_HEIGHT, static_cast<int16_t>(x), static_cast<int16_t>(y)};
@@ -393,104 +354,83 @@ void ClearMarker(const ScriptRun& run) {
     hotspotTable.hotspots[MARKER] = {};
 }
 
-// Taking the marker back asks first; the second run gives it.
+bool MarkerPlaced(const ScriptRun& run) { return State(run, MARKER_X) >= 1; }
+
+// Taking the marker back asks first (the answer clears its top edge); the
+// second run gives it.
+constexpr Reply MARKER_LOOK = Line(1, SHOWN_LONG);   // where to dig
+constexpr Question TAKE_THE_MARKER_BACK = {2, {3, 4}, 2, {LineThen(5, SHOWN_SHORT, 0), Line(6, SHOWN_SHORT)}};
+
+void MarkerTakenBack(const ScriptRun& run) {
+    ClearMarker(run);
+    RedrawLocation(run);
+    GiveItem(ITEM_X_MARK);
+}
+
 void Marker(const ScriptRun& run, int) {
-    const bool placed = State(run, MARKER_X) >= 1;
-    if (Looking()) {
-        if (placed)
-            ShowScreenLineAndEnd(run, 1, SHOWN_LONG);
-        else
-            ShowRemark(run, REMARK_NOTHING_THERE);
-    } else if (!placed) {
-        ShowRemark(run, REMARK_USELESS_ACTION);
-    } else if (State(run, MARKER_Y) == 0) {
-        ClearMarker(run);
-        RedrawLocation(run);
-        GiveItem(ITEM_X_MARK);
-    } else {
-        switch (AskScreenQuestion(run, 2, 3, 4)) {
-            case 1:
-                ShowScreenLine(run, 5, SHOWN_SHORT);
-                SetState(run, MARKER_Y, 0);
-                break;
-            case 2: ShowScreenLineAndEnd(run, 6, SHOWN_SHORT); break;
-            default: break;
-        }
-    }
+    if (!MarkerPlaced(run))
+        ShowRemark(run, Looking() ? REMARK_NOTHING_THERE : REMARK_USELESS_ACTION);
+    else if (Looking())
+        Say(run, 0, MARKER_LOOK);
+    else if (State(run, MARKER_Y) == 0)
+        MarkerTakenBack(run);
+    else
+        AskAndReply(run, MARKER_Y, TAKE_THE_MARKER_BACK);
 }
 
-void Ground(const ScriptRun& run, int) {
-    const int16_t state = State(run, GROUND);
-    if (Looking()) {
-        if (state == 3)
-            ShowScreenLineAndEnd(run, 10, SHOWN_SHORT);
-        else if (state == 2)
-            ShowScreenLineAndEnd(run, 9, SHOWN_LONGER);
-        else
-            LookOnce(run, GROUND, 9, SHOWN_LONGER);
-    } else if (state >= 0 && state <= 2) {
-        ShowScreenLineAndEnd(run, 11, SHOWN_MEDIUM);   // too hard to dig by hand
-    } else if (state == 3) {
-        ShowScreenLineAndEnd(run, 12, SHOWN_SHORT);
-    }
-}
+constexpr Reply GROUND_LOOKS[] = {LineBack(9, SHOWN_LONGER, 1, 1), Line(9, SHOWN_LONGER), Line(9, SHOWN_LONGER),
+                                  Line(10, SHOWN_SHORT)};
+constexpr Step GROUND_USES[] = {
+    Says(0, 2, Line(11, SHOWN_MEDIUM)),   // too hard to dig by hand
+    Says(3, 3, Line(12, SHOWN_SHORT)),    // more digging?
+};
 
-void Wagon(const ScriptRun& run, int) {
-    const int16_t state = State(run, WAGON);
-    if (Looking()) {
-        if (state == 2)
-            ShowScreenLineAndEnd(run, 14, SHOWN_SHORT);
-        else
-            LookOnce(run, WAGON, 13, SHOWN_SHORT);
-    } else if (OneOf(state, 0, 1)) {
-        switch (AskScreenQuestion3(run, 15, 16, 17, 18)) {
-            case 1: ShowScreenLineAndEnd(run, 19, SHOWN_LONGER); break;
-            case 2: ShowScreenLineAndEnd(run, 20, SHOWN_MEDIUM); break;
-            case 3:
-                ShowScreenLineAndEnd(run, 21, SHOWN_MEDIUM);
-                scriptHost.playSound(SOUND_STRAIN);
-                break;
-            default: break;
-        }
-    } else if (state == 2) {
-        ShowScreenLineAndEnd(run, 22, SHOWN_SHORT);
-    }
-}
+constexpr Reply WAGON_LOOKS[] = {LineBack(13, SHOWN_SHORT, 1, 1), Line(13, SHOWN_SHORT), Line(14, SHOWN_SHORT)};
+constexpr Step WAGON_USES[] = {
+    Asks(0, 1, {15, {16, 17, 18}, 3, {Line(19, SHOWN_LONGER),                            // stones falling
+                                      Line(20, SHOWN_MEDIUM),                            // too high to climb
+                                      SoundAfter(Line(21, SHOWN_MEDIUM), SOUND_STRAIN)}}),   // it will not budge
+    Says(2, 2, Line(22, SHOWN_SHORT)),   // nothing else inside
+};
 
 // Climb it, kick it, head-butt it, or leave it be.
-void RockAboveTheWagon(const ScriptRun& run, int) {
-    if (Looking()) {
-        LookOnce(run, 49, 27, SHOWN_MEDIUM);
-        return;
-    }
-    switch (AskScreenQuestion4(run, 28, 29, 30, 31, 32)) {
-        case 1: ShowScreenLineAndEnd(run, 33, SHOWN_MEDIUM); break;
-        case 2:
-            DamageWithLine(run, 34, SHOWN_MEDIUM);
-            scriptHost.playSound(SOUND_STRAIN);
-            break;
-        case 3:
-            DamageWithLine(run, 35, SHOWN_LONGER);
-            scriptHost.playSound(SOUND_STRAIN);
-            break;
-        case 4: ShowScreenLineAndEnd(run, 36, SHOWN_BRIEF); break;
-        default: break;
-    }
-}
+constexpr Reply ROCK_LOOKS[] = {LineBack(27, SHOWN_MEDIUM, 1, 1), Line(27, SHOWN_MEDIUM)};
+constexpr Step ROCK_USES[] = {
+    Asks(LOWEST_VALUE, HIGHEST_VALUE, {28, {29, 30, 31, 32}, 4,
+                                       {Line(33, SHOWN_MEDIUM),                             // too steep
+                                        SoundAfter(Hurt(34, SHOWN_MEDIUM), SOUND_STRAIN),   // a broken kneecap
+                                        SoundAfter(Hurt(35, SHOWN_LONGER), SOUND_STRAIN),   // coloured stars
+                                        Line(36, SHOWN_BRIEF)}}),                           // a sensible choice
+};
 
 // The hero, then 1, 2, the marker (it lies on the ground), 3, 4, 5, 6, 8, 7.
 constexpr LocationHotspot HOTSPOTS[] = {
-    {1, nullptr, SCREEN_KINGDOM_MAP}, {2, nullptr, SCREEN_QUARRY}, {MARKER, Marker, 0},
-    {3, Plain, 0},  {4, Ground, 0},  {5, Wagon, 0},  {6, Plain, 0},  {8, Plain, 0},  {7, RockAboveTheWagon, 0},
+    {1, nullptr, SCREEN_KINGDOM_MAP},
+    {2, nullptr, SCREEN_QUARRY},
+    {MARKER, Marker, 0},
+    {3, Plain, 0},
+    {4, ObjectWithoutElse<GROUND, GROUND_LOOKS, GROUND_USES>, 0},
+    {5, ObjectWithoutElse<WAGON, WAGON_LOOKS, WAGON_USES>, 0},
+    {6, Plain, 0},
+    {8, Plain, 0},
+    {7, Object<ROCK, ROCK_LOOKS, ROCK_USES>, 0},
 };
 
 // ---------------------------------------------------------------- mode 1
 
-constexpr SequenceLine MARKER_LINES[] = {{-1, 37, SHOWN_LONG, 0}};
+constexpr SequenceLine MARKER_LINES[] = {{PLAIN, 37, SHOWN_LONG, 0}};   // the X placed, ready to dig
 // Found: four paces from the pole, a suit of armour, a name on it.
-constexpr SequenceLine DIG_LINES[] = {{-1, 38, SHOWN_LONG, 2}, {-1, 40, SHOWN_SHORT, 1}, {-1, 41, SHOWN_MEDIUM, 1}};
+constexpr SequenceLine DIG_LINES[] = {
+    {PLAIN, 38, SHOWN_LONG, 2},
+    {PLAIN, 40, SHOWN_SHORT, 1},
+    {PLAIN, 41, SHOWN_MEDIUM, 1},
+};
 // Under the shield: the stones miss, and the pickax is in the wagon.
-constexpr SequenceLine SHIELD_LINES[] = {{-1, 42, SHOWN_LONG, 1}, {-1, 43, SHOWN_LONG, 1}, {-1, 44, SHOWN_MEDIUM, 2}};
+constexpr SequenceLine SHIELD_LINES[] = {
+    {PLAIN, 42, SHOWN_LONG, 1},
+    {PLAIN, 43, SHOWN_LONG, 1},
+    {PLAIN, 44, SHOWN_MEDIUM, 2},
+};
 
 // The marker laid where the ground was tapped.
 void MarkerLaid(const ScriptRun& run) {
@@ -517,37 +457,36 @@ void PickaxFound(const ScriptRun& run) {
     GiveItem(ITEM_PICKAX);
 }
 
-void PlaceTheMarker(const ScriptRun& run, int) { ItemSequence(run, MARKER_LINES, MarkerLaid); }
-
 bool MarkerOnTheSpot(const ScriptRun& run) {
     const int x = State(run, MARKER_X), y = State(run, MARKER_Y);
     return DIG_LEFT <= x && x <= DIG_RIGHT && DIG_TOP <= y && y <= DIG_BOTTOM;
 }
 
-void DigAtTheMarker(const ScriptRun& run, int) {
+constexpr Reply DUG_IN_VAIN = Line(39, SHOWN_LONG);   // three hours for nothing
+
+void DigAtTheMarker(const ScriptRun& run, int hotspot) {
     if (ItemStep() == 0 && (State(run, MARKER_X) < 1 || State(run, MARKER_Y) < 1))
         ShowRemark(run, REMARK_USELESS_ACTION);
     else if (ItemStep() == 0 && !MarkerOnTheSpot(run))
-        ShowScreenLineAndEnd(run, 39, SHOWN_LONG);   // three hours for nothing
+        Say(run, 0, DUG_IN_VAIN);
     else
-        ItemSequence(run, DIG_LINES, ArmourDugUp);
+        ItemLines<DIG_LINES, ArmourDugUp>(run, hotspot);
 }
 
-// The shield held over the head against the falling stones.
-void ShieldAtTheWagon(const ScriptRun& run, int) {
+// The shield held over the head against the falling stones; once the pickax
+// is found the wagon is empty.
+void ShieldAtTheWagon(const ScriptRun& run, int hotspot) {
     if (State(run, WAGON) >= 2)
-        AnswerTheItem(run, 45, SHOWN_LONG);
+        ItemAnswer<Line(45, SHOWN_LONG)>(run, hotspot);
     else
-        ItemSequence(run, SHIELD_LINES, PickaxFound);
+        ItemLines<SHIELD_LINES, PickaxFound>(run, hotspot);
 }
-
-void PickaxOnTheGround(const ScriptRun& run, int) { AnswerTheItem(run, 46, SHOWN_LONG); }   // mark the spot first
 
 constexpr LocationItemRow ITEM_ROWS[] = {
-    {4, ITEM_X_MARK, PlaceTheMarker},
+    {4, ITEM_X_MARK, ItemLines<MARKER_LINES, MarkerLaid>},
     {MARKER, ITEM_PICKAX, DigAtTheMarker},
     {5, ITEM_SHIELD, ShieldAtTheWagon},
-    {4, ITEM_PICKAX, PickaxOnTheGround},
+    {4, ITEM_PICKAX, ItemAnswer<Line(46, SHOWN_LONG)>},   // mark the spot first
 };
 
 constexpr LocationScript SCRIPT = {

@@ -29,19 +29,31 @@
 
 namespace {
 
-using steps::ItemSequence;
-using steps::NO_REPLY;
-using steps::Reply;
-using steps::Say;
-using steps::SayAnswer;
-using steps::SayByState;
+using steps::Asks;
+using steps::HandsOver;
+using steps::ItemAnswer;
+using steps::ItemLines;
 using steps::ItemStep;
-using steps::LookOnce;
-using steps::NothingWithTheItem;
-using steps::OneOf;
+using steps::Line;
+using steps::LOWEST_VALUE;
+using steps::LineBack;
+using steps::LineThen;
+using steps::NO_REPLY;
+using steps::Object;
+using steps::ObjectWithoutElse;
+using steps::PLAIN;
+using steps::Question;
+using steps::Reply;
 using steps::RunOf;
+using steps::Say;
+using steps::Says;
 using steps::SetState;
+using steps::Speak;
+using steps::SpeakBack;
+using steps::SpeakThen;
 using steps::State;
+using steps::StateReply;
+using steps::Step;
 
 // ================================================================ screen 41: outside the palace
 
@@ -63,308 +75,195 @@ constexpr int HERO_LABEL = 29, SELLER_LABEL = 37, TOURIST_LABEL = 57, GUIDE_LABE
 constexpr int16_t GATE_SPOT = 2, RIGHT_ROCK_SPOT = 4, SELLER_SPOT = 6, TOURIST_SPOT = 7, GUIDE_SPOT = 8,
                   WALL_SPOT = 9, WAY_IN_SPOT = 10;
 
-bool WallStained(const ScriptRun& run) { return State(run, WALL) >= 2; }
-
 void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, SHOWN_SHORT); }
 
-void Gate(const ScriptRun& run, int) {
-    const int16_t state = State(run, GATE);
-    if (Looking()) {
-        if (state <= 1)
-            LookOnce(run, GATE, 1, SHOWN_LONG);
-        else if (state == 2)
-            ShowScreenLineAndEnd(run, 2, SHOWN_SHORT);
-        else
-            ShowRemark(run, REMARK_NOTHING_THERE);
-    } else if (state <= 1) {
-        ShowScreenLineAndEnd(run, 3, SHOWN_LONG);   // far too big to open alone
-    } else if (state == 2) {
-        ShowScreenLineAndEnd(run, 4, SHOWN_SHORT);   // go in by the arrow
-    } else {
-        ShowRemark(run, REMARK_USELESS_ACTION);
-    }
-}
+// ---------------------------------------------------------------- mode 0
 
-constexpr Reply LEFT_ROCK_ANSWERS[] = {
-    {-1, 9, SHOWN_LONG, 0, 2, false},    // whose palace this is
-    {-1, 11, SHOWN_LONG, 0, -1, true},   // no strongman
+// Look by the entry's value (row k for value k), Use by its range.
+constexpr Reply GATE_LOOKS[] = {LineBack(1, SHOWN_LONG, 1, 1), Line(1, SHOWN_LONG), Line(2, SHOWN_SHORT)};
+constexpr Step GATE_USES[] = {
+    Says(LOWEST_VALUE, 1, Line(3, SHOWN_LONG)),   // far too big to open alone
+    Says(2, 2, Line(4, SHOWN_SHORT)),       // go in by the arrow
 };
 
-void LeftRock(const ScriptRun& run, int) {
-    const int16_t state = State(run, LEFT_ROCK);
-    if (Looking()) {
-        if (state <= 1)
-            LookOnce(run, LEFT_ROCK, 5, SHOWN_LONG);
-        else
-            ShowRemark(run, REMARK_NOTHING_THERE);
-    } else if (state <= 1) {
-        SayAnswer(run, LEFT_ROCK, AskScreenQuestion(run, 6, 7, 8), LEFT_ROCK_ANSWERS);
-    } else if (state == 2) {
-        Say(run, LEFT_ROCK, {-1, 10, SHOWN_LONG, 0, 1, true});   // open on Friday afternoons
-    } else {
-        ShowRemark(run, REMARK_USELESS_ACTION);
-    }
-}
-
-constexpr Reply RIGHT_ROCK_ANSWERS[] = {
-    {-1, 17, SHOWN_LONG, 0, -1, true},   // a wedge-shaped gap
-    {-1, 18, SHOWN_LONG, 0, 2, false},   // silly again
+constexpr Reply LEFT_ROCK_LOOKS[] = {LineBack(5, SHOWN_LONG, 1, 1), Line(5, SHOWN_LONG)};
+constexpr Step LEFT_ROCK_USES[] = {
+    Asks(LOWEST_VALUE, 1, {6, {7, 8}, 2, {LineThen(9, SHOWN_LONG, 2),    // whose palace this is
+                                          Line(11, SHOWN_LONG)}}),       // no strongman
+    Says(2, 2, LineBack(10, SHOWN_LONG, 1)),                             // open on Friday afternoons
 };
 
-void RightRock(const ScriptRun& run, int) {
-    const int16_t state = State(run, RIGHT_ROCK);
-    if (Looking()) {
-        if (state <= 1)
-            LookOnce(run, RIGHT_ROCK, 12, SHOWN_LONG);
-        else if (state == 3)
-            ShowScreenLineAndEnd(run, 13, SHOWN_MEDIUM);
-        else
-            ShowRemark(run, REMARK_NOTHING_THERE);
-    } else if (state <= 1) {
-        SayAnswer(run, RIGHT_ROCK, AskScreenQuestion(run, 14, 15, 16), RIGHT_ROCK_ANSWERS);
-    } else if (state == 2) {
-        SetState(run, RIGHT_ROCK, 1);
-        DamageWithLine(run, 19, SHOWN_LONG);   // biting the chain costs teeth
-    } else if (state == 3) {
-        ShowScreenLineAndEnd(run, 20, SHOWN_MEDIUM);   // the gate would shut again
-    } else {
-        ShowRemark(run, REMARK_USELESS_ACTION);
-    }
+// A line that costs a point of health and sets the entry.
+constexpr Reply HurtBack(int slot, int time, int next) {
+    Reply reply = steps::Hurt(slot, time);
+    reply.next = int16_t(next);
+    return reply;
 }
 
-constexpr Reply RUBBISH_ANSWERS[] = {
-    {-1, 27, SHOWN_SHORT, 0, -1, true},           // rotten
-    {-1, 28, SHOWN_MEDIUM, 1, 2, false},           // the empty can, holding his nose
-    {HERO_LABEL, 30, SHOWN_MEDIUM, 0, -1, true},   // too disgusting
-    {-1, 31, SHOWN_LONGER, 0, -1, true},           // food at the end of the game
+constexpr Reply RIGHT_ROCK_LOOKS[] = {LineBack(12, SHOWN_LONG, 1, 1), Line(12, SHOWN_LONG), NO_REPLY,
+                                      Line(13, SHOWN_MEDIUM)};
+constexpr Step RIGHT_ROCK_USES[] = {
+    Asks(LOWEST_VALUE, 1, {14, {15, 16}, 2, {Line(17, SHOWN_LONG),            // a wedge-shaped gap
+                                             LineThen(18, SHOWN_LONG, 2)}}),  // silly again
+    Says(2, 2, HurtBack(19, SHOWN_LONG, 1)),                                  // biting the chain costs teeth
+    Says(3, 3, Line(20, SHOWN_MEDIUM)),                                       // the gate would shut again
 };
+
 // With the can taken the question leaves the can out.
-constexpr Reply RUBBISH_ANSWERS_LATER[] = {RUBBISH_ANSWERS[0], RUBBISH_ANSWERS[2], RUBBISH_ANSWERS[3]};
-
-void Rubbish(const ScriptRun& run, int) {
-    const int16_t state = State(run, RUBBISH);
-    if (Looking()) {
-        if (state <= 1)
-            LookOnce(run, RUBBISH, 21, SHOWN_MEDIUM);
-        else if (state == 3)
-            ShowScreenLineAndEnd(run, 21, SHOWN_MEDIUM);
-        else
-            ShowRemark(run, REMARK_NOTHING_THERE);
-    } else if (state <= 1) {
-        SayAnswer(run, RUBBISH, AskScreenQuestion4(run, 22, 23, 24, 25, 26), RUBBISH_ANSWERS);
-    } else if (state == 2) {
-        SetState(run, RUBBISH, 3);
-        RedrawLocation(run);
-        GiveItem(ITEM_EMPTY_CAN);
-    } else if (state == 3) {
-        SayAnswer(run, RUBBISH, AskScreenQuestion3(run, 22, 23, 25, 26), RUBBISH_ANSWERS_LATER);
-    } else {
-        ShowRemark(run, REMARK_USELESS_ACTION);
-    }
-}
-
-// ---------------------------------------------------------------- the souvenir seller
-
-// His talk about business in three lines, as it sounds before and after the
-// wall is stained; the chain runs from a resting value (1, or 4 once the
-// garden has sent the hero for a map) through the two values after it and
-// back.
-struct BusinessLine {
-    Reply quiet, painted;
-};
-constexpr BusinessLine BUSINESS_TALK[] = {
-    {{SELLER_LABEL, 38, SHOWN_LONG, 0, 1, false}, {SELLER_LABEL, 39, SHOWN_LONGER, 0, 1, false}},   // dead quiet / looking up
-    {{SELLER_LABEL, 42, SHOWN_LONG, 0, 2, false}, {SELLER_LABEL, 44, SHOWN_LONG, 0, 2, false}},   // gone soft / taken for blood
-    {{HERO_LABEL, 43, SHOWN_LONG, 0, 0, true}, {SELLER_LABEL, 45, SHOWN_LONG, 0, 0, true}},       // the hero's guess / crowds
+constexpr Reply ROTTEN = Line(27, SHOWN_SHORT), TOO_DISGUSTING = Speak(HERO_LABEL, 30, SHOWN_MEDIUM),
+                FOOD_AT_THE_END = Line(31, SHOWN_LONGER);
+constexpr Reply RUBBISH_LOOKS[] = {LineBack(21, SHOWN_MEDIUM, 1, 1), Line(21, SHOWN_MEDIUM), NO_REPLY,
+                                   Line(21, SHOWN_MEDIUM)};
+constexpr Step RUBBISH_USES[] = {
+    Asks(LOWEST_VALUE, 1, {22, {23, 24, 25, 26}, 4,
+                           {ROTTEN, LineThen(28, SHOWN_MEDIUM, 2, 1),   // the empty can, holding his nose
+                            TOO_DISGUSTING, FOOD_AT_THE_END}}),
+    HandsOver(2, 2, 3, ITEM_EMPTY_CAN),
+    Asks(3, 3, {22, {23, 25, 26}, 3, {ROTTEN, TOO_DISGUSTING, FOOD_AT_THE_END}}),
 };
 
-// Line `part` of the talk from the resting value `rest`: the seller's next
-// value is rest + the line's offset (1, 2, then back to rest).
-void BusinessTalk(const ScriptRun& run, int rest, int part) {
-    Reply reply = WallStained(run) ? BUSINESS_TALK[part].painted : BUSINESS_TALK[part].quiet;
-    reply.next += rest;
-    Say(run, SELLER, reply);
+// The souvenir seller. His talk about business runs from a resting value (1,
+// or 4 once the garden has sent the hero for a map) through the two values
+// after it and back, and sounds otherwise once the wall is stained; the map
+// is free only then.
+constexpr StateReply SELLER_LOOKS[] = {
+    {0, LineBack(32, SHOWN_LONG, 1, 1)}, {1, Line(32, SHOWN_LONG)}, {4, Line(32, SHOWN_LONG)},
+    {10, Line(32, SHOWN_LONG)},
+};
+constexpr Reply JUNK = Speak(SELLER_LABEL, 40, SHOWN_LONG);     // imported junk
+constexpr Reply PLENTY = Speak(SELLER_LABEL, 41, SHOWN_LONG);   // just ask
+constexpr Reply MAPS = SpeakThen(SELLER_LABEL, 47, SHOWN_LONG, 7);   // want a map?
+constexpr Reply NO_MONEY = SpeakThen(HERO_LABEL, 48, SHOWN_LONG, 8);
+constexpr Reply BUSY = Speak(SELLER_LABEL, 51, SHOWN_LONG);
+// The seller asked, with his answer about business; once the garden has
+// sent the hero, also about maps.
+constexpr Question SellerAsked(Reply business) { return {33, {34, 35, 36}, 3, {business, JUNK, PLENTY}}; }
+constexpr Question SellerAskedForMaps(Reply business) {
+    return {33, {34, 35, 46, 36}, 4, {business, JUNK, MAPS, PLENTY}};
 }
 
-constexpr Reply JUNK = {SELLER_LABEL, 40, SHOWN_LONG, 0, -1, true};          // imported junk
-constexpr Reply PLENTY = {SELLER_LABEL, 41, SHOWN_LONG, 0, -1, true};        // just ask
-constexpr Reply MAPS = {SELLER_LABEL, 47, SHOWN_LONG, 0, 7, false};          // want a map?
-constexpr Reply NO_MONEY = {HERO_LABEL, 48, SHOWN_LONG, 0, 8, false};
-constexpr Reply FREE_MAP = {SELLER_LABEL, 50, SHOWN_LONGER, 1, 9, false};      // the paint brings plenty
-constexpr Reply NO_MAP = {SELLER_LABEL, 49, SHOWN_MEDIUM, 0, 4, true};         // no money, no map
-constexpr Reply BUSY = {SELLER_LABEL, 51, SHOWN_LONG, 0, -1, true};
+constexpr Step SELLER_USES_QUIET[] = {
+    Asks(0, 1, SellerAsked(SpeakThen(SELLER_LABEL, 38, SHOWN_LONG, 2))),   // dead quiet
+    Says(2, 2, SpeakThen(SELLER_LABEL, 42, SHOWN_LONG, 3)),                // the ruler gone soft
+    Says(3, 3, SpeakBack(HERO_LABEL, 43, SHOWN_LONG, 1)),                  // the hero's guess
+    Asks(4, 4, SellerAskedForMaps(SpeakThen(SELLER_LABEL, 38, SHOWN_LONG, 5))),
+    Says(5, 5, SpeakThen(SELLER_LABEL, 42, SHOWN_LONG, 6)),
+    Says(6, 6, SpeakBack(HERO_LABEL, 43, SHOWN_LONG, 4)),
+    Says(7, 7, NO_MONEY),
+    Says(8, 8, SpeakBack(SELLER_LABEL, 49, SHOWN_MEDIUM, 4)),              // no money, no map
+    HandsOver(9, 9, 10, ITEM_MAZE_MAP),
+    Says(10, 10, BUSY),
+};
+constexpr Step SELLER_USES_PAINTED[] = {
+    Asks(0, 1, SellerAsked(SpeakThen(SELLER_LABEL, 39, SHOWN_LONGER, 2))),   // looking up
+    Says(2, 2, SpeakThen(SELLER_LABEL, 44, SHOWN_LONG, 3)),                  // taken for blood
+    Says(3, 3, SpeakBack(SELLER_LABEL, 45, SHOWN_LONG, 1)),                  // curious crowds
+    Asks(4, 4, SellerAskedForMaps(SpeakThen(SELLER_LABEL, 39, SHOWN_LONGER, 5))),
+    Says(5, 5, SpeakThen(SELLER_LABEL, 44, SHOWN_LONG, 6)),
+    Says(6, 6, SpeakBack(SELLER_LABEL, 45, SHOWN_LONG, 4)),
+    Says(7, 7, NO_MONEY),
+    Says(8, 8, SpeakThen(SELLER_LABEL, 50, SHOWN_LONGER, 9, 1)),             // the paint brings plenty
+    HandsOver(9, 9, 10, ITEM_MAZE_MAP),
+    Says(10, 10, BUSY),
+};
 
-void AskTheSeller(const ScriptRun& run, int rest) {
-    if (rest == 1) {
-        const int answer = AskScreenQuestion3(run, 33, 34, 35, 36);
-        if (answer == 1) BusinessTalk(run, rest, 0);
-        if (answer == 2) Say(run, SELLER, JUNK);
-        if (answer == 3) Say(run, SELLER, PLENTY);
-    } else {
-        const int answer = AskScreenQuestion4(run, 33, 34, 35, 46, 36);
-        if (answer == 1) BusinessTalk(run, rest, 0);
-        if (answer == 2) Say(run, SELLER, JUNK);
-        if (answer == 3) Say(run, SELLER, MAPS);
-        if (answer == 4) Say(run, SELLER, PLENTY);
-    }
-}
-
-void SellerUse(const ScriptRun& run) {
-    const int16_t state = State(run, SELLER);
-    switch (state) {
-        case 0:
-        case 1: AskTheSeller(run, 1); break;
-        case 2:
-        case 3: BusinessTalk(run, 1, state - 1); break;
-        case 4: AskTheSeller(run, 4); break;
-        case 5:
-        case 6: BusinessTalk(run, 4, state - 4); break;
-        case 7: Say(run, SELLER, NO_MONEY); break;
-        case 8: Say(run, SELLER, WallStained(run) ? FREE_MAP : NO_MAP); break;
-        case 9:
-            SetState(run, SELLER, 10);
-            RedrawLocation(run);
-            GiveItem(ITEM_MAZE_MAP);
-            break;
-        case 10: Say(run, SELLER, BUSY); break;
-        default: break;
-    }
-}
-
-void Seller(const ScriptRun& run, int) {
-    const int16_t state = State(run, SELLER);
-    if (!Looking())
-        SellerUse(run);
-    else if (state <= 1)
-        LookOnce(run, SELLER, 32, SHOWN_LONG);
-    else if (OneOf(state, 4, 10))
-        ShowScreenLineAndEnd(run, 32, SHOWN_LONG);
+void Seller(const ScriptRun& run, int hotspot) {
+    if (State(run, WALL) >= 2)
+        ObjectWithoutElse<SELLER, SELLER_LOOKS, SELLER_USES_PAINTED>(run, hotspot);
     else
-        ShowRemark(run, REMARK_NOTHING_THERE);
+        ObjectWithoutElse<SELLER, SELLER_LOOKS, SELLER_USES_QUIET>(run, hotspot);
 }
 
-// ---------------------------------------------------------------- the tourist and the guide
-
-constexpr Reply SLOW_TOUR = {TOURIST_LABEL, 58, SHOWN_LONG, 0, -1, true};
-constexpr Reply SMALLER = {TOURIST_LABEL, 59, SHOWN_LONG, 0, -1, true};
-constexpr Reply FARMER = {TOURIST_LABEL, 60, SHOWN_MEDIUM, 0, -1, true};
-constexpr Reply TOURIST_ANSWERS[] = {SLOW_TOUR, SMALLER, FARMER};
-constexpr Reply TOURIST_ANSWERS_SEEDS[] = {SLOW_TOUR, SMALLER, {TOURIST_LABEL, 62, SHOWN_MEDIUM, 1, 3, false}, FARMER};
-
-void Tourist(const ScriptRun& run, int) {
-    const int16_t state = State(run, TOURIST);
-    if (Looking()) {
-        if (state <= 1)
-            LookOnce(run, TOURIST, 52, SHOWN_SHORT);
-        else if (OneOf(state, 2, 4))
-            ShowScreenLineAndEnd(run, 52, SHOWN_SHORT);
-        else
-            ShowRemark(run, REMARK_NOTHING_THERE);
-    } else if (state <= 1 || state == 4) {
-        SayAnswer(run, TOURIST, AskScreenQuestion3(run, 53, 54, 55, 56), TOURIST_ANSWERS);
-    } else if (state == 2) {
-        SayAnswer(run, TOURIST, AskScreenQuestion4(run, 53, 54, 55, 61, 56), TOURIST_ANSWERS_SEEDS);
-    } else if (state == 3) {
-        Say(run, TOURIST, {HERO_LABEL, 63, SHOWN_SHORT, 0, 4, true});   // thanks, he owes one
-    }
-}
-
-constexpr Reply GUIDE_ANSWERS[] = {
-    {GUIDE_LABEL, 71, SHOWN_LONGER, 0, 2, false},    // the ruler has gone soft
-    {GUIDE_LABEL, 73, SHOWN_LONGER, 0, 3, false},    // the heroine changed sides
-    {GUIDE_LABEL, 75, SHOWN_LONG, 0, 4, false},    // a quiet knight like the hero
-    {GUIDE_LABEL, 78, SHOWN_LONG, 0, -1, true},    // always in the sun
-};
-// The second half of each reply, by the guide's value.
-constexpr Reply GUIDE_REPLIES[] = {
-    NO_REPLY,
-    NO_REPLY,
-    {GUIDE_LABEL, 72, SHOWN_LONG, 0, 1, true},   // since the heroine moved in
-    {HERO_LABEL, 74, SHOWN_LONG, 0, 1, true},    // the hero saw as much
-    {HERO_LABEL, 76, SHOWN_LONG, 0, 5, false},   // that knight is fearless
-    {GUIDE_LABEL, 77, SHOWN_SHORT, 0, 1, true},   // whatever
+// The tourist; the seed question only while the rabbit wants a carrot.
+constexpr Reply SLOW_TOUR = Speak(TOURIST_LABEL, 58, SHOWN_LONG);
+constexpr Reply SMALLER = Speak(TOURIST_LABEL, 59, SHOWN_LONG);
+constexpr Reply FARMER = Speak(TOURIST_LABEL, 60, SHOWN_MEDIUM);
+constexpr Question TOURIST_ASKED = {53, {54, 55, 56}, 3, {SLOW_TOUR, SMALLER, FARMER}};
+constexpr Reply TOURIST_LOOKS[] = {LineBack(52, SHOWN_SHORT, 1, 1), Line(52, SHOWN_SHORT), Line(52, SHOWN_SHORT),
+                                   NO_REPLY, Line(52, SHOWN_SHORT)};
+constexpr Step TOURIST_USES[] = {
+    Asks(LOWEST_VALUE, 1, TOURIST_ASKED),
+    Asks(2, 2, {53, {54, 55, 61, 56}, 4,
+                {SLOW_TOUR, SMALLER, SpeakThen(TOURIST_LABEL, 62, SHOWN_MEDIUM, 3, 1), FARMER}}),   // the carrot seeds
+    Says(3, 3, SpeakBack(HERO_LABEL, 63, SHOWN_SHORT, 4)),   // thanks, he owes one
+    Asks(4, 4, TOURIST_ASKED),
 };
 
-void Guide(const ScriptRun& run, int) {
-    const int16_t state = State(run, GUIDE);
-    if (Looking()) {
-        if (state <= 1)
-            LookOnce(run, GUIDE, 64, SHOWN_LONG);
-        else
-            ShowRemark(run, REMARK_NOTHING_THERE);
-    } else if (state <= 1) {
-        SayAnswer(run, GUIDE, AskScreenQuestion4(run, 65, 66, 67, 68, 69), GUIDE_ANSWERS);
-    } else {
-        SayByState(run, GUIDE, GUIDE_REPLIES);
-    }
-}
+constexpr Reply GUIDE_LOOKS[] = {LineBack(64, SHOWN_LONG, 1, 1), Line(64, SHOWN_LONG)};
+constexpr Step GUIDE_USES[] = {
+    Asks(LOWEST_VALUE, 1, {65, {66, 67, 68, 69}, 4,
+                           {SpeakThen(GUIDE_LABEL, 71, SHOWN_LONGER, 2),   // the ruler has gone soft
+                            SpeakThen(GUIDE_LABEL, 73, SHOWN_LONGER, 3),   // the heroine changed sides
+                            SpeakThen(GUIDE_LABEL, 75, SHOWN_LONG, 4),     // a quiet knight like the hero
+                            Speak(GUIDE_LABEL, 78, SHOWN_LONG)}}),         // always in the sun
+    Says(2, 2, SpeakBack(GUIDE_LABEL, 72, SHOWN_LONG, 1)),   // since the heroine moved in
+    Says(3, 3, SpeakBack(HERO_LABEL, 74, SHOWN_LONG, 1)),    // the hero saw as much
+    Says(4, 4, SpeakThen(HERO_LABEL, 76, SHOWN_LONG, 5)),    // that knight is fearless
+    Says(5, 5, SpeakBack(GUIDE_LABEL, 77, SHOWN_SHORT, 1)),  // whatever
+};
 
-void Wall(const ScriptRun& run, int) {
-    const int16_t state = State(run, WALL);
-    if (Looking()) {
-        if (state <= 1)
-            LookOnce(run, WALL, 79, SHOWN_SHORT);
-        else if (state == 2)
-            ShowScreenLineAndEnd(run, 80, SHOWN_LONG);
-        else
-            ShowRemark(run, REMARK_NOTHING_THERE);
-    } else if (state <= 2) {
-        ShowScreenLineAndEnd(run, 81, SHOWN_SHORT);   // too far to reach
-    }
-}
+constexpr Reply WALL_LOOKS[] = {LineBack(79, SHOWN_SHORT, 1, 1), Line(79, SHOWN_SHORT), Line(80, SHOWN_LONG)};
+constexpr Step WALL_USES[] = {Says(LOWEST_VALUE, 2, Line(81, SHOWN_SHORT))};   // too far to reach
 
 // The hero first, then the hotspots in ascending order; the way in right
 // after the exit, only once the gate is open.
 constexpr LocationHotspot HOTSPOTS_GATE_SHUT[] = {
-    {1, nullptr, SCREEN_KINGDOM_MAP}, {GATE_SPOT, Gate, 0},     {3, LeftRock, 0},
-    {RIGHT_ROCK_SPOT, RightRock, 0},  {5, Rubbish, 0},          {SELLER_SPOT, Seller, 0},
-    {TOURIST_SPOT, Tourist, 0},       {GUIDE_SPOT, Guide, 0},   {WALL_SPOT, Wall, 0},
+    {1, nullptr, SCREEN_KINGDOM_MAP},
+    {GATE_SPOT, Object<GATE, GATE_LOOKS, GATE_USES>, 0},
+    {3, Object<LEFT_ROCK, LEFT_ROCK_LOOKS, LEFT_ROCK_USES>, 0},
+    {RIGHT_ROCK_SPOT, Object<RIGHT_ROCK, RIGHT_ROCK_LOOKS, RIGHT_ROCK_USES>, 0},
+    {5, Object<RUBBISH, RUBBISH_LOOKS, RUBBISH_USES>, 0},
+    {SELLER_SPOT, Seller, 0},
+    {TOURIST_SPOT, ObjectWithoutElse<TOURIST, TOURIST_LOOKS, TOURIST_USES>, 0},
+    {GUIDE_SPOT, ObjectWithoutElse<GUIDE, GUIDE_LOOKS, GUIDE_USES>, 0},
+    {WALL_SPOT, ObjectWithoutElse<WALL, WALL_LOOKS, WALL_USES>, 0},
 };
 constexpr LocationHotspot HOTSPOTS_GATE_OPEN[] = {
-    {1, nullptr, SCREEN_KINGDOM_MAP}, {WAY_IN_SPOT, nullptr, SCREEN_PALACE_INSIDE},
-    {GATE_SPOT, Gate, 0},             {3, LeftRock, 0},
-    {RIGHT_ROCK_SPOT, RightRock, 0},  {5, Rubbish, 0},
-    {SELLER_SPOT, Seller, 0},         {TOURIST_SPOT, Tourist, 0},
-    {GUIDE_SPOT, Guide, 0},           {WALL_SPOT, Wall, 0},
+    HOTSPOTS_GATE_SHUT[0],
+    {WAY_IN_SPOT, nullptr, SCREEN_PALACE_INSIDE},
+    HOTSPOTS_GATE_SHUT[1],
+    HOTSPOTS_GATE_SHUT[2],
+    HOTSPOTS_GATE_SHUT[3],
+    HOTSPOTS_GATE_SHUT[4],
+    HOTSPOTS_GATE_SHUT[5],
+    HOTSPOTS_GATE_SHUT[6],
+    HOTSPOTS_GATE_SHUT[7],
+    HOTSPOTS_GATE_SHUT[8],
 };
 
 // ---------------------------------------------------------------- mode 1
 
-void PotionOnAPerson(const ScriptRun& run, int) { AnswerTheItem(run, 82, SHOWN_MEDIUM); }   // why waste it on him?
-void WandOnTheSeller(const ScriptRun& run, int) { AnswerTheItemBySpeaker(run, SELLER_LABEL, 83, SHOWN_MEDIUM); }
-void WandOnTheTourist(const ScriptRun& run, int) { AnswerTheItemBySpeaker(run, TOURIST_LABEL, 84, SHOWN_SHORT); }
-void WandOnTheGuide(const ScriptRun& run, int) { AnswerTheItemBySpeaker(run, GUIDE_LABEL, 85, SHOWN_MEDIUM); }
-void WandOnTheGate(const ScriptRun& run, int) { AnswerTheItem(run, 86, SHOWN_SHORT); }
-void WandOnTheWall(const ScriptRun& run, int) { AnswerTheItem(run, 87, SHOWN_MEDIUM); }
-void EmptyCanAtTheWall(const ScriptRun& run, int) { AnswerTheItem(run, 88, SHOWN_MEDIUM); }
-void BeetrootAtTheWall(const ScriptRun& run, int) { AnswerTheItem(run, 102, SHOWN_LONG); }
-void FullOilcanForTheGuide(const ScriptRun& run, int) { AnswerTheItem(run, 101, SHOWN_SHORT); }
-
-constexpr SequenceLine JUICE_LINES[] = {{-1, 89, SHOWN_LONG, 1}, {-1, 90, SHOWN_LONG, 1}, {-1, 91, SHOWN_MEDIUM, 1}};
-
+constexpr SequenceLine JUICE_LINES[] = {
+    {PLAIN, 89, SHOWN_LONG, 1},     // shut out, he has a fit
+    {PLAIN, 90, SHOWN_LONG, 1},     // the juice thrown
+    {PLAIN, 91, SHOWN_MEDIUM, 1},   // the wall a mess
+};
 void WallStainedRed(const ScriptRun& run) {
     SetState(run, WALL, 2);
     EndItemSequence(run);
 }
 
-void JuiceAtTheWall(const ScriptRun& run, int) { ItemSequence(run, JUICE_LINES, WallStainedRed); }
-
 // The shield fits the gap only when everything is ready: the last crystal
-// first, then the sword, pulled and sharpened.
+// first, then the sword, pulled and sharpened; the gate squeaks open.
 struct ShieldRefusal {
     bool (*applies)(const ScriptRun& run);
-    int slot, time;
+    Reply reply;
 };
 bool CrystalMissing(const ScriptRun&) { return gameStatus.chapter < CHAPTER_BLACK_CRYSTAL; }
 bool NoSword(const ScriptRun& run) { return State(run, SWORD) == 0; }
-bool BluntSword(const ScriptRun& run) { return State(run, SWORD) == 1; }
+// The blunt sword, or a value the story never writes.
+bool SwordNotSharpened(const ScriptRun& run) { return State(run, SWORD) != 2; }
 constexpr ShieldRefusal SHIELD_REFUSALS[] = {
-    {CrystalMissing, 92, SHOWN_MEDIUM},
-    {NoSword, 93, SHOWN_LONGER},
-    {BluntSword, 94, SHOWN_LONGER},
+    {CrystalMissing, Line(92, SHOWN_MEDIUM)},
+    {NoSword, Line(93, SHOWN_LONGER)},
+    {SwordNotSharpened, Line(94, SHOWN_LONGER)},
 };
-
-constexpr SequenceLine SHIELD_LINES[] = {{-1, 95, SHOWN_LONGER, 3}, {-1, 97, SHOWN_MEDIUM, 1}, {-1, 98, SHOWN_LONGER, 1}};
+constexpr SequenceLine SHIELD_LINES[] = {
+    {PLAIN, 95, SHOWN_LONGER, 3},   // the shield fits
+    {PLAIN, 97, SHOWN_MEDIUM, 1},   // a squeak (the gate's sound before it)
+    {PLAIN, 98, SHOWN_LONGER, 1},   // the gate opens
+};
+constexpr int SQUEAK_STEP = 1;
 
 void GateOpened(const ScriptRun& run) {
     SetState(run, GATE, 2);
@@ -372,48 +271,44 @@ void GateOpened(const ScriptRun& run) {
     EndItemSequence(run);
 }
 
-void ShieldInTheGap(const ScriptRun& run, int) {
+void ShieldInTheGap(const ScriptRun& run, int hotspot) {
     if (ItemStep() == 0) {
         for (const ShieldRefusal& refusal : SHIELD_REFUSALS) {
             if (!refusal.applies(run)) continue;
-            ShowScreenLineAndEnd(run, refusal.slot, refusal.time);
-            return;
-        }
-        // Only the sharpened sword lets the shield in; a value the story
-        // never writes is refused like the blunt sword.
-        if (State(run, SWORD) != 2) {
-            ShowScreenLineAndEnd(run, 94, SHOWN_LONGER);
+            Say(run, 0, refusal.reply);
             return;
         }
     }
-    if (ItemStep() == 1) scriptHost.playSound(SOUND_GATE);
-    ItemSequence(run, SHIELD_LINES, GateOpened);
+    if (ItemStep() == SQUEAK_STEP) scriptHost.playSound(SOUND_GATE);
+    ItemLines<SHIELD_LINES, GateOpened>(run, hotspot);
 }
 
-constexpr SequenceLine OILCAN_LINES[] = {{HERO_LABEL, 99, SHOWN_LONG, 1}, {GUIDE_LABEL, 100, SHOWN_MEDIUM, 1}};
-
+constexpr SequenceLine OILCAN_LINES[] = {
+    {HERO_LABEL, 99, SHOWN_LONG, 1},      // suntan lotion in the oilcan?
+    {GUIDE_LABEL, 100, SHOWN_MEDIUM, 1},  // tons at home
+};
 void OilcanFilled(const ScriptRun& run) {
     EndItemSequence(run);
     GiveItem(ITEM_FULL_OILCAN);
 }
 
-void EmptyOilcanForTheGuide(const ScriptRun& run, int) { ItemSequence(run, OILCAN_LINES, OilcanFilled); }
+constexpr Reply WHY_WASTE_THE_POTION = Line(82, SHOWN_MEDIUM);
 
 constexpr LocationItemRow ITEM_ROWS[] = {
-    {SELLER_SPOT, ITEM_IMMOBILITY_POTION, PotionOnAPerson},
-    {TOURIST_SPOT, ITEM_IMMOBILITY_POTION, PotionOnAPerson},
-    {GUIDE_SPOT, ITEM_IMMOBILITY_POTION, PotionOnAPerson},
-    {SELLER_SPOT, ITEM_WIZARD_WAND, WandOnTheSeller},
-    {TOURIST_SPOT, ITEM_WIZARD_WAND, WandOnTheTourist},
-    {GUIDE_SPOT, ITEM_WIZARD_WAND, WandOnTheGuide},
-    {GATE_SPOT, ITEM_WIZARD_WAND, WandOnTheGate},
-    {WALL_SPOT, ITEM_WIZARD_WAND, WandOnTheWall},
-    {WALL_SPOT, ITEM_EMPTY_CAN, EmptyCanAtTheWall},
-    {WALL_SPOT, ITEM_CAN_OF_RED_JUICE, JuiceAtTheWall},
+    {SELLER_SPOT, ITEM_IMMOBILITY_POTION, ItemAnswer<WHY_WASTE_THE_POTION>},
+    {TOURIST_SPOT, ITEM_IMMOBILITY_POTION, ItemAnswer<WHY_WASTE_THE_POTION>},
+    {GUIDE_SPOT, ITEM_IMMOBILITY_POTION, ItemAnswer<WHY_WASTE_THE_POTION>},
+    {SELLER_SPOT, ITEM_WIZARD_WAND, ItemAnswer<Speak(SELLER_LABEL, 83, SHOWN_MEDIUM)>},   // no magic
+    {TOURIST_SPOT, ITEM_WIZARD_WAND, ItemAnswer<Speak(TOURIST_LABEL, 84, SHOWN_SHORT)>},  // a fine souvenir
+    {GUIDE_SPOT, ITEM_WIZARD_WAND, ItemAnswer<Speak(GUIDE_LABEL, 85, SHOWN_MEDIUM)>},     // the wizard's own?
+    {GATE_SPOT, ITEM_WIZARD_WAND, ItemAnswer<Line(86, SHOWN_SHORT)>},     // magic will not open it
+    {WALL_SPOT, ITEM_WIZARD_WAND, ItemAnswer<Line(87, SHOWN_MEDIUM)>},    // make the palace vanish?
+    {WALL_SPOT, ITEM_EMPTY_CAN, ItemAnswer<Line(88, SHOWN_MEDIUM)>},      // why throw an empty can?
+    {WALL_SPOT, ITEM_CAN_OF_RED_JUICE, ItemLines<JUICE_LINES, WallStainedRed>},
     {RIGHT_ROCK_SPOT, ITEM_SHIELD, ShieldInTheGap},
-    {GUIDE_SPOT, ITEM_EMPTY_OILCAN, EmptyOilcanForTheGuide},
-    {GUIDE_SPOT, ITEM_FULL_OILCAN, FullOilcanForTheGuide},
-    {WALL_SPOT, ITEM_BEETROOT, BeetrootAtTheWall},
+    {GUIDE_SPOT, ITEM_EMPTY_OILCAN, ItemLines<OILCAN_LINES, OilcanFilled>},
+    {GUIDE_SPOT, ITEM_FULL_OILCAN, ItemAnswer<Line(101, SHOWN_SHORT)>},   // already full
+    {WALL_SPOT, ITEM_BEETROOT, ItemAnswer<Line(102, SHOWN_LONG)>},        // it would fall apart
 };
 
 constexpr LocationScript SCRIPT_GATE_SHUT = {
@@ -444,147 +339,93 @@ constexpr int16_t BROTHER_SPOT = 2, HEROINE_SPOT = 3;
 
 void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, SHOWN_SHORT); }
 
-// The brother's lines by his value: the opening exchange (0 and 1 start it)
-// and the second halves of his answers.
-constexpr Reply BROTHER_LINES[] = {
-    {HERO_LABEL, 4, SHOWN_SHORT, 1, 2, false},      // the hero shouts his name
-    {HERO_LABEL, 4, SHOWN_SHORT, 1, 2, false},
-    {BROTHER_LABEL, 5, SHOWN_SHORT, 1, 3, false},   // so he does not know
-    {HERO_LABEL, 6, SHOWN_SHORT, 1, 4, false},      // know what?
-    {BROTHER_LABEL, 7, SHOWN_SHORT, 1, 5, false},   // it does not matter, brother
-    {HERO_LABEL, 8, SHOWN_MEDIUM, 1, 6, false},      // no brother of his
-    {BROTHER_LABEL, 9, SHOWN_SHORT, 1, 7, false},   // and he regrets it
-    {HERO_LABEL, 10, SHOWN_LONG, 1, 8, false},     // the cruelty
-    {BROTHER_LABEL, 11, SHOWN_LONG, 1, 9, true},   // not what they seem
-    NO_REPLY,                             // 9: the question
-    {HERO_LABEL, 18, SHOWN_MEDIUM, 0, 11, false},    // everyone says otherwise
-    {BROTHER_LABEL, 19, SHOWN_LONG, 0, 12, false}, // she despised the hero
-    {HERO_LABEL, 20, SHOWN_SHORT, 0, 13, false},    // then tell
-    {BROTHER_LABEL, 21, SHOWN_SHORT, 0, 9, true},   // he cannot
-    {HERO_LABEL, 23, SHOWN_MEDIUM, 0, 9, true},      // what has he to do with that?
-    {HERO_LABEL, 25, SHOWN_LONG, 0, 16, false},    // that cannot be
-    {BROTHER_LABEL, 26, SHOWN_SHORT, 0, 9, true},   // the hero is confused
-    {HERO_LABEL, 28, SHOWN_SHORT, 0, 9, true},      // what is that supposed to mean?
+// The two talks of the hall: an opening exchange of one line a run, each
+// scoring, up to the question; each answer's lines lead back to it.
+constexpr StateReply BROTHER_LOOKS[] = {
+    {0, LineBack(1, SHOWN_MEDIUM, 1, 1)}, {1, Line(1, SHOWN_MEDIUM)}, {QUESTION_OPEN, Line(1, SHOWN_MEDIUM)},
 };
-constexpr Reply BROTHER_ANSWERS[] = {
-    {BROTHER_LABEL, 17, SHOWN_LONG, 0, 10, false},   // she loved him
-    {BROTHER_LABEL, 22, SHOWN_LONG, 0, 14, false},   // being king is hard
-    {BROTHER_LABEL, 24, SHOWN_MEDIUM, 0, 15, false},   // since childhood
-    {BROTHER_LABEL, 27, SHOWN_LONG, 0, 17, false},   // the hero was the one who hated
-};
-
-constexpr Reply HEROINE_LINES[] = {
-    {HERO_LABEL, 31, SHOWN_SHORT, 1, 2, false},      // he calls her tenderly
-    {HERO_LABEL, 31, SHOWN_SHORT, 1, 2, false},
-    {HEROINE_LABEL, 32, SHOWN_MEDIUM, 1, 3, false},   // she cannot look at him
-    {HERO_LABEL, 33, SHOWN_MEDIUM, 1, 4, false},      // brainwashed?
-    {HEROINE_LABEL, 34, SHOWN_LONG, 1, 5, false},   // he is the problem
-    {HERO_LABEL, 35, SHOWN_MEDIUM, 1, 6, false},      // he is the victim
-    {HEROINE_LABEL, 36, SHOWN_LONG, 1, 7, false},   // their life hell
-    {HERO_LABEL, 37, SHOWN_LONG, 1, 8, false},      // nonsense
-    {HEROINE_LABEL, 38, SHOWN_MEDIUM, 1, 9, true},    // a fit coming
-    NO_REPLY,                              // 9: the question
-    {HEROINE_LABEL, 45, SHOWN_MEDIUM, 0, 9, true},    // of course she loves him
-    {HERO_LABEL, 47, SHOWN_MEDIUM, 0, 12, false},     // everyone says otherwise
-    {HEROINE_LABEL, 48, SHOWN_LONG, 0, 13, false},  // all as confused as he is
-    {HERO_LABEL, 49, SHOWN_SHORT, 0, 9, true},       // what does she mean?
-    {BROTHER_LABEL, 51, SHOWN_LONG, 0, 15, false},  // their agreement
-    {HEROINE_LABEL, 52, SHOWN_LONG, 0, 9, true},    // she apologises
-    {HEROINE_LABEL, 54, SHOWN_SHORT, 0, 9, true},    // what does he mean?
-};
-constexpr Reply HEROINE_ANSWERS[] = {
-    {HEROINE_LABEL, 44, SHOWN_LONG, 0, 10, false},   // a decent man
-    {HEROINE_LABEL, 46, SHOWN_LONG, 0, 11, false},   // never
-    {HEROINE_LABEL, 50, SHOWN_MEDIUM, 0, 14, false},   // no affair
-    {HEROINE_LABEL, 53, SHOWN_SHORT, 0, 16, false},   // in his dreams
+constexpr Step BROTHER_USES[] = {
+    Says(0, 1, SpeakThen(HERO_LABEL, 4, SHOWN_SHORT, 2, 1)),        // the hero shouts his name
+    Says(2, 2, SpeakThen(BROTHER_LABEL, 5, SHOWN_SHORT, 3, 1)),     // so he does not know
+    Says(3, 3, SpeakThen(HERO_LABEL, 6, SHOWN_SHORT, 4, 1)),        // know what?
+    Says(4, 4, SpeakThen(BROTHER_LABEL, 7, SHOWN_SHORT, 5, 1)),     // it does not matter, brother
+    Says(5, 5, SpeakThen(HERO_LABEL, 8, SHOWN_MEDIUM, 6, 1)),       // no brother of his
+    Says(6, 6, SpeakThen(BROTHER_LABEL, 9, SHOWN_SHORT, 7, 1)),     // and he regrets it
+    Says(7, 7, SpeakThen(HERO_LABEL, 10, SHOWN_LONG, 8, 1)),        // the cruelty
+    Says(8, 8, SpeakBack(BROTHER_LABEL, 11, SHOWN_LONG, 9, 1)),     // not what they seem
+    Asks(QUESTION_OPEN, QUESTION_OPEN, {12, {13, 14, 15, 16}, 4,
+                                        {SpeakThen(BROTHER_LABEL, 17, SHOWN_LONG, 10),     // she loved him
+                                         SpeakThen(BROTHER_LABEL, 22, SHOWN_LONG, 14),     // being king is hard
+                                         SpeakThen(BROTHER_LABEL, 24, SHOWN_MEDIUM, 15),   // since childhood
+                                         SpeakThen(BROTHER_LABEL, 27, SHOWN_LONG, 17)}}),  // the hero hated
+    Says(10, 10, SpeakThen(HERO_LABEL, 18, SHOWN_MEDIUM, 11)),      // everyone says otherwise
+    Says(11, 11, SpeakThen(BROTHER_LABEL, 19, SHOWN_LONG, 12)),     // she despised the hero
+    Says(12, 12, SpeakThen(HERO_LABEL, 20, SHOWN_SHORT, 13)),       // then tell
+    Says(13, 13, SpeakBack(BROTHER_LABEL, 21, SHOWN_SHORT, 9)),     // he cannot
+    Says(14, 14, SpeakBack(HERO_LABEL, 23, SHOWN_MEDIUM, 9)),       // what has he to do with that?
+    Says(15, 15, SpeakThen(HERO_LABEL, 25, SHOWN_LONG, 16)),        // that cannot be
+    Says(16, 16, SpeakBack(BROTHER_LABEL, 26, SHOWN_SHORT, 9)),     // the hero is confused
+    Says(17, 17, SpeakBack(HERO_LABEL, 28, SHOWN_SHORT, 9)),        // what is that supposed to mean?
 };
 
-// A talk of the hall: the question in its resting value, else the line of
-// the chain (values the story never writes do nothing).
-template <int N>
-void Talk(const ScriptRun& run, int entry, const Reply (&lines)[N], const Reply (&answers)[4], int prompt) {
-    if (State(run, entry) == QUESTION_OPEN)
-        SayAnswer(run, entry, AskScreenQuestion4(run, prompt, prompt + 1, prompt + 2, prompt + 3, prompt + 4),
-                  answers);
-    else
-        SayByState(run, entry, lines);
-}
+constexpr StateReply HEROINE_LOOKS[] = {
+    {0, LineBack(29, SHOWN_LONG, 1, 1)}, {1, Line(29, SHOWN_LONG)}, {QUESTION_OPEN, Line(29, SHOWN_LONG)},
+};
+constexpr Step HEROINE_USES[] = {
+    Says(0, 1, SpeakThen(HERO_LABEL, 31, SHOWN_SHORT, 2, 1)),       // he calls her tenderly
+    Says(2, 2, SpeakThen(HEROINE_LABEL, 32, SHOWN_MEDIUM, 3, 1)),   // she cannot look at him
+    Says(3, 3, SpeakThen(HERO_LABEL, 33, SHOWN_MEDIUM, 4, 1)),      // brainwashed?
+    Says(4, 4, SpeakThen(HEROINE_LABEL, 34, SHOWN_LONG, 5, 1)),     // he is the problem
+    Says(5, 5, SpeakThen(HERO_LABEL, 35, SHOWN_MEDIUM, 6, 1)),      // he is the victim
+    Says(6, 6, SpeakThen(HEROINE_LABEL, 36, SHOWN_LONG, 7, 1)),     // their life hell
+    Says(7, 7, SpeakThen(HERO_LABEL, 37, SHOWN_LONG, 8, 1)),        // nonsense
+    Says(8, 8, SpeakBack(HEROINE_LABEL, 38, SHOWN_MEDIUM, 9, 1)),   // a fit coming
+    Asks(QUESTION_OPEN, QUESTION_OPEN, {39, {40, 41, 42, 43}, 4,
+                                        {SpeakThen(HEROINE_LABEL, 44, SHOWN_LONG, 10),     // a decent man
+                                         SpeakThen(HEROINE_LABEL, 46, SHOWN_LONG, 11),     // never
+                                         SpeakThen(HEROINE_LABEL, 50, SHOWN_MEDIUM, 14),   // no affair
+                                         SpeakThen(HEROINE_LABEL, 53, SHOWN_SHORT, 16)}}), // in his dreams
+    Says(10, 10, SpeakBack(HEROINE_LABEL, 45, SHOWN_MEDIUM, 9)),    // of course she loves him
+    Says(11, 11, SpeakThen(HERO_LABEL, 47, SHOWN_MEDIUM, 12)),      // everyone says otherwise
+    Says(12, 12, SpeakThen(HEROINE_LABEL, 48, SHOWN_LONG, 13)),     // all as confused as he is
+    Says(13, 13, SpeakBack(HERO_LABEL, 49, SHOWN_SHORT, 9)),        // what does she mean?
+    Says(14, 14, SpeakThen(BROTHER_LABEL, 51, SHOWN_LONG, 15)),     // their agreement
+    Says(15, 15, SpeakBack(HEROINE_LABEL, 52, SHOWN_LONG, 9)),      // she apologises
+    Says(16, 16, SpeakBack(HEROINE_LABEL, 54, SHOWN_SHORT, 9)),     // what does he mean?
+};
 
-void LookAtAPerson(const ScriptRun& run, int entry, int slot, int time) {
-    const int16_t state = State(run, entry);
-    if (state <= 1)
-        LookOnce(run, entry, slot, time);
-    else if (state == QUESTION_OPEN)
-        ShowScreenLineAndEnd(run, slot, time);
-    else
-        ShowRemark(run, REMARK_NOTHING_THERE);
-}
-
-void Brother(const ScriptRun& run, int) {
-    if (Looking())
-        LookAtAPerson(run, BROTHER, 1, SHOWN_MEDIUM);
-    else if (State(run, BROTHER) >= 0)
-        Talk(run, BROTHER, BROTHER_LINES, BROTHER_ANSWERS, 12);
-}
-
-void Heroine(const ScriptRun& run, int) {
-    if (Looking())
-        LookAtAPerson(run, HEROINE, 29, SHOWN_LONG);
-    else if (State(run, HEROINE) >= 0)
-        Talk(run, HEROINE, HEROINE_LINES, HEROINE_ANSWERS, 39);
-}
-
-void Staircase(const ScriptRun& run, int) {
-    const int16_t state = State(run, STAIRCASE);
-    if (Looking()) {
-        if (state <= 1)
-            LookOnce(run, STAIRCASE, 55, SHOWN_SHORT);
-        else
-            ShowRemark(run, REMARK_NOTHING_THERE);
-    } else if (state <= 1) {
-        ShowScreenLineAndEnd(run, 56, SHOWN_LONG);   // he only wants his brother
-    }
-}
+constexpr Reply STAIRCASE_LOOKS[] = {LineBack(55, SHOWN_SHORT, 1, 1), Line(55, SHOWN_SHORT)};
+constexpr Step STAIRCASE_USES[] = {Says(LOWEST_VALUE, 1, Line(56, SHOWN_LONG))};   // he only wants his brother
 
 // Beautiful, really cool, awesome: each look scores once, then the third
 // repeats.
-constexpr Reply HALL_LOOKS[] = {
-    {-1, 57, SHOWN_SHORT, 1, 1, true},
-    {-1, 58, SHOWN_SHORT, 1, 2, true},
-    {-1, 59, SHOWN_SHORT, 1, 3, true},
-    {-1, 59, SHOWN_SHORT, 0, -1, true},
-};
-
-void Hall(const ScriptRun& run, int) {
-    const int16_t state = State(run, HALL);
-    if (Looking()) {
-        if (!SayByState(run, HALL, HALL_LOOKS)) ShowRemark(run, REMARK_NOTHING_THERE);
-    } else if (state <= 3) {
-        ShowScreenLineAndEnd(run, 60, SHOWN_LONG);   // nothing but his brother
-    }
-}
+constexpr Reply HALL_LOOKS[] = {LineBack(57, SHOWN_SHORT, 1, 1), LineBack(58, SHOWN_SHORT, 2, 1),
+                                LineBack(59, SHOWN_SHORT, 3, 1), Line(59, SHOWN_SHORT)};
+constexpr Step HALL_USES[] = {Says(LOWEST_VALUE, 3, Line(60, SHOWN_LONG))};   // nothing but his brother
 
 constexpr LocationHotspot HOTSPOTS[] = {
-    {1, nullptr, SCREEN_PALACE_OUTSIDE}, {BROTHER_SPOT, Brother, 0}, {HEROINE_SPOT, Heroine, 0},
-    {4, Staircase, 0},                   {5, Hall, 0},
+    {1, nullptr, SCREEN_PALACE_OUTSIDE},
+    {BROTHER_SPOT, ObjectWithoutElse<BROTHER, BROTHER_LOOKS, BROTHER_USES>, 0},
+    {HEROINE_SPOT, ObjectWithoutElse<HEROINE, HEROINE_LOOKS, HEROINE_USES>, 0},
+    {4, ObjectWithoutElse<STAIRCASE, STAIRCASE_LOOKS, STAIRCASE_USES>, 0},
+    {5, ObjectWithoutElse<HALL, HALL_LOOKS, HALL_USES>, 0},
 };
 
 // ---------------------------------------------------------------- mode 1
 
-void SwordOnTheHeroine(const ScriptRun& run, int) { AnswerTheItem(run, 61, SHOWN_LONG); }   // women are not killed
-
 constexpr SequenceLine DUEL_LINES[] = {
-    {HERO_LABEL, 62, SHOWN_MEDIUM, 1}, {BROTHER_LABEL, 63, SHOWN_LONG, 1}, {HERO_LABEL, 64, SHOWN_LONG, 1}, {-1, 65, SHOWN_LONGER, 1},
+    {HERO_LABEL, 62, SHOWN_MEDIUM, 1},    // prepare to die
+    {BROTHER_LABEL, 63, SHOWN_LONG, 1},   // fencing lessons
+    {HERO_LABEL, 64, SHOWN_LONG, 1},      // so much the better
+    {PLAIN, 65, SHOWN_LONGER, 1},         // the attack
 };
 
 // The duel screen's own script runs at once; the item use stays as it is.
 void DuelBegins(const ScriptRun& run) { StoryJump(run, SCREEN_DUEL); }
 
-void SwordOnTheBrother(const ScriptRun& run, int) { ItemSequence(run, DUEL_LINES, DuelBegins); }
-
 constexpr LocationItemRow ITEM_ROWS[] = {
-    {HEROINE_SPOT, ITEM_SHARP_SWORD, SwordOnTheHeroine},
-    {BROTHER_SPOT, ITEM_SHARP_SWORD, SwordOnTheBrother},
+    {HEROINE_SPOT, ITEM_SHARP_SWORD, ItemAnswer<Line(61, SHOWN_LONG)>},   // women are not killed
+    {BROTHER_SPOT, ITEM_SHARP_SWORD, ItemLines<DUEL_LINES, DuelBegins>},
 };
 
 constexpr LocationScript SCRIPT = {

@@ -496,4 +496,13 @@ void TryPlainObject(const ScriptRun& run, int hotspot, const PlainObject* rows, 
         ShowRemark(run, REMARK_USELESS_ACTION);
 }
 
+// ---- palace.cpp, kingdom_map.cpp: one-line item answers as rows
+
+void AnswerTheItemWith(const ScriptRun& run, const Reply& reply) {
+    if (ItemStep() == 0)
+        Say(run, 0, reply);
+    else
+        NothingWithTheItem();
+}
+
 }  // namespace steps

@@ -478,6 +478,37 @@ void LookAtPlainObject(const ScriptRun& run, const PlainObject& object);
 // and End (else the useless-action remark). Nothing without such a row.
 void TryPlainObject(const ScriptRun& run, int hotspot, const PlainObject* rows, int count);
 
+// ---- palace.cpp, kingdom_map.cpp: looks by the values a row names, objects
+// whose Use has no else row, one-line item answers and item lines as rows
+
+// The ends of a range for rows that read "up to" or "from" a value: they hold
+// for every value beyond it too, also for one the story never writes.
+constexpr int16_t LOWEST_VALUE = INT16_MIN, HIGHEST_VALUE = INT16_MAX;
+
+// Look: the row of the entry's value, else the nothing-there remark (for
+// looks at a few scattered values).
+template <int N>
+void LookBy(const ScriptRun& run, int entry, const StateReply (&looks)[N]) {
+    if (!ReplyByState(run, entry, looks)) ShowRemark(run, REMARK_NOTHING_THERE);
+}
+
+// An object whose Use has no else row: a value without a row does nothing.
+template <int ENTRY, const auto& LOOKS, const auto& USES>
+void ObjectWithoutElse(const ScriptRun& run, int) {
+    if (Looking())
+        LookBy(run, ENTRY, LOOKS);
+    else
+        Act(run, ENTRY, USES);
+}
+
+// A held item answered with the row's one line, which ends the interaction;
+// while an item sequence is running only the item use ends.
+void AnswerTheItemWith(const ScriptRun& run, const Reply& reply);
+template <Reply REPLY>
+void ItemAnswer(const ScriptRun& run, int) {
+    AnswerTheItemWith(run, REPLY);
+}
+
 // ---- cemetery, wizard_garden: a row that hurts, item rows by their action alone
 
 // The row's line taken with a point of damage (it then always ends), its
