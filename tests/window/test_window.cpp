@@ -217,6 +217,18 @@ protected:
         return p;
     }
 
+    // Shots until one passes `ready` (the window repaints in its own time on
+    // a busy machine), at most `ms`; the last one taken.
+    template <typename Ready>
+    Picture ShotWhen(Ready ready, int ms = 10000) {
+        Picture p = Shot();
+        for (int waited = 0; waited < ms && !ready(p); waited += 100) {
+            Pause(100);
+            p = Shot();
+        }
+        return p;
+    }
+
     std::string State() {
         TempFolder reader;
         std::string cmd = std::string("'") + TARNHOLD_EXE + "' --headless --data-dir '" + folder.path +
@@ -300,8 +312,10 @@ TEST_F(RealWindow, ALargerWindowKeepsWholeZoomsWithThePictureCentred) {
     Picture normal = Shot();
     XResizeWindow(x, window, 240 * kZoom + 100, 320 * kZoom + 60);
     XSync(x, False);
-    Pause(800);
-    Picture larger = Shot();
+    Picture larger = ShotWhen([](const Picture& p) {
+        return p.width == 240 * kZoom + 100 && p.height == 320 * kZoom + 60 && p.At(10, 10) == 0u &&
+               WholeZoom(p, 50, 30, 240, 320);
+    });
     ASSERT_EQ(larger.width, 240 * kZoom + 100);
     ASSERT_EQ(larger.height, 320 * kZoom + 60);
     EXPECT_EQ(larger.At(10, 10), 0u);   // the margin is black
