@@ -12,9 +12,14 @@
 // the triangular stone, the wood under the rocks becomes a stick, and the
 // mended pickax breaks off the gold. screenStep stays 0 on all three.
 //
+// Every object is its two tables: Look by the object's value, Use by ranges
+// of it. The item uses are rows of one line, or item sequences with the
+// change their last step makes.
+//
 // The hotspot rectangles and the player starts are set by EnterScreen from
 // content/hotspots.h; the picture layers are in
 // engine/screen_picture_table.cpp.
+#include <cstdint>
 #include <iterator>
 
 #include "core/item_ids.h"
@@ -31,51 +36,108 @@
 
 namespace {
 
-using steps::AskAndReply;
+using steps::Asks;
+using steps::Effect;
 using steps::HandOver;
+using steps::HandsOver;
+using steps::Hurt;
 using steps::ItemSequence;
-using steps::Line;
-using steps::Question;
-using steps::Reply;
-using steps::ReplyByState;
-using steps::StateReply;
-using steps::Say;
 using steps::ItemStep;
+using steps::KEEP;
+using steps::Line;
+using steps::LineBack;
+using steps::LineThen;
 using steps::MoveHero;
+using steps::NO_REPLY;
 using steps::NothingWithTheItem;
+using steps::Object;
+using steps::PLAIN;
+using steps::Question;
+using steps::RangeReply;
+using steps::Reply;
+using steps::ReplyInRange;
 using steps::RunOf;
+using steps::Say;
+using steps::Says;
 using steps::SetState;
+using steps::SoundAfter;
+using steps::Speak;
+using steps::SpeakBack;
+using steps::SpeakThen;
 using steps::State;
+using steps::Step;
+using steps::Then;
+using steps::WithSound;
 
-constexpr int NO_LABEL = -1, KEEP = -1, NO_SOUND = 0;
+// The ends of a range that is open on one side: "[k] <= 1" is the range
+// LOWEST..1, "[k] >= 2" the range 2..HIGHEST.
+constexpr int16_t LOWEST = INT16_MIN, HIGHEST = INT16_MAX;
 
-// The object's line for its present value; false for a value with no line.
-struct StateLine {
-    int16_t state;
-    int slot, time;
-};
+// ---------------------------------------------------------------- what the rows do
 
-template <int N>
-bool LineOfState(const ScriptRun& run, int entry, const StateLine (&lines)[N]) {
-    const int16_t state = State(run, entry);
-    for (const StateLine& line : lines) {
-        if (line.state != state) continue;
-        ShowScreenLineAndEnd(run, line.slot, line.time);
-        return true;
-    }
-    return false;
+// A row that costs a point of health and sets the entry back, so that the
+// next try asks again.
+constexpr Reply HurtBack(int slot, int time, int next) {
+    Reply reply = Hurt(slot, time);
+    reply.next = int16_t(next);
+    return reply;
 }
 
-// The first-look pattern while the object is untouched, then the lines of
-// the later values, else the nothing-there remark.
-template <int N>
-void LookAt(const ScriptRun& run, int entry, int slot, int time, const StateLine (&later)[N]) {
-    if (State(run, entry) <= 1 && FirstLook(run, entry, slot, time)) return;
-    if (!LineOfState(run, entry, later)) ShowRemark(run, REMARK_NOTHING_THERE);
+// A step that shows nothing (the line of NO_REPLY draws nothing): the
+// entry moves on and the object's picture changes with it.
+void Redraw(const ScriptRun& run) { RedrawLocation(run); }
+constexpr Reply Redrawn(int next) {
+    Reply reply = Then(NO_REPLY, Redraw);
+    reply.next = int16_t(next);
+    return reply;
 }
 
-void LookAt(const ScriptRun& run, int entry, int slot, int time) {
-    if (State(run, entry) > 1 || !FirstLook(run, entry, slot, time)) ShowRemark(run, REMARK_NOTHING_THERE);
+// A held item answered with one line (a plain one or a speaker's); inside a
+// running item sequence only the item use ends.
+template <Reply ANSWER>
+void Answer(const ScriptRun& run, int) {
+    if (ItemStep() == 0)
+        Say(run, 0, ANSWER);
+    else
+        NothingWithTheItem();
+}
+
+// The same with the line chosen by the value of ENTRY; a value without a
+// row gets the wrong-use remark.
+template <int ENTRY, const auto& ANSWERS>
+void AnswerBy(const ScriptRun& run, int) {
+    if (ItemStep() != 0)
+        NothingWithTheItem();
+    else if (!ReplyInRange(run, ENTRY, ANSWERS))
+        ShowRemark(run, REMARK_WRONG_ITEM_USE);
+}
+
+// An item sequence: its lines one a run, then its last step.
+template <const auto& LINES, Effect LAST>
+void Lines(const ScriptRun& run, int) {
+    ItemSequence(run, LINES, LAST);
+}
+
+// The same, unless the value of ENTRY refuses it at the first step with a
+// line of its own.
+template <int ENTRY, const auto& REFUSED, const auto& LINES, Effect LAST>
+void LinesUnless(const ScriptRun& run, int) {
+    if (ItemStep() == 0 && ReplyInRange(run, ENTRY, REFUSED)) return;
+    ItemSequence(run, LINES, LAST);
+}
+
+// The last steps of an item sequence: the held item taken with the entry
+// set, or in exchange for another item.
+template <int ENTRY, int VALUE>
+void TakenWith(const ScriptRun& run) {
+    SetState(run, ENTRY, VALUE);
+    EndItemSequence(run);
+}
+
+template <uint32_t ITEM>
+void Exchanged(const ScriptRun& run) {
+    EndItemSequence(run);
+    GiveItem(ITEM);
 }
 
 // ================================================================ screen 31: the town end
@@ -96,135 +158,91 @@ constexpr int COW_LABEL = 5, HERO_LABEL = 8, HEN_LABEL = 39, CHICKENS_LABEL = 51
 
 void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, SHOWN_SHORT); }
 
-constexpr Question ASK_FOR_THE_BUCKET = {2, {3, 4, 0, 0}, 2, {{}, {HERO_LABEL, 9, SHOWN_SHORT, 0, KEEP, true, NO_SOUND}}};
-constexpr Reply COW_LETS_IT_GO = {COW_LABEL, 7, SHOWN_LONG, 2, 2, false, NO_SOUND};
-constexpr Reply COW_FORBIDS_IT = {COW_LABEL, 6, SHOWN_LONG, 0, KEEP, true, SOUND_COW};
+// ---------------------------------------------------------------- mode 0
 
-void Bucket(const ScriptRun& run, int) {
-    const int16_t state = State(run, BUCKET);
-    if (Looking()) {
-        LookAt(run, BUCKET, 1, SHOWN_MEDIUM);
-    } else if (state <= 1) {
-        // The first answer depends on whether the cow still has its flies.
-        Question question = ASK_FOR_THE_BUCKET;
-        question.replies[0] = State(run, COW) >= 2 ? COW_LETS_IT_GO : COW_FORBIDS_IT;
-        AskAndReply(run, BUCKET, question);
-    } else if (state == 2) {
-        HandOver(run, BUCKET, 3, ITEM_COW_BUCKET);
-    } else {
-        ShowRemark(run, REMARK_USELESS_ACTION);
-    }
-}
+// The bucket: the first answer is the cow's, which lets it go only once
+// the frog has rid her of her flies.
+constexpr Reply BUCKET_LOOKS[] = {LineBack(1, SHOWN_MEDIUM, 1, 1), Line(1, SHOWN_MEDIUM)};
+constexpr Reply THE_HERO_DECLINES = Speak(HERO_LABEL, 9, SHOWN_SHORT);
+constexpr Step BUCKET_USES_WITH_FLIES[] = {
+    Asks(LOWEST, 1, {2, {3, 4}, 2, {WithSound(Speak(COW_LABEL, 6, SHOWN_LONG), SOUND_COW), THE_HERO_DECLINES}}),
+    HandsOver(2, 2, 3, ITEM_COW_BUCKET),
+};
+constexpr Step BUCKET_USES_WITHOUT_FLIES[] = {
+    Asks(LOWEST, 1, {2, {3, 4}, 2, {SpeakThen(COW_LABEL, 7, SHOWN_LONG, 2, 2), THE_HERO_DECLINES}}),
+    HandsOver(2, 2, 3, ITEM_COW_BUCKET),
+};
 
-constexpr Reply COW_BLAMES_ITS_LINES = {COW_LABEL, 16, SHOWN_LONG, 0, KEEP, true, SOUND_COW};
-constexpr Reply ONLY_THE_FARMER = {COW_LABEL, 17, SHOWN_LONGER, 0, KEEP, true, SOUND_COW};
-constexpr Reply INSECT_REPELLENT = {COW_LABEL, 18, SHOWN_MEDIUM, 0, KEEP, true, SOUND_COW};
-constexpr Reply MOCKS_THE_JOKE = {COW_LABEL, 19, SHOWN_SHORT, 0, KEEP, true, SOUND_COW};
-// With its flies, and once they are gone (the repellent is no longer asked).
-constexpr Question TALK_TO_THE_COW = {
-    11, {12, 13, 14, 15}, 4, {COW_BLAMES_ITS_LINES, ONLY_THE_FARMER, INSECT_REPELLENT, MOCKS_THE_JOKE}};
-constexpr Question TALK_TO_THE_RID_COW = {11, {12, 13, 15, 0}, 3, {COW_BLAMES_ITS_LINES, ONLY_THE_FARMER, MOCKS_THE_JOKE}};
-
-void Cow(const ScriptRun& run, int) {
-    const int16_t state = State(run, COW);
-    if (Looking()) {
-        LookAt(run, COW, 10, SHOWN_SHORT, {{2, 10, 4}});
-    } else if (state <= 1) {
-        AskAndReply(run, COW, TALK_TO_THE_COW);
-    } else if (state == 2) {
-        AskAndReply(run, COW, TALK_TO_THE_RID_COW);
-    } else {
-        ShowRemark(run, REMARK_USELESS_ACTION);
-    }
-}
-
-void DungHeap(const ScriptRun& run, int) {
-    if (Looking())
-        LookAt(run, DUNG, 20, SHOWN_MEDIUM);
-    else if (State(run, DUNG) <= 1)
-        ShowScreenLineAndEnd(run, 21, SHOWN_MEDIUM);   // the stench
+void Bucket(const ScriptRun& run, int hotspot) {
+    if (State(run, COW) >= 2)
+        Object<BUCKET, BUCKET_LOOKS, BUCKET_USES_WITHOUT_FLIES>(run, hotspot);
     else
-        ShowRemark(run, REMARK_USELESS_ACTION);
+        Object<BUCKET, BUCKET_LOOKS, BUCKET_USES_WITH_FLIES>(run, hotspot);
 }
 
-constexpr Question USE_THE_MILL = {24, {25, 26, 27, 0}, 3, {Line(28, SHOWN_MEDIUM), Line(29, SHOWN_MEDIUM), Line(30, SHOWN_SHORT)}};
-constexpr Question GRIND_THE_FLOWER = {
-    24, {25, 27, 0, 0}, 2, {{NO_LABEL, 31, SHOWN_LONGER, 1, 3, false, NO_SOUND}, Line(30, SHOWN_SHORT)}};
+// The cow answers every question with a moo; once rid of her flies she is
+// no longer asked about insect repellent.
+constexpr Reply COW_BLAMES_ITS_LINES = WithSound(Speak(COW_LABEL, 16, SHOWN_LONG), SOUND_COW);
+constexpr Reply ONLY_THE_FARMER = WithSound(Speak(COW_LABEL, 17, SHOWN_LONGER), SOUND_COW);
+constexpr Reply INSECT_REPELLENT = WithSound(Speak(COW_LABEL, 18, SHOWN_MEDIUM), SOUND_COW);
+constexpr Reply MOCKS_THE_JOKE = WithSound(Speak(COW_LABEL, 19, SHOWN_SHORT), SOUND_COW);
+constexpr Reply COW_LOOKS[] = {LineBack(10, SHOWN_SHORT, 1, 1), Line(10, SHOWN_SHORT), Line(10, SHOWN_SHORT)};
+constexpr Step COW_USES[] = {
+    Asks(LOWEST, 1,
+         {11, {12, 13, 14, 15}, 4, {COW_BLAMES_ITS_LINES, ONLY_THE_FARMER, INSECT_REPELLENT, MOCKS_THE_JOKE}}),
+    Asks(2, 2, {11, {12, 13, 15}, 3, {COW_BLAMES_ITS_LINES, ONLY_THE_FARMER, MOCKS_THE_JOKE}}),
+};
+constexpr auto Cow = Object<COW, COW_LOOKS, COW_USES>;
 
-void Mill(const ScriptRun& run, int) {
-    const int16_t state = State(run, MILL);
-    if (Looking()) {
-        LookAt(run, MILL, 22, SHOWN_SHORT, {{2, 22, 4}, {4, 23, 5}});
-        return;
-    }
-    switch (state) {
-        case 2: AskAndReply(run, MILL, GRIND_THE_FLOWER); break;
-        case 3:
-            SetState(run, MILL, 4);
-            RedrawLocation(run);
-            break;
-        case 4: ShowScreenLineAndEnd(run, 32, SHOWN_LONG); break;
-        default:
-            if (state <= 1)
-                AskAndReply(run, MILL, USE_THE_MILL);
-            else
-                ShowRemark(run, REMARK_USELESS_ACTION);
-            break;
-    }
-}
+constexpr Reply DUNG_LOOKS[] = {LineBack(20, SHOWN_MEDIUM, 1, 1), Line(20, SHOWN_MEDIUM)};
+constexpr Step DUNG_USES[] = {Says(LOWEST, 1, Line(21, SHOWN_MEDIUM))};   // the stench
+constexpr auto DungHeap = Object<DUNG, DUNG_LOOKS, DUNG_USES>;
 
-constexpr Reply ON_HOLIDAY = {HEN_LABEL, 40, SHOWN_LONG, 0, KEEP, true, NO_SOUND};
-constexpr Reply TAKES_OFFENCE = {HEN_LABEL, 45, SHOWN_SHORT, 0, KEEP, true, NO_SOUND};
-// Before the hero has introduced himself, and after.
-constexpr Question TALK_TO_THE_HEN = {34,
-                                      {35, 36, 37, 38}, 4, {ON_HOLIDAY,
-                                       {HEN_LABEL, 41, SHOWN_MEDIUM, 1, 2, true, NO_SOUND},
-                                       {HEN_LABEL, 42, SHOWN_SHORT, 0, KEEP, true, NO_SOUND},
-                                       TAKES_OFFENCE}};
-constexpr Question INVITE_THE_HEN = {
-    34, {35, 37, 38, 0}, 3, {ON_HOLIDAY, {HEN_LABEL, 43, SHOWN_LONG, 1, 3, false, NO_SOUND}, TAKES_OFFENCE}};
+// The mill grinds the flower; the oil is in its container once the handle
+// has stopped.
+constexpr Reply THE_HERO_LEAVES_THE_MILL = Line(30, SHOWN_SHORT);
+constexpr Reply MILL_LOOKS[] = {LineBack(22, SHOWN_SHORT, 1, 1), Line(22, SHOWN_SHORT), Line(22, SHOWN_SHORT), NO_REPLY,
+                                Line(23, SHOWN_MEDIUM)};
+constexpr Step MILL_USES[] = {
+    Asks(LOWEST, 1,
+         {24, {25, 26, 27}, 3, {Line(28, SHOWN_MEDIUM), Line(29, SHOWN_MEDIUM), THE_HERO_LEAVES_THE_MILL}}),
+    Asks(2, 2, {24, {25, 27}, 2, {LineThen(31, SHOWN_LONGER, 3, 1), THE_HERO_LEAVES_THE_MILL}}),   // ground
+    Says(3, 3, Redrawn(4)),                                                                     // the oil
+    Says(4, 4, Line(32, SHOWN_LONG)),
+};
+constexpr auto Mill = Object<MILL, MILL_LOOKS, MILL_USES>;
 
-void WhiteHen(const ScriptRun& run, int) {
-    const int16_t state = State(run, HEN);
-    if (Looking()) {
-        LookAt(run, HEN, 33, SHOWN_SHORT);
-        return;
-    }
-    switch (state) {
-        case 2: AskAndReply(run, HEN, INVITE_THE_HEN); break;
-        case 3: Say(run, HEN, {HERO_LABEL, 44, SHOWN_SHORT, 1, 4, false, NO_SOUND}); break;
-        case 4: HandOver(run, HEN, 5, ITEM_WHITE_HEN); break;
-        default:
-            if (state <= 1)
-                AskAndReply(run, HEN, TALK_TO_THE_HEN);
-            else
-                ShowRemark(run, REMARK_USELESS_ACTION);
-            break;
-    }
-}
+// The hen: the hero introduces himself, she agrees to come where there is
+// food, he promises plenty of it, and she comes along.
+constexpr Reply ON_HOLIDAY = Speak(HEN_LABEL, 40, SHOWN_LONG);
+constexpr Reply TAKES_OFFENCE = Speak(HEN_LABEL, 45, SHOWN_SHORT);
+constexpr Reply HEN_LOOKS[] = {LineBack(33, SHOWN_SHORT, 1, 1), Line(33, SHOWN_SHORT)};
+constexpr Step HEN_USES[] = {
+    Asks(LOWEST, 1,
+         {34,
+          {35, 36, 37, 38},
+          4,
+          {ON_HOLIDAY, SpeakBack(HEN_LABEL, 41, SHOWN_MEDIUM, 2, 1), Speak(HEN_LABEL, 42, SHOWN_SHORT), TAKES_OFFENCE}}),
+    Asks(2, 2, {34, {35, 37, 38}, 3, {ON_HOLIDAY, SpeakThen(HEN_LABEL, 43, SHOWN_LONG, 3, 1), TAKES_OFFENCE}}),
+    Says(3, 3, SpeakThen(HERO_LABEL, 44, SHOWN_SHORT, 4, 1)),
+    HandsOver(4, 4, 5, ITEM_WHITE_HEN),
+};
+constexpr auto WhiteHen = Object<HEN, HEN_LOOKS, HEN_USES>;
 
-constexpr Question TALK_TO_THE_CHICKENS = {47,
-                                           {48, 49, 50, 0}, 3, {{CHICKENS_LABEL, 52, SHOWN_LONG, 0, KEEP, true, NO_SOUND},
-                                            {CHICKENS_LABEL, 53, SHOWN_MEDIUM, 0, KEEP, true, SOUND_CHICKENS},
-                                            {CHICKENS_LABEL, 54, SHOWN_LONG, 0, KEEP, true, SOUND_CHICKENS}}};
+constexpr Reply CHICKENS_LOOKS[] = {LineBack(46, SHOWN_MEDIUM, 1, 1), Line(46, SHOWN_MEDIUM)};
+constexpr Step CHICKENS_USES[] = {
+    Asks(LOWEST, 1,
+         {47,
+          {48, 49, 50},
+          3,
+          {Speak(CHICKENS_LABEL, 52, SHOWN_LONG), WithSound(Speak(CHICKENS_LABEL, 53, SHOWN_MEDIUM), SOUND_CHICKENS),
+           WithSound(Speak(CHICKENS_LABEL, 54, SHOWN_LONG), SOUND_CHICKENS)}}),
+};
+constexpr auto Chickens = Object<CHICKENS, CHICKENS_LOOKS, CHICKENS_USES>;
 
-void Chickens(const ScriptRun& run, int) {
-    if (Looking())
-        LookAt(run, CHICKENS, 46, SHOWN_MEDIUM);
-    else if (State(run, CHICKENS) <= 1)
-        AskAndReply(run, CHICKENS, TALK_TO_THE_CHICKENS);
-    else
-        ShowRemark(run, REMARK_USELESS_ACTION);
-}
-
-void Farm(const ScriptRun& run, int) {
-    if (Looking())
-        LookAt(run, FARM, 55, SHOWN_SHORT);
-    else if (State(run, FARM) <= 1)
-        ShowScreenLineAndEnd(run, 56, SHOWN_MEDIUM);   // no wish to climb up there
-    else
-        ShowRemark(run, REMARK_USELESS_ACTION);
-}
+constexpr Reply FARM_LOOKS[] = {LineBack(55, SHOWN_SHORT, 1, 1), Line(55, SHOWN_SHORT)};
+constexpr Step FARM_USES[] = {Says(LOWEST, 1, Line(56, SHOWN_MEDIUM))};   // no wish to climb up there
+constexpr auto Farm = Object<FARM, FARM_LOOKS, FARM_USES>;
 
 // The hero first, then the hotspots in ascending order.
 constexpr LocationHotspot HOTSPOTS[] = {
@@ -234,79 +252,37 @@ constexpr LocationHotspot HOTSPOTS[] = {
 
 // ---------------------------------------------------------------- mode 1
 
-void HenOnTheCow(const ScriptRun& run, int) { AnswerTheItem(run, 57, SHOWN_MEDIUM); }
-void FlowerOnTheCow(const ScriptRun& run, int) { AnswerTheItem(run, 58, SHOWN_LONG); }
-void HenInTheMill(const ScriptRun& run, int) { AnswerTheItem(run, 61, SHOWN_LONG); }
-void FrogInTheMill(const ScriptRun& run, int) { AnswerTheItem(run, 62, SHOWN_SHORT); }
-void OiledTorchInTheMill(const ScriptRun& run, int) { AnswerTheItem(run, 67, SHOWN_MEDIUM); }
-void HenInTheDung(const ScriptRun& run, int) { AnswerTheItem(run, 70, SHOWN_LONG); }
-void DungWedgeOnTheCow(const ScriptRun& run, int) { AnswerTheItemBySpeaker(run, COW_LABEL, 72, SHOWN_MEDIUM); }
+constexpr SequenceLine FROG_ON_THE_COW[] = {{PLAIN, 59, SHOWN_LONGER, 1}, {COW_LABEL, 60, SHOWN_LONGER, 1}};
+constexpr SequenceLine FLOWER_INTO_THE_MILL[] = {{PLAIN, 63, SHOWN_SHORT, 2}};
+constexpr SequenceLine CLOTH_SOAKED_IN_THE_OIL[] = {{PLAIN, 66, SHOWN_LONG, 2}};
+constexpr SequenceLine WEDGE_INTO_THE_DUNG[] = {{PLAIN, 71, SHOWN_MEDIUM, 2}};
 
-void TorchInTheMill(const ScriptRun& run, int) {
-    if (State(run, MILL) >= 4)
-        AnswerTheItem(run, 65, SHOWN_LONGER);   // it needs a cloth to hold the oil
-    else
-        AnswerTheItem(run, 64, SHOWN_SHORT);   // a torch cannot be ground
-}
-
-void ClothInTheMill(const ScriptRun& run, int) {
-    if (State(run, MILL) < 4)
-        AnswerTheItem(run, 68, SHOWN_SHORT);
-    else
-        AnswerTheItem(run, 69, SHOWN_MEDIUM);
-}
-
-constexpr SequenceLine FROG_LINES[] = {{-1, 59, SHOWN_LONGER, 1}, {COW_LABEL, 60, SHOWN_LONGER, 1}};
-constexpr SequenceLine FLOWER_LINES[] = {{-1, 63, SHOWN_SHORT, 2}};
-constexpr SequenceLine SOAK_LINES[] = {{-1, 66, SHOWN_LONG, 2}};
-constexpr SequenceLine WEDGE_LINES[] = {{-1, 71, SHOWN_MEDIUM, 2}};
-
-void FliesEaten(const ScriptRun& run) {
-    SetState(run, COW, 2);
-    EndItemSequence(run);
-}
-
-void FlowerInTheMill(const ScriptRun& run) {
-    SetState(run, MILL, 2);
-    EndItemSequence(run);
-}
-
-void TorchOiled(const ScriptRun& run) {
-    EndItemSequence(run);
-    GiveItem(ITEM_OILED_TORCH);
-}
-
-void WedgeInTheDung(const ScriptRun& run) {
-    EndItemSequence(run);
-    GiveItem(ITEM_DUNG_WEDGE);
-}
-
-void FrogOnTheCow(const ScriptRun& run, int) { ItemSequence(run, FROG_LINES, FliesEaten); }
-void FlowerIntoTheMill(const ScriptRun& run, int) { ItemSequence(run, FLOWER_LINES, FlowerInTheMill); }
-void WedgeIntoTheDung(const ScriptRun& run, int) { ItemSequence(run, WEDGE_LINES, WedgeInTheDung); }
-
-// The cloth soaks up the oil only once the container holds it.
-void ClothTorchInTheMill(const ScriptRun& run, int) {
-    if (ItemStep() == 0 && State(run, MILL) < 4)
-        AnswerTheItem(run, 64, SHOWN_SHORT);
-    else
-        ItemSequence(run, SOAK_LINES, TorchOiled);
-}
+// What the torches and the cloth meet at the mill, before and after the oil.
+constexpr Reply A_TORCH_CANNOT_BE_GROUND = Line(64, SHOWN_SHORT);
+constexpr RangeReply TORCH_AT_THE_MILL[] = {
+    {LOWEST, 3, A_TORCH_CANNOT_BE_GROUND},
+    {4, HIGHEST, Line(65, SHOWN_LONGER)},   // it needs a cloth to hold the oil
+};
+constexpr RangeReply NO_OIL_YET[] = {{LOWEST, 3, A_TORCH_CANNOT_BE_GROUND}};
+constexpr RangeReply CLOTH_AT_THE_MILL[] = {
+    {LOWEST, 3, Line(68, SHOWN_SHORT)},     // the container is empty
+    {4, HIGHEST, Line(69, SHOWN_MEDIUM)},   // not with bare hands
+};
 
 constexpr LocationItemRow ITEM_ROWS[] = {
-    {4, ITEM_WHITE_HEN, HenOnTheCow},
-    {4, ITEM_BLUE_FLOWER, FlowerOnTheCow},
-    {4, ITEM_FROG, FrogOnTheCow},
-    {6, ITEM_WHITE_HEN, HenInTheMill},
-    {6, ITEM_FROG, FrogInTheMill},
-    {6, ITEM_BLUE_FLOWER, FlowerIntoTheMill},
-    {6, ITEM_TORCH, TorchInTheMill},
-    {6, ITEM_TORCH_WITH_CLOTH, ClothTorchInTheMill},
-    {6, ITEM_OILED_TORCH, OiledTorchInTheMill},
-    {6, ITEM_CLOTH, ClothInTheMill},
-    {5, ITEM_WHITE_HEN, HenInTheDung},
-    {5, ITEM_WOODEN_WEDGE, WedgeIntoTheDung},
-    {4, ITEM_DUNG_WEDGE, DungWedgeOnTheCow},
+    {4, ITEM_WHITE_HEN, Answer<Line(57, SHOWN_MEDIUM)>},
+    {4, ITEM_BLUE_FLOWER, Answer<Line(58, SHOWN_LONG)>},
+    {4, ITEM_FROG, Lines<FROG_ON_THE_COW, TakenWith<COW, 2>>},
+    {6, ITEM_WHITE_HEN, Answer<Line(61, SHOWN_LONG)>},
+    {6, ITEM_FROG, Answer<Line(62, SHOWN_SHORT)>},
+    {6, ITEM_BLUE_FLOWER, Lines<FLOWER_INTO_THE_MILL, TakenWith<MILL, 2>>},
+    {6, ITEM_TORCH, AnswerBy<MILL, TORCH_AT_THE_MILL>},
+    {6, ITEM_TORCH_WITH_CLOTH, LinesUnless<MILL, NO_OIL_YET, CLOTH_SOAKED_IN_THE_OIL, Exchanged<ITEM_OILED_TORCH>>},
+    {6, ITEM_OILED_TORCH, Answer<Line(67, SHOWN_MEDIUM)>},
+    {6, ITEM_CLOTH, AnswerBy<MILL, CLOTH_AT_THE_MILL>},
+    {5, ITEM_WHITE_HEN, Answer<Line(70, SHOWN_LONG)>},
+    {5, ITEM_WOODEN_WEDGE, Lines<WEDGE_INTO_THE_DUNG, Exchanged<ITEM_DUNG_WEDGE>>},
+    {4, ITEM_DUNG_WEDGE, Answer<Speak(COW_LABEL, 72, SHOWN_MEDIUM)>},
 };
 
 constexpr LocationScript SCRIPT = {
@@ -335,147 +311,91 @@ constexpr Point BEHIND_THE_WELL = {183, 232}, START = {111, 192};
 
 void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, SHOWN_SHORT); }
 
-constexpr Question UNSCREW_THE_RUSTY = {4, {5, 6, 0, 0}, 2, {Line(7, SHOWN_LONG), Line(9, SHOWN_SHORT)}};
-constexpr Question UNSCREW_THE_GREASED = {4, {5, 6, 0, 0}, 2, {{NO_LABEL, 8, SHOWN_LONG, 2, 3, false, NO_SOUND}, Line(9, SHOWN_SHORT)}};
+// ---------------------------------------------------------------- mode 0
 
-void Screw(const ScriptRun& run, int) {
-    const int16_t state = State(run, SCREW);
-    if (Looking()) {
-        LookAt(run, SCREW, 1, SHOWN_SHORT, {{2, 2, 4}, {4, 3, 5}});
-        return;
-    }
-    switch (state) {
-        case 2: AskAndReply(run, SCREW, UNSCREW_THE_GREASED); break;
-        case 3: HandOver(run, SCREW, 4, ITEM_STEEL_SCREW); break;
-        case 4: ShowScreenLineAndEnd(run, 10, SHOWN_MEDIUM); break;
-        default:
-            if (state <= 1)
-                AskAndReply(run, SCREW, UNSCREW_THE_RUSTY);
-            else
-                ShowRemark(run, REMARK_USELESS_ACTION);
-            break;
-    }
-}
-
-constexpr Question TRY_THE_PLOUGH = {12, {13, 14, 15, 16}, 4, {Line(17, SHOWN_LONG), Line(18, SHOWN_LONG), Line(19, SHOWN_MEDIUM), Line(20, SHOWN_LONG)}};
-
-void Plough(const ScriptRun& run, int) {
-    if (Looking())
-        LookAt(run, PLOUGH, 11, SHOWN_LONG);
-    else if (State(run, PLOUGH) <= 1)
-        AskAndReply(run, PLOUGH, TRY_THE_PLOUGH);
-    else
-        ShowRemark(run, REMARK_USELESS_ACTION);
-}
-
-// Three stones, one at a time: the value asked at, the value while the
-// taking line shows, and the value once the stone is in the inventory.
-struct StoneTaking {
-    int16_t askedAt, taking, taken;
+// The screw comes out only once it is greased.
+constexpr Reply SCREW_LEFT_FOR_LATER = Line(9, SHOWN_SHORT);
+constexpr Reply SCREW_LOOKS[] = {LineBack(1, SHOWN_SHORT, 1, 1), Line(1, SHOWN_SHORT), Line(2, SHOWN_SHORT), NO_REPLY,
+                                 Line(3, SHOWN_MEDIUM)};
+constexpr Step SCREW_USES[] = {
+    Asks(LOWEST, 1, {4, {5, 6}, 2, {Line(7, SHOWN_LONG), SCREW_LEFT_FOR_LATER}}),              // rusty
+    Asks(2, 2, {4, {5, 6}, 2, {LineThen(8, SHOWN_LONG, 3, 2), SCREW_LEFT_FOR_LATER}}),         // greased
+    HandsOver(3, 3, 4, ITEM_STEEL_SCREW),
+    Says(4, 4, Line(10, SHOWN_MEDIUM)),
 };
-constexpr StoneTaking STONE_TAKINGS[] = {{1, 2, 3}, {3, 4, 5}, {5, 6, 7}};
-constexpr int16_t ENOUGH_STONES = 7;
+constexpr auto Screw = Object<SCREW, SCREW_LOOKS, SCREW_USES>;
 
-void Stones(const ScriptRun& run, int) {
-    const int16_t state = State(run, STONES);
-    if (Looking()) {
-        if (state == 0) {
-            ShowScreenLine(run, 21, SHOWN_SHORT);
-            scriptHost.addScore(1);
-            SetState(run, STONES, 1);
-            scriptHost.endInteraction();
-        } else if (state == 1 || state == 3 || state == 5 || state == 7) {
-            ShowScreenLineAndEnd(run, 21, SHOWN_SHORT);
-        } else {
-            ShowRemark(run, REMARK_NOTHING_THERE);
-        }
-        return;
-    }
-    if (state == ENOUGH_STONES) {
-        ShowSpeakerLineAndEnd(run, HERO_LABEL, 28, SHOWN_MEDIUM);
-        return;
-    }
-    for (const StoneTaking& stone : STONE_TAKINGS) {
-        if (state == stone.taking) {
-            HandOver(run, STONES, stone.taken, ITEM_STONES);
-            return;
-        }
-        if (state == stone.askedAt || (stone.askedAt == 1 && state < 1)) {
-            const Question question = {
-                22, {23, 24, 0, 0}, 2, {{NO_LABEL, 25, SHOWN_MEDIUM, 1, int16_t(stone.taking), false, NO_SOUND}, Line(26, SHOWN_SHORT)}};
-            AskAndReply(run, STONES, question);
-            return;
-        }
-    }
-    ShowRemark(run, REMARK_USELESS_ACTION);
+constexpr Reply PLOUGH_LOOKS[] = {LineBack(11, SHOWN_LONG, 1, 1), Line(11, SHOWN_LONG)};
+constexpr Step PLOUGH_USES[] = {
+    Asks(LOWEST, 1,
+         {12,
+          {13, 14, 15, 16},
+          4,
+          {Line(17, SHOWN_LONG), Line(18, SHOWN_LONG), Line(19, SHOWN_MEDIUM), Line(20, SHOWN_LONG)}}),
+};
+constexpr auto Plough = Object<PLOUGH, PLOUGH_LOOKS, PLOUGH_USES>;
+
+// Three stones, one at a time: each asked for, then handed over.
+constexpr Question TakeAStone(int taking) {
+    return {22, {23, 24}, 2, {LineThen(25, SHOWN_MEDIUM, taking, 1), Line(26, SHOWN_SHORT)}};
 }
+constexpr Reply STONES_LOOKS[] = {LineBack(21, SHOWN_SHORT, 1, 1), Line(21, SHOWN_SHORT), NO_REPLY,
+                                  Line(21, SHOWN_SHORT), NO_REPLY, Line(21, SHOWN_SHORT),
+                                  NO_REPLY, Line(21, SHOWN_SHORT)};
+constexpr Step STONES_USES[] = {
+    Asks(LOWEST, 1, TakeAStone(2)),
+    HandsOver(2, 2, 3, ITEM_STONES),
+    Asks(3, 3, TakeAStone(4)),
+    HandsOver(4, 4, 5, ITEM_STONES),
+    Asks(5, 5, TakeAStone(6)),
+    HandsOver(6, 6, 7, ITEM_STONES),
+    Says(7, 7, Speak(HERO_LABEL, 28, SHOWN_MEDIUM)),   // three are enough
+};
+constexpr auto Stones = Object<STONES, STONES_LOOKS, STONES_USES>;
 
-constexpr Question MOVE_THE_ROCKS = {33,
-                                     {34, 35, 36, 37}, 4, {Line(38, SHOWN_MEDIUM), Line(39, SHOWN_LONG), {NO_LABEL, 40, SHOWN_LONG, 0, 2, false, NO_SOUND}, Line(42, SHOWN_SHORT)}};
-constexpr StateLine ENTRANCE_LOOKS[] = {{3, 30, SHOWN_MEDIUM}, {4, 31, SHOWN_MEDIUM}, {5, 32, SHOWN_SHORT}};
-constexpr StateLine ENTRANCE_USES[] = {{3, 43, SHOWN_MEDIUM}, {4, 44, SHOWN_LONG}, {5, 45, SHOWN_SHORT}};
+// The rocks: butting them breaks the hero's head, and the next try asks
+// again.
+constexpr Reply ENTRANCE_LOOKS[] = {LineBack(29, SHOWN_LONG, 1, 1), Line(29, SHOWN_LONG), NO_REPLY,
+                                    Line(30, SHOWN_MEDIUM), Line(31, SHOWN_MEDIUM), Line(32, SHOWN_SHORT)};
+constexpr Step ENTRANCE_USES[] = {
+    Asks(LOWEST, 1,
+         {33,
+          {34, 35, 36, 37},
+          4,
+          {Line(38, SHOWN_MEDIUM), Line(39, SHOWN_LONG), LineThen(40, SHOWN_LONG, 2), Line(42, SHOWN_SHORT)}}),
+    Says(2, 2, WithSound(HurtBack(41, SHOWN_LONG, 1), SOUND_PAIN)),
+    Says(3, 3, Line(43, SHOWN_MEDIUM)),
+    Says(4, 4, Line(44, SHOWN_LONG)),
+    Says(5, 5, Line(45, SHOWN_SHORT)),
+};
+constexpr auto Entrance = Object<ENTRANCE, ENTRANCE_LOOKS, ENTRANCE_USES>;
 
-void Entrance(const ScriptRun& run, int) {
-    const int16_t state = State(run, ENTRANCE);
-    if (Looking()) {
-        LookAt(run, ENTRANCE, 29, SHOWN_LONG, ENTRANCE_LOOKS);
-    } else if (state <= 1) {
-        AskAndReply(run, ENTRANCE, MOVE_THE_ROCKS);
-    } else if (state == 2) {
-        // The head against the rock: the line shows, and the next try asks again.
-        scriptHost.playSound(SOUND_PAIN);
-        DamageWithLine(run, 41, SHOWN_LONG);
-        SetState(run, ENTRANCE, 1);
-    } else if (!LineOfState(run, ENTRANCE, ENTRANCE_USES)) {
-        ShowRemark(run, REMARK_USELESS_ACTION);
-    }
-}
+constexpr Reply WELL_LOOKS[] = {LineBack(46, SHOWN_SHORT, 1, 1), Line(46, SHOWN_SHORT), Line(47, SHOWN_MEDIUM),
+                                Line(48, SHOWN_MEDIUM), NO_REPLY, NO_REPLY, Line(49, SHOWN_SHORT)};
+constexpr Step WELL_USES[] = {
+    Asks(LOWEST, 1,
+         {50,
+          {51, 52, 53, 54},
+          4,
+          {Line(55, SHOWN_SHORT), Line(56, SHOWN_LONG), Line(57, SHOWN_MEDIUM), Line(58, SHOWN_MEDIUM)}}),
+    Says(2, 2, Line(59, SHOWN_LONG)),               // no rope on the crank
+    Says(3, 3, LineThen(60, SHOWN_MEDIUM, 4, 1)),   // the bucket comes up
+    Says(4, 4, LineThen(61, SHOWN_LONG, 5, 1)),     // wet dynamite in it
+    HandsOver(5, 5, 6, ITEM_WET_DYNAMITE),
+    Says(6, 6, Line(62, SHOWN_MEDIUM)),
+};
+constexpr auto Well = Object<WELL, WELL_LOOKS, WELL_USES>;
 
-constexpr Question TRY_THE_WELL = {50, {51, 52, 53, 54}, 4, {Line(55, SHOWN_SHORT), Line(56, SHOWN_LONG), Line(57, SHOWN_MEDIUM), Line(58, SHOWN_MEDIUM)}};
-constexpr StateLine WELL_LOOKS[] = {{2, 47, SHOWN_MEDIUM}, {3, 48, SHOWN_MEDIUM}, {6, 49, SHOWN_SHORT}};
-
-void Well(const ScriptRun& run, int) {
-    const int16_t state = State(run, WELL);
-    if (Looking()) {
-        LookAt(run, WELL, 46, SHOWN_SHORT, WELL_LOOKS);
-        return;
-    }
-    switch (state) {
-        case 2: ShowScreenLineAndEnd(run, 59, SHOWN_LONG); break;   // no rope on the crank
-        case 3: Say(run, WELL, {NO_LABEL, 60, SHOWN_MEDIUM, 1, 4, false, NO_SOUND}); break;
-        case 4: Say(run, WELL, {NO_LABEL, 61, SHOWN_LONG, 1, 5, false, NO_SOUND}); break;
-        case 5: HandOver(run, WELL, 6, ITEM_WET_DYNAMITE); break;
-        case 6: ShowScreenLineAndEnd(run, 62, SHOWN_MEDIUM); break;
-        default:
-            if (state <= 1)
-                AskAndReply(run, WELL, TRY_THE_WELL);
-            else
-                ShowRemark(run, REMARK_USELESS_ACTION);
-            break;
-    }
-}
-
-constexpr StateLine POTHOLE_LOOKS[] = {{2, 64, SHOWN_MEDIUM}, {3, 65, SHOWN_LONG}, {5, 66, SHOWN_MEDIUM}};
-
-void Pothole(const ScriptRun& run, int) {
-    const int16_t state = State(run, POTHOLE);
-    if (Looking()) {
-        LookAt(run, POTHOLE, 63, SHOWN_LONG, POTHOLE_LOOKS);
-        return;
-    }
-    switch (state) {
-        case 2: ShowScreenLineAndEnd(run, 68, SHOWN_LONG); break;
-        case 3: Say(run, POTHOLE, {NO_LABEL, 69, SHOWN_LONGER, 1, 4, false, NO_SOUND}); break;
-        case 4: HandOver(run, POTHOLE, 5, ITEM_DRY_DYNAMITE); break;
-        case 5: ShowScreenLineAndEnd(run, 70, SHOWN_SHORT); break;
-        default:
-            if (state <= 1)
-                ShowScreenLineAndEnd(run, 67, SHOWN_MEDIUM);
-            else
-                ShowRemark(run, REMARK_USELESS_ACTION);
-            break;
-    }
-}
+constexpr Reply POTHOLE_LOOKS[] = {LineBack(63, SHOWN_LONG, 1, 1), Line(63, SHOWN_LONG), Line(64, SHOWN_MEDIUM),
+                                   Line(65, SHOWN_LONG), NO_REPLY, Line(66, SHOWN_MEDIUM)};
+constexpr Step POTHOLE_USES[] = {
+    Says(LOWEST, 1, Line(67, SHOWN_MEDIUM)),
+    Says(2, 2, Line(68, SHOWN_LONG)),
+    Says(3, 3, LineThen(69, SHOWN_LONGER, 4, 1)),   // dry: taken carefully
+    HandsOver(4, 4, 5, ITEM_DRY_DYNAMITE),
+    Says(5, 5, Line(70, SHOWN_SHORT)),
+};
+constexpr auto Pothole = Object<POTHOLE, POTHOLE_LOOKS, POTHOLE_USES>;
 
 // The hero, the way back to the map, the way into the mine (only once it is
 // open and lit; before that the entrance takes the tap), then the rest.
@@ -490,22 +410,20 @@ constexpr LocationHotspot HOTSPOTS_WITH_THE_WAY_IN[] = {
 
 // ---------------------------------------------------------------- mode 1
 
-void ClothTorchOnTheScrew(const ScriptRun& run, int) { AnswerTheItem(run, 73, SHOWN_MEDIUM); }
-void RopeOnThePlough(const ScriptRun& run, int) { AnswerTheItem(run, 74, SHOWN_SHORT); }
-void RopeInTheWell(const ScriptRun& run, int) { AnswerTheItem(run, 75, SHOWN_MEDIUM); }
-void BucketInTheWell(const ScriptRun& run, int) { AnswerTheItem(run, 76, SHOWN_LONG); }
-void WaterInTheWell(const ScriptRun& run, int) { AnswerTheItem(run, 77, SHOWN_LONG); }
-void BarOnTheWell(const ScriptRun& run, int) { AnswerTheItem(run, 78, SHOWN_LONGER); }
-void DryDynamiteInThePothole(const ScriptRun& run, int) { AnswerTheItem(run, 82, SHOWN_LONG); }
-void DryDynamiteInTheWell(const ScriptRun& run, int) { AnswerTheItem(run, 88, SHOWN_LONGER); }
-void WetDynamiteAtTheRocks(const ScriptRun& run, int) { AnswerTheItem(run, 90, SHOWN_LONG); }
+constexpr SequenceLine GREASE_THE_SCREW[] = {{PLAIN, 71, SHOWN_LONG, 2}};
+constexpr SequenceLine CRANK_ON_THE_WELL[] = {{PLAIN, 79, SHOWN_LONG, 2}};
+constexpr SequenceLine BUCKET_INTO_THE_WELL[] = {{PLAIN, 81, SHOWN_LONG, 2}};
+constexpr SequenceLine WET_DYNAMITE_LAID[] = {{PLAIN, 83, SHOWN_LONG, 1}};
+constexpr SequenceLine GLASS_ON_THE_DYNAMITE[] = {{PLAIN, 87, SHOWN_LONG, 1}};
+constexpr SequenceLine DYNAMITE_AMONG_THE_ROCKS[] = {{PLAIN, 89, SHOWN_LONG, 2}};
 
-constexpr SequenceLine GREASE_LINES[] = {{-1, 71, SHOWN_LONG, 2}};
-constexpr SequenceLine CRANK_LINES[] = {{-1, 79, SHOWN_LONG, 2}};
-constexpr SequenceLine ROPE_LINES[] = {{-1, 81, SHOWN_LONG, 2}};
-constexpr SequenceLine WET_LINES[] = {{-1, 83, SHOWN_LONG, 1}};
-constexpr SequenceLine GLASS_LINES[] = {{-1, 87, SHOWN_LONG, 1}};
-constexpr SequenceLine PLACE_LINES[] = {{-1, 89, SHOWN_LONG, 2}};
+constexpr RangeReply GREASED_ENOUGH[] = {{2, HIGHEST, Line(72, SHOWN_SHORT)}};
+constexpr RangeReply NO_CRANK_YET[] = {{LOWEST, 1, Line(80, SHOWN_LONG)}};   // nothing to tie the rope to
+constexpr RangeReply NOTHING_TO_COVER[] = {{LOWEST, 1, Line(86, SHOWN_LONG)}};
+constexpr RangeReply FIRE_AT_THE_POTHOLE[] = {
+    {2, 2, Line(84, SHOWN_MEDIUM)},   // still wet
+    {3, 3, Line(85, SHOWN_MEDIUM)},   // not here!
+};
 
 // The oiled torch stays with the hero.
 void ScrewGreased(const ScriptRun& run) {
@@ -514,135 +432,97 @@ void ScrewGreased(const ScriptRun& run) {
     EndSilentStep();
 }
 
-void CrankFitted(const ScriptRun& run) {
-    SetState(run, WELL, 2);
-    EndItemSequence(run);
-}
-
-void BucketLowered(const ScriptRun& run) {
-    SetState(run, WELL, 3);
-    EndItemSequence(run);
-}
-
-void DynamiteDrying(const ScriptRun& run) {
-    SetState(run, POTHOLE, 2);
-    EndItemSequence(run);
-}
-
-void GlassLaid(const ScriptRun& run) {
-    SetState(run, POTHOLE, 3);
-    EndItemSequence(run);
-}
-
-void DynamitePlaced(const ScriptRun& run) {
-    SetState(run, ENTRANCE, 3);
-    EndItemSequence(run);
-}
-
-void GreaseTheScrew(const ScriptRun& run, int) {
-    if (ItemStep() == 0 && State(run, SCREW) >= 2)
-        AnswerTheItem(run, 72, SHOWN_SHORT);   // greased enough
-    else
-        ItemSequence(run, GREASE_LINES, ScrewGreased);
-}
-
-void CrankOnTheWell(const ScriptRun& run, int) { ItemSequence(run, CRANK_LINES, CrankFitted); }
-
-void BucketOnTheRope(const ScriptRun& run, int) {
-    if (ItemStep() == 0 && State(run, WELL) < 2)
-        AnswerTheItem(run, 80, SHOWN_LONG);   // a crank to tie the rope to
-    else
-        ItemSequence(run, ROPE_LINES, BucketLowered);
-}
-
-void WetDynamiteInThePothole(const ScriptRun& run, int) { ItemSequence(run, WET_LINES, DynamiteDrying); }
-
-void FireAtThePothole(const ScriptRun& run, int) {
-    const int16_t state = State(run, POTHOLE);
-    if (ItemStep() != 0)
-        NothingWithTheItem();
-    else if (state == 2)
-        ShowScreenLineAndEnd(run, 84, SHOWN_MEDIUM);   // still wet
-    else if (state == 3)
-        ShowScreenLineAndEnd(run, 85, SHOWN_MEDIUM);   // not here!
-    else
-        ShowRemark(run, REMARK_WRONG_ITEM_USE);
-}
-
-void GlassOnThePothole(const ScriptRun& run, int) {
-    if (ItemStep() == 0 && State(run, POTHOLE) < 2)
-        AnswerTheItem(run, 86, SHOWN_LONG);
-    else
-        ItemSequence(run, GLASS_LINES, GlassLaid);
-}
-
-void DryDynamiteAtTheRocks(const ScriptRun& run, int) { ItemSequence(run, PLACE_LINES, DynamitePlaced); }
-
 // The fuse lit with the flints or the burning torch (both stay with the
 // hero): the hero hides behind the well, the blast, and back to the start.
 // The burning torch left in the blown-open mine lights it, and stays there.
+// The first step is chosen by the entrance's value; a reply's `next` is
+// the step the fire moves on to.
 enum FireStep : int16_t { FUSE_BURNING = 1, BLAST = 2, TORCH_LEFT = 3 };
 
-void FireAtTheRocks(const ScriptRun& run, int) {
+void HideBehindTheWell(const ScriptRun&) { MoveHero(BEHIND_THE_WELL); }
+// The blast is heard as its line shows, before its points.
+void Explosion(const ScriptRun&) {
+    scriptHost.playSound(SOUND_EXPLOSION);
+    scriptHost.addScore(2);
+}
+
+constexpr Reply FIRE_AT_BARE_ROCKS = Line(91, SHOWN_SHORT);
+constexpr Reply THE_FUSE_BURNS = Then(LineThen(92, SHOWN_LONG, FUSE_BURNING, 1), HideBehindTheWell);
+constexpr RangeReply FLINTS_AT_THE_ROCKS[] = {
+    {LOWEST, 2, FIRE_AT_BARE_ROCKS},
+    {3, 3, THE_FUSE_BURNS},
+    {4, HIGHEST, Line(93, SHOWN_SHORT)},   // sparks are not a fire
+};
+constexpr RangeReply TORCH_AT_THE_ROCKS[] = {
+    {LOWEST, 2, FIRE_AT_BARE_ROCKS},
+    {3, 3, THE_FUSE_BURNS},
+    {4, HIGHEST, LineThen(94, SHOWN_LONG, TORCH_LEFT, 2)},   // the torch left in the mine lights it
+};
+constexpr Reply THE_BLAST = Then(LineThen(95, SHOWN_LONG, BLAST), Explosion);
+
+void BackAfterTheBlast(const ScriptRun& run) {
+    MoveHero(START);
+    SetState(run, ENTRANCE, 4);
+    RedrawLocation(run);
+    EndSilentStep();
+}
+
+void TheMineLit(const ScriptRun& run) {
+    SetState(run, ENTRANCE, 5);
+    SetState(run, MINE_LIT, 1);
+    EndItemSequence(run);
+}
+
+// The reply's line, and the fire moves on to the reply's step.
+void SayAndMoveOn(const ScriptRun& run, Reply reply) {
+    const int16_t next = reply.next;
+    reply.next = KEEP;
+    Say(run, 0, reply);
+    if (next != KEEP) ItemStep() = next;
+}
+
+// The row of the entrance's value; the rows cover every value, the last
+// one reaching up to the highest.
+template <int N>
+const Reply& ByTheEntrance(const ScriptRun& run, const RangeReply (&rows)[N]) {
     const int16_t state = State(run, ENTRANCE);
+    for (const RangeReply& row : rows) {
+        if (state >= row.from && state <= row.to) return row.reply;
+    }
+    return rows[N - 1].reply;
+}
+
+template <const auto& FIRST_STEP>
+void FireAtTheRocks(const ScriptRun& run, int) {
     switch (ItemStep()) {
-        case 0:
-            if (state < 3) {
-                ShowScreenLineAndEnd(run, 91, SHOWN_SHORT);
-            } else if (state == 3) {
-                ShowScreenLine(run, 92, SHOWN_LONG);
-                MoveHero(BEHIND_THE_WELL);
-                scriptHost.addScore(1);
-                ItemStep() = FUSE_BURNING;
-            } else if (run.arg == ITEM_FLINTS) {
-                ShowScreenLineAndEnd(run, 93, SHOWN_SHORT);
-            } else {
-                ShowScreenLine(run, 94, SHOWN_LONG);
-                scriptHost.addScore(2);
-                ItemStep() = TORCH_LEFT;
-            }
-            break;
-        case FUSE_BURNING:
-            ShowScreenLine(run, 95, SHOWN_LONG);
-            scriptHost.playSound(SOUND_EXPLOSION);
-            scriptHost.addScore(2);
-            ItemStep() = BLAST;
-            break;
-        case BLAST:
-            MoveHero(START);
-            SetState(run, ENTRANCE, 4);
-            RedrawLocation(run);
-            EndSilentStep();
-            break;
-        case TORCH_LEFT:
-            SetState(run, ENTRANCE, 5);
-            SetState(run, MINE_LIT, 1);
-            EndItemSequence(run);
-            break;
+        case 0: SayAndMoveOn(run, ByTheEntrance(run, FIRST_STEP)); break;
+        case FUSE_BURNING: SayAndMoveOn(run, THE_BLAST); break;
+        case BLAST: BackAfterTheBlast(run); break;
+        case TORCH_LEFT: TheMineLit(run); break;
         default: NothingWithTheItem(); break;
     }
 }
 
 constexpr LocationItemRow ITEM_ROWS[] = {
-    {2, ITEM_OILED_TORCH, GreaseTheScrew},
-    {2, ITEM_TORCH_WITH_CLOTH, ClothTorchOnTheScrew},
-    {3, ITEM_ROPE, RopeOnThePlough},
-    {6, ITEM_ROPE, RopeInTheWell},
-    {6, ITEM_COW_BUCKET, BucketInTheWell},
-    {6, ITEM_BUCKET_OF_WATER, WaterInTheWell},
-    {6, ITEM_IRON_BAR, BarOnTheWell},
-    {6, ITEM_CRANK, CrankOnTheWell},
-    {6, ITEM_BUCKET_ON_ROPE, BucketOnTheRope},
-    {7, ITEM_DRY_DYNAMITE, DryDynamiteInThePothole},
-    {7, ITEM_WET_DYNAMITE, WetDynamiteInThePothole},
-    {7, ITEM_FLINTS, FireAtThePothole},
-    {7, ITEM_LIT_TORCH, FireAtThePothole},
-    {7, ITEM_BLUE_GLASS, GlassOnThePothole},
-    {6, ITEM_DRY_DYNAMITE, DryDynamiteInTheWell},
-    {5, ITEM_DRY_DYNAMITE, DryDynamiteAtTheRocks},
-    {5, ITEM_WET_DYNAMITE, WetDynamiteAtTheRocks},
-    {5, ITEM_FLINTS, FireAtTheRocks},
-    {5, ITEM_LIT_TORCH, FireAtTheRocks},
+    {2, ITEM_OILED_TORCH, LinesUnless<SCREW, GREASED_ENOUGH, GREASE_THE_SCREW, ScrewGreased>},
+    {2, ITEM_TORCH_WITH_CLOTH, Answer<Line(73, SHOWN_MEDIUM)>},   // the cloth is dry
+    {3, ITEM_ROPE, Answer<Line(74, SHOWN_SHORT)>},
+    {6, ITEM_ROPE, Answer<Line(75, SHOWN_MEDIUM)>},
+    {6, ITEM_COW_BUCKET, Answer<Line(76, SHOWN_LONG)>},
+    {6, ITEM_BUCKET_OF_WATER, Answer<Line(77, SHOWN_LONG)>},
+    {6, ITEM_IRON_BAR, Answer<Line(78, SHOWN_LONGER)>},
+    {6, ITEM_CRANK, Lines<CRANK_ON_THE_WELL, TakenWith<WELL, 2>>},
+    {6, ITEM_BUCKET_ON_ROPE, LinesUnless<WELL, NO_CRANK_YET, BUCKET_INTO_THE_WELL, TakenWith<WELL, 3>>},
+    {7, ITEM_DRY_DYNAMITE, Answer<Line(82, SHOWN_LONG)>},
+    {7, ITEM_WET_DYNAMITE, Lines<WET_DYNAMITE_LAID, TakenWith<POTHOLE, 2>>},
+    {7, ITEM_FLINTS, AnswerBy<POTHOLE, FIRE_AT_THE_POTHOLE>},
+    {7, ITEM_LIT_TORCH, AnswerBy<POTHOLE, FIRE_AT_THE_POTHOLE>},
+    {7, ITEM_BLUE_GLASS, LinesUnless<POTHOLE, NOTHING_TO_COVER, GLASS_ON_THE_DYNAMITE, TakenWith<POTHOLE, 3>>},
+    {6, ITEM_DRY_DYNAMITE, Answer<Line(88, SHOWN_LONGER)>},
+    {5, ITEM_DRY_DYNAMITE, Lines<DYNAMITE_AMONG_THE_ROCKS, TakenWith<ENTRANCE, 3>>},
+    {5, ITEM_WET_DYNAMITE, Answer<Line(90, SHOWN_LONG)>},
+    {5, ITEM_FLINTS, FireAtTheRocks<FLINTS_AT_THE_ROCKS>},
+    {5, ITEM_LIT_TORCH, FireAtTheRocks<TORCH_AT_THE_ROCKS>},
 };
 
 constexpr LocationScript SCRIPT = {
@@ -673,132 +553,74 @@ constexpr int HERO_LABEL = 72;
 
 void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, SHOWN_MEDIUM); }
 
-// Each look, by the stalagmite's value: the line, its points, and the value
-// after it (KEEP: unchanged; the reading line's close continues).
-constexpr StateReply STALAGMITE_LOOKS[] = {
-    {0, {NO_LABEL, 1, SHOWN_LONG, 1, 1, true, NO_SOUND}},
-    {1, {NO_LABEL, 2, SHOWN_LONG, 1, 2, true, NO_SOUND}},
-    {2, Line(2, SHOWN_LONG)},
-    {3, {NO_LABEL, 3, SHOWN_SHORT, 2, 4, false, NO_SOUND}},
-    {4, Line(4, SHOWN_LONG)},
+// ---------------------------------------------------------------- mode 0
+
+// The writing: too faded at the second look, read once cleaned (the
+// reading line's close continues).
+constexpr Reply STALAGMITE_LOOKS[] = {LineBack(1, SHOWN_LONG, 1, 1), LineBack(2, SHOWN_LONG, 2, 1),
+                                      Line(2, SHOWN_LONG), LineThen(3, SHOWN_SHORT, 4, 2), Line(4, SHOWN_LONG)};
+constexpr Step STALAGMITE_USES[] = {
+    Asks(LOWEST, 2,
+         {5,
+          {6, 7, 8, 9},
+          4,
+          {Line(10, SHOWN_LONG), Line(11, SHOWN_MEDIUM), Line(12, SHOWN_MEDIUM), Line(13, SHOWN_LONGER)}}),
+    Says(3, 3, LineThen(14, SHOWN_SHORT, 4, 2)),
+    Says(4, 4, Line(4, SHOWN_LONG)),
 };
+constexpr auto Stalagmite = Object<STALAGMITE, STALAGMITE_LOOKS, STALAGMITE_USES>;
 
-constexpr Question READ_THE_STALAGMITE = {
-    5, {6, 7, 8, 9}, 4, {Line(10, SHOWN_LONG), Line(11, SHOWN_MEDIUM), Line(12, SHOWN_MEDIUM), Line(13, SHOWN_LONGER)}};
+constexpr Reply POTHOLE_LOOKS[] = {LineBack(15, SHOWN_MEDIUM, 1, 1), Line(15, SHOWN_MEDIUM), Line(16, SHOWN_SHORT),
+                                   Line(16, SHOWN_SHORT)};
+constexpr Step POTHOLE_USES[] = {
+    Says(LOWEST, 1, Line(17, SHOWN_LONG)),
+    Says(2, 3, Line(18, SHOWN_SHORT)),   // the stone stays there
+};
+constexpr auto SmallPothole = Object<POTHOLE, POTHOLE_LOOKS, POTHOLE_USES>;
 
-void Stalagmite(const ScriptRun& run, int) {
-    const int16_t state = State(run, STALAGMITE);
-    if (Looking()) {
-        if (!ReplyByState(run, STALAGMITE, STALAGMITE_LOOKS)) ShowRemark(run, REMARK_NOTHING_THERE);
-    } else if (state <= 2) {
-        AskAndReply(run, STALAGMITE, READ_THE_STALAGMITE);
-    } else if (state == 3) {
-        Say(run, STALAGMITE, {NO_LABEL, 14, SHOWN_SHORT, 2, 4, false, NO_SOUND});
-    } else if (state == 4) {
-        ShowScreenLineAndEnd(run, 4, SHOWN_LONG);
-    } else {
-        ShowRemark(run, REMARK_USELESS_ACTION);
-    }
-}
-
-constexpr StateLine POTHOLE_LOOKS[] = {{2, 16, SHOWN_SHORT}, {3, 16, SHOWN_SHORT}};
-
-void SmallPothole(const ScriptRun& run, int) {
-    const int16_t state = State(run, POTHOLE);
-    if (Looking())
-        LookAt(run, POTHOLE, 15, SHOWN_MEDIUM, POTHOLE_LOOKS);
-    else if (state <= 1)
-        ShowScreenLineAndEnd(run, 17, SHOWN_LONG);
-    else if (state == 2 || state == 3)
-        ShowScreenLineAndEnd(run, 18, SHOWN_SHORT);
-    else
-        ShowRemark(run, REMARK_USELESS_ACTION);
-}
-
-constexpr Question MOVE_THE_CART = {
-    21, {22, 23, 24, 0}, 3, {Line(25, SHOWN_LONG), Line(26, SHOWN_LONG), {NO_LABEL, 27, SHOWN_LONG, 0, 2, false, NO_SOUND}}};
-
-void Cart(const ScriptRun& run, int) {
-    const int16_t state = State(run, CART);
-    if (Looking()) {
-        LookAt(run, CART, 19, SHOWN_MEDIUM, {{3, 20, 4}});
-    } else if (state <= 1) {
-        AskAndReply(run, CART, MOVE_THE_CART);
-    } else if (state == 2) {
-        Say(run, CART, {NO_LABEL, 28, SHOWN_SHORT, 0, 1, true, NO_SOUND});
-    } else if (state == 3) {
-        ShowScreenLineAndEnd(run, 29, SHOWN_SHORT);
-    } else {
-        ShowRemark(run, REMARK_USELESS_ACTION);
-    }
-}
+// Turning the cart's wheels earns a mocking remark, and the next try asks
+// again.
+constexpr Reply CART_LOOKS[] = {LineBack(19, SHOWN_MEDIUM, 1, 1), Line(19, SHOWN_MEDIUM), NO_REPLY,
+                                Line(20, SHOWN_SHORT)};
+constexpr Step CART_USES[] = {
+    Asks(LOWEST, 1, {21, {22, 23, 24}, 3, {Line(25, SHOWN_LONG), Line(26, SHOWN_LONG), LineThen(27, SHOWN_LONG, 2)}}),
+    Says(2, 2, LineBack(28, SHOWN_SHORT, 1)),
+    Says(3, 3, Line(29, SHOWN_SHORT)),
+};
+constexpr auto Cart = Object<CART, CART_LOOKS, CART_USES>;
 
 // Pull it, wiggle it, kick it: the rocks give way in that order.
-constexpr Question FREE_THE_WOOD = {
-    32, {33, 34, 35, 0}, 3, {Line(36, SHOWN_LONG), {NO_LABEL, 37, SHOWN_MEDIUM, 1, 2, true, NO_SOUND}, Line(39, SHOWN_SHORT)}};
-constexpr Question KICK_THE_ROCKS = {
-    32, {33, 34, 35, 0}, 3, {{NO_LABEL, 40, SHOWN_LONG, 1, 3, true, NO_SOUND}, Line(38, SHOWN_SHORT), Line(39, SHOWN_SHORT)}};
-constexpr Question PULL_THE_WOOD = {
-    32, {33, 34, 35, 0}, 3, {Line(41, SHOWN_MEDIUM), Line(38, SHOWN_SHORT), {NO_LABEL, 42, SHOWN_LONG, 1, 4, false, NO_SOUND}}};
+constexpr Reply LOOSE_ALREADY = Line(38, SHOWN_SHORT);
+constexpr Reply STILL_STUCK = Line(39, SHOWN_SHORT);
+constexpr Reply WOOD_LOOKS[] = {LineBack(30, SHOWN_MEDIUM, 1, 1), Line(30, SHOWN_MEDIUM), NO_REPLY, NO_REPLY, NO_REPLY,
+                                Line(31, SHOWN_SHORT)};
+constexpr Step WOOD_USES[] = {
+    Asks(LOWEST, 1, {32, {33, 34, 35}, 3, {Line(36, SHOWN_LONG), LineBack(37, SHOWN_MEDIUM, 2, 1), STILL_STUCK}}),
+    Asks(2, 2, {32, {33, 34, 35}, 3, {LineBack(40, SHOWN_LONG, 3, 1), LOOSE_ALREADY, STILL_STUCK}}),
+    Asks(3, 3, {32, {33, 34, 35}, 3, {Line(41, SHOWN_MEDIUM), LOOSE_ALREADY, LineThen(42, SHOWN_LONG, 4, 1)}}),
+    HandsOver(4, 4, 5, ITEM_STICK),
+    Says(5, 5, Line(43, SHOWN_SHORT)),
+};
+constexpr auto Wood = Object<WOOD, WOOD_LOOKS, WOOD_USES>;
 
-void Wood(const ScriptRun& run, int) {
-    const int16_t state = State(run, WOOD);
-    if (Looking()) {
-        LookAt(run, WOOD, 30, SHOWN_MEDIUM, {{5, 31, 4}});
-        return;
-    }
-    switch (state) {
-        case 2: AskAndReply(run, WOOD, KICK_THE_ROCKS); break;
-        case 3: AskAndReply(run, WOOD, PULL_THE_WOOD); break;
-        case 4: HandOver(run, WOOD, 5, ITEM_STICK); break;
-        case 5: ShowScreenLineAndEnd(run, 43, SHOWN_SHORT); break;
-        default:
-            if (state <= 1)
-                AskAndReply(run, WOOD, FREE_THE_WOOD);
-            else
-                ShowRemark(run, REMARK_USELESS_ACTION);
-            break;
-    }
-}
+// Biting the gold costs a couple of teeth, and the next try asks again.
+constexpr Reply GOLD_LOOKS[] = {LineBack(44, SHOWN_SHORT, 1, 1), Line(44, SHOWN_SHORT), NO_REPLY,
+                                Line(45, SHOWN_MEDIUM)};
+constexpr Step GOLD_USES[] = {
+    Asks(LOWEST, 1,
+         {46, {47, 48, 49}, 3, {Line(50, SHOWN_MEDIUM), LineThen(51, SHOWN_MEDIUM, 2), Line(53, SHOWN_MEDIUM)}}),
+    Says(2, 2, SoundAfter(HurtBack(52, SHOWN_SHORT, 1), SOUND_PAIN)),
+    Says(3, 3, Line(54, SHOWN_MEDIUM)),
+};
+constexpr auto Gold = Object<GOLD, GOLD_LOOKS, GOLD_USES>;
 
-constexpr Question STRIKE_THE_GOLD = {
-    46, {47, 48, 49, 0}, 3, {Line(50, SHOWN_MEDIUM), {NO_LABEL, 51, SHOWN_MEDIUM, 0, 2, false, NO_SOUND}, Line(53, SHOWN_MEDIUM)}};
+constexpr Reply RAIL_LOOKS[] = {LineBack(55, SHOWN_LONG, 1, 1), Line(55, SHOWN_LONG)};
+constexpr Step RAIL_USES[] = {Says(LOWEST, 1, Line(56, SHOWN_SHORT))};
+constexpr auto Rail = Object<RAIL, RAIL_LOOKS, RAIL_USES>;
 
-void Gold(const ScriptRun& run, int) {
-    const int16_t state = State(run, GOLD);
-    if (Looking()) {
-        LookAt(run, GOLD, 44, SHOWN_SHORT, {{3, 45, 5}});
-    } else if (state <= 1) {
-        AskAndReply(run, GOLD, STRIKE_THE_GOLD);
-    } else if (state == 2) {
-        // The teeth give way first: the next try asks again.
-        DamageWithLine(run, 52, SHOWN_SHORT);
-        scriptHost.playSound(SOUND_PAIN);
-        SetState(run, GOLD, 1);
-    } else if (state == 3) {
-        ShowScreenLineAndEnd(run, 54, SHOWN_MEDIUM);
-    } else {
-        ShowRemark(run, REMARK_USELESS_ACTION);
-    }
-}
-
-void Rail(const ScriptRun& run, int) {
-    if (Looking())
-        LookAt(run, RAIL, 55, SHOWN_LONG);
-    else if (State(run, RAIL) <= 1)
-        ShowScreenLineAndEnd(run, 56, SHOWN_SHORT);
-    else
-        ShowRemark(run, REMARK_USELESS_ACTION);
-}
-
-void Ceiling(const ScriptRun& run, int) {
-    if (Looking())
-        LookAt(run, CEILING, 57, SHOWN_LONG);
-    else if (State(run, CEILING) <= 1)
-        ShowScreenLineAndEnd(run, 58, SHOWN_MEDIUM);
-    else
-        ShowRemark(run, REMARK_USELESS_ACTION);
-}
+constexpr Reply CEILING_LOOKS[] = {LineBack(57, SHOWN_LONG, 1, 1), Line(57, SHOWN_LONG)};
+constexpr Step CEILING_USES[] = {Says(LOWEST, 1, Line(58, SHOWN_MEDIUM))};
+constexpr auto Ceiling = Object<CEILING, CEILING_LOOKS, CEILING_USES>;
 
 // The hero first, then the hotspots in ascending order.
 constexpr LocationHotspot HOTSPOTS[] = {
@@ -808,20 +630,18 @@ constexpr LocationHotspot HOTSPOTS[] = {
 
 // ---------------------------------------------------------------- mode 1
 
-void PickaxHeadOnTheStalagmite(const ScriptRun& run, int) { AnswerTheItem(run, 59, SHOWN_LONG); }
-void PickaxHeadInThePothole(const ScriptRun& run, int) { AnswerTheItem(run, 65, SHOWN_SHORT); }
-void PickaxHeadOnTheGold(const ScriptRun& run, int) { AnswerTheItem(run, 67, SHOWN_LONG); }
-void ChiselOnTheGold(const ScriptRun& run, int) { AnswerTheItem(run, 68, SHOWN_MEDIUM); }
+constexpr SequenceLine LETTERS_FRESHENED_UP[] = {{PLAIN, 60, SHOWN_LONG, 2}};
+constexpr SequenceLine LEVER_THE_CART[] = {{PLAIN, 62, SHOWN_LONG, 1}, {PLAIN, 64, SHOWN_MEDIUM, 1}};
+constexpr SequenceLine STONE_INTO_THE_POTHOLE[] = {{PLAIN, 66, SHOWN_SHORT, 1}};
+constexpr SequenceLine BREAK_OFF_THE_GOLD[] = {{PLAIN, 69, SHOWN_LONG, 1}, {HERO_LABEL, 71, SHOWN_SHORT, 1}};
 
-constexpr SequenceLine CHISEL_LINES[] = {{-1, 60, SHOWN_LONG, 2}};
-constexpr SequenceLine LEVER_LINES[] = {{-1, 62, SHOWN_LONG, 1}, {-1, 64, SHOWN_MEDIUM, 1}};
-constexpr SequenceLine STONE_LINES[] = {{-1, 66, SHOWN_SHORT, 1}};
-constexpr SequenceLine GOLD_LINES[] = {{-1, 69, SHOWN_LONG, 1}, {HERO_LABEL, 71, SHOWN_SHORT, 1}};
-
-void LettersCleaned(const ScriptRun& run) {
-    SetState(run, STALAGMITE, 3);
-    EndItemSequence(run);
-}
+// The stick or the pickax as a lever needs the stone in the pothole to rest
+// on, and lifts the cart once.
+constexpr RangeReply NO_LEVER_HERE[] = {
+    {LOWEST, 1, Line(61, SHOWN_LONG)},      // nothing to rest on
+    {3, HIGHEST, Line(63, SHOWN_MEDIUM)},   // lifted already
+};
+constexpr RangeReply NO_MORE_GOLD[] = {{3, HIGHEST, Line(70, SHOWN_LONG)}};
 
 // The lever stays with the hero.
 void CartLifted(const ScriptRun& run) {
@@ -832,52 +652,26 @@ void CartLifted(const ScriptRun& run) {
     EndSilentStep();
 }
 
-void StoneInThePothole(const ScriptRun& run) {
-    SetState(run, POTHOLE, 2);
-    EndItemSequence(run);
-}
-
 // The pickax stays with the hero.
 void GoldBrokenOff(const ScriptRun& run) {
-    SetState(run, GOLD, 3);
-    RedrawLocation(run);
-    GiveItem(ITEM_GOLD);
+    HandOver(run, GOLD, 3, ITEM_GOLD);
     EndSilentStep();
 }
 
-void ChiselOnTheStalagmite(const ScriptRun& run, int) { ItemSequence(run, CHISEL_LINES, LettersCleaned); }
-void StoneIntoThePothole(const ScriptRun& run, int) { ItemSequence(run, STONE_LINES, StoneInThePothole); }
-
-// The stick or the pickax as a lever, resting on the stone in the pothole.
-void LeverTheCart(const ScriptRun& run, int) {
-    const int16_t state = State(run, POTHOLE);
-    if (ItemStep() == 0 && state < 2)
-        AnswerTheItem(run, 61, SHOWN_LONG);
-    else if (ItemStep() == 0 && state > 2)
-        AnswerTheItem(run, 63, SHOWN_MEDIUM);   // lifted already
-    else
-        ItemSequence(run, LEVER_LINES, CartLifted);
-}
-
-void PickaxOnTheGold(const ScriptRun& run, int) {
-    if (ItemStep() == 0 && State(run, GOLD) >= 3)
-        AnswerTheItem(run, 70, SHOWN_LONG);
-    else
-        ItemSequence(run, GOLD_LINES, GoldBrokenOff);
-}
+constexpr auto LeverTheCart = LinesUnless<POTHOLE, NO_LEVER_HERE, LEVER_THE_CART, CartLifted>;
 
 constexpr LocationItemRow ITEM_ROWS[] = {
-    {2, ITEM_PICKAX_HEAD, PickaxHeadOnTheStalagmite},
-    {2, ITEM_HAMMER_CHISEL, ChiselOnTheStalagmite},
+    {2, ITEM_PICKAX_HEAD, Answer<Line(59, SHOWN_LONG)>},   // clean the writing, do not destroy it
+    {2, ITEM_HAMMER_CHISEL, Lines<LETTERS_FRESHENED_UP, TakenWith<STALAGMITE, 3>>},
     {3, ITEM_STICK, LeverTheCart},
     {3, ITEM_MENDED_PICKAX, LeverTheCart},
     {4, ITEM_STICK, LeverTheCart},
     {4, ITEM_MENDED_PICKAX, LeverTheCart},
-    {3, ITEM_PICKAX_HEAD, PickaxHeadInThePothole},
-    {3, ITEM_STONES, StoneIntoThePothole},
-    {6, ITEM_PICKAX_HEAD, PickaxHeadOnTheGold},
-    {6, ITEM_HAMMER_CHISEL, ChiselOnTheGold},
-    {6, ITEM_MENDED_PICKAX, PickaxOnTheGold},
+    {3, ITEM_PICKAX_HEAD, Answer<Line(65, SHOWN_SHORT)>},
+    {3, ITEM_STONES, Lines<STONE_INTO_THE_POTHOLE, TakenWith<POTHOLE, 2>>},
+    {6, ITEM_PICKAX_HEAD, Answer<Line(67, SHOWN_LONG)>},
+    {6, ITEM_HAMMER_CHISEL, Answer<Line(68, SHOWN_MEDIUM)>},
+    {6, ITEM_MENDED_PICKAX, LinesUnless<GOLD, NO_MORE_GOLD, BREAK_OFF_THE_GOLD, GoldBrokenOff>},
 };
 
 constexpr LocationScript SCRIPT = {
