@@ -25,6 +25,7 @@ constexpr size_t FILE_HEADER_SIZE = 14;
 constexpr uint32_t COMPRESSION_NONE = 0;
 constexpr uint32_t COMPRESSION_BITFIELDS = 3;
 constexpr size_t MAX_FILE_SIZE = size_t{80} << 20;
+constexpr size_t KEEP_READ_BUFFER = size_t{1} << 20;   // the read buffer kept between files
 
 uint16_t Read16(const uint8_t* p) {
     return static_cast<uint16_t>(p[0] | (p[1] << 8));
@@ -287,10 +288,15 @@ void Keep(GdiObject* bitmap) {
 GdiHandle ReadBitmapFile(const std::string& file) {
     // Only a regular file, opened without waiting (a FIFO in a picture's
     // place must not stop the game).
-    std::vector<uint8_t> bytes;
+    // One buffer for every file: it keeps its size between reads, and the
+    // decoded bitmap owns pixels of its own.
+    static FileBytes bytes;
     struct stat read;
-    if (!ReadRegularFile(file, MAX_FILE_SIZE, &bytes, &read)) return 0;
-    const GdiHandle handle = LoadBitmapFromMemory(bytes.data(), bytes.size());
+    const bool got = ReadRegularFile(file, MAX_FILE_SIZE, &bytes, &read);
+    const GdiHandle handle = got ? LoadBitmapFromMemory(bytes.data(), bytes.size()) : 0;
+    // A large file's bytes go back rather than stay held.
+    if (bytes.capacity() > KEEP_READ_BUFFER) FileBytes().swap(bytes);
+    if (!got) return 0;
     GdiObject* bitmap = handle ? FindGdiObject(handle, GdiKind::Bitmap) : nullptr;
     if (bitmap && Settled(read)) {
         bitmap->sourceFile = file;
