@@ -192,14 +192,17 @@ FcPattern* FcFontMatch(FcConfig* config, FcPattern* p, FcResult* result) {
 // ---- nettle: without it a digest comes out as zeros, never as what was
 // left in the caller's buffer
 
+#define FORWARD_DIGEST(name, ctx, length, digest)                              \
+    static const auto real = Resolve<decltype(&name)>(LIB_NETTLE, #name);      \
+    if (real) real(ctx, length, digest);                                       \
+    else std::memset(digest, 0, length)
+
 void nettle_sha256_init(struct sha256_ctx* ctx) { FORWARD_VOID(LIB_NETTLE, nettle_sha256_init, ctx); }
 void nettle_sha256_update(struct sha256_ctx* ctx, size_t length, const uint8_t* data) {
     FORWARD_VOID(LIB_NETTLE, nettle_sha256_update, ctx, length, data);
 }
 void nettle_sha256_digest(struct sha256_ctx* ctx, size_t length, uint8_t* digest) {
-    static const auto real = Resolve<decltype(&nettle_sha256_digest)>(LIB_NETTLE, "nettle_sha256_digest");
-    if (real) real(ctx, length, digest);
-    else std::memset(digest, 0, length);
+    FORWARD_DIGEST(nettle_sha256_digest, ctx, length, digest);
 }
 void nettle_hmac_sha256_set_key(struct hmac_sha256_ctx* ctx, size_t key_length, const uint8_t* key) {
     FORWARD_VOID(LIB_NETTLE, nettle_hmac_sha256_set_key, ctx, key_length, key);
@@ -208,9 +211,7 @@ void nettle_hmac_sha256_update(struct hmac_sha256_ctx* ctx, size_t length, const
     FORWARD_VOID(LIB_NETTLE, nettle_hmac_sha256_update, ctx, length, data);
 }
 void nettle_hmac_sha256_digest(struct hmac_sha256_ctx* ctx, size_t length, uint8_t* digest) {
-    static const auto real = Resolve<decltype(&nettle_hmac_sha256_digest)>(LIB_NETTLE, "nettle_hmac_sha256_digest");
-    if (real) real(ctx, length, digest);
-    else std::memset(digest, 0, length);
+    FORWARD_DIGEST(nettle_hmac_sha256_digest, ctx, length, digest);
 }
 
 }  // extern "C"
