@@ -177,7 +177,7 @@ GdiHandle DecodeDib(const uint8_t* data, size_t size, size_t headerAt, uint64_t 
                 break;
             case 24: {
                 int x = 0;
-                static const bool shuffles = __builtin_cpu_supports("ssse3");
+                static const bool shuffles = ProcessorHasSsse3();
                 if (shuffles) x = Row24Shuffled(dst, src, width, size - static_cast<size_t>(src - data));
                 if constexpr (std::endian::native == std::endian::little) {
                     // Blue, green, red and the next byte read as one word;

@@ -1,6 +1,8 @@
 // Device contexts and the drawing objects: bitmaps, pens, brushes and fonts
 // in one table of never-reused handles; shapes, block transfers and pixel
 // reads over 32-bit surfaces.
+#include <sys/platform/x86.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -235,9 +237,8 @@ int WithinSide(int64_t v, int side) {
 // Eight pixels at a time, each destination pixel rewritten with itself
 // where the source is the key; built for AVX2 processors as well.
 typedef uint32_t Pixels8 __attribute__((vector_size(32)));
-__attribute__((target_clones("avx2", "default"))) void KeyedRow(uint32_t* __restrict out,
-                                                                  const uint32_t* __restrict in, size_t count,
-                                                                  uint32_t key) {
+inline __attribute__((always_inline)) void KeyedRowOf(uint32_t* __restrict out, const uint32_t* __restrict in,
+                                                      size_t count, uint32_t key) {
     size_t i = 0;
     for (; i + 8 <= count; i += 8) {
         Pixels8 source, under;
@@ -249,6 +250,13 @@ __attribute__((target_clones("avx2", "default"))) void KeyedRow(uint32_t* __rest
     }
     for (; i < count; ++i)
         if (in[i] != key) out[i] = in[i];
+}
+void KeyedRowPlain(uint32_t* __restrict out, const uint32_t* __restrict in, size_t count, uint32_t key) {
+    KeyedRowOf(out, in, count, key);
+}
+__attribute__((target("avx2"))) void KeyedRowAvx2(uint32_t* __restrict out, const uint32_t* __restrict in,
+                                                  size_t count, uint32_t key) {
+    KeyedRowOf(out, in, count, key);
 }
 
 // Same-size transfer; with `useKey`, source pixels equal to `key` are left out.
@@ -278,6 +286,7 @@ bool DirectTransfer(DcHandle dst, int x, int y, int width, int height, DcHandle 
         box.sx = 0;
         box.sy = 0;
     }
+    static const auto keyedRow = ProcessorHasAvx2() ? KeyedRowAvx2 : KeyedRowPlain;
     ForEachClipPiece(to, Rect{box.dx, box.dy, box.dx + box.w, box.dy + box.h}, [&](const Rect& piece) {
         size_t count = static_cast<size_t>(piece.right - piece.left);
         int sx = box.sx + (piece.left - box.dx);
@@ -295,7 +304,7 @@ bool DirectTransfer(DcHandle dst, int x, int y, int width, int height, DcHandle 
                 std::memcpy(out, in, count * sizeof(uint32_t));
                 continue;
             }
-            KeyedRow(out, in, count, key);
+            keyedRow(out, in, count, key);
         }
     });
     return true;
@@ -356,6 +365,17 @@ bool StretchTransfer(DcHandle dst, int x, int y, int width, int height, DcHandle
 }  // namespace
 
 // ---------------------------------------------------------------- shared inside the layer
+
+// The C library has asked the processor at start-up; asking again (the
+// compiler's own checks do) costs a trap into the hypervisor per question on
+// a virtual machine.
+bool ProcessorHasAvx2() {
+    return CPU_FEATURE_ACTIVE(AVX2);
+}
+
+bool ProcessorHasSsse3() {
+    return CPU_FEATURE_ACTIVE(SSSE3);
+}
 
 uint32_t RgbToPixel(Rgb colour) {
     return (static_cast<uint32_t>(RgbRed(colour)) << 16) | (static_cast<uint32_t>(RgbGreen(colour)) << 8) |

@@ -497,7 +497,7 @@ __attribute__((target("avx2"))) void BlendRowsAvx2(const GlyphRows& rows, uint32
 }
 
 void DrawGlyph(const DrawTarget& target, const Glyph& glyph, int x, int y, uint32_t colour, uint64_t spread) {
-    static const RowsBlender blendRows = __builtin_cpu_supports("avx2") ? BlendRowsAvx2 : BlendRows;
+    static const RowsBlender blendRows = ProcessorHasAvx2() ? BlendRowsAvx2 : BlendRows;
     const Rect area{x, y, x + glyph.width, y + glyph.height};
     for (int i = 0; i < target.clipCount; ++i) {
         const Rect piece = IntersectRects(area, target.clip[i]);
