@@ -452,14 +452,9 @@ int* DcBackMode(DcHandle dc) {
 
 void FillSurfaceRect(const DrawTarget& target, const Rect& area, uint32_t pixel) {
     ForEachClipPiece(target, area, [&](const Rect& piece) {
-        // The first row pixel by pixel, the others copied from it; whole
-        // rows, which lie end to end, all at once.
+        // The first row pixel by pixel, the others copied from it.
         const size_t width = static_cast<size_t>(piece.right - piece.left);
         uint32_t* first = target.surface.pixels + static_cast<size_t>(piece.top) * target.surface.width + piece.left;
-        if (width == static_cast<size_t>(target.surface.width)) {
-            std::fill_n(first, width * (piece.bottom - piece.top), pixel);
-            return;
-        }
         std::fill(first, first + width, pixel);
         for (int y = piece.top + 1; y < piece.bottom; ++y)
             std::memcpy(first + static_cast<size_t>(y - piece.top) * target.surface.width, first, width * sizeof(uint32_t));
