@@ -290,13 +290,6 @@ bool DirectTransfer(DcHandle dst, int x, int y, int width, int height, DcHandle 
     ForEachClipPiece(to, Rect{box.dx, box.dy, box.dx + box.w, box.dy + box.h}, [&](const Rect& piece) {
         size_t count = static_cast<size_t>(piece.right - piece.left);
         int sx = box.sx + (piece.left - box.dx);
-        // Whole rows of two surfaces of one width lie end to end: one copy.
-        if (!useKey && count == static_cast<size_t>(d.width) && count == static_cast<size_t>(srcStride)) {
-            std::memcpy(d.pixels + static_cast<size_t>(piece.top) * d.width,
-                        srcPixels + static_cast<size_t>(box.sy + (piece.top - box.dy)) * srcStride,
-                        count * (piece.bottom - piece.top) * sizeof(uint32_t));
-            return;
-        }
         for (int py = piece.top; py < piece.bottom; ++py) {
             const uint32_t* in = srcPixels + static_cast<size_t>(box.sy + (py - box.dy)) * srcStride + sx;
             uint32_t* out = d.pixels + static_cast<size_t>(py) * d.width + piece.left;
