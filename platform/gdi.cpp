@@ -43,14 +43,48 @@ std::unordered_map<uint32_t, std::unique_ptr<GdiObject>> g_objects;
 std::unordered_map<uint32_t, std::unique_ptr<DeviceContext>> g_dcs;
 StockObjects g_stock;
 
+// The records last found, by the low bits of their handles: a paint keeps
+// asking for the same few objects and DCs. A record leaves it when it leaves
+// its table; handle 0 is never given.
+template <typename Record>
+struct RecentRecords {
+    static constexpr uint32_t SLOTS = 64;
+    uint32_t handles[SLOTS] = {};
+    Record* records[SLOTS] = {};
+
+    Record* Find(uint32_t handle) const {
+        return handles[handle % SLOTS] == handle ? records[handle % SLOTS] : nullptr;
+    }
+    void Note(uint32_t handle, Record* record) {
+        handles[handle % SLOTS] = handle;
+        records[handle % SLOTS] = record;
+    }
+    void Forget(uint32_t handle) {
+        if (handles[handle % SLOTS] != handle) return;
+        handles[handle % SLOTS] = 0;
+        records[handle % SLOTS] = nullptr;
+    }
+    void Clear() { *this = RecentRecords{}; }
+};
+RecentRecords<DeviceContext> g_recentDcs;
+RecentRecords<GdiObject> g_recentObjects;
+
+template <typename Record>
+Record* FindRecord(std::unordered_map<uint32_t, std::unique_ptr<Record>>& table, RecentRecords<Record>& recent,
+                   uint32_t handle) {
+    if (Record* record = recent.Find(handle)) return record;
+    auto it = table.find(handle);
+    if (it == table.end()) return nullptr;
+    recent.Note(handle, it->second.get());
+    return it->second.get();
+}
+
 DeviceContext* FindDcRecord(DcHandle dc) {
-    auto it = g_dcs.find(dc);
-    return it == g_dcs.end() ? nullptr : it->second.get();
+    return FindRecord(g_dcs, g_recentDcs, dc);
 }
 
 GdiObject* FindAnyObject(GdiHandle handle) {
-    auto it = g_objects.find(handle);
-    return it == g_objects.end() ? nullptr : it->second.get();
+    return FindRecord(g_objects, g_recentObjects, handle);
 }
 
 GdiHandle MakePen(bool isNull, int width, uint32_t pixel) {
@@ -111,6 +145,7 @@ void RemoveDc(DcHandle dc) {
     Hold(record->brush, -1);
     Hold(record->font, -1);
     Hold(record->bitmap, -1);
+    g_recentDcs.Forget(dc);
     g_dcs.erase(dc);
 }
 
@@ -527,6 +562,7 @@ bool DeleteGdiObject(GdiHandle object) {
     GdiObject* item = FindAnyObject(object);
     if (!item || item->stock || item->selections > 0) return false;
     if (item->font) DestroyTextFontData(item->font);
+    g_recentObjects.Forget(object);
     g_objects.erase(object);
     return true;
 }
@@ -570,6 +606,8 @@ void ShutdownGdi() {
         if (entry.second->font) DestroyTextFontData(entry.second->font);
     g_objects.clear();
     g_dcs.clear();
+    g_recentObjects.Clear();
+    g_recentDcs.Clear();
     g_stock = StockObjects{};
     ForgetBitmapFiles();
     ShutdownText();
