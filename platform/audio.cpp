@@ -325,7 +325,9 @@ int hssSpeaker::playSound(hssSound* sound, int priority) {
         Mix_Chunk* chunk = ChunkFor(sound->sample);
         return chunk && Mix_PlayChannel(-1, chunk, 0) >= 0 ? 1 : 0;
     }
-    if (SampleForOutput(sound->sample, m.rate).empty()) return 0;
+    // Converted when the headless output first reaches the voice: a run
+    // that never renders its sound (a replay) never converts any.
+    if (!SampleHasOutput(sound->sample, m.rate)) return 0;
     std::lock_guard<std::mutex> guard(g_lock);
     for (Voice& v : m.voices) {
         if (!v.sample) {
@@ -402,7 +404,7 @@ void AudioRenderHeadless(int16_t* out, size_t frames) {
     RenderMusicLocked(out, frames);
     for (Voice& v : m.voices) {
         if (!v.sample) continue;
-        const std::vector<int16_t>& pcm = v.sample->output;
+        const std::vector<int16_t>& pcm = SampleForOutput(v.sample, m.rate);
         size_t available = pcm.size() / 2 - v.position;
         size_t n = std::min(frames, available);
         for (size_t i = 0; i < n * 2; ++i) {

@@ -106,6 +106,8 @@ HssSample* ParseLentWave(const uint8_t* data, size_t size);
 
 // Converts a sample for the output rate once (stereo 16-bit, linear interpolation).
 const std::vector<int16_t>& SampleForOutput(HssSample* sample, int rate);
+// Whether SampleForOutput gives any frames, without converting.
+bool SampleHasOutput(const HssSample* sample, int rate);
 
 // Called before a module or sample is freed: the speaker stops using it.
 void AudioReleaseModule(const HssModule* module);

@@ -7,6 +7,7 @@
 // from can be handed back for its file while the file's identity, size and
 // time stamps stay the same (ReloadBitmapFile), and its pixels taken back
 // when it is released, for a later load of the unchanged file.
+#include <immintrin.h>
 #include <sys/stat.h>
 #include <time.h>
 
@@ -25,6 +26,7 @@ constexpr size_t FILE_HEADER_SIZE = 14;
 constexpr uint32_t COMPRESSION_NONE = 0;
 constexpr uint32_t COMPRESSION_BITFIELDS = 3;
 constexpr size_t MAX_FILE_SIZE = size_t{80} << 20;
+constexpr size_t KEEP_READ_BUFFER = size_t{1} << 20;   // the read buffer kept between files
 
 uint16_t Read16(const uint8_t* p) {
     return static_cast<uint16_t>(p[0] | (p[1] << 8));
@@ -62,6 +64,19 @@ uint32_t ChannelValue(const Channel& c, uint32_t value) {
     uint32_t v = (value & c.mask) >> c.shift;
     if (c.bits >= 8) return v >> (c.bits - 8);
     return v * 255 / ((1u << c.bits) - 1);
+}
+
+// The first pixels of a 24-bit row, four at a time by one byte shuffle: each
+// group reads 16 bytes, so it goes only where `readable` bytes from `src`
+// hold them. Returns how many pixels are done.
+__attribute__((target("ssse3"))) int Row24Shuffled(uint32_t* dst, const uint8_t* src, int width, size_t readable) {
+    const __m128i spread = _mm_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1);
+    int x = 0;
+    for (; x + 4 <= width && static_cast<size_t>(x) * 3 + 16 <= readable; x += 4) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + x * 3));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x), _mm_shuffle_epi8(bytes, spread));
+    }
+    return x;
 }
 
 // Decodes the info header at `headerAt` with the pixel rows at `bitsAt`;
@@ -162,6 +177,8 @@ GdiHandle DecodeDib(const uint8_t* data, size_t size, size_t headerAt, uint64_t 
                 break;
             case 24: {
                 int x = 0;
+                static const bool shuffles = ProcessorHasSsse3();
+                if (shuffles) x = Row24Shuffled(dst, src, width, size - static_cast<size_t>(src - data));
                 if constexpr (std::endian::native == std::endian::little) {
                     // Blue, green, red and the next byte read as one word;
                     // the row's last pixel alone, as nothing may follow it.
@@ -287,10 +304,15 @@ void Keep(GdiObject* bitmap) {
 GdiHandle ReadBitmapFile(const std::string& file) {
     // Only a regular file, opened without waiting (a FIFO in a picture's
     // place must not stop the game).
-    std::vector<uint8_t> bytes;
+    // One buffer for every file: it keeps its size between reads, and the
+    // decoded bitmap owns pixels of its own.
+    static FileBytes bytes;
     struct stat read;
-    if (!ReadRegularFile(file, MAX_FILE_SIZE, &bytes, &read)) return 0;
-    const GdiHandle handle = LoadBitmapFromMemory(bytes.data(), bytes.size());
+    const bool got = ReadRegularFile(file, MAX_FILE_SIZE, &bytes, &read);
+    const GdiHandle handle = got ? LoadBitmapFromMemory(bytes.data(), bytes.size()) : 0;
+    // A large file's bytes go back rather than stay held.
+    if (bytes.capacity() > KEEP_READ_BUFFER) FileBytes().swap(bytes);
+    if (!got) return 0;
     GdiObject* bitmap = handle ? FindGdiObject(handle, GdiKind::Bitmap) : nullptr;
     if (bitmap && Settled(read)) {
         bitmap->sourceFile = file;

@@ -5,7 +5,9 @@
 #include <sys/stat.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform.h"
@@ -76,6 +78,30 @@ void InstanceRelease();
 // `opened`, when given, receives what the file was when it was opened.
 bool ReadRegularFile(const std::string& path, size_t limit, std::vector<uint8_t>* bytes,
                      struct stat* opened = nullptr);
+
+// Bytes that a resize leaves as they are rather than zeroing them: a buffer
+// read into again and again (the picture files) costs neither a fill nor new
+// pages once it has grown.
+template <typename T>
+struct UnfilledAllocator : std::allocator<T> {
+    template <typename U>
+    struct rebind {
+        using other = UnfilledAllocator<U>;
+    };
+    UnfilledAllocator() = default;
+    template <typename U>
+    UnfilledAllocator(const UnfilledAllocator<U>&) {}
+    template <typename U>
+    void construct(U* p) {
+        ::new (static_cast<void*>(p)) U;
+    }
+    template <typename U, typename... Args>
+    void construct(U* p, Args&&... args) {
+        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+    }
+};
+using FileBytes = std::vector<uint8_t, UnfilledAllocator<uint8_t>>;
+bool ReadRegularFile(const std::string& path, size_t limit, FileBytes* bytes, struct stat* opened = nullptr);
 
 // ---- text helpers
 

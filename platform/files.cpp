@@ -9,7 +9,10 @@
 
 #include "core.h"
 
-bool ReadRegularFile(const std::string& path, size_t limit, std::vector<uint8_t>* bytes, struct stat* opened) {
+namespace {
+
+template <typename Bytes>
+bool ReadInto(const std::string& path, size_t limit, Bytes* bytes, struct stat* opened) {
     bytes->clear();
     int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return false;
@@ -64,4 +67,14 @@ bool ReadRegularFile(const std::string& path, size_t limit, std::vector<uint8_t>
     }
     close(fd);
     return true;
+}
+
+}  // namespace
+
+bool ReadRegularFile(const std::string& path, size_t limit, std::vector<uint8_t>* bytes, struct stat* opened) {
+    return ReadInto(path, limit, bytes, opened);
+}
+
+bool ReadRegularFile(const std::string& path, size_t limit, FileBytes* bytes, struct stat* opened) {
+    return ReadInto(path, limit, bytes, opened);
 }

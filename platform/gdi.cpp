@@ -1,6 +1,8 @@
 // Device contexts and the drawing objects: bitmaps, pens, brushes and fonts
 // in one table of never-reused handles; shapes, block transfers and pixel
 // reads over 32-bit surfaces.
+#include <sys/platform/x86.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -41,14 +43,48 @@ std::unordered_map<uint32_t, std::unique_ptr<GdiObject>> g_objects;
 std::unordered_map<uint32_t, std::unique_ptr<DeviceContext>> g_dcs;
 StockObjects g_stock;
 
+// The records last found, by the low bits of their handles: a paint keeps
+// asking for the same few objects and DCs. A record leaves it when it leaves
+// its table; handle 0 is never given.
+template <typename Record>
+struct RecentRecords {
+    static constexpr uint32_t SLOTS = 64;
+    uint32_t handles[SLOTS] = {};
+    Record* records[SLOTS] = {};
+
+    Record* Find(uint32_t handle) const {
+        return handles[handle % SLOTS] == handle ? records[handle % SLOTS] : nullptr;
+    }
+    void Note(uint32_t handle, Record* record) {
+        handles[handle % SLOTS] = handle;
+        records[handle % SLOTS] = record;
+    }
+    void Forget(uint32_t handle) {
+        if (handles[handle % SLOTS] != handle) return;
+        handles[handle % SLOTS] = 0;
+        records[handle % SLOTS] = nullptr;
+    }
+    void Clear() { *this = RecentRecords{}; }
+};
+RecentRecords<DeviceContext> g_recentDcs;
+RecentRecords<GdiObject> g_recentObjects;
+
+template <typename Record>
+Record* FindRecord(std::unordered_map<uint32_t, std::unique_ptr<Record>>& table, RecentRecords<Record>& recent,
+                   uint32_t handle) {
+    if (Record* record = recent.Find(handle)) return record;
+    auto it = table.find(handle);
+    if (it == table.end()) return nullptr;
+    recent.Note(handle, it->second.get());
+    return it->second.get();
+}
+
 DeviceContext* FindDcRecord(DcHandle dc) {
-    auto it = g_dcs.find(dc);
-    return it == g_dcs.end() ? nullptr : it->second.get();
+    return FindRecord(g_dcs, g_recentDcs, dc);
 }
 
 GdiObject* FindAnyObject(GdiHandle handle) {
-    auto it = g_objects.find(handle);
-    return it == g_objects.end() ? nullptr : it->second.get();
+    return FindRecord(g_objects, g_recentObjects, handle);
 }
 
 GdiHandle MakePen(bool isNull, int width, uint32_t pixel) {
@@ -109,6 +145,7 @@ void RemoveDc(DcHandle dc) {
     Hold(record->brush, -1);
     Hold(record->font, -1);
     Hold(record->bitmap, -1);
+    g_recentDcs.Forget(dc);
     g_dcs.erase(dc);
 }
 
@@ -235,9 +272,8 @@ int WithinSide(int64_t v, int side) {
 // Eight pixels at a time, each destination pixel rewritten with itself
 // where the source is the key; built for AVX2 processors as well.
 typedef uint32_t Pixels8 __attribute__((vector_size(32)));
-__attribute__((target_clones("avx2", "default"))) void KeyedRow(uint32_t* __restrict out,
-                                                                  const uint32_t* __restrict in, size_t count,
-                                                                  uint32_t key) {
+inline __attribute__((always_inline)) void KeyedRowOf(uint32_t* __restrict out, const uint32_t* __restrict in,
+                                                      size_t count, uint32_t key) {
     size_t i = 0;
     for (; i + 8 <= count; i += 8) {
         Pixels8 source, under;
@@ -249,6 +285,13 @@ __attribute__((target_clones("avx2", "default"))) void KeyedRow(uint32_t* __rest
     }
     for (; i < count; ++i)
         if (in[i] != key) out[i] = in[i];
+}
+void KeyedRowPlain(uint32_t* __restrict out, const uint32_t* __restrict in, size_t count, uint32_t key) {
+    KeyedRowOf(out, in, count, key);
+}
+__attribute__((target("avx2"))) void KeyedRowAvx2(uint32_t* __restrict out, const uint32_t* __restrict in,
+                                                  size_t count, uint32_t key) {
+    KeyedRowOf(out, in, count, key);
 }
 
 // Same-size transfer; with `useKey`, source pixels equal to `key` are left out.
@@ -278,6 +321,7 @@ bool DirectTransfer(DcHandle dst, int x, int y, int width, int height, DcHandle 
         box.sx = 0;
         box.sy = 0;
     }
+    static const auto keyedRow = ProcessorHasAvx2() ? KeyedRowAvx2 : KeyedRowPlain;
     ForEachClipPiece(to, Rect{box.dx, box.dy, box.dx + box.w, box.dy + box.h}, [&](const Rect& piece) {
         size_t count = static_cast<size_t>(piece.right - piece.left);
         int sx = box.sx + (piece.left - box.dx);
@@ -288,7 +332,7 @@ bool DirectTransfer(DcHandle dst, int x, int y, int width, int height, DcHandle 
                 std::memcpy(out, in, count * sizeof(uint32_t));
                 continue;
             }
-            KeyedRow(out, in, count, key);
+            keyedRow(out, in, count, key);
         }
     });
     return true;
@@ -349,6 +393,17 @@ bool StretchTransfer(DcHandle dst, int x, int y, int width, int height, DcHandle
 }  // namespace
 
 // ---------------------------------------------------------------- shared inside the layer
+
+// The C library has asked the processor at start-up; asking again (the
+// compiler's own checks do) costs a trap into the hypervisor per question on
+// a virtual machine.
+bool ProcessorHasAvx2() {
+    return CPU_FEATURE_ACTIVE(AVX2);
+}
+
+bool ProcessorHasSsse3() {
+    return CPU_FEATURE_ACTIVE(SSSE3);
+}
 
 uint32_t RgbToPixel(Rgb colour) {
     return (static_cast<uint32_t>(RgbRed(colour)) << 16) | (static_cast<uint32_t>(RgbGreen(colour)) << 8) |
@@ -507,6 +562,7 @@ bool DeleteGdiObject(GdiHandle object) {
     GdiObject* item = FindAnyObject(object);
     if (!item || item->stock || item->selections > 0) return false;
     if (item->font) DestroyTextFontData(item->font);
+    g_recentObjects.Forget(object);
     g_objects.erase(object);
     return true;
 }
@@ -550,6 +606,8 @@ void ShutdownGdi() {
         if (entry.second->font) DestroyTextFontData(entry.second->font);
     g_objects.clear();
     g_dcs.clear();
+    g_recentObjects.Clear();
+    g_recentDcs.Clear();
     g_stock = StockObjects{};
     ForgetBitmapFiles();
     ShutdownText();

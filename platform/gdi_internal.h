@@ -69,6 +69,10 @@ void ForgetBitmapFiles();
 // file system's clock would leave its stamps as they were. Tests shorten it.
 extern int64_t g_bitmapFileSettleNs;
 
+// What the processor offers, as the C library found at start-up.
+bool ProcessorHasAvx2();
+bool ProcessorHasSsse3();
+
 bool GetDrawTarget(DcHandle dc, DrawTarget* target);
 GdiObject* DcSelectedFont(DcHandle dc);
 Rgb* DcTextColour(DcHandle dc);

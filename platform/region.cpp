@@ -4,16 +4,6 @@
 
 #include "surface.h"
 
-bool RectIsEmpty(const Rect& r) {
-    return r.right <= r.left || r.bottom <= r.top;
-}
-
-Rect IntersectRects(const Rect& a, const Rect& b) {
-    Rect r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
-    if (RectIsEmpty(r)) return Rect{0, 0, 0, 0};
-    return r;
-}
-
 Rect UnionBounds(const Rect& a, const Rect& b) {
     if (RectIsEmpty(a)) return b;
     if (RectIsEmpty(b)) return a;
@@ -22,10 +12,6 @@ Rect UnionBounds(const Rect& a, const Rect& b) {
 
 void RegionClear(Region* region) {
     region->rects.clear();
-}
-
-bool RegionIsEmpty(const Region& region) {
-    return region.rects.empty();
 }
 
 // Appends the parts of `r` outside `cut` (at most four pieces).

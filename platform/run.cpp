@@ -1,9 +1,12 @@
 // The run: the executable's options, the display surface, the clock, the
 // state line of the replay, and the start and end of the layer.
+#include <malloc.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -227,7 +230,38 @@ void PlatformStop() {
     started = false;
 }
 
+// The heap made ready for the pictures: decoded pictures, the display and
+// the off-screen pictures take some megabytes, and the kernel hands out a
+// fresh page at a fault a piece, which on some machines costs as much as
+// decoding the page's pixels. So the heap grows once by a margin the game's
+// pictures fit in, starting at a huge-page boundary, and the margin is
+// offered to the kernel for huge pages (taken only where the system allows
+// them) before anything is written in it. Memory a picture gives back stays
+// in the heap for the next one rather than going back to the system.
+void PrepareHeap() {
+    constexpr size_t MARGIN = size_t{10} << 20;
+    constexpr uintptr_t HUGE_PAGE = uintptr_t{2} << 20;
+    constexpr uintptr_t LEAST_STEP = uintptr_t{256} << 10;   // more than the heap's top holds at the start
+    const auto before = reinterpret_cast<uintptr_t>(sbrk(0));
+    if (before == static_cast<uintptr_t>(-1)) return;
+    uintptr_t from = (before + HUGE_PAGE - 1) & ~(HUGE_PAGE - 1);
+    if (from - before < LEAST_STEP) from += HUGE_PAGE;
+    mallopt(M_TOP_PAD, static_cast<int>(MARGIN));
+    mallopt(M_TRIM_THRESHOLD, static_cast<int>(2 * MARGIN));
+    mallopt(M_MMAP_THRESHOLD, static_cast<int>(2 * HUGE_PAGE));   // the step below from the heap
+    // The step up to the boundary, more than the heap's top can hold, grows
+    // the heap by the margin. It is held for the whole run and never
+    // written, so it takes no memory; what the game asks for next lies above.
+    static void* volatile step = std::malloc(from - before);
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);   // pictures of up to 512x512 in the heap
+    const auto after = reinterpret_cast<uintptr_t>(sbrk(0));
+    if (!step || after == static_cast<uintptr_t>(-1) || after <= from) return;
+    const uintptr_t to = after & ~(HUGE_PAGE - 1);
+    if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+}
+
 int RunProgram(int argc, char** argv, WinMainFunction entry) {
+    PrepareHeap();
     PlatformOptions parsed;
     std::string error;
     if (!ParseOptions(argc, argv, &parsed, &error)) {

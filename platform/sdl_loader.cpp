@@ -1,19 +1,29 @@
-// SDL2 and SDL2_mixer are opened only when a window or the sound device is
-// first wanted: the program is not linked against them, and each SDL call the
-// device layer makes goes through the forwarder below, which finds the real
-// function in the library on its first use. A headless run thus never loads
-// SDL and the sixty-odd libraries it pulls in (display servers, sound
-// servers, decoders), which would take most of its start-up.
+// Libraries opened only when first wanted: the program is not linked against
+// them, and each call the game makes goes through the forwarder below, which
+// finds the real function in the library on its first use.
+//
+// SDL2 and SDL2_mixer are opened when a window or the sound device is first
+// wanted. A headless run thus never loads SDL and the sixty-odd libraries it
+// pulls in (display servers, sound servers, decoders), which would take most
+// of its start-up. Fontconfig (and the XML parser under it) is opened at the
+// first font that is not found in its usual place, and nettle at the first
+// high-score export code: most runs need neither.
 //
 // A call that is not listed here fails at link time; add its forwarder.
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <dlfcn.h>
+#include <fontconfig/fontconfig.h>
+#include <nettle/hmac.h>
+#include <nettle/sha2.h>
+
+#include <cstring>
 
 namespace {
 
-enum Library { LIB_SDL, LIB_MIXER, LIB_COUNT };
-const char* const LIBRARY_FILES[LIB_COUNT] = {"libSDL2-2.0.so.0", "libSDL2_mixer-2.0.so.0"};
+enum Library { LIB_SDL, LIB_MIXER, LIB_FONTCONFIG, LIB_NETTLE, LIB_COUNT };
+const char* const LIBRARY_FILES[LIB_COUNT] = {"libSDL2-2.0.so.0", "libSDL2_mixer-2.0.so.0", "libfontconfig.so.1",
+                                              "libnettle.so.8"};
 
 void* handles[LIB_COUNT] = {};
 bool tried[LIB_COUNT] = {};
@@ -152,5 +162,56 @@ int Mix_PlayChannelTimed(int channel, Mix_Chunk* chunk, int loops, int ticks) {
     FORWARD(LIB_MIXER, Mix_PlayChannelTimed, -1, channel, chunk, loops, ticks);
 }
 int Mix_HaltChannel(int channel) { FORWARD(LIB_MIXER, Mix_HaltChannel, 0, channel); }
+
+// ---- fontconfig: without it no family is matched
+
+FcBool FcInit(void) { FORWARD(LIB_FONTCONFIG, FcInit, FcFalse); }
+void FcFini(void) { FORWARD_VOID(LIB_FONTCONFIG, FcFini); }
+FcBool FcConfigAppFontAddDir(FcConfig* config, const FcChar8* dir) {
+    FORWARD(LIB_FONTCONFIG, FcConfigAppFontAddDir, FcFalse, config, dir);
+}
+FcPattern* FcPatternCreate(void) { FORWARD(LIB_FONTCONFIG, FcPatternCreate, nullptr); }
+void FcPatternDestroy(FcPattern* p) { FORWARD_VOID(LIB_FONTCONFIG, FcPatternDestroy, p); }
+FcBool FcPatternAddString(FcPattern* p, const char* object, const FcChar8* s) {
+    FORWARD(LIB_FONTCONFIG, FcPatternAddString, FcFalse, p, object, s);
+}
+FcBool FcPatternAddInteger(FcPattern* p, const char* object, int i) {
+    FORWARD(LIB_FONTCONFIG, FcPatternAddInteger, FcFalse, p, object, i);
+}
+FcResult FcPatternGetString(const FcPattern* p, const char* object, int n, FcChar8** s) {
+    FORWARD(LIB_FONTCONFIG, FcPatternGetString, FcResultNoMatch, p, object, n, s);
+}
+FcBool FcConfigSubstitute(FcConfig* config, FcPattern* p, FcMatchKind kind) {
+    FORWARD(LIB_FONTCONFIG, FcConfigSubstitute, FcFalse, config, p, kind);
+}
+void FcDefaultSubstitute(FcPattern* pattern) { FORWARD_VOID(LIB_FONTCONFIG, FcDefaultSubstitute, pattern); }
+FcPattern* FcFontMatch(FcConfig* config, FcPattern* p, FcResult* result) {
+    FORWARD(LIB_FONTCONFIG, FcFontMatch, nullptr, config, p, result);
+}
+
+// ---- nettle: without it a digest comes out as zeros, never as what was
+// left in the caller's buffer
+
+#define FORWARD_DIGEST(name, ctx, length, digest)                              \
+    static const auto real = Resolve<decltype(&name)>(LIB_NETTLE, #name);      \
+    if (real) real(ctx, length, digest);                                       \
+    else std::memset(digest, 0, length)
+
+void nettle_sha256_init(struct sha256_ctx* ctx) { FORWARD_VOID(LIB_NETTLE, nettle_sha256_init, ctx); }
+void nettle_sha256_update(struct sha256_ctx* ctx, size_t length, const uint8_t* data) {
+    FORWARD_VOID(LIB_NETTLE, nettle_sha256_update, ctx, length, data);
+}
+void nettle_sha256_digest(struct sha256_ctx* ctx, size_t length, uint8_t* digest) {
+    FORWARD_DIGEST(nettle_sha256_digest, ctx, length, digest);
+}
+void nettle_hmac_sha256_set_key(struct hmac_sha256_ctx* ctx, size_t key_length, const uint8_t* key) {
+    FORWARD_VOID(LIB_NETTLE, nettle_hmac_sha256_set_key, ctx, key_length, key);
+}
+void nettle_hmac_sha256_update(struct hmac_sha256_ctx* ctx, size_t length, const uint8_t* data) {
+    FORWARD_VOID(LIB_NETTLE, nettle_hmac_sha256_update, ctx, length, data);
+}
+void nettle_hmac_sha256_digest(struct hmac_sha256_ctx* ctx, size_t length, uint8_t* digest) {
+    FORWARD_DIGEST(nettle_hmac_sha256_digest, ctx, length, digest);
+}
 
 }  // extern "C"

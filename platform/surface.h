@@ -2,6 +2,7 @@
 // contexts that the window manager hands out for windows.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -19,11 +20,21 @@ struct Region {
     std::vector<Rect> rects;
 };
 
-bool RectIsEmpty(const Rect& r);
-Rect IntersectRects(const Rect& a, const Rect& b);
+// The three asked at every clip piece and every message-loop turn, here so
+// that the callers have them inline.
+inline bool RectIsEmpty(const Rect& r) {
+    return r.right <= r.left || r.bottom <= r.top;
+}
+inline Rect IntersectRects(const Rect& a, const Rect& b) {
+    Rect r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
+    if (RectIsEmpty(r)) return Rect{0, 0, 0, 0};
+    return r;
+}
+inline bool RegionIsEmpty(const Region& region) {
+    return region.rects.empty();
+}
 Rect UnionBounds(const Rect& a, const Rect& b);
 void RegionClear(Region* region);
-bool RegionIsEmpty(const Region& region);
 void RegionAddRect(Region* region, const Rect& r);        // union
 void RegionSubtractRect(Region* region, const Rect& r);
 void RegionIntersectRect(Region* region, const Rect& r);

@@ -17,6 +17,7 @@
 #include FT_OUTLINE_H
 #include FT_TRUETYPE_TABLES_H
 #include <fontconfig/fontconfig.h>
+#include <immintrin.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -38,6 +39,7 @@ constexpr int MAX_TEXT_HEIGHT = 1000;   // pixels; far above any screen's need
 constexpr int SUBPIXEL_STEPS = 4;       // pen positions per pixel that get a bitmap of their own
 constexpr uint32_t NEAR_CODES = 0x500;  // code points below: found without a search (see TextFont)
 constexpr uint32_t NEAR_BLOCK = 64;     // code points to a block of them
+constexpr size_t GLYPH_COVERAGE_SLACK = 3;   // zero bytes after a glyph's coverage, read by the blending
 
 // The face that draws what the primary face lacks, by the weight asked for.
 // Wine's Tahoma Bold keeps the regular strokes on wider advances: the
@@ -261,7 +263,7 @@ Glyph& RenderGlyph(TextFont* font, uint32_t code, int step) {
     glyph.top = slot->bitmap_top;
     glyph.width = static_cast<int>(bitmap.width);
     glyph.height = static_cast<int>(bitmap.rows);
-    glyph.coverage.resize(static_cast<size_t>(glyph.width) * glyph.height);
+    glyph.coverage.resize(static_cast<size_t>(glyph.width) * glyph.height + GLYPH_COVERAGE_SLACK);
     for (int y = 0; y < glyph.height; ++y) {
         const unsigned char* row = bitmap.buffer + static_cast<ptrdiff_t>(y) * bitmap.pitch;
         std::copy(row, row + glyph.width, glyph.coverage.begin() + static_cast<ptrdiff_t>(y) * glyph.width);
@@ -375,56 +377,140 @@ typedef uint8_t Bytes16 __attribute__((vector_size(16)));
 typedef uint16_t Lanes16 __attribute__((vector_size(32)));
 typedef uint32_t Pixels4 __attribute__((vector_size(16)));
 
-inline __attribute__((always_inline)) void BlendRow(uint32_t* row, const uint8_t* coverage, int count, uint32_t colour,
-                                                    uint64_t spread) {
-    const uint16_t b = colour & 0xFF, g = (colour >> 8) & 0xFF, r = (colour >> 16) & 0xFF;
-    const Lanes16 text = {b, g, r, 0, b, g, r, 0, b, g, r, 0, b, g, r, 0};
-    int i = 0;
-    for (; i + 4 <= count; i += 4) {
-        Bytes4 four;
-        std::memcpy(&four, coverage + i, sizeof four);
-        Pixels4 each = __builtin_convertvector(four, Pixels4);
-        if ((each[0] | each[1] | each[2] | each[3]) == 0) continue;
-        each |= each << 8;
-        each |= each << 16;   // a pixel's alpha in all four of its bytes
-        Bytes16 weights, under;
-        std::memcpy(&weights, &each, sizeof weights);
-        std::memcpy(&under, row + i, sizeof under);
-        const Lanes16 alpha = __builtin_convertvector(weights, Lanes16);
-        Lanes16 v = text * alpha + __builtin_convertvector(under, Lanes16) * (255 - alpha) + 127;
-        v = (v + 1 + (v >> 8)) >> 8;
-        const Bytes16 blended = __builtin_convertvector(v, Bytes16);
-        const Bytes16 bare = weights == 0;   // all four bytes of a pixel alike
-        Pixels4 out, old, keep;
-        std::memcpy(&out, &blended, sizeof out);
-        std::memcpy(&old, &under, sizeof old);
-        std::memcpy(&keep, &bare, sizeof keep);
-        out = ((out & 0xFFFFFF) & ~keep) | (old & keep);
-        std::memcpy(row + i, &out, sizeof out);
-    }
-    for (; i < count; ++i) {
+// The four pixels at `row` under the coverage `each` (one pixel's to a lane).
+inline __attribute__((always_inline)) void BlendFour(uint32_t* row, Pixels4 each, const Lanes16& text) {
+    each |= each << 8;
+    each |= each << 16;   // a pixel's alpha in all four of its bytes
+    Bytes16 weights, under;
+    std::memcpy(&weights, &each, sizeof weights);
+    std::memcpy(&under, row, sizeof under);
+    const Lanes16 alpha = __builtin_convertvector(weights, Lanes16);
+    Lanes16 v = text * alpha + __builtin_convertvector(under, Lanes16) * (255 - alpha) + 127;
+    v = (v + 1 + (v >> 8)) >> 8;
+    const Bytes16 blended = __builtin_convertvector(v, Bytes16);
+    const Bytes16 bare = weights == 0;   // all four bytes of a pixel alike
+    Pixels4 out, old, keep;
+    std::memcpy(&out, &blended, sizeof out);
+    std::memcpy(&old, &under, sizeof old);
+    std::memcpy(&keep, &bare, sizeof keep);
+    out = ((out & 0xFFFFFF) & ~keep) | (old & keep);
+    std::memcpy(row, &out, sizeof out);
+}
+
+inline __attribute__((always_inline)) Pixels4 CoverageOfFour(const uint8_t* coverage) {
+    Bytes4 four;
+    std::memcpy(&four, coverage, sizeof four);
+    return __builtin_convertvector(four, Pixels4);
+}
+
+// The coverage of the last pixels of a row short of four, the lanes past its
+// end cleared (read up to three bytes past the row: GLYPH_COVERAGE_SLACK).
+uint32_t TailCoverage(const uint8_t* coverage, int left) {
+    uint32_t bits;
+    std::memcpy(&bits, coverage, sizeof bits);
+    return bits & ((1u << (8 * left)) - 1);   // little-endian: lane k in byte k
+}
+
+void BlendPixels(uint32_t* row, const uint8_t* coverage, int count, uint32_t colour, uint64_t spread) {
+    for (int i = 0; i < count; ++i) {
         const uint32_t alpha = coverage[i];
         if (alpha == 0) continue;
         row[i] = alpha == 255 ? colour : Blend(row[i], spread, alpha);
     }
 }
 
-// Built twice: for processors with AVX2 the sixteen lanes of four pixels are
-// one register; the results are the same integers either way.
-__attribute__((target_clones("avx2", "default"))) void DrawGlyph(const DrawTarget& target, const Glyph& glyph,
-                                                                   int x, int y, uint32_t colour, uint64_t spread) {
+// The rows of a glyph under one clip piece: `count` pixels in each from
+// `row`, `room` pixels from `row` to the end of the surface's row. The last
+// pixels of a row short of four go as one more group whose lanes past the
+// end have no coverage, so that their pixels are written back as they were,
+// where the surface's row has room for it.
+struct GlyphRows {
+    uint32_t* row;
+    const uint8_t* coverage;
+    int rows, count, room;
+    size_t rowStep, coverageStep;
+};
+typedef void (*RowsBlender)(const GlyphRows& rows, uint32_t colour, uint64_t spread);
+
+void BlendRows(const GlyphRows& rows, uint32_t colour, uint64_t spread) {
+    const uint16_t b = colour & 0xFF, g = (colour >> 8) & 0xFF, r = (colour >> 16) & 0xFF;
+    const Lanes16 text = {b, g, r, 0, b, g, r, 0, b, g, r, 0, b, g, r, 0};
+    uint32_t* row = rows.row;
+    const uint8_t* coverage = rows.coverage;
+    for (int y = 0; y < rows.rows; ++y, row += rows.rowStep, coverage += rows.coverageStep) {
+        int i = 0;
+        for (; i + 4 <= rows.count; i += 4) {
+            const Pixels4 each = CoverageOfFour(coverage + i);
+            if ((each[0] | each[1] | each[2] | each[3]) == 0) continue;
+            BlendFour(row + i, each, text);
+        }
+        if (i == rows.count) continue;
+        if (i + 4 > rows.room) {
+            BlendPixels(row + i, coverage + i, rows.count - i, colour, spread);
+            continue;
+        }
+        const uint32_t tail = TailCoverage(coverage + i, rows.count - i);
+        if (tail != 0) BlendFour(row + i, CoverageOfFour(reinterpret_cast<const uint8_t*>(&tail)), text);
+    }
+}
+
+// The same with AVX2 instructions: a pixel's alpha spread over its four
+// bytes by one shuffle, the sixteen 16-bit lanes of four pixels in one
+// register, the same integers as Blend.
+__attribute__((target("avx2"))) inline void BlendFourAvx2(uint32_t* at, uint32_t bits, __m256i text) {
+    const __m128i weights =
+        _mm_shuffle_epi8(_mm_cvtsi32_si128(static_cast<int>(bits)),
+                         _mm_setr_epi8(0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3));
+    const __m128i under = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+    const __m256i alpha = _mm256_cvtepu8_epi16(weights);
+    __m256i v = _mm256_add_epi16(_mm256_mullo_epi16(text, alpha),
+                                 _mm256_mullo_epi16(_mm256_cvtepu8_epi16(under),
+                                                    _mm256_sub_epi16(_mm256_set1_epi16(255), alpha)));
+    v = _mm256_add_epi16(v, _mm256_set1_epi16(127));
+    v = _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(v, _mm256_set1_epi16(1)), _mm256_srli_epi16(v, 8)), 8);
+    const __m128i blended = _mm_and_si128(_mm_packus_epi16(_mm256_castsi256_si128(v), _mm256_extracti128_si256(v, 1)),
+                                          _mm_set1_epi32(0xFFFFFF));
+    const __m128i bare = _mm_cmpeq_epi8(weights, _mm_setzero_si128());
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(at), _mm_blendv_epi8(blended, under, bare));
+}
+
+__attribute__((target("avx2"))) void BlendRowsAvx2(const GlyphRows& rows, uint32_t colour, uint64_t spread) {
+    const short b = colour & 0xFF, g = (colour >> 8) & 0xFF, r = (colour >> 16) & 0xFF;
+    const __m256i text = _mm256_setr_epi16(b, g, r, 0, b, g, r, 0, b, g, r, 0, b, g, r, 0);
+    uint32_t* row = rows.row;
+    const uint8_t* coverage = rows.coverage;
+    for (int y = 0; y < rows.rows; ++y, row += rows.rowStep, coverage += rows.coverageStep) {
+        int i = 0;
+        for (; i + 4 <= rows.count; i += 4) {
+            uint32_t bits;
+            std::memcpy(&bits, coverage + i, sizeof bits);
+            if (bits != 0) BlendFourAvx2(row + i, bits, text);
+        }
+        if (i == rows.count) continue;
+        if (i + 4 > rows.room) {
+            BlendPixels(row + i, coverage + i, rows.count - i, colour, spread);
+            continue;
+        }
+        const uint32_t tail = TailCoverage(coverage + i, rows.count - i);
+        if (tail != 0) BlendFourAvx2(row + i, tail, text);
+    }
+}
+
+void DrawGlyph(const DrawTarget& target, const Glyph& glyph, int x, int y, uint32_t colour, uint64_t spread) {
+    static const RowsBlender blendRows = ProcessorHasAvx2() ? BlendRowsAvx2 : BlendRows;
     const Rect area{x, y, x + glyph.width, y + glyph.height};
-    // The clip pieces walked here rather than through a visitor, so that the
-    // blending is built for this function's processor.
     for (int i = 0; i < target.clipCount; ++i) {
         const Rect piece = IntersectRects(area, target.clip[i]);
         if (RectIsEmpty(piece)) continue;
-        const int count = piece.right - piece.left;
-        for (int py = piece.top; py < piece.bottom; ++py) {
-            const uint8_t* src = glyph.coverage.data() + static_cast<size_t>(py - y) * glyph.width + (piece.left - x);
-            uint32_t* row = target.surface.pixels + static_cast<size_t>(py) * target.surface.width + piece.left;
-            BlendRow(row, src, count, colour, spread);
-        }
+        const GlyphRows rows{
+            target.surface.pixels + static_cast<size_t>(piece.top) * target.surface.width + piece.left,
+            glyph.coverage.data() + static_cast<size_t>(piece.top - y) * glyph.width + (piece.left - x),
+            piece.bottom - piece.top,
+            piece.right - piece.left,
+            target.surface.width - piece.left,
+            static_cast<size_t>(target.surface.width),
+            static_cast<size_t>(glyph.width)};
+        blendRows(rows, colour, spread);
     }
 }
 

@@ -102,11 +102,15 @@ void FreeWave(HssSample* sample) {
     delete sample;
 }
 
+bool SampleHasOutput(const HssSample* s, int rate) {
+    return s->frames != 0 && rate > 0;
+}
+
 const std::vector<int16_t>& SampleForOutput(HssSample* s, int rate) {
     if (s->outputRate == rate) return s->output;
     s->outputRate = rate;
     s->output.clear();
-    if (s->frames == 0 || rate <= 0) return s->output;
+    if (!SampleHasOutput(s, rate)) return s->output;
     if (s->lent && s->pcm.empty()) DecodePcm(s, s->lent, s->lentBits);
     const uint64_t step = (static_cast<uint64_t>(s->rate) << 32) / static_cast<uint64_t>(rate);
     const uint64_t total = static_cast<uint64_t>(s->frames) << 32;
