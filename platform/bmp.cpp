@@ -7,7 +7,6 @@
 // from can be handed back for its file while the file's identity, size and
 // time stamps stay the same (ReloadBitmapFile), and its pixels taken back
 // when it is released, for a later load of the unchanged file.
-#include <immintrin.h>
 #include <sys/stat.h>
 #include <time.h>
 
@@ -19,6 +18,9 @@
 
 #include "core.h"
 #include "gdi_internal.h"
+#if TARNHOLD_X86_VECTORS
+#include <immintrin.h>
+#endif
 
 namespace {
 
@@ -66,6 +68,7 @@ uint32_t ChannelValue(const Channel& c, uint32_t value) {
     return v * 255 / ((1u << c.bits) - 1);
 }
 
+#if TARNHOLD_X86_VECTORS
 // The first pixels of a 24-bit row, four at a time by one byte shuffle: each
 // group reads 16 bytes, so it goes only where `readable` bytes from `src`
 // hold them. Returns how many pixels are done.
@@ -78,6 +81,9 @@ __attribute__((target("ssse3"))) int Row24Shuffled(uint32_t* dst, const uint8_t*
     }
     return x;
 }
+#else
+int Row24Shuffled(uint32_t*, const uint8_t*, int, size_t) { return 0; }
+#endif
 
 // Decodes the info header at `headerAt` with the pixel rows at `bitsAt`;
 // bitsAt 0 means right after the colour table (a packed DIB). A `deferred`

@@ -1,7 +1,10 @@
 // Device contexts and the drawing objects: bitmaps, pens, brushes and fonts
 // in one table of never-reused handles; shapes, block transfers and pixel
 // reads over 32-bit surfaces.
+#include "gdi_internal.h"
+#if TARNHOLD_X86_VECTORS
 #include <sys/platform/x86.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -289,10 +292,14 @@ inline __attribute__((always_inline)) void KeyedRowOf(uint32_t* __restrict out, 
 void KeyedRowPlain(uint32_t* __restrict out, const uint32_t* __restrict in, size_t count, uint32_t key) {
     KeyedRowOf(out, in, count, key);
 }
+#if TARNHOLD_X86_VECTORS
 __attribute__((target("avx2"))) void KeyedRowAvx2(uint32_t* __restrict out, const uint32_t* __restrict in,
                                                   size_t count, uint32_t key) {
     KeyedRowOf(out, in, count, key);
 }
+#else
+constexpr auto KeyedRowAvx2 = KeyedRowPlain;
+#endif
 
 // Same-size transfer; with `useKey`, source pixels equal to `key` are left out.
 bool DirectTransfer(DcHandle dst, int x, int y, int width, int height, DcHandle src, int srcX, int srcY, bool useKey,
@@ -397,6 +404,7 @@ bool StretchTransfer(DcHandle dst, int x, int y, int width, int height, DcHandle
 // The C library has asked the processor at start-up; asking again (the
 // compiler's own checks do) costs a trap into the hypervisor per question on
 // a virtual machine.
+#if TARNHOLD_X86_VECTORS
 bool ProcessorHasAvx2() {
     return CPU_FEATURE_ACTIVE(AVX2);
 }
@@ -404,6 +412,10 @@ bool ProcessorHasAvx2() {
 bool ProcessorHasSsse3() {
     return CPU_FEATURE_ACTIVE(SSSE3);
 }
+#else
+bool ProcessorHasAvx2() { return false; }
+bool ProcessorHasSsse3() { return false; }
+#endif
 
 uint32_t RgbToPixel(Rgb colour) {
     return (static_cast<uint32_t>(RgbRed(colour)) << 16) | (static_cast<uint32_t>(RgbGreen(colour)) << 8) |

@@ -70,6 +70,15 @@ void ForgetBitmapFiles();
 extern int64_t g_bitmapFileSettleNs;
 
 // What the processor offers, as the C library found at start-up.
+// The x86 processors' vector instructions, where the build is for one; on
+// other processors the plain loops serve and these say false.
+#ifndef TARNHOLD_X86_VECTORS
+#if defined(__x86_64__) || defined(__i386__)
+#define TARNHOLD_X86_VECTORS 1
+#else
+#define TARNHOLD_X86_VECTORS 0
+#endif
+#endif
 bool ProcessorHasAvx2();
 bool ProcessorHasSsse3();
 

@@ -17,7 +17,6 @@
 #include FT_OUTLINE_H
 #include FT_TRUETYPE_TABLES_H
 #include <fontconfig/fontconfig.h>
-#include <immintrin.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -31,6 +30,9 @@
 
 #include "core.h"
 #include "gdi_internal.h"
+#if TARNHOLD_X86_VECTORS
+#include <immintrin.h>
+#endif
 
 namespace {
 
@@ -454,6 +456,7 @@ void BlendRows(const GlyphRows& rows, uint32_t colour, uint64_t spread) {
     }
 }
 
+#if TARNHOLD_X86_VECTORS
 // The same with AVX2 instructions: a pixel's alpha spread over its four
 // bytes by one shuffle, the sixteen 16-bit lanes of four pixels in one
 // register, the same integers as Blend.
@@ -495,6 +498,10 @@ __attribute__((target("avx2"))) void BlendRowsAvx2(const GlyphRows& rows, uint32
         if (tail != 0) BlendFourAvx2(row + i, tail, text);
     }
 }
+
+#else
+constexpr auto BlendRowsAvx2 = BlendRows;
+#endif
 
 void DrawGlyph(const DrawTarget& target, const Glyph& glyph, int x, int y, uint32_t colour, uint64_t spread) {
     static const RowsBlender blendRows = ProcessorHasAvx2() ? BlendRowsAvx2 : BlendRows;
