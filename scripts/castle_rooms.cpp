@@ -31,44 +31,44 @@
 namespace {
 
 using steps::Act;
+using steps::Always;
+using steps::AnswerTheItemWith;
 using steps::Ask;
+using steps::AskAndReply;
 using steps::Asks;
 using steps::HandsOver;
 using steps::Hurt;
-using steps::LookBy;
-using steps::Object;
-using steps::Says;
-using steps::SoundAfter;
-using steps::SpeakHurt;
-using steps::Step;
-using steps::UseBy;
-using steps::AskAndReply;
-using steps::HandOver;
 using steps::ItemSequence;
 using steps::ItemStep;
 using steps::KEEP;
 using steps::Line;
 using steps::LineBack;
 using steps::LineThen;
+using steps::LookAtPlainObject;
+using steps::LookBy;
+using steps::MoveHero;
 using steps::NO_REPLY;
+using steps::NothingWithTheItem;
+using steps::Object;
+using steps::OneOf;
+using steps::PLAIN;
+using steps::PlainObject;
+using steps::PlainObjectAt;
 using steps::Question;
 using steps::Reply;
-using steps::SayByState;
-using steps::Speak;
-using steps::SpeakBack;
-using steps::SpeakThen;
-using steps::TryPlainObject;
-using steps::PlainObjectAt;
-using steps::PlainObject;
-using steps::PLAIN;
-using steps::LookAtPlainObject;
-using steps::MoveHero;
-using steps::NothingWithTheItem;
-using steps::OneOf;
 using steps::RunOf;
 using steps::Say;
+using steps::SayByState;
+using steps::Says;
 using steps::SetState;
+using steps::SoundAfter;
+using steps::Speak;
+using steps::SpeakBack;
+using steps::SpeakHurt;
+using steps::SpeakThen;
 using steps::State;
+using steps::Step;
+using steps::UseBy;
 
 int16_t& Position() { return gameStatus.screenStep; }
 
@@ -136,9 +136,7 @@ constexpr PlainObject PLAIN_OBJECTS[] = {
 
 // Look at the object; Use its line. An object whose Use does more is given
 // its own action, which looks through LookAtPlainObject.
-void Plain(const ScriptRun& run, int hotspot) {
-    TryPlainObject(run, hotspot, PLAIN_OBJECTS, static_cast<int>(std::size(PLAIN_OBJECTS)));
-}
+constexpr HotspotAction Plain = steps::Plain<PLAIN_OBJECTS>;
 
 // ---------------------------------------------------------------- taking an object
 
@@ -205,10 +203,7 @@ constexpr ItemLine ITEM_LINES[] = {
 void ItemAnswer(const ScriptRun& run, int hotspot) {
     for (const ItemLine& row : ITEM_LINES) {
         if (row.screen != run.screen || row.hotspot != hotspot || row.item != run.arg) continue;
-        if (row.label == PLAIN)
-            AnswerTheItem(run, row.slot, row.time);
-        else
-            AnswerTheItemBySpeaker(run, row.label, row.slot, row.time);
+        AnswerTheItemWith(run, Speak(row.label, row.slot, row.time));
         return;
     }
 }
@@ -493,16 +488,14 @@ constexpr int PICTURE = 37;
 void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, SHOWN_BRIEF); }
 
 // The guard's framed picture: two lines at the first look, one after.
-void Picture(const ScriptRun& run, int) {
-    if (!Looking())
-        ShowScreenLineAndEnd(run, 12, SHOWN_MEDIUM);
-    else if (!TwoLineLook(run, PICTURE, 9, SHOWN_LONGER, 10, SHOWN_MEDIUM, 11, SHOWN_LONG))
-        ShowRemark(run, REMARK_NOTHING_THERE);
-}
+constexpr Reply PICTURE_LOOKS[] = {LineThen(9, SHOWN_LONGER, 1, 1), LineBack(10, SHOWN_MEDIUM, 2),
+                                   Line(11, SHOWN_LONG)};
+constexpr Step PICTURE_USES[] = {Always(Line(12, SHOWN_MEDIUM))};
 
 constexpr LocationHotspot HOTSPOTS[] = {
     {1, nullptr, SCREEN_GUARD_ROOM},   // the way down
-    {2, LookOrTake<35, TAKE_BOTTLE>, 0}, {3, Plain, 0}, {4, Picture, 0}, {5, Plain, 0},
+    {2, LookOrTake<35, TAKE_BOTTLE>, 0}, {3, Plain, 0}, {4, Object<PICTURE, PICTURE_LOOKS, PICTURE_USES>, 0},
+    {5, Plain, 0},
 };
 
 // No item is of use up here.

@@ -54,7 +54,6 @@ using steps::SpeakThen;
 using steps::State;
 using steps::Step;
 using steps::Then;
-using steps::TryPlainObject;
 using steps::WhileBelow;
 using steps::WithSound;
 
@@ -71,9 +70,7 @@ constexpr PlainObject PLAIN_OBJECTS[] = {
     {SCREEN_INNER_CEMETERY, 9, 156, 65, SHOWN_SHORT, 66, SHOWN_MEDIUM},                          // pond
 };
 
-void Plain(const ScriptRun& run, int hotspot) {
-    TryPlainObject(run, hotspot, PLAIN_OBJECTS, static_cast<int>(std::size(PLAIN_OBJECTS)));
-}
+constexpr HotspotAction Plain = steps::Plain<PLAIN_OBJECTS>;
 
 // ================================================================ screen 27: the cemetery
 

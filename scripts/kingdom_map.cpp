@@ -30,18 +30,18 @@
 
 namespace {
 
+using steps::AnswerWith;
 using steps::AskAndReply;
 using steps::Asks;
 using steps::HandsOver;
+using steps::HIGHEST_VALUE;
 using steps::Hurt;
-using steps::ItemAnswer;
 using steps::ItemLines;
 using steps::ItemStep;
 using steps::Line;
-using steps::LOWEST_VALUE;
-using steps::HIGHEST_VALUE;
 using steps::LineBack;
 using steps::LineThen;
+using steps::LOWEST_VALUE;
 using steps::NO_REPLY;
 using steps::NothingWithTheItem;
 using steps::Object;
@@ -60,7 +60,6 @@ using steps::SpeakBack;
 using steps::SpeakThen;
 using steps::State;
 using steps::Step;
-using steps::TryPlainObject;
 
 // An object that is only looked at and tried: the first look scores, and Use
 // answers with one line, always or only while the object is untouched.
@@ -71,9 +70,7 @@ constexpr PlainObject PLAIN_OBJECTS[] = {
     {SCREEN_WORKSITE, 8, 50, 25, SHOWN_SHORT, 26, SHOWN_MEDIUM, true},       // tracks
 };
 
-void Plain(const ScriptRun& run, int hotspot) {
-    TryPlainObject(run, hotspot, PLAIN_OBJECTS, static_cast<int>(std::size(PLAIN_OBJECTS)));
-}
+constexpr HotspotAction Plain = steps::Plain<PLAIN_OBJECTS>;
 
 // ================================================================ screen 17: the kingdom map
 
@@ -303,11 +300,11 @@ void TrumpetFishedOut(const ScriptRun& run) {
 constexpr Reply ENOUGH_FISH = Speak(WORKER_LABEL, 58, SHOWN_LONG);
 
 constexpr LocationItemRow ITEM_ROWS[] = {
-    {8, ITEM_X_MARK, ItemAnswer<Speak(WORKER_LABEL, 57, SHOWN_LONG)>},   // miners mark where to dig
-    {8, ITEM_FISH, ItemAnswer<ENOUGH_FISH>},
-    {8, ITEM_COOKED_FISH, ItemAnswer<ENOUGH_FISH>},
+    {8, ITEM_X_MARK, AnswerWith<Speak(WORKER_LABEL, 57, SHOWN_LONG)>},   // miners mark where to dig
+    {8, ITEM_FISH, AnswerWith<ENOUGH_FISH>},
+    {8, ITEM_COOKED_FISH, AnswerWith<ENOUGH_FISH>},
     {6, ITEM_SMALL_ROCKS, ItemLines<ROCK_LINES, FishScaredAway>},
-    {8, ITEM_FISHING_ROD, ItemAnswer<Speak(WORKER_LABEL, 62, SHOWN_LONG)>},   // no mood for fishing
+    {8, ITEM_FISHING_ROD, AnswerWith<Speak(WORKER_LABEL, 62, SHOWN_LONG)>},   // no mood for fishing
     {7, ITEM_FISHING_ROD, ItemLines<ROD_LINES, TrumpetFishedOut>},
 };
 
@@ -477,7 +474,7 @@ void DigAtTheMarker(const ScriptRun& run, int hotspot) {
 // is found the wagon is empty.
 void ShieldAtTheWagon(const ScriptRun& run, int hotspot) {
     if (State(run, WAGON) >= 2)
-        ItemAnswer<Line(45, SHOWN_LONG)>(run, hotspot);
+        AnswerWith<Line(45, SHOWN_LONG)>(run, hotspot);
     else
         ItemLines<SHIELD_LINES, PickaxFound>(run, hotspot);
 }
@@ -486,7 +483,7 @@ constexpr LocationItemRow ITEM_ROWS[] = {
     {4, ITEM_X_MARK, ItemLines<MARKER_LINES, MarkerLaid>},
     {MARKER, ITEM_PICKAX, DigAtTheMarker},
     {5, ITEM_SHIELD, ShieldAtTheWagon},
-    {4, ITEM_PICKAX, ItemAnswer<Line(46, SHOWN_LONG)>},   // mark the spot first
+    {4, ITEM_PICKAX, AnswerWith<Line(46, SHOWN_LONG)>},   // mark the spot first
 };
 
 constexpr LocationScript SCRIPT = {

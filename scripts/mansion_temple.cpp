@@ -34,7 +34,6 @@ namespace {
 
 using steps::Act;
 using steps::Asks;
-using steps::Effect;
 using steps::HandsOver;
 using steps::ItemStep;
 using steps::ItemStepRow;
@@ -43,10 +42,12 @@ using steps::Line;
 using steps::LineBack;
 using steps::LineThen;
 using steps::LookBy;
+using steps::LOWEST_VALUE;
 using steps::MoveHero;
 using steps::NO_REPLY;
 using steps::NothingWithTheItem;
 using steps::Object;
+using steps::Plain;
 using steps::PlainObject;
 using steps::Question;
 using steps::RangeReply;
@@ -54,29 +55,16 @@ using steps::Reply;
 using steps::RunOf;
 using steps::Say;
 using steps::Says;
+using steps::Sets;
 using steps::SetState;
 using steps::Shows;
+using steps::Silently;
 using steps::Speak;
 using steps::SpeakBack;
 using steps::SpeakThen;
 using steps::State;
 using steps::Step;
 using steps::Then;
-using steps::TryPlainObject;
-
-constexpr int16_t ANY_BELOW = INT16_MIN;   // a range open downwards
-
-// A row that shows nothing: the entry moved on, the points scored, and its
-// effect (the interaction stays open).
-constexpr Reply Silently(int next, int points = 0) {
-    Reply reply = NO_REPLY;
-    reply.next = int16_t(next);
-    reply.points = int16_t(points);
-    return reply;
-}
-
-// A row whose reply hangs on another object's entry: `choose` says it.
-constexpr Reply ChosenBy(Effect choose) { return Then(NO_REPLY, choose); }
 
 // The reply whose range holds another object's entry, said as the object's
 // own; false, having done nothing, when there is none.
@@ -89,22 +77,6 @@ bool ReplyWhile(const ScriptRun& run, int entry, int other, const RangeReply (&r
         return true;
     }
     return false;
-}
-
-// The objects only looked at and tried.
-template <const auto& ROWS>
-void Plain(const ScriptRun& run, int hotspot) {
-    TryPlainObject(run, hotspot, ROWS, static_cast<int>(std::size(ROWS)));
-}
-
-// The change after an item's steps that sets the object's entry: the entry
-// set, the picture composed again, the held item put away and the verb mode
-// back, then the item it gives, if any.
-template <int ENTRY, int VALUE, uint32_t GIVES = ITEM_NONE>
-void Sets(const ScriptRun& run) {
-    SetState(run, ENTRY, VALUE);
-    EndItemSequence(run);
-    if constexpr (GIVES != ITEM_NONE) GiveItem(GIVES);
 }
 
 // ================================================================ screen 23: inside the mansion
@@ -307,7 +279,7 @@ void CrowbarPrice(const ScriptRun& run) {
 
 constexpr Reply CROWBAR_LOOKS[] = {LineBack(32, SHOWN_SHORT, 1, 1), Line(32, SHOWN_SHORT)};
 constexpr Step CROWBAR_USES[] = {
-    Asks(0, 1, {33, {34, 35}, 2, {ChosenBy(CrowbarPrice), Speak(HERO_LABEL, 39, SHOWN_MEDIUM)}}),
+    Asks(0, 1, {33, {34, 35}, 2, {Then(Silently(), CrowbarPrice), Speak(HERO_LABEL, 39, SHOWN_MEDIUM)}}),
     Says(2, 2, SpeakThen(HERO_LABEL, 40, SHOWN_LONG, 3)),
     Says(3, 3, SpeakThen(LIBRARIAN_LABEL, 41, SHOWN_MEDIUM, 4)),
     Says(4, 4, SpeakBack(HERO_LABEL, 42, SHOWN_LONG, 1)),
@@ -629,11 +601,11 @@ constexpr Step LADY_USES[] = {
 // The priest keeps the box shut until he is tied up: both answers by his
 // entry (at a value past tied up, nothing).
 constexpr RangeReply OPEN_THE_BOX[] = {
-    {ANY_BELOW, TIED_UP - 1, Speak(PRIEST_LABEL, 43, SHOWN_LONG)},      // hands off
+    {LOWEST_VALUE, TIED_UP - 1, Speak(PRIEST_LABEL, 43, SHOWN_LONG)},      // hands off
     {TIED_UP, TIED_UP, SpeakThen(PRIEST_LABEL, 44, SHOWN_MEDIUM, 2)},   // you will be damned
 };
 constexpr RangeReply LEAVE_THE_BOX[] = {
-    {ANY_BELOW, TIED_UP - 1, Speak(HERO_LABEL, 45, SHOWN_LONG)},
+    {LOWEST_VALUE, TIED_UP - 1, Speak(HERO_LABEL, 45, SHOWN_LONG)},
     {TIED_UP, TIED_UP, Speak(HERO_LABEL, 46, SHOWN_LONG)},
 };
 template <const auto& ROWS>
@@ -644,7 +616,8 @@ void ByThePriest(const ScriptRun& run) {
 constexpr Reply BOX_LOOKS[] = {LineBack(38, SHOWN_LONG, 1, 1), Line(38, SHOWN_LONG), NO_REPLY, NO_REPLY,
                                LineBack(39, SHOWN_LONG, 5, 1), Line(39, SHOWN_LONG)};
 constexpr Step BOX_USES[] = {
-    Asks(0, 1, {40, {41, 42}, 2, {ChosenBy(ByThePriest<OPEN_THE_BOX>), ChosenBy(ByThePriest<LEAVE_THE_BOX>)}}),
+    Asks(0, 1, {40, {41, 42}, 2,
+                {Then(Silently(), ByThePriest<OPEN_THE_BOX>), Then(Silently(), ByThePriest<LEAVE_THE_BOX>)}}),
     Says(2, 2, SpeakThen(HERO_LABEL, 47, SHOWN_SHORT, 3, 1)),   // just watch me
     Says(3, 3, Then(Silently(4, 2), RedrawLocation)),   // opened: nothing shown, the bottle in the picture
     Asks(4, 5, {48, {49, 50}, 2, {Speak(HERO_LABEL, 51, SHOWN_LONGER), Speak(HERO_LABEL, 52, SHOWN_LONG)}}),

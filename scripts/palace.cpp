@@ -29,15 +29,16 @@
 
 namespace {
 
+using steps::AnswerWith;
 using steps::Asks;
 using steps::HandsOver;
-using steps::ItemAnswer;
+using steps::Hurting;
 using steps::ItemLines;
 using steps::ItemStep;
 using steps::Line;
-using steps::LOWEST_VALUE;
 using steps::LineBack;
 using steps::LineThen;
+using steps::LOWEST_VALUE;
 using steps::NO_REPLY;
 using steps::Object;
 using steps::ObjectWithoutElse;
@@ -93,19 +94,12 @@ constexpr Step LEFT_ROCK_USES[] = {
     Says(2, 2, LineBack(10, SHOWN_LONG, 1)),                             // open on Friday afternoons
 };
 
-// A line that costs a point of health and sets the entry.
-constexpr Reply HurtBack(int slot, int time, int next) {
-    Reply reply = steps::Hurt(slot, time);
-    reply.next = int16_t(next);
-    return reply;
-}
-
 constexpr Reply RIGHT_ROCK_LOOKS[] = {LineBack(12, SHOWN_LONG, 1, 1), Line(12, SHOWN_LONG), NO_REPLY,
                                       Line(13, SHOWN_MEDIUM)};
 constexpr Step RIGHT_ROCK_USES[] = {
     Asks(LOWEST_VALUE, 1, {14, {15, 16}, 2, {Line(17, SHOWN_LONG),            // a wedge-shaped gap
                                              LineThen(18, SHOWN_LONG, 2)}}),  // silly again
-    Says(2, 2, HurtBack(19, SHOWN_LONG, 1)),                                  // biting the chain costs teeth
+    Says(2, 2, Hurting(LineBack(19, SHOWN_LONG, 1))),                                  // biting the chain costs teeth
     Says(3, 3, Line(20, SHOWN_MEDIUM)),                                       // the gate would shut again
 };
 
@@ -295,20 +289,20 @@ void OilcanFilled(const ScriptRun& run) {
 constexpr Reply WHY_WASTE_THE_POTION = Line(82, SHOWN_MEDIUM);
 
 constexpr LocationItemRow ITEM_ROWS[] = {
-    {SELLER_SPOT, ITEM_IMMOBILITY_POTION, ItemAnswer<WHY_WASTE_THE_POTION>},
-    {TOURIST_SPOT, ITEM_IMMOBILITY_POTION, ItemAnswer<WHY_WASTE_THE_POTION>},
-    {GUIDE_SPOT, ITEM_IMMOBILITY_POTION, ItemAnswer<WHY_WASTE_THE_POTION>},
-    {SELLER_SPOT, ITEM_WIZARD_WAND, ItemAnswer<Speak(SELLER_LABEL, 83, SHOWN_MEDIUM)>},   // no magic
-    {TOURIST_SPOT, ITEM_WIZARD_WAND, ItemAnswer<Speak(TOURIST_LABEL, 84, SHOWN_SHORT)>},  // a fine souvenir
-    {GUIDE_SPOT, ITEM_WIZARD_WAND, ItemAnswer<Speak(GUIDE_LABEL, 85, SHOWN_MEDIUM)>},     // the wizard's own?
-    {GATE_SPOT, ITEM_WIZARD_WAND, ItemAnswer<Line(86, SHOWN_SHORT)>},     // magic will not open it
-    {WALL_SPOT, ITEM_WIZARD_WAND, ItemAnswer<Line(87, SHOWN_MEDIUM)>},    // make the palace vanish?
-    {WALL_SPOT, ITEM_EMPTY_CAN, ItemAnswer<Line(88, SHOWN_MEDIUM)>},      // why throw an empty can?
+    {SELLER_SPOT, ITEM_IMMOBILITY_POTION, AnswerWith<WHY_WASTE_THE_POTION>},
+    {TOURIST_SPOT, ITEM_IMMOBILITY_POTION, AnswerWith<WHY_WASTE_THE_POTION>},
+    {GUIDE_SPOT, ITEM_IMMOBILITY_POTION, AnswerWith<WHY_WASTE_THE_POTION>},
+    {SELLER_SPOT, ITEM_WIZARD_WAND, AnswerWith<Speak(SELLER_LABEL, 83, SHOWN_MEDIUM)>},   // no magic
+    {TOURIST_SPOT, ITEM_WIZARD_WAND, AnswerWith<Speak(TOURIST_LABEL, 84, SHOWN_SHORT)>},  // a fine souvenir
+    {GUIDE_SPOT, ITEM_WIZARD_WAND, AnswerWith<Speak(GUIDE_LABEL, 85, SHOWN_MEDIUM)>},     // the wizard's own?
+    {GATE_SPOT, ITEM_WIZARD_WAND, AnswerWith<Line(86, SHOWN_SHORT)>},     // magic will not open it
+    {WALL_SPOT, ITEM_WIZARD_WAND, AnswerWith<Line(87, SHOWN_MEDIUM)>},    // make the palace vanish?
+    {WALL_SPOT, ITEM_EMPTY_CAN, AnswerWith<Line(88, SHOWN_MEDIUM)>},      // why throw an empty can?
     {WALL_SPOT, ITEM_CAN_OF_RED_JUICE, ItemLines<JUICE_LINES, WallStainedRed>},
     {RIGHT_ROCK_SPOT, ITEM_SHIELD, ShieldInTheGap},
     {GUIDE_SPOT, ITEM_EMPTY_OILCAN, ItemLines<OILCAN_LINES, OilcanFilled>},
-    {GUIDE_SPOT, ITEM_FULL_OILCAN, ItemAnswer<Line(101, SHOWN_SHORT)>},   // already full
-    {WALL_SPOT, ITEM_BEETROOT, ItemAnswer<Line(102, SHOWN_LONG)>},        // it would fall apart
+    {GUIDE_SPOT, ITEM_FULL_OILCAN, AnswerWith<Line(101, SHOWN_SHORT)>},   // already full
+    {WALL_SPOT, ITEM_BEETROOT, AnswerWith<Line(102, SHOWN_LONG)>},        // it would fall apart
 };
 
 constexpr LocationScript SCRIPT_GATE_SHUT = {
@@ -424,7 +418,7 @@ constexpr SequenceLine DUEL_LINES[] = {
 void DuelBegins(const ScriptRun& run) { StoryJump(run, SCREEN_DUEL); }
 
 constexpr LocationItemRow ITEM_ROWS[] = {
-    {HEROINE_SPOT, ITEM_SHARP_SWORD, ItemAnswer<Line(61, SHOWN_LONG)>},   // women are not killed
+    {HEROINE_SPOT, ITEM_SHARP_SWORD, AnswerWith<Line(61, SHOWN_LONG)>},   // women are not killed
     {BROTHER_SPOT, ITEM_SHARP_SWORD, ItemLines<DUEL_LINES, DuelBegins>},
 };
 

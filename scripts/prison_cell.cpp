@@ -26,40 +26,38 @@
 
 namespace {
 
-using steps::HandOver;
+using steps::Act;
+using steps::AskAndReply;
+using steps::Asking;
+using steps::Asks;
+using steps::HandsOver;
+using steps::Hurt;
 using steps::ItemStep;
+using steps::ItemStepRow;
+using steps::ItemUse;
 using steps::KEEP;
 using steps::Line;
 using steps::LineBack;
 using steps::LineThen;
+using steps::LookBy;
 using steps::MoveHero;
 using steps::NO_REPLY;
-using steps::PLAIN;
+using steps::Object;
 using steps::Question;
 using steps::Reply;
 using steps::RunOf;
 using steps::Say;
 using steps::SayByState;
+using steps::Says;
+using steps::Sequence;
 using steps::SetState;
+using steps::Shows;
+using steps::SoundAfter;
 using steps::Speak;
 using steps::State;
-using steps::SoundAfter;
-using steps::Then;
-using steps::Hurt;
 using steps::Step;
-using steps::Says;
-using steps::Asks;
-using steps::HandsOver;
-using steps::Act;
-using steps::LookBy;
+using steps::Then;
 using steps::UseBy;
-using steps::Object;
-using steps::ItemStepRow;
-using steps::Shows;
-using steps::Asking;
-using steps::Sequence;
-using steps::ItemUse;
-using steps::AskAndReply;
 
 // Where the hero is in the cell (screenStep).
 int16_t& Position() { return gameStatus.screenStep; }

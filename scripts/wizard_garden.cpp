@@ -66,7 +66,6 @@ using steps::SpeakThen;
 using steps::State;
 using steps::Step;
 using steps::Then;
-using steps::TryPlainObject;
 using steps::WithSound;
 
 // An object that is only looked at and tried: the first look scores, and Use
@@ -82,9 +81,7 @@ constexpr PlainObject PLAIN_OBJECTS[] = {
     {SCREEN_TOOL_SHED, 10, 226, 52, SHOWN_LONGER, 53, SHOWN_LONG},      // rake and strange tools
 };
 
-void Plain(const ScriptRun& run, int hotspot) {
-    TryPlainObject(run, hotspot, PLAIN_OBJECTS, static_cast<int>(std::size(PLAIN_OBJECTS)));
-}
+constexpr HotspotAction Plain = steps::Plain<PLAIN_OBJECTS>;
 
 // The hotspots of a location with some of them tested only while a gate
 // holds: the open ones make the location's script of the run.
