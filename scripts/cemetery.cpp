@@ -46,6 +46,7 @@ using steps::PlainObject;
 using steps::Reply;
 using steps::RunOf;
 using steps::Says;
+using steps::Sets;
 using steps::SetState;
 using steps::SoundAfter;
 using steps::Speak;
@@ -162,17 +163,6 @@ constexpr SequenceLine SHOVEL_LINES[] = {
 // The stone broken, soil below.
 constexpr SequenceLine PICKAX_LINES[] = {{PLAIN, 36, SHOWN_LONG, 1}, {PLAIN, 37, SHOWN_LONG, 1}};
 
-void AppleKnockedDown(const ScriptRun& run) {
-    SetState(run, APPLE, 2);
-    EndItemSequence(run);
-    GiveItem(ITEM_RED_APPLE);
-}
-
-void GraveDug(const ScriptRun& run) {
-    SetState(run, GRAVE, 3);
-    EndItemSequence(run);
-}
-
 // The gold in the mine cave can only be broken off with this pickax: while
 // it is still there the hero keeps the pickax, or the game could not be
 // finished.
@@ -201,12 +191,12 @@ void Dig(const ScriptRun& run, int) {
     if (ItemStep() == 0 && State(run, GRAVE) < 2)
         AnswerTheItem(run, 32, SHOWN_MEDIUM);   // break the stone first
     else
-        ItemSequence(run, SHOVEL_LINES, GraveDug);
+        ItemSequence(run, SHOVEL_LINES, Sets<GRAVE, 3>);
 }
 
 constexpr LocationItemRow ITEM_ROWS[] = {
     {3, ITEM_STICK, AnswerWith<Line(28, SHOWN_LONG)>},   // too short even with the stick
-    {3, ITEM_STONES, WhileBelow<APPLE, 2, ItemLines<STONE_LINES, AppleKnockedDown>>},
+    {3, ITEM_STONES, WhileBelow<APPLE, 2, ItemLines<STONE_LINES, Sets<APPLE, 2, ITEM_RED_APPLE>>>},
     {4, ITEM_PICKAX_HEAD, OnceRead<AnswerWith<Line(31, SHOWN_LONG)>>},    // it needs a handle
     {4, ITEM_SHOVEL, OnceRead<Dig>},
     // A pickax kept for the gold breaks no stone twice: on a grave broken or
@@ -350,16 +340,10 @@ constexpr SequenceLine SHED_KEY_LINES[] = {{PLAIN, 82, SHOWN_LONG, 1}, {PLAIN, 8
 constexpr SequenceLine TRIANGLE_LINES[] = {{PLAIN, 86, SHOWN_LONG, 2}};
 constexpr SequenceLine BALL_LINES[] = {{PLAIN, 85, SHOWN_LONG, 2}};
 
-void InsectsGone(const ScriptRun& run) {
-    SetState(run, FLOWERS, 2);
-    EndItemSequence(run);
-    GiveItem(ITEM_CLOTH);
-}
-
 // The alarm sounds before the insects' second line.
 void WedgeOnTheFlowers(const ScriptRun& run, int) {
     if (ItemStep() == WEDGE_ALARM_STEP) scriptHost.playSound(SOUND_BUGS);
-    ItemSequence(run, WEDGE_LINES, InsectsGone);
+    ItemSequence(run, WEDGE_LINES, Sets<FLOWERS, 2, ITEM_CLOTH>);
 }
 
 // The frog stays in the hand.
@@ -370,12 +354,6 @@ void KeyFallsLoose(const ScriptRun& run) {
     SetState(run, HAWK, 2);
     EndItemSequence(run);
     GiveItem(ITEM_SHED_KEY);
-}
-
-void ShedOpened(const ScriptRun& run) {
-    SetState(run, SHED, 2);
-    EndItemSequence(run);
-    GiveItem(ITEM_HAMMER_CHISEL);
 }
 
 // Each stone opens its lock; the second one leaves both open.
@@ -409,7 +387,7 @@ constexpr LocationItemRow ITEM_ROWS[] = {
     {7, ITEM_STONES, AnswerWith<Line(80, SHOWN_MEDIUM)>},      // too small
     {6, ITEM_LIT_TORCH, AnswerWith<Line(81, SHOWN_MEDIUM)>},   // set everything on fire?
     {7, ITEM_LIT_TORCH, AnswerWith<Line(81, SHOWN_MEDIUM)>},
-    {6, ITEM_SHED_KEY, ItemLines<SHED_KEY_LINES, ShedOpened>},
+    {6, ITEM_SHED_KEY, ItemLines<SHED_KEY_LINES, Sets<SHED, 2, ITEM_HAMMER_CHISEL>>},
     {7, ITEM_SHED_KEY, AnswerWith<Line(84, SHOWN_MEDIUM)>},    // not a lock for a normal key
     {7, ITEM_TRIANGULAR_STONE, ItemLines<TRIANGLE_LINES, TriangleInItsLock>},
     {7, ITEM_STONE_BALL, ItemLines<BALL_LINES, BallInItsLock>},

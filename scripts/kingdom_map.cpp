@@ -53,6 +53,7 @@ using steps::Reply;
 using steps::RunOf;
 using steps::Say;
 using steps::Says;
+using steps::Sets;
 using steps::SetState;
 using steps::SoundAfter;
 using steps::Speak;
@@ -286,26 +287,15 @@ constexpr SequenceLine ROD_LINES[] = {
     {HERO_LABEL, 65, SHOWN_LONG, 0},     // hooked at last
 };
 
-void FishScaredAway(const ScriptRun& run) {
-    SetState(run, FISH, 2);
-    EndItemSequence(run);
-}
-
-void TrumpetFishedOut(const ScriptRun& run) {
-    SetState(run, TRUMPET, 2);
-    EndItemSequence(run);
-    GiveItem(ITEM_TRUMPET);
-}
-
 constexpr Reply ENOUGH_FISH = Speak(WORKER_LABEL, 58, SHOWN_LONG);
 
 constexpr LocationItemRow ITEM_ROWS[] = {
     {8, ITEM_X_MARK, AnswerWith<Speak(WORKER_LABEL, 57, SHOWN_LONG)>},   // miners mark where to dig
     {8, ITEM_FISH, AnswerWith<ENOUGH_FISH>},
     {8, ITEM_COOKED_FISH, AnswerWith<ENOUGH_FISH>},
-    {6, ITEM_SMALL_ROCKS, ItemLines<ROCK_LINES, FishScaredAway>},
+    {6, ITEM_SMALL_ROCKS, ItemLines<ROCK_LINES, Sets<FISH, 2>>},
     {8, ITEM_FISHING_ROD, AnswerWith<Speak(WORKER_LABEL, 62, SHOWN_LONG)>},   // no mood for fishing
-    {7, ITEM_FISHING_ROD, ItemLines<ROD_LINES, TrumpetFishedOut>},
+    {7, ITEM_FISHING_ROD, ItemLines<ROD_LINES, Sets<TRUMPET, 2, ITEM_TRUMPET>>},
 };
 
 constexpr LocationScript SCRIPT = {

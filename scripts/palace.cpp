@@ -48,6 +48,7 @@ using steps::Reply;
 using steps::RunOf;
 using steps::Say;
 using steps::Says;
+using steps::Sets;
 using steps::SetState;
 using steps::Speak;
 using steps::SpeakBack;
@@ -55,6 +56,7 @@ using steps::SpeakThen;
 using steps::State;
 using steps::StateReply;
 using steps::Step;
+using steps::TradedFor;
 
 // ================================================================ screen 41: outside the palace
 
@@ -232,10 +234,6 @@ constexpr SequenceLine JUICE_LINES[] = {
     {PLAIN, 90, SHOWN_LONG, 1},     // the juice thrown
     {PLAIN, 91, SHOWN_MEDIUM, 1},   // the wall a mess
 };
-void WallStainedRed(const ScriptRun& run) {
-    SetState(run, WALL, 2);
-    EndItemSequence(run);
-}
 
 // The shield fits the gap only when everything is ready: the last crystal
 // first, then the sword, pulled and sharpened; the gate squeaks open.
@@ -281,10 +279,6 @@ constexpr SequenceLine OILCAN_LINES[] = {
     {HERO_LABEL, 99, SHOWN_LONG, 1},      // suntan lotion in the oilcan?
     {GUIDE_LABEL, 100, SHOWN_MEDIUM, 1},  // tons at home
 };
-void OilcanFilled(const ScriptRun& run) {
-    EndItemSequence(run);
-    GiveItem(ITEM_FULL_OILCAN);
-}
 
 constexpr Reply WHY_WASTE_THE_POTION = Line(82, SHOWN_MEDIUM);
 
@@ -298,9 +292,9 @@ constexpr LocationItemRow ITEM_ROWS[] = {
     {GATE_SPOT, ITEM_WIZARD_WAND, AnswerWith<Line(86, SHOWN_SHORT)>},     // magic will not open it
     {WALL_SPOT, ITEM_WIZARD_WAND, AnswerWith<Line(87, SHOWN_MEDIUM)>},    // make the palace vanish?
     {WALL_SPOT, ITEM_EMPTY_CAN, AnswerWith<Line(88, SHOWN_MEDIUM)>},      // why throw an empty can?
-    {WALL_SPOT, ITEM_CAN_OF_RED_JUICE, ItemLines<JUICE_LINES, WallStainedRed>},
+    {WALL_SPOT, ITEM_CAN_OF_RED_JUICE, ItemLines<JUICE_LINES, Sets<WALL, 2>>},
     {RIGHT_ROCK_SPOT, ITEM_SHIELD, ShieldInTheGap},
-    {GUIDE_SPOT, ITEM_EMPTY_OILCAN, ItemLines<OILCAN_LINES, OilcanFilled>},
+    {GUIDE_SPOT, ITEM_EMPTY_OILCAN, ItemLines<OILCAN_LINES, TradedFor<ITEM_FULL_OILCAN>>},
     {GUIDE_SPOT, ITEM_FULL_OILCAN, AnswerWith<Line(101, SHOWN_SHORT)>},   // already full
     {WALL_SPOT, ITEM_BEETROOT, AnswerWith<Line(102, SHOWN_LONG)>},        // it would fall apart
 };

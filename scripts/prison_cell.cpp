@@ -50,6 +50,7 @@ using steps::Say;
 using steps::SayByState;
 using steps::Says;
 using steps::Sequence;
+using steps::Sets;
 using steps::SetState;
 using steps::Shows;
 using steps::SoundAfter;
@@ -57,6 +58,7 @@ using steps::Speak;
 using steps::State;
 using steps::Step;
 using steps::Then;
+using steps::TradedFor;
 using steps::UseBy;
 
 // Where the hero is in the cell (screenStep).
@@ -355,10 +357,6 @@ bool NeedsTheFloor(const ScriptRun& run) {
 
 // The ladder set against the wall under the hole.
 constexpr ItemStepRow LADDER_ON_THE_WALL[] = {Shows(LineThen(95, SHOWN_SHORT, 1, 1))};
-void LadderSetUp(const ScriptRun& run) {
-    SetState(run, WALL_LADDER, 1);
-    EndItemSequence(run);
-}
 
 // The bars sawn from the ladder.
 constexpr ItemStepRow SAW_ON_THE_BARS[] = {Shows(SoundAfter(LineThen(98, SHOWN_SHORT, 1, 2), SOUND_SAWING))};
@@ -371,10 +369,6 @@ void BarsSawn(const ScriptRun& run) {
 constexpr ItemStepRow CROWBAR_ON_THE_LOOSE_BRICK[] = {
     Shows(SoundAfter(LineThen(99, SHOWN_MEDIUM, 1, 2), SOUND_CROWBAR)),
 };
-void LooseBrickOut(const ScriptRun& run) {
-    SetState(run, LOOSE_BRICK, 2);
-    EndItemSequence(run);
-}
 
 constexpr ItemStepRow SPOON_ON_THE_SMALL_BRICK[] = {
     Asking({101, {102, 103}, 2, {Hurt(104, SHOWN_LONGER), Line(105, SHOWN_SHORT)}}),
@@ -416,10 +410,10 @@ constexpr ItemStepRow CANNOT_STRETCH_THAT_FAR[] = {Shows(Line(115, SHOWN_LONG))}
 constexpr ItemStepRow ANOTHER_TOOL_NEEDED[] = {Shows(Line(116, SHOWN_LONG))};
 
 constexpr LocationItemRow ITEM_ROWS[] = {
-    {7, ITEM_LADDER, ItemUse<LADDER_ON_THE_WALL, LadderSetUp>},
-    {13, ITEM_LADDER, ItemUse<LADDER_ON_THE_WALL, LadderSetUp>},
+    {7, ITEM_LADDER, ItemUse<LADDER_ON_THE_WALL, Sets<WALL_LADDER, 1>>},
+    {13, ITEM_LADDER, ItemUse<LADDER_ON_THE_WALL, Sets<WALL_LADDER, 1>>},
     {12, ITEM_SAW, SawOnTheBars},
-    {4, ITEM_CROWBAR, AtTheFloor<CROWBAR_ON_THE_LOOSE_BRICK, LooseBrickOut>},
+    {4, ITEM_CROWBAR, AtTheFloor<CROWBAR_ON_THE_LOOSE_BRICK, Sets<LOOSE_BRICK, 2>>},
     {3, ITEM_SPOON, AtTheFloor<SPOON_ON_THE_SMALL_BRICK>},
     {3, ITEM_SHOVEL, AtTheFloor<SHOVEL_ON_THE_SMALL_BRICK, TunnelDug>},
     {10, ITEM_CROWBAR, AtTheFloor<AFRAID_OF_LOSING_IT>},
@@ -542,10 +536,6 @@ void OutOfThePrison(const ScriptRun& run) {
 }
 
 constexpr ItemStepRow BUCKET_IN_THE_PUDDLE[] = {Shows(LineThen(52, SHOWN_SHORT, 1, 1))};
-void BucketFilled(const ScriptRun& run) {
-    EndItemSequence(run);
-    GiveItem(ITEM_BUCKET_DIRTY_WATER);
-}
 
 constexpr ItemStepRow FULL_BUCKET_IN_THE_PUDDLE[] = {Shows(Line(53, SHOWN_BRIEF))};
 
@@ -571,7 +561,7 @@ void KnifeOnTheRope(const ScriptRun& run, int) {
 
 constexpr LocationItemRow ITEM_ROWS[] = {
     {3, ITEM_LOG, ItemUse<LOG_ON_THE_ROOTS, OutOfThePrison>},
-    {5, ITEM_BUCKET, ItemUse<BUCKET_IN_THE_PUDDLE, BucketFilled>},
+    {5, ITEM_BUCKET, ItemUse<BUCKET_IN_THE_PUDDLE, TradedFor<ITEM_BUCKET_DIRTY_WATER>>},
     {5, ITEM_BUCKET_DIRTY_WATER, ItemUse<FULL_BUCKET_IN_THE_PUDDLE>},
     {4, ITEM_KNIFE, KnifeOnTheRope},
 };

@@ -66,6 +66,7 @@ using steps::Reply;
 using steps::RunOf;
 using steps::Say;
 using steps::Says;
+using steps::Sets;
 using steps::SetState;
 using steps::Shows;
 using steps::SoundAfter;
@@ -76,6 +77,7 @@ using steps::SpeakThen;
 using steps::State;
 using steps::Step;
 using steps::Then;
+using steps::TradedFor;
 using steps::WithSound;
 
 // ---------------------------------------------------------------- the rows' own words
@@ -178,21 +180,12 @@ constexpr ItemStepRow ROCKS_AT_THE_SLEEPER[] = {
     Shows(LineThen(53, SHOWN_LONG, 1)),
     Shows(LineThen(22, SHOWN_LONG, 2)),   // no response
 };
-// The rocks lie back on the pile.
-void RocksThrown(const ScriptRun& run) {
-    SetState(run, PILE, 4);
-    EndItemSequence(run);
-}
 
 // The trumpet wakes him whatever he was doing.
 constexpr ItemStepRow TRUMPET_AT_THE_WORKER[] = {
     Shows(SoundAfter(LineThen(54, SHOWN_LONGER, 1), SOUND_TRUMPET)),
     Shows(SpeakThen(STARTLED_LABEL, 55, SHOWN_LONGER, 2)),
 };
-void WorkerWoken(const ScriptRun& run) {
-    SetState(run, WORKER, 3);
-    EndItemSequence(run);
-}
 
 constexpr ItemStepRow FISH_FOR_THE_HUNGRY_WORKER[] = {
     Shows(SpeakThen(WORKER_LABEL, 56, SHOWN_LONG, 1)),   // hates fish
@@ -202,18 +195,13 @@ constexpr ItemStepRow CHICKEN_FOR_THE_HUNGRY_WORKER[] = {
     Shows(SpeakThen(WORKER_LABEL, 59, SHOWN_MEDIUM, 1)),
     Shows(SoundAfter(SpeakThen(HERO_LABEL, 61, SHOWN_LONG, 2), SOUND_EATING)),   // mind the bones
 };
-void WorkerFed(const ScriptRun& run) {
-    SetState(run, WORKER, 10);
-    EndItemSequence(run);
-    GiveItem(ITEM_LAZY_WORKER);
-}
 
 // The rocks only go at the sleeper.
 void RocksAtTheWorker(const ScriptRun& run, int hotspot) {
     if (ItemStep() == 0 && !OneOf(State(run, WORKER), 0, 1))
         ShowRemark(run, REMARK_WRONG_ITEM_USE);
     else
-        ItemSteps<ROCKS_AT_THE_SLEEPER, RocksThrown>(run, hotspot);
+        ItemSteps<ROCKS_AT_THE_SLEEPER, Sets<PILE, 4>>(run, hotspot);   // the rocks lie back on the pile
 }
 
 // Food offered while he wants none.
@@ -235,10 +223,10 @@ constexpr ItemStepRow FOOD_FOR_THE_MINER[] = {Shows(Speak(MINER_LABEL, 62, SHOWN
 
 constexpr LocationItemRow ITEM_ROWS[] = {
     {3, ITEM_SMALL_ROCKS, RocksAtTheWorker},
-    {3, ITEM_TRUMPET, ItemSteps<TRUMPET_AT_THE_WORKER, WorkerWoken>},
+    {3, ITEM_TRUMPET, ItemSteps<TRUMPET_AT_THE_WORKER, Sets<WORKER, 3>>},
     {3, ITEM_FISH, FoodForTheWorker<FISH_NOT_WANTED, FISH_FOR_THE_HUNGRY_WORKER>},
     {3, ITEM_COOKED_FISH, FoodForTheWorker<FISH_NOT_WANTED, FISH_FOR_THE_HUNGRY_WORKER>},
-    {3, ITEM_ROAST_CHICKEN, FoodForTheWorker<CHICKEN_NOT_WANTED, CHICKEN_FOR_THE_HUNGRY_WORKER, WorkerFed>},
+    {3, ITEM_ROAST_CHICKEN, FoodForTheWorker<CHICKEN_NOT_WANTED, CHICKEN_FOR_THE_HUNGRY_WORKER, Sets<WORKER, 10, ITEM_LAZY_WORKER>>},
     {4, ITEM_LAZY_WORKER, ItemSteps<WORKER_FOR_THE_MINER>},
     {4, ITEM_FISH, ItemSteps<FOOD_FOR_THE_MINER>},
     {4, ITEM_COOKED_FISH, ItemSteps<FOOD_FOR_THE_MINER>},
@@ -458,10 +446,6 @@ constexpr ItemStepRow FISH_FOR_THE_INNKEEPER[] = {
     Shows(SpeakThen(INNKEEPER_LABEL, 91, SHOWN_LONG, 2)),
     Shows(SpeakThen(INNKEEPER_LABEL, 92, SHOWN_BRIEF, 3)),   // ready
 };
-void FishCooked(const ScriptRun& run) {
-    EndItemSequence(run);
-    GiveItem(ITEM_COOKED_FISH);
-}
 
 constexpr ItemStepRow WORKER_FOR_THE_INNKEEPER[] = {
     Shows(SpeakThen(HERO_LABEL, 93, SHOWN_LONGER, 1, 1)),   // a tireless assistant
@@ -480,11 +464,6 @@ constexpr ItemStepRow COOKED_FISH_FOR_THE_KNIGHT[] = {
     Shows(SpeakThen(HERO_LABEL, 100, SHOWN_MEDIUM, 1)),   // fish for your chicken?
     Shows(SpeakThen(KNIGHT_LABEL, 101, SHOWN_SHORT, 2)),
 };
-void ChickenSwapped(const ScriptRun& run) {
-    SetState(run, MEAL, 2);
-    EndItemSequence(run);
-    GiveItem(ITEM_ROAST_CHICKEN);
-}
 
 // The knight looks the shield over and takes it for a fake.
 constexpr ItemStepRow SHIELD_FOR_THE_KNIGHT[] = {
@@ -495,11 +474,11 @@ constexpr ItemStepRow ARMOUR_FOR_THE_KNIGHT[] = {Shows(Speak(KNIGHT_LABEL, 104, 
 
 constexpr LocationItemRow ITEM_ROWS[] = {
     {5, ITEM_FISH, ItemSteps<RAW_FISH_FOR_THE_KNIGHT>},
-    {4, ITEM_FISH, ItemSteps<FISH_FOR_THE_INNKEEPER, FishCooked>},
+    {4, ITEM_FISH, ItemSteps<FISH_FOR_THE_INNKEEPER, TradedFor<ITEM_COOKED_FISH>>},
     {4, ITEM_LAZY_WORKER, ItemSteps<WORKER_FOR_THE_INNKEEPER, AssistantDelivered>},
     {4, ITEM_COOKED_FISH, ItemSteps<COOKED_FISH_FOR_THE_INNKEEPER>},
     {4, ITEM_SHIELD, ItemSteps<SHIELD_FOR_THE_INNKEEPER>},
-    {5, ITEM_COOKED_FISH, ItemSteps<COOKED_FISH_FOR_THE_KNIGHT, ChickenSwapped>},
+    {5, ITEM_COOKED_FISH, ItemSteps<COOKED_FISH_FOR_THE_KNIGHT, Sets<MEAL, 2, ITEM_ROAST_CHICKEN>>},
     {5, ITEM_SHIELD, ItemSteps<SHIELD_FOR_THE_KNIGHT>},
     {5, ITEM_ARMOR, ItemSteps<ARMOUR_FOR_THE_KNIGHT>},
 };
@@ -647,11 +626,6 @@ constexpr ItemStepRow ACID_ON_THE_DOOR[] = {
     Shows(LineThen(76, SHOWN_MEDIUM, 1, 1)),
     Shows(LineThen(77, SHOWN_LONG, 2, 1)),   // the bars melt and are thrown away
 };
-void BarsMelted(const ScriptRun& run) {
-    SetState(run, DOOR, BARS_MELTED);
-    EndItemSequence(run);
-    GiveItem(ITEM_EMPTY_BOWL);
-}
 
 constexpr ItemStepRow VINEGAR_ON_THE_DOOR[] = {Shows(Line(78, SHOWN_MEDIUM))};   // not strong enough
 constexpr ItemStepRow HOLY_WATER_ON_THE_DOOR[] = {Shows(Line(79, SHOWN_LONG))};   // it would take ages
@@ -687,10 +661,6 @@ constexpr ItemStepRow APPLE_FOR_THE_HORSE[] = {
     Shows(SpeakThen(HERO_LABEL, 86, SHOWN_MEDIUM, 1, 1)),
     Shows(SpeakThen(HORSE_LABEL, 87, SHOWN_LONGER, 2, 2)),   // its favourite
 };
-void HorseCalmed(const ScriptRun& run) {
-    SetState(run, HORSESHOE, 3);
-    EndItemSequence(run);
-}
 
 constexpr ItemStepRow CROWBAR_ON_THE_DOOR[] = {
     Shows(LineThen(89, SHOWN_MEDIUM, 1, 1)),
@@ -713,12 +683,12 @@ void CrowbarOnTheDoor(const ScriptRun& run, int hotspot) {
 }
 
 constexpr LocationItemRow ITEM_ROWS[] = {
-    {6, ITEM_ACID, ItemSteps<ACID_ON_THE_DOOR, BarsMelted>},
+    {6, ITEM_ACID, ItemSteps<ACID_ON_THE_DOOR, Sets<DOOR, BARS_MELTED, ITEM_EMPTY_BOWL>>},
     {6, ITEM_VINEGAR_SOLUTION, ItemSteps<VINEGAR_ON_THE_DOOR>},
     {6, ITEM_HOLY_WATER, ItemSteps<HOLY_WATER_ON_THE_DOOR>},
     {7, ITEM_ROCK, UnlessRefused<ROOF, TILES_NOT_READY, ROCK_AT_THE_TILES, TilesKnockedDown>},
     {8, ITEM_ROCK, UnlessRefused<ROOF, ROOF_HIT_ALREADY, ROCK_AT_THE_ROOF, RoofHit>},
-    {5, ITEM_GREEN_APPLE, ItemSteps<APPLE_FOR_THE_HORSE, HorseCalmed>},
+    {5, ITEM_GREEN_APPLE, ItemSteps<APPLE_FOR_THE_HORSE, Sets<HORSESHOE, 3>>},
     {6, ITEM_LIBRARIAN_CROWBAR, CrowbarOnTheDoor},
 };
 

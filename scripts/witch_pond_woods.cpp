@@ -66,6 +66,7 @@ using steps::Say;
 using steps::SayAnswer;
 using steps::SayByState;
 using steps::Says;
+using steps::Sets;
 using steps::SetState;
 using steps::Shows;
 using steps::Silently;
@@ -76,6 +77,7 @@ using steps::SpeakThen;
 using steps::State;
 using steps::Step;
 using steps::Then;
+using steps::TradedFor;
 using steps::WhileBelow;
 using steps::WithSound;
 
@@ -285,30 +287,17 @@ constexpr ItemStepRow COMB_ON_THE_CARPET[] = {
     Shows(LineThen(78, SHOWN_SHORT, 1, 1)),
     Shows(LineThen(79, SHOWN_LONG, 2, 1)),   // a live mouse comes out
 };
-// The carpet keeps no state: the comb goes, the mouse comes.
-void MouseCombedOut(const ScriptRun& run) {
-    EndItemSequence(run);
-    GiveItem(ITEM_MOUSE);
-}
 
 constexpr ItemStepRow COBRA_FOR_THE_WITCH[] = {
     Shows(SpeakThen(WITCH_LABEL, 83, SHOWN_LONG, 1, 1)),
     Shows(SpeakThen(WITCH_LABEL, 84, SHOWN_LONG, 2, 1)),   // how to repay him
 };
-void SnakeReturned(const ScriptRun& run) {
-    SetState(run, BALL, 3);
-    EndItemSequence(run);
-}
 
 constexpr ItemStepRow PIRANHA_ON_THE_BOX[] = {
     Shows(LineThen(86, SHOWN_LONG, 1, 1)),
     Shows(LineThen(87, SHOWN_LONG, 2, 1)),                 // munching
     Shows(SpeakThen(WITCH_LABEL, 88, SHOWN_LONG, 3, 1)),   // she wants it brought to her
 };
-void SawFreed(const ScriptRun& run) {
-    SetState(run, MAGIC_BOX, 2);
-    EndItemSequence(run);
-}
 
 constexpr ItemStepRow DUCK_FOR_THE_WITCH[] = {
     Shows(SpeakThen(WITCH_LABEL, 89, SHOWN_LONGER, 1, 1)),   // a duck for dinner
@@ -316,11 +305,6 @@ constexpr ItemStepRow DUCK_FOR_THE_WITCH[] = {
     Shows(SpeakThen(HERO_LABEL, 92, SHOWN_LONG, 3, 1)),
     Shows(SpeakThen(WITCH_LABEL, 93, SHOWN_MEDIUM, 4, 1)),   // a wand as thanks
 };
-void WandForTheDuck(const ScriptRun& run) {
-    SetState(run, WANDS, 3);
-    EndItemSequence(run);
-    GiveItem(ITEM_WITCH_WAND);
-}
 
 constexpr LocationItemRow ITEM_ROWS[] = {
     {2, ITEM_WITCH_WAND, AnswerWith<Speak(WITCH_LABEL, 71, SHOWN_MEDIUM)>},
@@ -330,15 +314,15 @@ constexpr LocationItemRow ITEM_ROWS[] = {
     {10, ITEM_WITCH_WAND, AnswerWith<Line(75, SHOWN_SHORT)>},
     {5, ITEM_COMB, AnswerWith<Speak(WITCH_LABEL, 76, SHOWN_LONG)>},
     {8, ITEM_COMB, AnswerWith<Speak(ASSISTANT_LABEL, 77, SHOWN_SHORT)>},
-    {10, ITEM_COMB, ItemSteps<COMB_ON_THE_CARPET, MouseCombedOut>},
+    {10, ITEM_COMB, ItemSteps<COMB_ON_THE_CARPET, TradedFor<ITEM_MOUSE>>},   // the carpet keeps no state
     {5, ITEM_MOUSE, AnswerWith<Speak(WITCH_LABEL, 80, SHOWN_SHORT)>},
     {8, ITEM_MOUSE, AnswerWith<Speak(ASSISTANT_LABEL, 81, SHOWN_MEDIUM)>},
     {8, ITEM_COBRA, AnswerWith<Speak(ASSISTANT_LABEL, 82, SHOWN_SHORT)>},
-    {5, ITEM_COBRA, ItemSteps<COBRA_FOR_THE_WITCH, SnakeReturned>},
+    {5, ITEM_COBRA, ItemSteps<COBRA_FOR_THE_WITCH, Sets<BALL, 3>>},
     {5, ITEM_PIRANHA, AnswerWith<Speak(WITCH_LABEL, 85, SHOWN_SHORT)>},
-    {8, ITEM_PIRANHA, ItemSteps<PIRANHA_ON_THE_BOX, SawFreed>},
-    {6, ITEM_PIRANHA, ItemSteps<PIRANHA_ON_THE_BOX, SawFreed>},
-    {5, ITEM_DUCK, ItemSteps<DUCK_FOR_THE_WITCH, WandForTheDuck>},
+    {8, ITEM_PIRANHA, ItemSteps<PIRANHA_ON_THE_BOX, Sets<MAGIC_BOX, 2>>},
+    {6, ITEM_PIRANHA, ItemSteps<PIRANHA_ON_THE_BOX, Sets<MAGIC_BOX, 2>>},
+    {5, ITEM_DUCK, ItemSteps<DUCK_FOR_THE_WITCH, Sets<WANDS, 3, ITEM_WITCH_WAND>>},
 };
 
 constexpr LocationScript SCRIPT = {
@@ -506,10 +490,6 @@ void DuckKnockedOut(const ScriptRun& run) {
 }
 
 constexpr ItemStepRow CONTRAPTION_ON_THE_STONES[] = {Shows(LineThen(62, SHOWN_LONGER, 1, 2))};
-void ContraptionLaid(const ScriptRun& run) {
-    SetState(run, STONES, 2);
-    EndItemSequence(run);
-}
 
 // Only from the left shore.
 bool OffTheShore(const ScriptRun&) { return Position() != ON_THE_SHORE; }
@@ -517,23 +497,10 @@ constexpr ItemStepRow BROKEN_KNIFE_ON_THE_TRAP[] = {
     Shows(LineThen(65, SHOWN_LONG, 1, 1)),   // a screwdriver
     Shows(LineThen(66, SHOWN_LONG, 2, 1)),   // the squirrel free
 };
-void TrapUnscrewed(const ScriptRun& run) {
-    SetState(run, TRAP, 3);
-    EndItemSequence(run);
-}
 
 constexpr ItemStepRow FLUTE_FOR_THE_COBRA[] = {Shows(WithSound(LineThen(67, SHOWN_LONG, 1, 2), SOUND_FLUTE))};
-void CobraInATrance(const ScriptRun& run) {
-    SetState(run, COBRA, 4);
-    EndItemSequence(run);
-}
 
 constexpr ItemStepRow BOWL_IN_THE_POND[] = {Shows(LineThen(70, SHOWN_LONG, 1, 2))};
-void PiranhaCaught(const ScriptRun& run) {
-    SetState(run, PIRANHAS, 2);
-    EndItemSequence(run);
-    GiveItem(ITEM_PIRANHA);
-}
 
 constexpr LocationItemRow ITEM_ROWS[] = {
     {4, ITEM_JUNGLE_KNIFE, WhileBelow<COBRA, COBRA_TAKEN, AnswerWith<Line(57, SHOWN_MEDIUM)>>},   // needed alive
@@ -542,13 +509,13 @@ constexpr LocationItemRow ITEM_ROWS[] = {
     {6, ITEM_BROKEN_KNIFE, AnswerWith<Line(58, SHOWN_LONG)>},
     {4, ITEM_REED, AnswerWith<Line(59, SHOWN_LONG)>},
     {2, ITEM_REED, WhileBelow<DUCK, DUCK_TAKEN, ItemSteps<REED_ON_THE_DUCK, DuckKnockedOut>>},
-    {3, ITEM_WOODEN_CONTRAPTION, ItemSteps<CONTRAPTION_ON_THE_STONES, ContraptionLaid>},
+    {3, ITEM_WOODEN_CONTRAPTION, ItemSteps<CONTRAPTION_ON_THE_STONES, Sets<STONES, 2>>},
     {8, ITEM_JUNGLE_KNIFE, AnswerWith<Line(63, SHOWN_LONG)>},   // too pointed
     {8, ITEM_BROKEN_KNIFE,
-     Unless<OffTheShore, Line(64, SHOWN_SHORT), ItemSteps<BROKEN_KNIFE_ON_THE_TRAP, TrapUnscrewed>>},
-    {4, ITEM_FLUTE, ItemSteps<FLUTE_FOR_THE_COBRA, CobraInATrance>},
+     Unless<OffTheShore, Line(64, SHOWN_SHORT), ItemSteps<BROKEN_KNIFE_ON_THE_TRAP, Sets<TRAP, 3>>>},
+    {4, ITEM_FLUTE, ItemSteps<FLUTE_FOR_THE_COBRA, Sets<COBRA, 4>>},
     {6, ITEM_FLUTE, AnswerWith<WithSound(Speak(PIRANHA_LABEL, 69, SHOWN_LONG), SOUND_FLUTE)>},   // the flute kept
-    {6, ITEM_GLASS_BOWL, ItemSteps<BOWL_IN_THE_POND, PiranhaCaught>},
+    {6, ITEM_GLASS_BOWL, ItemSteps<BOWL_IN_THE_POND, Sets<PIRANHAS, 2, ITEM_PIRANHA>>},
 };
 
 constexpr LocationScript SCRIPT = {
@@ -695,10 +662,6 @@ void KnifeBewitched(const ScriptRun& run) {
 }
 
 constexpr ItemStepRow KNIFE_ON_THE_ROCK[] = {Shows(LineThen(55, SHOWN_LONGER, 1, 1))};   // the tip breaks off
-void KnifeBroken(const ScriptRun& run) {
-    EndItemSequence(run);
-    GiveItem(ITEM_BROKEN_KNIFE);
-}
 
 // Only while the bow is on its trunk.
 constexpr ItemStepRow KNIFE_ON_THE_BOW[] = {Shows(LineThen(57, SHOWN_MEDIUM, 1, 1))};
@@ -725,7 +688,7 @@ constexpr LocationItemRow ITEM_ROWS[] = {
      Unless<KnifeBewitchedOnce, Line(50, SHOWN_LONG), ItemSteps<WAND_ON_THE_SHEATH, KnifeBewitched>>},
     {4, ITEM_WITCH_WAND, AnswerWith<Speak(MAN_LABEL, 53, SHOWN_MEDIUM)>},
     {5, ITEM_WITCH_WAND, AnswerWith<Line(54, SHOWN_MEDIUM)>},
-    {6, ITEM_JUNGLE_KNIFE, ItemSteps<KNIFE_ON_THE_ROCK, KnifeBroken>},
+    {6, ITEM_JUNGLE_KNIFE, ItemSteps<KNIFE_ON_THE_ROCK, TradedFor<ITEM_BROKEN_KNIFE>>},
     {6, ITEM_BROKEN_KNIFE, AnswerWith<Line(56, SHOWN_SHORT)>},
     {5, ITEM_JUNGLE_KNIFE, WhileBelow<ELEPHANT, BOW_CUT, ItemSteps<KNIFE_ON_THE_BOW, BowCut>>},
     {5, ITEM_BROKEN_KNIFE, WhileBelow<ELEPHANT, BOW_CUT, ItemSteps<KNIFE_ON_THE_BOW, BowCut>>},
@@ -833,11 +796,6 @@ constexpr LocationHotspot HOTSPOTS[] = {
 // ---------------------------------------------------------------- mode 1
 
 constexpr ItemStepRow SAW_ON_THE_WOOD[] = {Shows(LineThen(51, SHOWN_LONG, 1, 2))};
-void SticksCut(const ScriptRun& run) {
-    SetState(run, WOOD, 3);
-    EndItemSequence(run);
-    GiveItem(ITEM_STICKS);
-}
 
 // The hatch is reached only from the rope ladder.
 bool OffTheLadder(const ScriptRun&) { return Position() != ON_THE_LADDER; }
@@ -865,7 +823,7 @@ constexpr LocationItemRow ITEM_ROWS[] = {
     {2, ITEM_BROKEN_KNIFE, WhileBelow<WELL, ROPE_TAKEN, AnswerWith<Line(49, SHOWN_LONG)>>},
     {3, ITEM_JUNGLE_KNIFE, AnswerWith<Line(50, SHOWN_LONG)>},   // a saw is needed
     {3, ITEM_BROKEN_KNIFE, AnswerWith<Line(50, SHOWN_LONG)>},
-    {3, ITEM_MAGIC_BOX_SAW, ItemSteps<SAW_ON_THE_WOOD, SticksCut>},
+    {3, ITEM_MAGIC_BOX_SAW, ItemSteps<SAW_ON_THE_WOOD, Sets<WOOD, 3, ITEM_STICKS>>},
     {4, ITEM_JUNGLE_KNIFE, Unless<OffTheLadder, CLIMB_FIRST, AnswerWith<Line(53, SHOWN_LONG)>>},
     {4, ITEM_BROKEN_KNIFE, Unless<OffTheLadder, CLIMB_FIRST, AnswerWith<Line(53, SHOWN_LONG)>>},
     {4, ITEM_SQUIRREL, Unless<OffTheLadder, CLIMB_FIRST, ItemSteps<SQUIRREL_AT_THE_HATCH, HatchOpened>>},

@@ -59,6 +59,7 @@ using steps::Reply;
 using steps::RunOf;
 using steps::Say;
 using steps::Says;
+using steps::Sets;
 using steps::SetState;
 using steps::Speak;
 using steps::SpeakBack;
@@ -66,6 +67,7 @@ using steps::SpeakThen;
 using steps::State;
 using steps::Step;
 using steps::Then;
+using steps::TradedFor;
 using steps::WithSound;
 
 // An object that is only looked at and tried: the first look scores, and Use
@@ -256,11 +258,6 @@ void PurpleInTheBlender(const ScriptRun& run) {
     EndItemSequence(run);
 }
 
-void HandParalysed(const ScriptRun& run) {
-    SetState(run, HAND, 3);
-    EndItemSequence(run);
-}
-
 // The sword stays with the hero; the shield screen's scene of chapter 9 puts
 // the interaction back when it returns here.
 void BlackCrystal(const ScriptRun& run) {
@@ -312,7 +309,7 @@ constexpr LocationItemRow ITEM_ROWS[] = {
     {4, ITEM_PURPLE_MIXTURE, ItemLines<PURPLE_LINES, PurpleInTheBlender>},
     {7, ITEM_PARALYSIS_POTION, AnswerWith<Line(75, SHOWN_LONG)>},     // only the wand is wanted
     {6, ITEM_PARALYSIS_POTION, AnswerWith<Line(76, SHOWN_MEDIUM)>},   // not for washing his hair
-    {5, ITEM_PARALYSIS_POTION, ItemLines<POTION_LINES, HandParalysed>},
+    {5, ITEM_PARALYSIS_POTION, ItemLines<POTION_LINES, Sets<HAND, 3>>},
     {5, ITEM_WIZARD_WAND, AnswerWith<Line(80, SHOWN_MEDIUM)>},        // he will not give it back
     {5, ITEM_WIZARD_WAND, WAND_ON_THE_WIZARD},
     {7, ITEM_WIZARD_WAND, WAND_ON_THE_WIZARD},
@@ -459,36 +456,10 @@ constexpr SequenceLine GREASE_LINES[] = {{PLAIN, 65, SHOWN_LONG, 1}, {PLAIN, 66,
 constexpr SequenceLine CARROT_LINES[] = {
     {RABBIT_LABEL, 69, SHOWN_LONG, 1}, {HERO_LABEL, 70, SHOWN_LONG, 1}, {RABBIT_LABEL, 71, SHOWN_LONGEST, 1}};
 
-void PotFilled(const ScriptRun& run) {
-    SetState(run, SOIL, 2);
-    EndItemSequence(run);
-    GiveItem(ITEM_POT_WITH_SOIL);
-}
-
-void MapMemorised(const ScriptRun& run) {
-    SetState(run, MAZE_KNOWN, 1);
-    EndItemSequence(run);
-}
-
-void SwordAppears(const ScriptRun& run) {
-    SetState(run, SWORD, 1);
-    EndItemSequence(run);
-}
-
-void SwordGreased(const ScriptRun& run) {
-    SetState(run, SWORD, 3);
-    EndItemSequence(run);
-}
-
-void CanOpenerGiven(const ScriptRun& run) {
-    EndItemSequence(run);
-    GiveItem(ITEM_CAN_OPENER);
-}
-
 // The magic words come with the frog's spell.
 void WandOnTheFrog(const ScriptRun& run, int) {
     if (ItemStep() == 1) scriptHost.playSound(SOUND_SPELL_FROG);
-    ItemSequence(run, FROG_LINES, SwordAppears);
+    ItemSequence(run, FROG_LINES, Sets<SWORD, 1>);
 }
 
 // Bring it back full of carrots.
@@ -501,17 +472,17 @@ constexpr GatedItemRow ITEM_ROWS[] = {
     {{4, ITEM_POT_WITH_PESTICIDE, POT_FOR_THE_RABBIT}, nullptr},
     {{4, ITEM_POT_WITH_SEEDS, POT_FOR_THE_RABBIT}, nullptr},
     {{5, ITEM_EMPTY_CAN, AnswerWith<Line(54, SHOWN_MEDIUM)>}, nullptr},   // the can is too small
-    {{5, ITEM_FLOWER_POT, ItemLines<SOIL_LINES, PotFilled>}, nullptr},
+    {{5, ITEM_FLOWER_POT, ItemLines<SOIL_LINES, Sets<SOIL, 2, ITEM_POT_WITH_SOIL>>}, nullptr},
     {{5, ITEM_POT_WITH_SOIL, AnswerWith<Line(56, SHOWN_SHORT)>}, nullptr},   // no more soil needed
     {{4, ITEM_WIZARD_WAND, AnswerWith<Speak(RABBIT_LABEL, 57, SHOWN_LONG)>}, nullptr},   // a hat trick needs a hat
     {{8, ITEM_WIZARD_WAND, AnswerWith<Line(58, SHOWN_MEDIUM)>}, nullptr},   // the wand does nothing here
-    {{10, ITEM_MAZE_MAP, ItemLines<MAP_LINES, MapMemorised>}, nullptr},
+    {{10, ITEM_MAZE_MAP, ItemLines<MAP_LINES, Sets<MAZE_KNOWN, 1>>}, nullptr},
     {{7, ITEM_WIZARD_WAND, WandOnTheFrog}, nullptr},
     {{6, ITEM_EMPTY_OILCAN, AnswerWith<Line(64, SHOWN_MEDIUM)>}, SwordAppeared},   // the oilcan is empty
-    {{6, ITEM_FULL_OILCAN, ItemLines<GREASE_LINES, SwordGreased>}, SwordAppeared},
+    {{6, ITEM_FULL_OILCAN, ItemLines<GREASE_LINES, Sets<SWORD, 3>>}, SwordAppeared},
     {{5, ITEM_CARROT_SEEDS, AnswerWith<Line(67, SHOWN_LONG)>}, nullptr},     // they would grow next year
     {{5, ITEM_PESTICIDE_POT, AnswerWith<Line(68, SHOWN_MEDIUM)>}, nullptr},  // not there
-    {{4, ITEM_POT_OF_CARROTS, ItemLines<CARROT_LINES, CanOpenerGiven>}, nullptr},
+    {{4, ITEM_POT_OF_CARROTS, ItemLines<CARROT_LINES, TradedFor<ITEM_CAN_OPENER>>}, nullptr},
 };
 
 }  // namespace garden
@@ -641,23 +612,13 @@ constexpr LocationHotspot HOTSPOTS[] = {
 constexpr SequenceLine GROWING_LINES[] = {{PLAIN, 58, SHOWN_LONG, 1}, {PLAIN, 59, SHOWN_LONG, 1}};
 constexpr SequenceLine OPENER_LINES[] = {{PLAIN, 60, SHOWN_LONG, 1}, {PLAIN, 61, SHOWN_LONG, 1}};
 
-void CarrotsGrowing(const ScriptRun& run) {
-    SetState(run, SUNNY_SPOT, 2);
-    EndItemSequence(run);
-}
-
-void HatchOpened(const ScriptRun& run) {
-    SetState(run, HATCH, 2);
-    EndItemSequence(run);
-}
-
 constexpr LocationItemRow ITEM_ROWS[] = {
     {2, ITEM_FLOWER_POT, AnswerWith<Line(54, SHOWN_MEDIUM)>},       // why put an empty pot in the sun?
     {2, ITEM_CARROT_SEEDS, AnswerWith<Line(55, SHOWN_SHORT)>},      // seeds need soil
     {2, ITEM_POT_WITH_SOIL, AnswerWith<Line(56, SHOWN_LONG)>},      // nothing planted yet
     {2, ITEM_POT_WITH_SEEDS, AnswerWith<Line(57, SHOWN_LONGER)>},   // it needs a pesticide first
-    {2, ITEM_POT_WITH_PESTICIDE, ItemLines<GROWING_LINES, CarrotsGrowing>},
-    {5, ITEM_CAN_OPENER, ItemLines<OPENER_LINES, HatchOpened>},
+    {2, ITEM_POT_WITH_PESTICIDE, ItemLines<GROWING_LINES, Sets<SUNNY_SPOT, 2>>},
+    {5, ITEM_CAN_OPENER, ItemLines<OPENER_LINES, Sets<HATCH, 2>>},
 };
 
 constexpr LocationScript SCRIPT = {
