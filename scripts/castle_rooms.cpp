@@ -44,6 +44,7 @@ using steps::KEEP;
 using steps::Line;
 using steps::LineBack;
 using steps::LineThen;
+using steps::Location;
 using steps::LookAtPlainObject;
 using steps::LookBy;
 using steps::MoveHero;
@@ -54,6 +55,7 @@ using steps::OneOf;
 using steps::PLAIN;
 using steps::PlainObject;
 using steps::PlainObjectAt;
+using steps::Position;
 using steps::Question;
 using steps::Reply;
 using steps::RunOf;
@@ -69,8 +71,7 @@ using steps::SpeakThen;
 using steps::State;
 using steps::Step;
 using steps::UseBy;
-
-int16_t& Position() { return gameStatus.screenStep; }
+using steps::UsualHero;
 
 // The way out of a castle room: the castle map while the gate is shut, the
 // kingdom map once it is open.
@@ -223,8 +224,6 @@ constexpr int HERO_LABEL = HALL_HERO_LABEL;
 constexpr int PRISONER_LABEL = 29;
 constexpr int DRUGGED_LABEL = 35;
 
-void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, SHOWN_LONGER); }
-
 // The lever: only the right-hand turn with the rope inside makes a net.
 // Look by the machine's state (3, the net made, has no line).
 constexpr Reply MACHINE_LOOKS[] = {
@@ -332,9 +331,7 @@ constexpr LocationItemRow ITEM_ROWS[] = {
     {2, ITEM_ROPE, RopeIntoTheMachine},
 };
 
-constexpr LocationScript SCRIPT = {
-    Hero, HOTSPOTS, static_cast<int>(std::size(HOTSPOTS)), ITEM_ROWS, static_cast<int>(std::size(ITEM_ROWS)),
-};
+constexpr LocationScript SCRIPT = Location(UsualHero<SHOWN_LONGER>, HOTSPOTS, ITEM_ROWS);
 
 }  // namespace hall
 
@@ -352,8 +349,6 @@ enum Entry : int {
 
 constexpr int HERO_LABEL = GUARDS_HERO_LABEL;
 constexpr int WEIGHT_TAKEN = 3, BUCKET_IN_PLACE = 4;
-
-void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, SHOWN_SHORT); }
 
 // Look and Use by the door's state: open, shut.
 constexpr Reply DOOR_LOOKS[] = {Line(1, SHOWN_MEDIUM), Line(2, SHOWN_LONG)};
@@ -473,9 +468,7 @@ constexpr LocationItemRow ITEM_ROWS[] = {
     {6, ITEM_WHIP, WhipOnTheRing},
 };
 
-constexpr LocationScript SCRIPT = {
-    Hero, HOTSPOTS, static_cast<int>(std::size(HOTSPOTS)), ITEM_ROWS, static_cast<int>(std::size(ITEM_ROWS)),
-};
+constexpr LocationScript SCRIPT = Location(UsualHero<SHOWN_SHORT>, HOTSPOTS, ITEM_ROWS);
 
 }  // namespace guards
 
@@ -484,8 +477,6 @@ constexpr LocationScript SCRIPT = {
 namespace upper {
 
 constexpr int PICTURE = 37;
-
-void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, SHOWN_BRIEF); }
 
 // The guard's framed picture: two lines at the first look, one after.
 constexpr Reply PICTURE_LOOKS[] = {LineThen(9, SHOWN_LONGER, 1, 1), LineBack(10, SHOWN_MEDIUM, 2),
@@ -499,7 +490,7 @@ constexpr LocationHotspot HOTSPOTS[] = {
 };
 
 // No item is of use up here.
-constexpr LocationScript SCRIPT = {Hero, HOTSPOTS, static_cast<int>(std::size(HOTSPOTS)), nullptr, 0};
+constexpr LocationScript SCRIPT = {UsualHero<SHOWN_BRIEF>, HOTSPOTS, static_cast<int>(std::size(HOTSPOTS)), nullptr, 0};
 
 }  // namespace upper
 
@@ -797,9 +788,7 @@ constexpr LocationItemRow ITEM_ROWS[] = {
     {4, ITEM_KNIFE, KnifeOnTheRopes},
 };
 
-constexpr LocationScript SCRIPT = {
-    Hero, HOTSPOTS, static_cast<int>(std::size(HOTSPOTS)), ITEM_ROWS, static_cast<int>(std::size(ITEM_ROWS)),
-};
+constexpr LocationScript SCRIPT = Location(Hero, HOTSPOTS, ITEM_ROWS);
 
 }  // namespace castle_exit
 

@@ -39,6 +39,7 @@ using steps::ItemStep;
 using steps::Line;
 using steps::LineBack;
 using steps::LineThen;
+using steps::Location;
 using steps::NO_REPLY;
 using steps::Object;
 using steps::PLAIN;
@@ -55,6 +56,7 @@ using steps::SpeakThen;
 using steps::State;
 using steps::Step;
 using steps::Then;
+using steps::UsualHero;
 using steps::WhileBelow;
 using steps::WithSound;
 
@@ -85,8 +87,6 @@ enum Entry : int {
 };
 
 bool InscriptionRead(const ScriptRun& run) { return State(run, STALAGMITE) >= 4; }
-
-void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, SHOWN_MEDIUM); }
 
 // ---------------------------------------------------------------- mode 0
 
@@ -212,9 +212,7 @@ constexpr LocationItemRow ITEM_ROWS[] = {
     {7, ITEM_MENDED_PICKAX, OnceRead<AnswerWith<Line(40, SHOWN_LONG)>>},
 };
 
-constexpr LocationScript SCRIPT = {
-    Hero, HOTSPOTS, static_cast<int>(std::size(HOTSPOTS)), ITEM_ROWS, static_cast<int>(std::size(ITEM_ROWS)),
-};
+constexpr LocationScript SCRIPT = Location(UsualHero<SHOWN_MEDIUM>, HOTSPOTS, ITEM_ROWS);
 
 }  // namespace cemetery
 
@@ -232,8 +230,6 @@ enum Entry : int {
 };
 
 constexpr int INSECTS_LABEL = 8, FROG_LABEL = 16, HERO_LABEL = 19, HAWK_LABEL = 38, HEN_LABEL = 68;
-
-void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, SHOWN_SHORT); }
 
 // ---------------------------------------------------------------- mode 0
 
@@ -394,9 +390,7 @@ constexpr LocationItemRow ITEM_ROWS[] = {
     {8, ITEM_HAMMER_CHISEL, AnswerWith<Line(87, SHOWN_LONG)>},   // it needs no carving
 };
 
-constexpr LocationScript SCRIPT = {
-    Hero, HOTSPOTS, static_cast<int>(std::size(HOTSPOTS)), ITEM_ROWS, static_cast<int>(std::size(ITEM_ROWS)),
-};
+constexpr LocationScript SCRIPT = Location(UsualHero<SHOWN_SHORT>, HOTSPOTS, ITEM_ROWS);
 
 }  // namespace inner
 

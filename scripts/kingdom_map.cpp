@@ -41,6 +41,7 @@ using steps::ItemStep;
 using steps::Line;
 using steps::LineBack;
 using steps::LineThen;
+using steps::Location;
 using steps::LOWEST_VALUE;
 using steps::NO_REPLY;
 using steps::NothingWithTheItem;
@@ -61,6 +62,7 @@ using steps::SpeakBack;
 using steps::SpeakThen;
 using steps::State;
 using steps::Step;
+using steps::UsualHero;
 
 // An object that is only looked at and tried: the first look scores, and Use
 // answers with one line, always or only while the object is untouched.
@@ -188,8 +190,6 @@ enum Entry : int {
 
 constexpr int FISHERMAN_LABEL = 21, HERO_LABEL = 36, WORKER_LABEL = 49;
 
-void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, SHOWN_MEDIUM); }
-
 // ---------------------------------------------------------------- mode 0
 
 // Look by the entry's value (row k for value k), Use by its range.
@@ -298,9 +298,7 @@ constexpr LocationItemRow ITEM_ROWS[] = {
     {7, ITEM_FISHING_ROD, ItemLines<ROD_LINES, Sets<TRUMPET, 2, ITEM_TRUMPET>>},
 };
 
-constexpr LocationScript SCRIPT = {
-    Hero, HOTSPOTS, static_cast<int>(std::size(HOTSPOTS)), ITEM_ROWS, static_cast<int>(std::size(ITEM_ROWS)),
-};
+constexpr LocationScript SCRIPT = Location(UsualHero<SHOWN_MEDIUM>, HOTSPOTS, ITEM_ROWS);
 
 }  // namespace bridge
 
@@ -323,8 +321,6 @@ constexpr int MARKER_TIP_X = 13, MARKER_TIP_Y = 7;
 // Where the marker's top-left corner must lie for the dig to find the armour
 // (four paces from the pole, against its shadow).
 constexpr int DIG_LEFT = 84, DIG_RIGHT = 104, DIG_TOP = 75, DIG_BOTTOM = 87;
-
-void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, SHOWN_SHORT); }
 
 // ---------------------------------------------------------------- mode 0
 
@@ -476,9 +472,7 @@ constexpr LocationItemRow ITEM_ROWS[] = {
     {4, ITEM_PICKAX, AnswerWith<Line(46, SHOWN_LONG)>},   // mark the spot first
 };
 
-constexpr LocationScript SCRIPT = {
-    Hero, HOTSPOTS, static_cast<int>(std::size(HOTSPOTS)), ITEM_ROWS, static_cast<int>(std::size(ITEM_ROWS)),
-};
+constexpr LocationScript SCRIPT = Location(UsualHero<SHOWN_SHORT>, HOTSPOTS, ITEM_ROWS);
 
 }  // namespace worksite
 

@@ -41,6 +41,7 @@ using steps::ItemSteps;
 using steps::Line;
 using steps::LineBack;
 using steps::LineThen;
+using steps::Location;
 using steps::LookBy;
 using steps::LOWEST_VALUE;
 using steps::MoveHero;
@@ -49,6 +50,7 @@ using steps::NothingWithTheItem;
 using steps::Object;
 using steps::Plain;
 using steps::PlainObject;
+using steps::Position;
 using steps::Question;
 using steps::RangeReply;
 using steps::Reply;
@@ -65,6 +67,7 @@ using steps::SpeakThen;
 using steps::State;
 using steps::Step;
 using steps::Then;
+using steps::UsualHero;
 
 // The reply whose range holds another object's entry, said as the object's
 // own; false, having done nothing, when there is none.
@@ -92,8 +95,6 @@ enum Entry : int {
 };
 
 constexpr int HERO_LABEL = 24;
-
-void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, SHOWN_BRIEF); }
 
 // ---------------------------------------------------------------- mode 0
 
@@ -184,9 +185,7 @@ constexpr LocationItemRow ITEM_ROWS[] = {
     {4, ITEM_HORSESHOE, ItemSteps<HORSESHOE_IN_THE_CHEST, Sets<CHEST, 2>>},
 };
 
-constexpr LocationScript SCRIPT = {
-    Hero, HOTSPOTS, static_cast<int>(std::size(HOTSPOTS)), ITEM_ROWS, static_cast<int>(std::size(ITEM_ROWS)),
-};
+constexpr LocationScript SCRIPT = Location(UsualHero<SHOWN_BRIEF>, HOTSPOTS, ITEM_ROWS);
 
 }  // namespace mansion
 
@@ -210,8 +209,7 @@ constexpr int LIBRARIAN_LABEL = 25;
 constexpr int16_t SKETCH_GIVEN = 6;
 constexpr int CLOSE_LOOK_POINTS = 12;
 
-// Where the hero stands (screenStep): on the floor or on the pile of books.
-int16_t& Position() { return gameStatus.screenStep; }
+// Where the hero stands (Position): on the floor or on the pile of books.
 constexpr int16_t ON_FLOOR = 0, ON_BOOKS = 1;
 constexpr Point FLOOR_PLACE = {96, 137};
 constexpr Point BOOKS_PLACE = {167, 91};
@@ -431,9 +429,7 @@ constexpr LocationItemRow ITEM_ROWS[] = {
     {8, ITEM_BOOKS, ItemSteps<BOOKS_UNDER_THE_PAINTING, Sets<BOOKS, 1>>},
 };
 
-constexpr LocationScript SCRIPT = {
-    Hero, HOTSPOTS, static_cast<int>(std::size(HOTSPOTS)), ITEM_ROWS, static_cast<int>(std::size(ITEM_ROWS)),
-};
+constexpr LocationScript SCRIPT = Location(Hero, HOTSPOTS, ITEM_ROWS);
 
 }  // namespace library
 
@@ -451,8 +447,6 @@ enum Entry : int {
 };
 
 constexpr int HERO_LABEL = 34;
-
-void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, SHOWN_BRIEF); }
 
 // ---------------------------------------------------------------- mode 0
 
@@ -542,9 +536,7 @@ constexpr LocationItemRow ITEM_ROWS[] = {
     {6, ITEM_ACID, ItemSteps<ACID_OVER_THE_FLAMES>},
 };
 
-constexpr LocationScript SCRIPT = {
-    Hero, HOTSPOTS, static_cast<int>(std::size(HOTSPOTS)), ITEM_ROWS, static_cast<int>(std::size(ITEM_ROWS)),
-};
+constexpr LocationScript SCRIPT = Location(UsualHero<SHOWN_BRIEF>, HOTSPOTS, ITEM_ROWS);
 
 }  // namespace temple
 
@@ -566,8 +558,6 @@ constexpr int PRIEST_LABEL = 8;
 constexpr int HERO_LABEL = 9;
 constexpr int LADY_LABEL = 22;
 constexpr int16_t TIED_UP = 4;
-
-void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, SHOWN_SHORT); }
 
 // ---------------------------------------------------------------- mode 0
 
@@ -686,9 +676,7 @@ constexpr LocationItemRow ITEM_ROWS[] = {
     {3, ITEM_SHEET, ItemSteps<SHEET_FOR_THE_LUNCH, Sets<LUNCH, 3, ITEM_GREEN_APPLE>>},
 };
 
-constexpr LocationScript SCRIPT = {
-    Hero, HOTSPOTS, static_cast<int>(std::size(HOTSPOTS)), ITEM_ROWS, static_cast<int>(std::size(ITEM_ROWS)),
-};
+constexpr LocationScript SCRIPT = Location(UsualHero<SHOWN_SHORT>, HOTSPOTS, ITEM_ROWS);
 
 }  // namespace temple_front
 

@@ -38,6 +38,7 @@ using steps::ItemStep;
 using steps::Line;
 using steps::LineBack;
 using steps::LineThen;
+using steps::Location;
 using steps::LOWEST_VALUE;
 using steps::NO_REPLY;
 using steps::Object;
@@ -57,6 +58,7 @@ using steps::State;
 using steps::StateReply;
 using steps::Step;
 using steps::TradedFor;
+using steps::UsualHero;
 
 // ================================================================ screen 41: outside the palace
 
@@ -77,8 +79,6 @@ enum Entry : int {
 constexpr int HERO_LABEL = 29, SELLER_LABEL = 37, TOURIST_LABEL = 57, GUIDE_LABEL = 70;
 constexpr int16_t GATE_SPOT = 2, RIGHT_ROCK_SPOT = 4, SELLER_SPOT = 6, TOURIST_SPOT = 7, GUIDE_SPOT = 8,
                   WALL_SPOT = 9, WAY_IN_SPOT = 10;
-
-void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, SHOWN_SHORT); }
 
 // ---------------------------------------------------------------- mode 0
 
@@ -299,14 +299,8 @@ constexpr LocationItemRow ITEM_ROWS[] = {
     {WALL_SPOT, ITEM_BEETROOT, AnswerWith<Line(102, SHOWN_LONG)>},        // it would fall apart
 };
 
-constexpr LocationScript SCRIPT_GATE_SHUT = {
-    Hero,      HOTSPOTS_GATE_SHUT, static_cast<int>(std::size(HOTSPOTS_GATE_SHUT)),
-    ITEM_ROWS, static_cast<int>(std::size(ITEM_ROWS)),
-};
-constexpr LocationScript SCRIPT_GATE_OPEN = {
-    Hero,      HOTSPOTS_GATE_OPEN, static_cast<int>(std::size(HOTSPOTS_GATE_OPEN)),
-    ITEM_ROWS, static_cast<int>(std::size(ITEM_ROWS)),
-};
+constexpr LocationScript SCRIPT_GATE_SHUT = Location(UsualHero<SHOWN_SHORT>, HOTSPOTS_GATE_SHUT, ITEM_ROWS);
+constexpr LocationScript SCRIPT_GATE_OPEN = Location(UsualHero<SHOWN_SHORT>, HOTSPOTS_GATE_OPEN, ITEM_ROWS);
 
 }  // namespace outside
 
@@ -324,8 +318,6 @@ enum Entry : int {
 constexpr int HERO_LABEL = 2, BROTHER_LABEL = 3, HEROINE_LABEL = 30;
 constexpr int QUESTION_OPEN = 9;
 constexpr int16_t BROTHER_SPOT = 2, HEROINE_SPOT = 3;
-
-void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, SHOWN_SHORT); }
 
 // The two talks of the hall: an opening exchange of one line a run, each
 // scoring, up to the question; each answer's lines lead back to it.
@@ -416,9 +408,7 @@ constexpr LocationItemRow ITEM_ROWS[] = {
     {BROTHER_SPOT, ITEM_SHARP_SWORD, ItemLines<DUEL_LINES, DuelBegins>},
 };
 
-constexpr LocationScript SCRIPT = {
-    Hero, HOTSPOTS, static_cast<int>(std::size(HOTSPOTS)), ITEM_ROWS, static_cast<int>(std::size(ITEM_ROWS)),
-};
+constexpr LocationScript SCRIPT = Location(UsualHero<SHOWN_SHORT>, HOTSPOTS, ITEM_ROWS);
 
 }  // namespace inside
 

@@ -39,10 +39,12 @@ using steps::KEEP;
 using steps::Line;
 using steps::LineBack;
 using steps::LineThen;
+using steps::Location;
 using steps::LookBy;
 using steps::MoveHero;
 using steps::NO_REPLY;
 using steps::Object;
+using steps::Position;
 using steps::Question;
 using steps::Reply;
 using steps::RunOf;
@@ -61,8 +63,7 @@ using steps::Then;
 using steps::TradedFor;
 using steps::UseBy;
 
-// Where the hero is in the cell (screenStep).
-int16_t& Position() { return gameStatus.screenStep; }
+// Where the hero is in the cell (Position).
 constexpr int16_t ON_FLOOR = 0;
 constexpr int16_t ON_LADDER = 1;
 constexpr int16_t ESCAPING = 2;
@@ -424,9 +425,7 @@ constexpr LocationItemRow ITEM_ROWS[] = {
     {4, ITEM_SHOVEL, AtTheFloor<ANOTHER_TOOL_NEEDED>},
 };
 
-constexpr LocationScript SCRIPT = {
-    Hero, HOTSPOTS, static_cast<int>(std::size(HOTSPOTS)), ITEM_ROWS, static_cast<int>(std::size(ITEM_ROWS)),
-};
+constexpr LocationScript SCRIPT = Location(Hero, HOTSPOTS, ITEM_ROWS);
 
 }  // namespace cell
 
@@ -566,9 +565,7 @@ constexpr LocationItemRow ITEM_ROWS[] = {
     {4, ITEM_KNIFE, KnifeOnTheRope},
 };
 
-constexpr LocationScript SCRIPT = {
-    Hero, HOTSPOTS, static_cast<int>(std::size(HOTSPOTS)), ITEM_ROWS, static_cast<int>(std::size(ITEM_ROWS)),
-};
+constexpr LocationScript SCRIPT = Location(Hero, HOTSPOTS, ITEM_ROWS);
 
 }  // namespace tunnel
 

@@ -327,6 +327,7 @@ void MoveHero(Point place) {
 int16_t State(const ScriptRun& run, int entry) { return ObjectState(run.screen, entry); }
 void SetState(const ScriptRun& run, int entry, int value) { SetObjectState(run.screen, entry, value); }
 int16_t& ItemStep() { return interactionState.interactionStep; }
+int16_t& Position() { return gameStatus.screenStep; }
 bool OneOf(int value, int a, int b) { return value == a || value == b; }
 void NothingWithTheItem() { EndSilentStep(); }
 

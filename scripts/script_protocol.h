@@ -182,6 +182,9 @@ void SetState(const ScriptRun& run, int entry, int value);
 void MoveHero(Point place);
 // The step of the running item sequence (interactionStep).
 int16_t& ItemStep();
+// Where the hero stands on a screen where he may stand in several places
+// (screenStep).
+int16_t& Position();
 bool OneOf(int value, int a, int b);
 // A held item that does nothing here still ends the item use.
 void NothingWithTheItem();
@@ -528,6 +531,22 @@ template <uint32_t ITEM>
 void TradedFor(const ScriptRun& run) {
     EndItemSequence(run);
     GiveItem(ITEM);
+}
+
+// ---------------------------------------------------------------- the location
+
+// The usual hero: Look shows the screen's line 0 for TIME, Use the common
+// line for the hero.
+template <int TIME>
+void UsualHero(const ScriptRun& run, int) {
+    LookOrUseHero(run, 0, TIME);
+}
+
+// A location's script from its tables.
+template <int H, int R>
+constexpr LocationScript Location(HotspotAction hero, const LocationHotspot (&hotspots)[H],
+                                  const LocationItemRow (&itemRows)[R]) {
+    return {hero, hotspots, H, itemRows, R};
 }
 
 // ---------------------------------------------------------------- objects only looked at and tried

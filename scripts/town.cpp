@@ -49,6 +49,7 @@ using steps::ItemStep;
 using steps::Line;
 using steps::LineBack;
 using steps::LineThen;
+using steps::Location;
 using steps::LOWEST_VALUE;
 using steps::NO_REPLY;
 using steps::NothingWithTheItem;
@@ -70,6 +71,7 @@ using steps::State;
 using steps::Step;
 using steps::Then;
 using steps::TradedFor;
+using steps::UsualHero;
 using steps::WithSound;
 
 // An object that is only looked at and tried: the first look scores, and Use
@@ -100,8 +102,6 @@ enum Entry : int {
 
 constexpr int SWORD_IS_SHARP = 2;
 constexpr int HERO_LABEL = 7, SMITH = 8, LAZY_MAN = 56;   // the speaker labels
-
-void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, SHOWN_SHORT); }
 
 // The rope is earned once: whichever of the two thanks ends first sets both
 // entries to their last values.
@@ -308,9 +308,7 @@ constexpr LocationItemRow ITEM_ROWS[] = {
     {4, ITEM_SWORD, ItemLines<SWORD_LINES, SwordSharpened>},
 };
 
-constexpr LocationScript SCRIPT = {
-    Hero, HOTSPOTS, static_cast<int>(std::size(HOTSPOTS)), ITEM_ROWS, static_cast<int>(std::size(ITEM_ROWS)),
-};
+constexpr LocationScript SCRIPT = Location(UsualHero<SHOWN_SHORT>, HOTSPOTS, ITEM_ROWS);
 
 }  // namespace entrance
 
@@ -328,8 +326,6 @@ enum Entry : int {
 };
 
 constexpr int BRUNETTE = 8, BLONDE = 20, HERO_LABEL = 21, GROCER = 35;   // the speaker labels
-
-void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, SHOWN_SHORT); }
 
 // ---------------------------------------------------------------- mode 0
 
@@ -453,9 +449,7 @@ constexpr LocationItemRow ITEM_ROWS[] = {
     {5, ITEM_DUNG_WEDGE, AnswerWith<Speak(GROCER, 85, SHOWN_SHORT)>},
 };
 
-constexpr LocationScript SCRIPT = {
-    Hero, HOTSPOTS, static_cast<int>(std::size(HOTSPOTS)), ITEM_ROWS, static_cast<int>(std::size(ITEM_ROWS)),
-};
+constexpr LocationScript SCRIPT = Location(UsualHero<SHOWN_SHORT>, HOTSPOTS, ITEM_ROWS);
 
 }  // namespace centre
 

@@ -49,6 +49,7 @@ using steps::KEEP;
 using steps::Line;
 using steps::LineBack;
 using steps::LineThen;
+using steps::Location;
 using steps::LOWEST_VALUE;
 using steps::MoveHero;
 using steps::NO_REPLY;
@@ -73,6 +74,7 @@ using steps::State;
 using steps::Step;
 using steps::Then;
 using steps::TradedFor;
+using steps::UsualHero;
 using steps::WithSound;
 
 // ---------------------------------------------------------------- what the rows do
@@ -103,8 +105,6 @@ enum Entry : int {
 };
 
 constexpr int COW_LABEL = 5, HERO_LABEL = 8, HEN_LABEL = 39, CHICKENS_LABEL = 51;
-
-void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, SHOWN_SHORT); }
 
 // ---------------------------------------------------------------- mode 0
 
@@ -233,9 +233,7 @@ constexpr LocationItemRow ITEM_ROWS[] = {
     {4, ITEM_DUNG_WEDGE, AnswerWith<Speak(COW_LABEL, 72, SHOWN_MEDIUM)>},
 };
 
-constexpr LocationScript SCRIPT = {
-    Hero, HOTSPOTS, static_cast<int>(std::size(HOTSPOTS)), ITEM_ROWS, static_cast<int>(std::size(ITEM_ROWS)),
-};
+constexpr LocationScript SCRIPT = Location(UsualHero<SHOWN_SHORT>, HOTSPOTS, ITEM_ROWS);
 
 }  // namespace town_end
 
@@ -256,8 +254,6 @@ enum Entry : int {
 constexpr int HERO_LABEL = 27;
 constexpr int16_t WAY_IN = 8;
 constexpr Point BEHIND_THE_WELL = {183, 232}, START = {111, 192};
-
-void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, SHOWN_SHORT); }
 
 // ---------------------------------------------------------------- mode 0
 
@@ -473,13 +469,8 @@ constexpr LocationItemRow ITEM_ROWS[] = {
     {5, ITEM_LIT_TORCH, FireAtTheRocks<TORCH_AT_THE_ROCKS>},
 };
 
-constexpr LocationScript SCRIPT = {
-    Hero, HOTSPOTS, static_cast<int>(std::size(HOTSPOTS)), ITEM_ROWS, static_cast<int>(std::size(ITEM_ROWS)),
-};
-constexpr LocationScript SCRIPT_WITH_THE_WAY_IN = {
-    Hero,      HOTSPOTS_WITH_THE_WAY_IN, static_cast<int>(std::size(HOTSPOTS_WITH_THE_WAY_IN)),
-    ITEM_ROWS, static_cast<int>(std::size(ITEM_ROWS)),
-};
+constexpr LocationScript SCRIPT = Location(UsualHero<SHOWN_SHORT>, HOTSPOTS, ITEM_ROWS);
+constexpr LocationScript SCRIPT_WITH_THE_WAY_IN = Location(UsualHero<SHOWN_SHORT>, HOTSPOTS_WITH_THE_WAY_IN, ITEM_ROWS);
 
 }  // namespace mine_entrance
 
@@ -498,8 +489,6 @@ enum Entry : int {
 };
 
 constexpr int HERO_LABEL = 72;
-
-void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, SHOWN_MEDIUM); }
 
 // ---------------------------------------------------------------- mode 0
 
@@ -623,9 +612,7 @@ constexpr LocationItemRow ITEM_ROWS[] = {
     {6, ITEM_MENDED_PICKAX, ItemLinesUnless<GOLD, NO_MORE_GOLD, BREAK_OFF_THE_GOLD, GoldBrokenOff>},
 };
 
-constexpr LocationScript SCRIPT = {
-    Hero, HOTSPOTS, static_cast<int>(std::size(HOTSPOTS)), ITEM_ROWS, static_cast<int>(std::size(ITEM_ROWS)),
-};
+constexpr LocationScript SCRIPT = Location(UsualHero<SHOWN_MEDIUM>, HOTSPOTS, ITEM_ROWS);
 
 }  // namespace mine_cave
 

@@ -51,6 +51,7 @@ using steps::ItemSteps;
 using steps::Line;
 using steps::LineBack;
 using steps::LineThen;
+using steps::Location;
 using steps::LookBy;
 using steps::LOWEST_VALUE;
 using steps::MoveHero;
@@ -78,6 +79,7 @@ using steps::State;
 using steps::Step;
 using steps::Then;
 using steps::TradedFor;
+using steps::UsualHero;
 using steps::WithSound;
 
 // ---------------------------------------------------------------- the rows' own words
@@ -113,8 +115,6 @@ constexpr int INNKEEPER = 60;   // the inn's innkeeper: 2 and up, the assistant 
 constexpr int HUNGRY = 9;       // the worker's value while he wants food
 
 constexpr int HERO_LABEL = 17, WORKER_LABEL = 27, MINER_LABEL = 42, STARTLED_LABEL = 64;
-
-void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, SHOWN_SHORT); }
 
 // ---------------------------------------------------------------- mode 0
 
@@ -233,9 +233,7 @@ constexpr LocationItemRow ITEM_ROWS[] = {
     {4, ITEM_ROAST_CHICKEN, ItemSteps<FOOD_FOR_THE_MINER>},
 };
 
-constexpr LocationScript SCRIPT = {
-    Hero, HOTSPOTS, static_cast<int>(std::size(HOTSPOTS)), ITEM_ROWS, static_cast<int>(std::size(ITEM_ROWS)),
-};
+constexpr LocationScript SCRIPT = Location(UsualHero<SHOWN_SHORT>, HOTSPOTS, ITEM_ROWS);
 
 }  // namespace quarry
 
@@ -483,9 +481,7 @@ constexpr LocationItemRow ITEM_ROWS[] = {
     {5, ITEM_ARMOR, ItemSteps<ARMOUR_FOR_THE_KNIGHT>},
 };
 
-constexpr LocationScript SCRIPT = {
-    Hero, HOTSPOTS, static_cast<int>(std::size(HOTSPOTS)), ITEM_ROWS, static_cast<int>(std::size(ITEM_ROWS)),
-};
+constexpr LocationScript SCRIPT = Location(Hero, HOTSPOTS, ITEM_ROWS);
 
 }  // namespace inn
 
@@ -508,8 +504,6 @@ constexpr int BARS_MELTED = 3, ROOF_HIT = 2;
 
 constexpr int HERO_LABEL = 18, HORSE_LABEL = 27;
 constexpr int16_t WAY_IN_SIGN = 11;
-
-void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, SHOWN_BRIEF); }
 
 // ---------------------------------------------------------------- mode 0
 
@@ -692,9 +686,7 @@ constexpr LocationItemRow ITEM_ROWS[] = {
     {6, ITEM_LIBRARIAN_CROWBAR, CrowbarOnTheDoor},
 };
 
-constexpr LocationScript SCRIPT = {
-    Hero, HOTSPOTS, static_cast<int>(std::size(HOTSPOTS)), ITEM_ROWS, static_cast<int>(std::size(ITEM_ROWS)),
-};
+constexpr LocationScript SCRIPT = Location(UsualHero<SHOWN_BRIEF>, HOTSPOTS, ITEM_ROWS);
 
 }  // namespace mansion
 

@@ -53,10 +53,12 @@ using steps::KEEP;
 using steps::Line;
 using steps::LineBack;
 using steps::LineThen;
+using steps::Location;
 using steps::LOWEST_VALUE;
 using steps::NO_REPLY;
 using steps::Object;
 using steps::PlainObject;
+using steps::Position;
 using steps::Question;
 using steps::RangeReply;
 using steps::Reply;
@@ -78,10 +80,9 @@ using steps::State;
 using steps::Step;
 using steps::Then;
 using steps::TradedFor;
+using steps::UsualHero;
 using steps::WhileBelow;
 using steps::WithSound;
-
-int16_t& Position() { return gameStatus.screenStep; }
 
 // ---------------------------------------------------------------- rows that show nothing themselves
 
@@ -160,9 +161,6 @@ void HeroByPlace(const ScriptRun& run, int) {
     else
         scriptHost.endInteraction();
 }
-
-// The hero of a screen where he stands in one place.
-void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, SHOWN_SHORT); }
 
 // ---------------------------------------------------------------- item rows
 
@@ -325,9 +323,7 @@ constexpr LocationItemRow ITEM_ROWS[] = {
     {5, ITEM_DUCK, ItemSteps<DUCK_FOR_THE_WITCH, Sets<WANDS, 3, ITEM_WITCH_WAND>>},
 };
 
-constexpr LocationScript SCRIPT = {
-    Hero, HOTSPOTS, static_cast<int>(std::size(HOTSPOTS)), ITEM_ROWS, static_cast<int>(std::size(ITEM_ROWS)),
-};
+constexpr LocationScript SCRIPT = Location(UsualHero<SHOWN_SHORT>, HOTSPOTS, ITEM_ROWS);
 
 }  // namespace witch
 
@@ -518,10 +514,7 @@ constexpr LocationItemRow ITEM_ROWS[] = {
     {6, ITEM_GLASS_BOWL, ItemSteps<BOWL_IN_THE_POND, Sets<PIRANHAS, 2, ITEM_PIRANHA>>},
 };
 
-constexpr LocationScript SCRIPT = {
-    HeroByPlace<HERO_LOOKS>, HOTSPOTS, static_cast<int>(std::size(HOTSPOTS)),
-    ITEM_ROWS,               static_cast<int>(std::size(ITEM_ROWS)),
-};
+constexpr LocationScript SCRIPT = Location(HeroByPlace<HERO_LOOKS>, HOTSPOTS, ITEM_ROWS);
 
 }  // namespace pond
 
@@ -696,14 +689,8 @@ constexpr LocationItemRow ITEM_ROWS[] = {
     {7, ITEM_FLINTS, AnswerWith<Line(61, SHOWN_LONG)>},   // caught setting fire to the woods
 };
 
-constexpr LocationScript SCRIPT_ELEPHANT_THERE = {
-    Hero,      HOTSPOTS_ELEPHANT_THERE, static_cast<int>(std::size(HOTSPOTS_ELEPHANT_THERE)),
-    ITEM_ROWS, static_cast<int>(std::size(ITEM_ROWS)),
-};
-constexpr LocationScript SCRIPT_WAY_OPEN = {
-    Hero, HOTSPOTS_WAY_OPEN, static_cast<int>(std::size(HOTSPOTS_WAY_OPEN)), ITEM_ROWS,
-    static_cast<int>(std::size(ITEM_ROWS)),
-};
+constexpr LocationScript SCRIPT_ELEPHANT_THERE = Location(UsualHero<SHOWN_SHORT>, HOTSPOTS_ELEPHANT_THERE, ITEM_ROWS);
+constexpr LocationScript SCRIPT_WAY_OPEN = Location(UsualHero<SHOWN_SHORT>, HOTSPOTS_WAY_OPEN, ITEM_ROWS);
 
 const LocationScript& Script(const ScriptRun& run) {
     return State(run, ELEPHANT) >= ELEPHANT_FLED ? SCRIPT_WAY_OPEN : SCRIPT_ELEPHANT_THERE;
@@ -829,10 +816,7 @@ constexpr LocationItemRow ITEM_ROWS[] = {
     {4, ITEM_SQUIRREL, Unless<OffTheLadder, CLIMB_FIRST, ItemSteps<SQUIRREL_AT_THE_HATCH, HatchOpened>>},
 };
 
-constexpr LocationScript SCRIPT = {
-    HeroByPlace<HERO_LOOKS>, HOTSPOTS, static_cast<int>(std::size(HOTSPOTS)),
-    ITEM_ROWS,               static_cast<int>(std::size(ITEM_ROWS)),
-};
+constexpr LocationScript SCRIPT = Location(HeroByPlace<HERO_LOOKS>, HOTSPOTS, ITEM_ROWS);
 
 }  // namespace middle
 

@@ -48,6 +48,7 @@ using steps::ItemStep;
 using steps::Line;
 using steps::LineBack;
 using steps::LineThen;
+using steps::Location;
 using steps::LookBy;
 using steps::NO_REPLY;
 using steps::Object;
@@ -68,6 +69,7 @@ using steps::State;
 using steps::Step;
 using steps::Then;
 using steps::TradedFor;
+using steps::UsualHero;
 using steps::WithSound;
 
 // An object that is only looked at and tried: the first look scores, and Use
@@ -324,9 +326,7 @@ constexpr LocationItemRow ITEM_ROWS[] = {
 #undef WIZARD_BOTTLE_ROWS
 
 // No hero: the item-on-the-hero step is never reached here.
-constexpr LocationScript SCRIPT = {
-    nullptr, HOTSPOTS, static_cast<int>(std::size(HOTSPOTS)), ITEM_ROWS, static_cast<int>(std::size(ITEM_ROWS)),
-};
+constexpr LocationScript SCRIPT = Location(nullptr, HOTSPOTS, ITEM_ROWS);
 
 }  // namespace wizard
 
@@ -348,8 +348,6 @@ enum Entry : int {
 };
 
 constexpr int RABBIT_LABEL = 14, HERO_LABEL = 43;
-
-void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, SHOWN_SHORT); }
 
 bool MazeKnown(const ScriptRun& run) { return State(run, MAZE_KNOWN) > 0; }
 bool SwordInTheRock(const ScriptRun& run) { return State(run, SWORD) >= 1 && State(run, SWORD) <= 6; }
@@ -504,8 +502,6 @@ enum Entry : int {
 
 constexpr int HERO_LABEL = 35;
 
-void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, SHOWN_MEDIUM); }
-
 // ---------------------------------------------------------------- mode 0
 
 // Look by the entry's value, Use by its range. Taking the grown carrots
@@ -621,9 +617,7 @@ constexpr LocationItemRow ITEM_ROWS[] = {
     {5, ITEM_CAN_OPENER, ItemLines<OPENER_LINES, Sets<HATCH, 2>>},
 };
 
-constexpr LocationScript SCRIPT = {
-    Hero, HOTSPOTS, static_cast<int>(std::size(HOTSPOTS)), ITEM_ROWS, static_cast<int>(std::size(ITEM_ROWS)),
-};
+constexpr LocationScript SCRIPT = Location(UsualHero<SHOWN_MEDIUM>, HOTSPOTS, ITEM_ROWS);
 
 }  // namespace shed
 
@@ -634,7 +628,7 @@ void WizardHouseScript(uint32_t screen, uint32_t arg, WindowHandle window, DcHan
 }
 
 void PalaceGardenScript(uint32_t screen, uint32_t arg, WindowHandle window, DcHandle dc) {
-    RunGatedLocation(RunOf(screen, arg, window, dc), garden::Hero, garden::HOTSPOTS, garden::ITEM_ROWS);
+    RunGatedLocation(RunOf(screen, arg, window, dc), UsualHero<SHOWN_SHORT>, garden::HOTSPOTS, garden::ITEM_ROWS);
 }
 
 void ToolShedScript(uint32_t screen, uint32_t arg, WindowHandle window, DcHandle dc) {
