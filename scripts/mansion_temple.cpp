@@ -56,6 +56,7 @@ using steps::RangeReply;
 using steps::Reply;
 using steps::RunOf;
 using steps::Say;
+using steps::SayByPlace;
 using steps::Says;
 using steps::Sets;
 using steps::SetState;
@@ -214,19 +215,11 @@ constexpr int16_t ON_FLOOR = 0, ON_BOOKS = 1;
 constexpr Point FLOOR_PLACE = {96, 137};
 constexpr Point BOOKS_PLACE = {167, 91};
 
-// The reply of the hero's place (row k for screenStep k); nothing for a
-// place without one.
-template <int N>
-void ByPlace(const ScriptRun& run, int entry, const Reply (&byPlace)[N]) {
-    const int place = Position();
-    if (place >= 0 && place < N) Say(run, entry, byPlace[place]);
-}
-
 constexpr Reply HERO_LOOKS[] = {Line(0, SHOWN_LONG), Line(1, SHOWN_LONG)};   // on the floor, on the books
 
 void Hero(const ScriptRun& run, int) {
     if (Looking())
-        ByPlace(run, 0, HERO_LOOKS);
+        SayByPlace(run, 0, HERO_LOOKS);
     else
         LookOrUseHero(run, 0, SHOWN_LONG);
 }
@@ -313,7 +306,7 @@ constexpr Reply PAINTING_USES[] = {Speak(HERO_LABEL, 61, SHOWN_LONG), Line(62, S
 
 void Painting(const ScriptRun& run, int) {
     if (!Looking())
-        ByPlace(run, PAINTING, PAINTING_USES);
+        SayByPlace(run, PAINTING, PAINTING_USES);
     else if (Position() == ON_FLOOR)
         Act(run, PAINTING, PAINTING_FROM_THE_FLOOR);
     else if (Position() == ON_BOOKS)
@@ -339,7 +332,7 @@ void Books(const ScriptRun& run, int) {
     else if (State(run, BOOKS) != 1)
         ShowRemark(run, REMARK_USELESS_ACTION);
     else
-        ByPlace(run, BOOKS, CLIMB);
+        SayByPlace(run, BOOKS, CLIMB);
 }
 
 constexpr Reply SHELF_LOOKS[] = {

@@ -49,6 +49,7 @@ using steps::Question;
 using steps::Reply;
 using steps::RunOf;
 using steps::Say;
+using steps::SayByPlace;
 using steps::SayByState;
 using steps::Says;
 using steps::Sequence;
@@ -88,16 +89,6 @@ void SetOut(const ScriptRun&) { Position() = ESCAPING; }
 constexpr Reply Escapes(int slot, int time) { return Then(LineThen(slot, time, KEEP), SetOut); }
 constexpr Reply ClimbsUp(int slot, int time) { return Then(Line(slot, time), StandOnTheLadder); }
 constexpr Reply ClimbsDown(int slot, int time) { return Then(Line(slot, time), StandOnTheFloor); }
-
-// The reply of the hero's place (row k for screenStep k); false, having done
-// nothing, for a place without one.
-template <int N>
-bool ByPosition(const ScriptRun& run, const Reply (&byPlace)[N]) {
-    const int place = Position();
-    if (place < 0 || place >= N || byPlace[place].slot < 0) return false;
-    Say(run, 0, byPlace[place]);
-    return true;
-}
 
 // ================================================================ screen 10: the prison cell
 
@@ -266,7 +257,7 @@ void LooseBrick(const ScriptRun& run, int) {
 
 void HoleInTheWall(const ScriptRun& run, int) {
     if (Looking()) {
-        if (!ByPosition(run, HOLE_LOOKS)) ShowRemark(run, REMARK_NOTHING_THERE);
+        if (!SayByPlace(run, 0, HOLE_LOOKS)) ShowRemark(run, REMARK_NOTHING_THERE);
     } else if (Position() == ON_FLOOR) {
         ShowScreenLineAndEnd(run, 45, SHOWN_BRIEF);
     } else if (Position() == ON_LADDER) {

@@ -330,6 +330,16 @@ bool SayByState(const ScriptRun& run, int entry, const Reply (&chain)[N], int fi
     return true;
 }
 
+// The same by where the hero stands: row k answers Position k, said as the
+// entry's.
+template <int N>
+bool SayByPlace(const ScriptRun& run, int entry, const Reply (&byPlace)[N]) {
+    const int place = Position();
+    if (place < 0 || place >= N || byPlace[place].slot < 0) return false;
+    Say(run, entry, byPlace[place]);
+    return true;
+}
+
 // The reply to a picked answer (1..N); nothing while the question waits.
 template <int N>
 void SayAnswer(const ScriptRun& run, int entry, int answer, const Reply (&replies)[N]) {
