@@ -766,7 +766,7 @@ constexpr SequenceLine ROPE_CUTTING_LINES[] = {
 
 void KnifeOnTheRopes(const ScriptRun& run, int) {
     if (Position() != ON_BALCONY) {
-        AnswerTheItem(run, 58, SHOWN_MEDIUM);
+        AnswerTheItemWith(run, Line(58, SHOWN_MEDIUM));
         return;
     }
     ItemSequence(run, ROPE_CUTTING_LINES, [](const ScriptRun& r) {

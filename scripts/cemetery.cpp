@@ -29,6 +29,7 @@
 
 namespace {
 
+using steps::AnswerTheItemWith;
 using steps::AnswerWith;
 using steps::Asks;
 using steps::HandsOver;
@@ -181,7 +182,7 @@ void StoneBroken(const ScriptRun& run) {
 template <HotspotAction ONCE_READ>
 void OnceRead(const ScriptRun& run, int hotspot) {
     if (ItemStep() == 0 && !InscriptionRead(run))
-        AnswerTheItem(run, 30, SHOWN_MEDIUM);
+        AnswerTheItemWith(run, Line(30, SHOWN_MEDIUM));
     else
         ONCE_READ(run, hotspot);
 }
@@ -189,7 +190,7 @@ void OnceRead(const ScriptRun& run, int hotspot) {
 // The shovel digs only once the stone is broken.
 void Dig(const ScriptRun& run, int) {
     if (ItemStep() == 0 && State(run, GRAVE) < 2)
-        AnswerTheItem(run, 32, SHOWN_MEDIUM);   // break the stone first
+        AnswerTheItemWith(run, Line(32, SHOWN_MEDIUM));   // break the stone first
     else
         ItemSequence(run, SHOVEL_LINES, Sets<GRAVE, 3>);
 }

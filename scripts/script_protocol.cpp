@@ -204,13 +204,6 @@ void EndItemSequence(const ScriptRun& run) {
     EndSilentStep();
 }
 
-void AnswerTheItem(const ScriptRun& run, int slot, int displayTime) {
-    if (interactionState.interactionStep == 0)
-        ShowScreenLineAndEnd(run, slot, displayTime);
-    else
-        EndSilentStep();
-}
-
 void DamageWithLine(const ScriptRun& run, int slot, int displayTime) {
     const char16_t* line = InTable(slot) ? Slot(localizedTexts.textTableS, slot) : nullptr;
     scriptHost.damagePlayer(run.dc, 1);

@@ -107,9 +107,6 @@ bool NextItemLine(const ScriptRun& run, const SequenceLine* lines, int count);
 // The last step: the location composed again, the held item gone, the
 // interaction back to the verb mode.
 void EndItemSequence(const ScriptRun& run);
-// A held item answered with one line that ends the interaction, unless an
-// item sequence is running: then only the item use ends.
-void AnswerTheItem(const ScriptRun& run, int slot, int displayTime);
 
 // ---------------------------------------------------------------- the location template
 

@@ -36,6 +36,7 @@ namespace {
 
 using steps::Act;
 using steps::AlsoSetting;
+using steps::AnswerTheItemWith;
 using steps::AnswerWith;
 using steps::AskAndReply;
 using steps::Asks;
@@ -242,7 +243,7 @@ constexpr LocationHotspot HOTSPOTS[] = {
 // Any other bottle or mixture: no potion without the recipe, and not the one
 // the recipe wants.
 void OtherBottleInTheBlender(const ScriptRun& run, int) {
-    AnswerTheItem(run, State(run, SCROLL) < SCROLL_READ ? 71 : 72, SHOWN_LONG);
+    AnswerTheItemWith(run, Line(State(run, SCROLL) < SCROLL_READ ? 71 : 72, SHOWN_LONG));
 }
 
 constexpr SequenceLine PURPLE_LINES[] = {{HERO_LABEL, 73, SHOWN_LONG, 2}, {HERO_LABEL, 74, SHOWN_LONG, 2}};
@@ -279,7 +280,7 @@ void SwordOnTheHat(const ScriptRun& run, int) {
     if (ItemStep() != 0)
         ItemSequence(run, HAT_LINES, BlackCrystal);
     else if (State(run, HAT) >= 4)
-        AnswerTheItem(run, 90, SHOWN_MEDIUM);   // nothing else in the hat
+        AnswerTheItemWith(run, Line(90, SHOWN_MEDIUM));   // nothing else in the hat
     else
         AskAndReply(run, HAT, SWORD_AT_THE_HAT);
 }
