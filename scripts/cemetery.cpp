@@ -35,16 +35,19 @@ using steps::Asks;
 using steps::HandsOver;
 using steps::Hurt;
 using steps::ItemLines;
+using steps::ItemLinesUnless;
 using steps::ItemSequence;
 using steps::ItemStep;
 using steps::Line;
 using steps::LineBack;
 using steps::LineThen;
 using steps::Location;
+using steps::LOWEST_VALUE;
 using steps::NO_REPLY;
 using steps::Object;
 using steps::PLAIN;
 using steps::PlainObject;
+using steps::RangeReply;
 using steps::Reply;
 using steps::RunOf;
 using steps::Says;
@@ -188,12 +191,8 @@ void OnceRead(const ScriptRun& run, int hotspot) {
 }
 
 // The shovel digs only once the stone is broken.
-void Dig(const ScriptRun& run, int) {
-    if (ItemStep() == 0 && State(run, GRAVE) < 2)
-        AnswerTheItemWith(run, Line(32, SHOWN_MEDIUM));   // break the stone first
-    else
-        ItemSequence(run, SHOVEL_LINES, Sets<GRAVE, 3>);
-}
+constexpr RangeReply STONE_NOT_BROKEN[] = {{LOWEST_VALUE, 1, Line(32, SHOWN_MEDIUM)}};   // break the stone first
+constexpr HotspotAction Dig = ItemLinesUnless<GRAVE, STONE_NOT_BROKEN, SHOVEL_LINES, Sets<GRAVE, 3>>;
 
 constexpr LocationItemRow ITEM_ROWS[] = {
     {3, ITEM_STICK, AnswerWith<Line(28, SHOWN_LONG)>},   // too short even with the stick
