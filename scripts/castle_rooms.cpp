@@ -33,6 +33,7 @@ namespace {
 using steps::Act;
 using steps::Always;
 using steps::AnswerTheItemWith;
+using steps::AnswerWith;
 using steps::Ask;
 using steps::AskAndReply;
 using steps::Asks;
@@ -183,32 +184,6 @@ void LookOrTake(const ScriptRun& run, int hotspot) {
 
 // ---------------------------------------------------------------- items answered with a line
 
-// A held item that only draws a line (plain, or under a speaker label) from
-// the object it is used on. Row: screen, hotspot, item, label, line, time.
-struct ItemLine {
-    uint32_t screen;
-    int16_t hotspot;
-    uint32_t item;
-    int label, slot, time;
-};
-constexpr ItemLine ITEM_LINES[] = {
-    {SCREEN_TORTURE_HALL, 4, ITEM_WHIP, PLAIN, 54, SHOWN_LONG},                 // on the prisoner
-    {SCREEN_TORTURE_HALL, 4, ITEM_BUCKET, PLAIN, 55, SHOWN_LONGER},
-    {SCREEN_TORTURE_HALL, 4, ITEM_BUCKET_DIRTY_WATER, 56, 57, SHOWN_SHORT},
-    {SCREEN_TORTURE_HALL, 4, ITEM_KNIFE, PLAIN, 62, SHOWN_LONG},
-    {SCREEN_CASTLE_EXIT, 2, ITEM_BUCKET, PLAIN, 46, SHOWN_SHORT},               // on the seesaw
-    {SCREEN_CASTLE_EXIT, 2, ITEM_BUCKET_DIRTY_WATER, PLAIN, 47, SHOWN_LONG},
-};
-
-// The row of the run's screen, the hotspot and the held item answers.
-void ItemAnswer(const ScriptRun& run, int hotspot) {
-    for (const ItemLine& row : ITEM_LINES) {
-        if (row.screen != run.screen || row.hotspot != hotspot || row.item != run.arg) continue;
-        AnswerTheItemWith(run, Speak(row.label, row.slot, row.time));
-        return;
-    }
-}
-
 // ================================================================ screen 13: the torture hall
 
 namespace hall {
@@ -323,11 +298,11 @@ void RopeIntoTheMachine(const ScriptRun& run, int) {
 }
 
 constexpr LocationItemRow ITEM_ROWS[] = {
-    {4, ITEM_WHIP, ItemAnswer},
-    {4, ITEM_BUCKET, ItemAnswer},
-    {4, ITEM_BUCKET_DIRTY_WATER, ItemAnswer},
+    {4, ITEM_WHIP, AnswerWith<Line(54, SHOWN_LONG)>},   // on the prisoner
+    {4, ITEM_BUCKET, AnswerWith<Line(55, SHOWN_LONGER)>},
+    {4, ITEM_BUCKET_DIRTY_WATER, AnswerWith<Speak(56, 57, SHOWN_SHORT)>},
     {4, ITEM_STRONG_DRINK, DrinkForThePrisoner},
-    {4, ITEM_KNIFE, ItemAnswer},
+    {4, ITEM_KNIFE, AnswerWith<Line(62, SHOWN_LONG)>},
     {2, ITEM_ROPE, RopeIntoTheMachine},
 };
 
@@ -781,8 +756,8 @@ void KnifeOnTheRopes(const ScriptRun& run, int) {
 }
 
 constexpr LocationItemRow ITEM_ROWS[] = {
-    {2, ITEM_BUCKET, ItemAnswer},
-    {2, ITEM_BUCKET_DIRTY_WATER, ItemAnswer},
+    {2, ITEM_BUCKET, AnswerWith<Line(46, SHOWN_SHORT)>},   // on the seesaw
+    {2, ITEM_BUCKET_DIRTY_WATER, AnswerWith<Line(47, SHOWN_LONG)>},
     {2, ITEM_WEIGHT, WeightOnTheSeesaw},
     {3, ITEM_NET, NetOnTheRing},
     {4, ITEM_KNIFE, KnifeOnTheRopes},
