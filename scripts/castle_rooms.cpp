@@ -31,46 +31,48 @@
 namespace {
 
 using steps::Act;
+using steps::Always;
+using steps::AnswerTheItemWith;
+using steps::AnswerWith;
 using steps::Ask;
+using steps::AskAndReply;
 using steps::Asks;
 using steps::HandsOver;
 using steps::Hurt;
-using steps::LookBy;
-using steps::Object;
-using steps::Says;
-using steps::SoundAfter;
-using steps::SpeakHurt;
-using steps::Step;
-using steps::UseBy;
-using steps::AskAndReply;
-using steps::HandOver;
 using steps::ItemSequence;
 using steps::ItemStep;
 using steps::KEEP;
 using steps::Line;
 using steps::LineBack;
 using steps::LineThen;
+using steps::Location;
+using steps::LookAtPlainObject;
+using steps::LookBy;
+using steps::MoveHero;
 using steps::NO_REPLY;
+using steps::NothingWithTheItem;
+using steps::Object;
+using steps::OneOf;
+using steps::PLAIN;
+using steps::PlainObject;
+using steps::PlainObjectAt;
+using steps::Position;
 using steps::Question;
 using steps::Reply;
-using steps::SayByState;
-using steps::Speak;
-using steps::SpeakBack;
-using steps::SpeakThen;
-using steps::TryPlainObject;
-using steps::PlainObjectAt;
-using steps::PlainObject;
-using steps::PLAIN;
-using steps::LookAtPlainObject;
-using steps::MoveHero;
-using steps::NothingWithTheItem;
-using steps::OneOf;
 using steps::RunOf;
 using steps::Say;
+using steps::SayByState;
+using steps::Says;
 using steps::SetState;
+using steps::SoundAfter;
+using steps::Speak;
+using steps::SpeakBack;
+using steps::SpeakHurt;
+using steps::SpeakThen;
 using steps::State;
-
-int16_t& Position() { return gameStatus.screenStep; }
+using steps::Step;
+using steps::UseBy;
+using steps::UsualHero;
 
 // The way out of a castle room: the castle map while the gate is shut, the
 // kingdom map once it is open.
@@ -136,9 +138,7 @@ constexpr PlainObject PLAIN_OBJECTS[] = {
 
 // Look at the object; Use its line. An object whose Use does more is given
 // its own action, which looks through LookAtPlainObject.
-void Plain(const ScriptRun& run, int hotspot) {
-    TryPlainObject(run, hotspot, PLAIN_OBJECTS, static_cast<int>(std::size(PLAIN_OBJECTS)));
-}
+constexpr HotspotAction Plain = steps::Plain<PLAIN_OBJECTS>;
 
 // ---------------------------------------------------------------- taking an object
 
@@ -184,35 +184,6 @@ void LookOrTake(const ScriptRun& run, int hotspot) {
 
 // ---------------------------------------------------------------- items answered with a line
 
-// A held item that only draws a line (plain, or under a speaker label) from
-// the object it is used on. Row: screen, hotspot, item, label, line, time.
-struct ItemLine {
-    uint32_t screen;
-    int16_t hotspot;
-    uint32_t item;
-    int label, slot, time;
-};
-constexpr ItemLine ITEM_LINES[] = {
-    {SCREEN_TORTURE_HALL, 4, ITEM_WHIP, PLAIN, 54, SHOWN_LONG},                 // on the prisoner
-    {SCREEN_TORTURE_HALL, 4, ITEM_BUCKET, PLAIN, 55, SHOWN_LONGER},
-    {SCREEN_TORTURE_HALL, 4, ITEM_BUCKET_DIRTY_WATER, 56, 57, SHOWN_SHORT},
-    {SCREEN_TORTURE_HALL, 4, ITEM_KNIFE, PLAIN, 62, SHOWN_LONG},
-    {SCREEN_CASTLE_EXIT, 2, ITEM_BUCKET, PLAIN, 46, SHOWN_SHORT},               // on the seesaw
-    {SCREEN_CASTLE_EXIT, 2, ITEM_BUCKET_DIRTY_WATER, PLAIN, 47, SHOWN_LONG},
-};
-
-// The row of the run's screen, the hotspot and the held item answers.
-void ItemAnswer(const ScriptRun& run, int hotspot) {
-    for (const ItemLine& row : ITEM_LINES) {
-        if (row.screen != run.screen || row.hotspot != hotspot || row.item != run.arg) continue;
-        if (row.label == PLAIN)
-            AnswerTheItem(run, row.slot, row.time);
-        else
-            AnswerTheItemBySpeaker(run, row.label, row.slot, row.time);
-        return;
-    }
-}
-
 // ================================================================ screen 13: the torture hall
 
 namespace hall {
@@ -227,8 +198,6 @@ enum Entry : int {
 constexpr int HERO_LABEL = HALL_HERO_LABEL;
 constexpr int PRISONER_LABEL = 29;
 constexpr int DRUGGED_LABEL = 35;
-
-void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, SHOWN_LONGER); }
 
 // The lever: only the right-hand turn with the rope inside makes a net.
 // Look by the machine's state (3, the net made, has no line).
@@ -329,17 +298,15 @@ void RopeIntoTheMachine(const ScriptRun& run, int) {
 }
 
 constexpr LocationItemRow ITEM_ROWS[] = {
-    {4, ITEM_WHIP, ItemAnswer},
-    {4, ITEM_BUCKET, ItemAnswer},
-    {4, ITEM_BUCKET_DIRTY_WATER, ItemAnswer},
+    {4, ITEM_WHIP, AnswerWith<Line(54, SHOWN_LONG)>},   // on the prisoner
+    {4, ITEM_BUCKET, AnswerWith<Line(55, SHOWN_LONGER)>},
+    {4, ITEM_BUCKET_DIRTY_WATER, AnswerWith<Speak(56, 57, SHOWN_SHORT)>},
     {4, ITEM_STRONG_DRINK, DrinkForThePrisoner},
-    {4, ITEM_KNIFE, ItemAnswer},
+    {4, ITEM_KNIFE, AnswerWith<Line(62, SHOWN_LONG)>},
     {2, ITEM_ROPE, RopeIntoTheMachine},
 };
 
-constexpr LocationScript SCRIPT = {
-    Hero, HOTSPOTS, static_cast<int>(std::size(HOTSPOTS)), ITEM_ROWS, static_cast<int>(std::size(ITEM_ROWS)),
-};
+constexpr LocationScript SCRIPT = Location(UsualHero<SHOWN_LONGER>, HOTSPOTS, ITEM_ROWS);
 
 }  // namespace hall
 
@@ -357,8 +324,6 @@ enum Entry : int {
 
 constexpr int HERO_LABEL = GUARDS_HERO_LABEL;
 constexpr int WEIGHT_TAKEN = 3, BUCKET_IN_PLACE = 4;
-
-void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, SHOWN_SHORT); }
 
 // Look and Use by the door's state: open, shut.
 constexpr Reply DOOR_LOOKS[] = {Line(1, SHOWN_MEDIUM), Line(2, SHOWN_LONG)};
@@ -478,9 +443,7 @@ constexpr LocationItemRow ITEM_ROWS[] = {
     {6, ITEM_WHIP, WhipOnTheRing},
 };
 
-constexpr LocationScript SCRIPT = {
-    Hero, HOTSPOTS, static_cast<int>(std::size(HOTSPOTS)), ITEM_ROWS, static_cast<int>(std::size(ITEM_ROWS)),
-};
+constexpr LocationScript SCRIPT = Location(UsualHero<SHOWN_SHORT>, HOTSPOTS, ITEM_ROWS);
 
 }  // namespace guards
 
@@ -490,23 +453,19 @@ namespace upper {
 
 constexpr int PICTURE = 37;
 
-void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, SHOWN_BRIEF); }
-
 // The guard's framed picture: two lines at the first look, one after.
-void Picture(const ScriptRun& run, int) {
-    if (!Looking())
-        ShowScreenLineAndEnd(run, 12, SHOWN_MEDIUM);
-    else if (!TwoLineLook(run, PICTURE, 9, SHOWN_LONGER, 10, SHOWN_MEDIUM, 11, SHOWN_LONG))
-        ShowRemark(run, REMARK_NOTHING_THERE);
-}
+constexpr Reply PICTURE_LOOKS[] = {LineThen(9, SHOWN_LONGER, 1, 1), LineBack(10, SHOWN_MEDIUM, 2),
+                                   Line(11, SHOWN_LONG)};
+constexpr Step PICTURE_USES[] = {Always(Line(12, SHOWN_MEDIUM))};
 
 constexpr LocationHotspot HOTSPOTS[] = {
     {1, nullptr, SCREEN_GUARD_ROOM},   // the way down
-    {2, LookOrTake<35, TAKE_BOTTLE>, 0}, {3, Plain, 0}, {4, Picture, 0}, {5, Plain, 0},
+    {2, LookOrTake<35, TAKE_BOTTLE>, 0}, {3, Plain, 0}, {4, Object<PICTURE, PICTURE_LOOKS, PICTURE_USES>, 0},
+    {5, Plain, 0},
 };
 
 // No item is of use up here.
-constexpr LocationScript SCRIPT = {Hero, HOTSPOTS, static_cast<int>(std::size(HOTSPOTS)), nullptr, 0};
+constexpr LocationScript SCRIPT = {UsualHero<SHOWN_BRIEF>, HOTSPOTS, static_cast<int>(std::size(HOTSPOTS)), nullptr, 0};
 
 }  // namespace upper
 
@@ -782,7 +741,7 @@ constexpr SequenceLine ROPE_CUTTING_LINES[] = {
 
 void KnifeOnTheRopes(const ScriptRun& run, int) {
     if (Position() != ON_BALCONY) {
-        AnswerTheItem(run, 58, SHOWN_MEDIUM);
+        AnswerTheItemWith(run, Line(58, SHOWN_MEDIUM));
         return;
     }
     ItemSequence(run, ROPE_CUTTING_LINES, [](const ScriptRun& r) {
@@ -797,16 +756,14 @@ void KnifeOnTheRopes(const ScriptRun& run, int) {
 }
 
 constexpr LocationItemRow ITEM_ROWS[] = {
-    {2, ITEM_BUCKET, ItemAnswer},
-    {2, ITEM_BUCKET_DIRTY_WATER, ItemAnswer},
+    {2, ITEM_BUCKET, AnswerWith<Line(46, SHOWN_SHORT)>},   // on the seesaw
+    {2, ITEM_BUCKET_DIRTY_WATER, AnswerWith<Line(47, SHOWN_LONG)>},
     {2, ITEM_WEIGHT, WeightOnTheSeesaw},
     {3, ITEM_NET, NetOnTheRing},
     {4, ITEM_KNIFE, KnifeOnTheRopes},
 };
 
-constexpr LocationScript SCRIPT = {
-    Hero, HOTSPOTS, static_cast<int>(std::size(HOTSPOTS)), ITEM_ROWS, static_cast<int>(std::size(ITEM_ROWS)),
-};
+constexpr LocationScript SCRIPT = Location(Hero, HOTSPOTS, ITEM_ROWS);
 
 }  // namespace castle_exit
 

@@ -29,23 +29,29 @@
 
 namespace {
 
+using steps::AnswerTheItemWith;
 using steps::AnswerWith;
 using steps::Asks;
 using steps::HandsOver;
 using steps::Hurt;
 using steps::ItemLines;
+using steps::ItemLinesUnless;
 using steps::ItemSequence;
 using steps::ItemStep;
 using steps::Line;
 using steps::LineBack;
 using steps::LineThen;
+using steps::Location;
+using steps::LOWEST_VALUE;
 using steps::NO_REPLY;
 using steps::Object;
 using steps::PLAIN;
 using steps::PlainObject;
+using steps::RangeReply;
 using steps::Reply;
 using steps::RunOf;
 using steps::Says;
+using steps::Sets;
 using steps::SetState;
 using steps::SoundAfter;
 using steps::Speak;
@@ -54,7 +60,7 @@ using steps::SpeakThen;
 using steps::State;
 using steps::Step;
 using steps::Then;
-using steps::TryPlainObject;
+using steps::UsualHero;
 using steps::WhileBelow;
 using steps::WithSound;
 
@@ -71,9 +77,7 @@ constexpr PlainObject PLAIN_OBJECTS[] = {
     {SCREEN_INNER_CEMETERY, 9, 156, 65, SHOWN_SHORT, 66, SHOWN_MEDIUM},                          // pond
 };
 
-void Plain(const ScriptRun& run, int hotspot) {
-    TryPlainObject(run, hotspot, PLAIN_OBJECTS, static_cast<int>(std::size(PLAIN_OBJECTS)));
-}
+constexpr HotspotAction Plain = steps::Plain<PLAIN_OBJECTS>;
 
 // ================================================================ screen 27: the cemetery
 
@@ -87,8 +91,6 @@ enum Entry : int {
 };
 
 bool InscriptionRead(const ScriptRun& run) { return State(run, STALAGMITE) >= 4; }
-
-void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, SHOWN_MEDIUM); }
 
 // ---------------------------------------------------------------- mode 0
 
@@ -165,17 +167,6 @@ constexpr SequenceLine SHOVEL_LINES[] = {
 // The stone broken, soil below.
 constexpr SequenceLine PICKAX_LINES[] = {{PLAIN, 36, SHOWN_LONG, 1}, {PLAIN, 37, SHOWN_LONG, 1}};
 
-void AppleKnockedDown(const ScriptRun& run) {
-    SetState(run, APPLE, 2);
-    EndItemSequence(run);
-    GiveItem(ITEM_RED_APPLE);
-}
-
-void GraveDug(const ScriptRun& run) {
-    SetState(run, GRAVE, 3);
-    EndItemSequence(run);
-}
-
 // The gold in the mine cave can only be broken off with this pickax: while
 // it is still there the hero keeps the pickax, or the game could not be
 // finished.
@@ -194,22 +185,18 @@ void StoneBroken(const ScriptRun& run) {
 template <HotspotAction ONCE_READ>
 void OnceRead(const ScriptRun& run, int hotspot) {
     if (ItemStep() == 0 && !InscriptionRead(run))
-        AnswerTheItem(run, 30, SHOWN_MEDIUM);
+        AnswerTheItemWith(run, Line(30, SHOWN_MEDIUM));
     else
         ONCE_READ(run, hotspot);
 }
 
 // The shovel digs only once the stone is broken.
-void Dig(const ScriptRun& run, int) {
-    if (ItemStep() == 0 && State(run, GRAVE) < 2)
-        AnswerTheItem(run, 32, SHOWN_MEDIUM);   // break the stone first
-    else
-        ItemSequence(run, SHOVEL_LINES, GraveDug);
-}
+constexpr RangeReply STONE_NOT_BROKEN[] = {{LOWEST_VALUE, 1, Line(32, SHOWN_MEDIUM)}};   // break the stone first
+constexpr HotspotAction Dig = ItemLinesUnless<GRAVE, STONE_NOT_BROKEN, SHOVEL_LINES, Sets<GRAVE, 3>>;
 
 constexpr LocationItemRow ITEM_ROWS[] = {
     {3, ITEM_STICK, AnswerWith<Line(28, SHOWN_LONG)>},   // too short even with the stick
-    {3, ITEM_STONES, WhileBelow<APPLE, 2, ItemLines<STONE_LINES, AppleKnockedDown>>},
+    {3, ITEM_STONES, WhileBelow<APPLE, 2, ItemLines<STONE_LINES, Sets<APPLE, 2, ITEM_RED_APPLE>>>},
     {4, ITEM_PICKAX_HEAD, OnceRead<AnswerWith<Line(31, SHOWN_LONG)>>},    // it needs a handle
     {4, ITEM_SHOVEL, OnceRead<Dig>},
     // A pickax kept for the gold breaks no stone twice: on a grave broken or
@@ -225,9 +212,7 @@ constexpr LocationItemRow ITEM_ROWS[] = {
     {7, ITEM_MENDED_PICKAX, OnceRead<AnswerWith<Line(40, SHOWN_LONG)>>},
 };
 
-constexpr LocationScript SCRIPT = {
-    Hero, HOTSPOTS, static_cast<int>(std::size(HOTSPOTS)), ITEM_ROWS, static_cast<int>(std::size(ITEM_ROWS)),
-};
+constexpr LocationScript SCRIPT = Location(UsualHero<SHOWN_MEDIUM>, HOTSPOTS, ITEM_ROWS);
 
 }  // namespace cemetery
 
@@ -245,8 +230,6 @@ enum Entry : int {
 };
 
 constexpr int INSECTS_LABEL = 8, FROG_LABEL = 16, HERO_LABEL = 19, HAWK_LABEL = 38, HEN_LABEL = 68;
-
-void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, SHOWN_SHORT); }
 
 // ---------------------------------------------------------------- mode 0
 
@@ -353,16 +336,10 @@ constexpr SequenceLine SHED_KEY_LINES[] = {{PLAIN, 82, SHOWN_LONG, 1}, {PLAIN, 8
 constexpr SequenceLine TRIANGLE_LINES[] = {{PLAIN, 86, SHOWN_LONG, 2}};
 constexpr SequenceLine BALL_LINES[] = {{PLAIN, 85, SHOWN_LONG, 2}};
 
-void InsectsGone(const ScriptRun& run) {
-    SetState(run, FLOWERS, 2);
-    EndItemSequence(run);
-    GiveItem(ITEM_CLOTH);
-}
-
 // The alarm sounds before the insects' second line.
 void WedgeOnTheFlowers(const ScriptRun& run, int) {
     if (ItemStep() == WEDGE_ALARM_STEP) scriptHost.playSound(SOUND_BUGS);
-    ItemSequence(run, WEDGE_LINES, InsectsGone);
+    ItemSequence(run, WEDGE_LINES, Sets<FLOWERS, 2, ITEM_CLOTH>);
 }
 
 // The frog stays in the hand.
@@ -373,12 +350,6 @@ void KeyFallsLoose(const ScriptRun& run) {
     SetState(run, HAWK, 2);
     EndItemSequence(run);
     GiveItem(ITEM_SHED_KEY);
-}
-
-void ShedOpened(const ScriptRun& run) {
-    SetState(run, SHED, 2);
-    EndItemSequence(run);
-    GiveItem(ITEM_HAMMER_CHISEL);
 }
 
 // Each stone opens its lock; the second one leaves both open.
@@ -412,16 +383,14 @@ constexpr LocationItemRow ITEM_ROWS[] = {
     {7, ITEM_STONES, AnswerWith<Line(80, SHOWN_MEDIUM)>},      // too small
     {6, ITEM_LIT_TORCH, AnswerWith<Line(81, SHOWN_MEDIUM)>},   // set everything on fire?
     {7, ITEM_LIT_TORCH, AnswerWith<Line(81, SHOWN_MEDIUM)>},
-    {6, ITEM_SHED_KEY, ItemLines<SHED_KEY_LINES, ShedOpened>},
+    {6, ITEM_SHED_KEY, ItemLines<SHED_KEY_LINES, Sets<SHED, 2, ITEM_HAMMER_CHISEL>>},
     {7, ITEM_SHED_KEY, AnswerWith<Line(84, SHOWN_MEDIUM)>},    // not a lock for a normal key
     {7, ITEM_TRIANGULAR_STONE, ItemLines<TRIANGLE_LINES, TriangleInItsLock>},
     {7, ITEM_STONE_BALL, ItemLines<BALL_LINES, BallInItsLock>},
     {8, ITEM_HAMMER_CHISEL, AnswerWith<Line(87, SHOWN_LONG)>},   // it needs no carving
 };
 
-constexpr LocationScript SCRIPT = {
-    Hero, HOTSPOTS, static_cast<int>(std::size(HOTSPOTS)), ITEM_ROWS, static_cast<int>(std::size(ITEM_ROWS)),
-};
+constexpr LocationScript SCRIPT = Location(UsualHero<SHOWN_SHORT>, HOTSPOTS, ITEM_ROWS);
 
 }  // namespace inner
 

@@ -30,18 +30,19 @@
 
 namespace {
 
+using steps::AnswerWith;
 using steps::AskAndReply;
 using steps::Asks;
 using steps::HandsOver;
+using steps::HIGHEST_VALUE;
 using steps::Hurt;
-using steps::ItemAnswer;
 using steps::ItemLines;
 using steps::ItemStep;
 using steps::Line;
-using steps::LOWEST_VALUE;
-using steps::HIGHEST_VALUE;
 using steps::LineBack;
 using steps::LineThen;
+using steps::Location;
+using steps::LOWEST_VALUE;
 using steps::NO_REPLY;
 using steps::NothingWithTheItem;
 using steps::Object;
@@ -53,6 +54,7 @@ using steps::Reply;
 using steps::RunOf;
 using steps::Say;
 using steps::Says;
+using steps::Sets;
 using steps::SetState;
 using steps::SoundAfter;
 using steps::Speak;
@@ -60,7 +62,7 @@ using steps::SpeakBack;
 using steps::SpeakThen;
 using steps::State;
 using steps::Step;
-using steps::TryPlainObject;
+using steps::UsualHero;
 
 // An object that is only looked at and tried: the first look scores, and Use
 // answers with one line, always or only while the object is untouched.
@@ -71,9 +73,7 @@ constexpr PlainObject PLAIN_OBJECTS[] = {
     {SCREEN_WORKSITE, 8, 50, 25, SHOWN_SHORT, 26, SHOWN_MEDIUM, true},       // tracks
 };
 
-void Plain(const ScriptRun& run, int hotspot) {
-    TryPlainObject(run, hotspot, PLAIN_OBJECTS, static_cast<int>(std::size(PLAIN_OBJECTS)));
-}
+constexpr HotspotAction Plain = steps::Plain<PLAIN_OBJECTS>;
 
 // ================================================================ screen 17: the kingdom map
 
@@ -190,8 +190,6 @@ enum Entry : int {
 
 constexpr int FISHERMAN_LABEL = 21, HERO_LABEL = 36, WORKER_LABEL = 49;
 
-void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, SHOWN_MEDIUM); }
-
 // ---------------------------------------------------------------- mode 0
 
 // Look by the entry's value (row k for value k), Use by its range.
@@ -289,31 +287,18 @@ constexpr SequenceLine ROD_LINES[] = {
     {HERO_LABEL, 65, SHOWN_LONG, 0},     // hooked at last
 };
 
-void FishScaredAway(const ScriptRun& run) {
-    SetState(run, FISH, 2);
-    EndItemSequence(run);
-}
-
-void TrumpetFishedOut(const ScriptRun& run) {
-    SetState(run, TRUMPET, 2);
-    EndItemSequence(run);
-    GiveItem(ITEM_TRUMPET);
-}
-
 constexpr Reply ENOUGH_FISH = Speak(WORKER_LABEL, 58, SHOWN_LONG);
 
 constexpr LocationItemRow ITEM_ROWS[] = {
-    {8, ITEM_X_MARK, ItemAnswer<Speak(WORKER_LABEL, 57, SHOWN_LONG)>},   // miners mark where to dig
-    {8, ITEM_FISH, ItemAnswer<ENOUGH_FISH>},
-    {8, ITEM_COOKED_FISH, ItemAnswer<ENOUGH_FISH>},
-    {6, ITEM_SMALL_ROCKS, ItemLines<ROCK_LINES, FishScaredAway>},
-    {8, ITEM_FISHING_ROD, ItemAnswer<Speak(WORKER_LABEL, 62, SHOWN_LONG)>},   // no mood for fishing
-    {7, ITEM_FISHING_ROD, ItemLines<ROD_LINES, TrumpetFishedOut>},
+    {8, ITEM_X_MARK, AnswerWith<Speak(WORKER_LABEL, 57, SHOWN_LONG)>},   // miners mark where to dig
+    {8, ITEM_FISH, AnswerWith<ENOUGH_FISH>},
+    {8, ITEM_COOKED_FISH, AnswerWith<ENOUGH_FISH>},
+    {6, ITEM_SMALL_ROCKS, ItemLines<ROCK_LINES, Sets<FISH, 2>>},
+    {8, ITEM_FISHING_ROD, AnswerWith<Speak(WORKER_LABEL, 62, SHOWN_LONG)>},   // no mood for fishing
+    {7, ITEM_FISHING_ROD, ItemLines<ROD_LINES, Sets<TRUMPET, 2, ITEM_TRUMPET>>},
 };
 
-constexpr LocationScript SCRIPT = {
-    Hero, HOTSPOTS, static_cast<int>(std::size(HOTSPOTS)), ITEM_ROWS, static_cast<int>(std::size(ITEM_ROWS)),
-};
+constexpr LocationScript SCRIPT = Location(UsualHero<SHOWN_MEDIUM>, HOTSPOTS, ITEM_ROWS);
 
 }  // namespace bridge
 
@@ -336,8 +321,6 @@ constexpr int MARKER_TIP_X = 13, MARKER_TIP_Y = 7;
 // Where the marker's top-left corner must lie for the dig to find the armour
 // (four paces from the pole, against its shadow).
 constexpr int DIG_LEFT = 84, DIG_RIGHT = 104, DIG_TOP = 75, DIG_BOTTOM = 87;
-
-void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, SHOWN_SHORT); }
 
 // ---------------------------------------------------------------- mode 0
 
@@ -477,7 +460,7 @@ void DigAtTheMarker(const ScriptRun& run, int hotspot) {
 // is found the wagon is empty.
 void ShieldAtTheWagon(const ScriptRun& run, int hotspot) {
     if (State(run, WAGON) >= 2)
-        ItemAnswer<Line(45, SHOWN_LONG)>(run, hotspot);
+        AnswerWith<Line(45, SHOWN_LONG)>(run, hotspot);
     else
         ItemLines<SHIELD_LINES, PickaxFound>(run, hotspot);
 }
@@ -486,12 +469,10 @@ constexpr LocationItemRow ITEM_ROWS[] = {
     {4, ITEM_X_MARK, ItemLines<MARKER_LINES, MarkerLaid>},
     {MARKER, ITEM_PICKAX, DigAtTheMarker},
     {5, ITEM_SHIELD, ShieldAtTheWagon},
-    {4, ITEM_PICKAX, ItemAnswer<Line(46, SHOWN_LONG)>},   // mark the spot first
+    {4, ITEM_PICKAX, AnswerWith<Line(46, SHOWN_LONG)>},   // mark the spot first
 };
 
-constexpr LocationScript SCRIPT = {
-    Hero, HOTSPOTS, static_cast<int>(std::size(HOTSPOTS)), ITEM_ROWS, static_cast<int>(std::size(ITEM_ROWS)),
-};
+constexpr LocationScript SCRIPT = Location(UsualHero<SHOWN_SHORT>, HOTSPOTS, ITEM_ROWS);
 
 }  // namespace worksite
 

@@ -34,7 +34,6 @@ namespace {
 
 using steps::Act;
 using steps::Asks;
-using steps::Effect;
 using steps::HandsOver;
 using steps::ItemStep;
 using steps::ItemStepRow;
@@ -42,41 +41,34 @@ using steps::ItemSteps;
 using steps::Line;
 using steps::LineBack;
 using steps::LineThen;
+using steps::Location;
 using steps::LookBy;
+using steps::LOWEST_VALUE;
 using steps::MoveHero;
 using steps::NO_REPLY;
 using steps::NothingWithTheItem;
 using steps::Object;
+using steps::Plain;
 using steps::PlainObject;
+using steps::Position;
 using steps::Question;
 using steps::RangeReply;
 using steps::Reply;
 using steps::RunOf;
 using steps::Say;
+using steps::SayByPlace;
 using steps::Says;
+using steps::Sets;
 using steps::SetState;
 using steps::Shows;
+using steps::Silently;
 using steps::Speak;
 using steps::SpeakBack;
 using steps::SpeakThen;
 using steps::State;
 using steps::Step;
 using steps::Then;
-using steps::TryPlainObject;
-
-constexpr int16_t ANY_BELOW = INT16_MIN;   // a range open downwards
-
-// A row that shows nothing: the entry moved on, the points scored, and its
-// effect (the interaction stays open).
-constexpr Reply Silently(int next, int points = 0) {
-    Reply reply = NO_REPLY;
-    reply.next = int16_t(next);
-    reply.points = int16_t(points);
-    return reply;
-}
-
-// A row whose reply hangs on another object's entry: `choose` says it.
-constexpr Reply ChosenBy(Effect choose) { return Then(NO_REPLY, choose); }
+using steps::UsualHero;
 
 // The reply whose range holds another object's entry, said as the object's
 // own; false, having done nothing, when there is none.
@@ -89,22 +81,6 @@ bool ReplyWhile(const ScriptRun& run, int entry, int other, const RangeReply (&r
         return true;
     }
     return false;
-}
-
-// The objects only looked at and tried.
-template <const auto& ROWS>
-void Plain(const ScriptRun& run, int hotspot) {
-    TryPlainObject(run, hotspot, ROWS, static_cast<int>(std::size(ROWS)));
-}
-
-// The change after an item's steps that sets the object's entry: the entry
-// set, the picture composed again, the held item put away and the verb mode
-// back, then the item it gives, if any.
-template <int ENTRY, int VALUE, uint32_t GIVES = ITEM_NONE>
-void Sets(const ScriptRun& run) {
-    SetState(run, ENTRY, VALUE);
-    EndItemSequence(run);
-    if constexpr (GIVES != ITEM_NONE) GiveItem(GIVES);
 }
 
 // ================================================================ screen 23: inside the mansion
@@ -120,8 +96,6 @@ enum Entry : int {
 };
 
 constexpr int HERO_LABEL = 24;
-
-void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, SHOWN_BRIEF); }
 
 // ---------------------------------------------------------------- mode 0
 
@@ -212,9 +186,7 @@ constexpr LocationItemRow ITEM_ROWS[] = {
     {4, ITEM_HORSESHOE, ItemSteps<HORSESHOE_IN_THE_CHEST, Sets<CHEST, 2>>},
 };
 
-constexpr LocationScript SCRIPT = {
-    Hero, HOTSPOTS, static_cast<int>(std::size(HOTSPOTS)), ITEM_ROWS, static_cast<int>(std::size(ITEM_ROWS)),
-};
+constexpr LocationScript SCRIPT = Location(UsualHero<SHOWN_BRIEF>, HOTSPOTS, ITEM_ROWS);
 
 }  // namespace mansion
 
@@ -238,25 +210,16 @@ constexpr int LIBRARIAN_LABEL = 25;
 constexpr int16_t SKETCH_GIVEN = 6;
 constexpr int CLOSE_LOOK_POINTS = 12;
 
-// Where the hero stands (screenStep): on the floor or on the pile of books.
-int16_t& Position() { return gameStatus.screenStep; }
+// Where the hero stands (Position): on the floor or on the pile of books.
 constexpr int16_t ON_FLOOR = 0, ON_BOOKS = 1;
 constexpr Point FLOOR_PLACE = {96, 137};
 constexpr Point BOOKS_PLACE = {167, 91};
-
-// The reply of the hero's place (row k for screenStep k); nothing for a
-// place without one.
-template <int N>
-void ByPlace(const ScriptRun& run, int entry, const Reply (&byPlace)[N]) {
-    const int place = Position();
-    if (place >= 0 && place < N) Say(run, entry, byPlace[place]);
-}
 
 constexpr Reply HERO_LOOKS[] = {Line(0, SHOWN_LONG), Line(1, SHOWN_LONG)};   // on the floor, on the books
 
 void Hero(const ScriptRun& run, int) {
     if (Looking())
-        ByPlace(run, 0, HERO_LOOKS);
+        SayByPlace(run, 0, HERO_LOOKS);
     else
         LookOrUseHero(run, 0, SHOWN_LONG);
 }
@@ -307,7 +270,7 @@ void CrowbarPrice(const ScriptRun& run) {
 
 constexpr Reply CROWBAR_LOOKS[] = {LineBack(32, SHOWN_SHORT, 1, 1), Line(32, SHOWN_SHORT)};
 constexpr Step CROWBAR_USES[] = {
-    Asks(0, 1, {33, {34, 35}, 2, {ChosenBy(CrowbarPrice), Speak(HERO_LABEL, 39, SHOWN_MEDIUM)}}),
+    Asks(0, 1, {33, {34, 35}, 2, {Then(Silently(), CrowbarPrice), Speak(HERO_LABEL, 39, SHOWN_MEDIUM)}}),
     Says(2, 2, SpeakThen(HERO_LABEL, 40, SHOWN_LONG, 3)),
     Says(3, 3, SpeakThen(LIBRARIAN_LABEL, 41, SHOWN_MEDIUM, 4)),
     Says(4, 4, SpeakBack(HERO_LABEL, 42, SHOWN_LONG, 1)),
@@ -343,7 +306,7 @@ constexpr Reply PAINTING_USES[] = {Speak(HERO_LABEL, 61, SHOWN_LONG), Line(62, S
 
 void Painting(const ScriptRun& run, int) {
     if (!Looking())
-        ByPlace(run, PAINTING, PAINTING_USES);
+        SayByPlace(run, PAINTING, PAINTING_USES);
     else if (Position() == ON_FLOOR)
         Act(run, PAINTING, PAINTING_FROM_THE_FLOOR);
     else if (Position() == ON_BOOKS)
@@ -369,7 +332,7 @@ void Books(const ScriptRun& run, int) {
     else if (State(run, BOOKS) != 1)
         ShowRemark(run, REMARK_USELESS_ACTION);
     else
-        ByPlace(run, BOOKS, CLIMB);
+        SayByPlace(run, BOOKS, CLIMB);
 }
 
 constexpr Reply SHELF_LOOKS[] = {
@@ -459,9 +422,7 @@ constexpr LocationItemRow ITEM_ROWS[] = {
     {8, ITEM_BOOKS, ItemSteps<BOOKS_UNDER_THE_PAINTING, Sets<BOOKS, 1>>},
 };
 
-constexpr LocationScript SCRIPT = {
-    Hero, HOTSPOTS, static_cast<int>(std::size(HOTSPOTS)), ITEM_ROWS, static_cast<int>(std::size(ITEM_ROWS)),
-};
+constexpr LocationScript SCRIPT = Location(Hero, HOTSPOTS, ITEM_ROWS);
 
 }  // namespace library
 
@@ -479,8 +440,6 @@ enum Entry : int {
 };
 
 constexpr int HERO_LABEL = 34;
-
-void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, SHOWN_BRIEF); }
 
 // ---------------------------------------------------------------- mode 0
 
@@ -570,9 +529,7 @@ constexpr LocationItemRow ITEM_ROWS[] = {
     {6, ITEM_ACID, ItemSteps<ACID_OVER_THE_FLAMES>},
 };
 
-constexpr LocationScript SCRIPT = {
-    Hero, HOTSPOTS, static_cast<int>(std::size(HOTSPOTS)), ITEM_ROWS, static_cast<int>(std::size(ITEM_ROWS)),
-};
+constexpr LocationScript SCRIPT = Location(UsualHero<SHOWN_BRIEF>, HOTSPOTS, ITEM_ROWS);
 
 }  // namespace temple
 
@@ -594,8 +551,6 @@ constexpr int PRIEST_LABEL = 8;
 constexpr int HERO_LABEL = 9;
 constexpr int LADY_LABEL = 22;
 constexpr int16_t TIED_UP = 4;
-
-void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, SHOWN_SHORT); }
 
 // ---------------------------------------------------------------- mode 0
 
@@ -629,11 +584,11 @@ constexpr Step LADY_USES[] = {
 // The priest keeps the box shut until he is tied up: both answers by his
 // entry (at a value past tied up, nothing).
 constexpr RangeReply OPEN_THE_BOX[] = {
-    {ANY_BELOW, TIED_UP - 1, Speak(PRIEST_LABEL, 43, SHOWN_LONG)},      // hands off
+    {LOWEST_VALUE, TIED_UP - 1, Speak(PRIEST_LABEL, 43, SHOWN_LONG)},      // hands off
     {TIED_UP, TIED_UP, SpeakThen(PRIEST_LABEL, 44, SHOWN_MEDIUM, 2)},   // you will be damned
 };
 constexpr RangeReply LEAVE_THE_BOX[] = {
-    {ANY_BELOW, TIED_UP - 1, Speak(HERO_LABEL, 45, SHOWN_LONG)},
+    {LOWEST_VALUE, TIED_UP - 1, Speak(HERO_LABEL, 45, SHOWN_LONG)},
     {TIED_UP, TIED_UP, Speak(HERO_LABEL, 46, SHOWN_LONG)},
 };
 template <const auto& ROWS>
@@ -644,7 +599,8 @@ void ByThePriest(const ScriptRun& run) {
 constexpr Reply BOX_LOOKS[] = {LineBack(38, SHOWN_LONG, 1, 1), Line(38, SHOWN_LONG), NO_REPLY, NO_REPLY,
                                LineBack(39, SHOWN_LONG, 5, 1), Line(39, SHOWN_LONG)};
 constexpr Step BOX_USES[] = {
-    Asks(0, 1, {40, {41, 42}, 2, {ChosenBy(ByThePriest<OPEN_THE_BOX>), ChosenBy(ByThePriest<LEAVE_THE_BOX>)}}),
+    Asks(0, 1, {40, {41, 42}, 2,
+                {Then(Silently(), ByThePriest<OPEN_THE_BOX>), Then(Silently(), ByThePriest<LEAVE_THE_BOX>)}}),
     Says(2, 2, SpeakThen(HERO_LABEL, 47, SHOWN_SHORT, 3, 1)),   // just watch me
     Says(3, 3, Then(Silently(4, 2), RedrawLocation)),   // opened: nothing shown, the bottle in the picture
     Asks(4, 5, {48, {49, 50}, 2, {Speak(HERO_LABEL, 51, SHOWN_LONGER), Speak(HERO_LABEL, 52, SHOWN_LONG)}}),
@@ -713,9 +669,7 @@ constexpr LocationItemRow ITEM_ROWS[] = {
     {3, ITEM_SHEET, ItemSteps<SHEET_FOR_THE_LUNCH, Sets<LUNCH, 3, ITEM_GREEN_APPLE>>},
 };
 
-constexpr LocationScript SCRIPT = {
-    Hero, HOTSPOTS, static_cast<int>(std::size(HOTSPOTS)), ITEM_ROWS, static_cast<int>(std::size(ITEM_ROWS)),
-};
+constexpr LocationScript SCRIPT = Location(UsualHero<SHOWN_SHORT>, HOTSPOTS, ITEM_ROWS);
 
 }  // namespace temple_front
 

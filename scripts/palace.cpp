@@ -29,15 +29,17 @@
 
 namespace {
 
+using steps::AnswerWith;
 using steps::Asks;
 using steps::HandsOver;
-using steps::ItemAnswer;
+using steps::Hurting;
 using steps::ItemLines;
 using steps::ItemStep;
 using steps::Line;
-using steps::LOWEST_VALUE;
 using steps::LineBack;
 using steps::LineThen;
+using steps::Location;
+using steps::LOWEST_VALUE;
 using steps::NO_REPLY;
 using steps::Object;
 using steps::ObjectWithoutElse;
@@ -47,6 +49,7 @@ using steps::Reply;
 using steps::RunOf;
 using steps::Say;
 using steps::Says;
+using steps::Sets;
 using steps::SetState;
 using steps::Speak;
 using steps::SpeakBack;
@@ -54,6 +57,8 @@ using steps::SpeakThen;
 using steps::State;
 using steps::StateReply;
 using steps::Step;
+using steps::TradedFor;
+using steps::UsualHero;
 
 // ================================================================ screen 41: outside the palace
 
@@ -75,8 +80,6 @@ constexpr int HERO_LABEL = 29, SELLER_LABEL = 37, TOURIST_LABEL = 57, GUIDE_LABE
 constexpr int16_t GATE_SPOT = 2, RIGHT_ROCK_SPOT = 4, SELLER_SPOT = 6, TOURIST_SPOT = 7, GUIDE_SPOT = 8,
                   WALL_SPOT = 9, WAY_IN_SPOT = 10;
 
-void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, SHOWN_SHORT); }
-
 // ---------------------------------------------------------------- mode 0
 
 // Look by the entry's value (row k for value k), Use by its range.
@@ -93,19 +96,12 @@ constexpr Step LEFT_ROCK_USES[] = {
     Says(2, 2, LineBack(10, SHOWN_LONG, 1)),                             // open on Friday afternoons
 };
 
-// A line that costs a point of health and sets the entry.
-constexpr Reply HurtBack(int slot, int time, int next) {
-    Reply reply = steps::Hurt(slot, time);
-    reply.next = int16_t(next);
-    return reply;
-}
-
 constexpr Reply RIGHT_ROCK_LOOKS[] = {LineBack(12, SHOWN_LONG, 1, 1), Line(12, SHOWN_LONG), NO_REPLY,
                                       Line(13, SHOWN_MEDIUM)};
 constexpr Step RIGHT_ROCK_USES[] = {
     Asks(LOWEST_VALUE, 1, {14, {15, 16}, 2, {Line(17, SHOWN_LONG),            // a wedge-shaped gap
                                              LineThen(18, SHOWN_LONG, 2)}}),  // silly again
-    Says(2, 2, HurtBack(19, SHOWN_LONG, 1)),                                  // biting the chain costs teeth
+    Says(2, 2, Hurting(LineBack(19, SHOWN_LONG, 1))),                                  // biting the chain costs teeth
     Says(3, 3, Line(20, SHOWN_MEDIUM)),                                       // the gate would shut again
 };
 
@@ -238,10 +234,6 @@ constexpr SequenceLine JUICE_LINES[] = {
     {PLAIN, 90, SHOWN_LONG, 1},     // the juice thrown
     {PLAIN, 91, SHOWN_MEDIUM, 1},   // the wall a mess
 };
-void WallStainedRed(const ScriptRun& run) {
-    SetState(run, WALL, 2);
-    EndItemSequence(run);
-}
 
 // The shield fits the gap only when everything is ready: the last crystal
 // first, then the sword, pulled and sharpened; the gate squeaks open.
@@ -287,38 +279,28 @@ constexpr SequenceLine OILCAN_LINES[] = {
     {HERO_LABEL, 99, SHOWN_LONG, 1},      // suntan lotion in the oilcan?
     {GUIDE_LABEL, 100, SHOWN_MEDIUM, 1},  // tons at home
 };
-void OilcanFilled(const ScriptRun& run) {
-    EndItemSequence(run);
-    GiveItem(ITEM_FULL_OILCAN);
-}
 
 constexpr Reply WHY_WASTE_THE_POTION = Line(82, SHOWN_MEDIUM);
 
 constexpr LocationItemRow ITEM_ROWS[] = {
-    {SELLER_SPOT, ITEM_IMMOBILITY_POTION, ItemAnswer<WHY_WASTE_THE_POTION>},
-    {TOURIST_SPOT, ITEM_IMMOBILITY_POTION, ItemAnswer<WHY_WASTE_THE_POTION>},
-    {GUIDE_SPOT, ITEM_IMMOBILITY_POTION, ItemAnswer<WHY_WASTE_THE_POTION>},
-    {SELLER_SPOT, ITEM_WIZARD_WAND, ItemAnswer<Speak(SELLER_LABEL, 83, SHOWN_MEDIUM)>},   // no magic
-    {TOURIST_SPOT, ITEM_WIZARD_WAND, ItemAnswer<Speak(TOURIST_LABEL, 84, SHOWN_SHORT)>},  // a fine souvenir
-    {GUIDE_SPOT, ITEM_WIZARD_WAND, ItemAnswer<Speak(GUIDE_LABEL, 85, SHOWN_MEDIUM)>},     // the wizard's own?
-    {GATE_SPOT, ITEM_WIZARD_WAND, ItemAnswer<Line(86, SHOWN_SHORT)>},     // magic will not open it
-    {WALL_SPOT, ITEM_WIZARD_WAND, ItemAnswer<Line(87, SHOWN_MEDIUM)>},    // make the palace vanish?
-    {WALL_SPOT, ITEM_EMPTY_CAN, ItemAnswer<Line(88, SHOWN_MEDIUM)>},      // why throw an empty can?
-    {WALL_SPOT, ITEM_CAN_OF_RED_JUICE, ItemLines<JUICE_LINES, WallStainedRed>},
+    {SELLER_SPOT, ITEM_IMMOBILITY_POTION, AnswerWith<WHY_WASTE_THE_POTION>},
+    {TOURIST_SPOT, ITEM_IMMOBILITY_POTION, AnswerWith<WHY_WASTE_THE_POTION>},
+    {GUIDE_SPOT, ITEM_IMMOBILITY_POTION, AnswerWith<WHY_WASTE_THE_POTION>},
+    {SELLER_SPOT, ITEM_WIZARD_WAND, AnswerWith<Speak(SELLER_LABEL, 83, SHOWN_MEDIUM)>},   // no magic
+    {TOURIST_SPOT, ITEM_WIZARD_WAND, AnswerWith<Speak(TOURIST_LABEL, 84, SHOWN_SHORT)>},  // a fine souvenir
+    {GUIDE_SPOT, ITEM_WIZARD_WAND, AnswerWith<Speak(GUIDE_LABEL, 85, SHOWN_MEDIUM)>},     // the wizard's own?
+    {GATE_SPOT, ITEM_WIZARD_WAND, AnswerWith<Line(86, SHOWN_SHORT)>},     // magic will not open it
+    {WALL_SPOT, ITEM_WIZARD_WAND, AnswerWith<Line(87, SHOWN_MEDIUM)>},    // make the palace vanish?
+    {WALL_SPOT, ITEM_EMPTY_CAN, AnswerWith<Line(88, SHOWN_MEDIUM)>},      // why throw an empty can?
+    {WALL_SPOT, ITEM_CAN_OF_RED_JUICE, ItemLines<JUICE_LINES, Sets<WALL, 2>>},
     {RIGHT_ROCK_SPOT, ITEM_SHIELD, ShieldInTheGap},
-    {GUIDE_SPOT, ITEM_EMPTY_OILCAN, ItemLines<OILCAN_LINES, OilcanFilled>},
-    {GUIDE_SPOT, ITEM_FULL_OILCAN, ItemAnswer<Line(101, SHOWN_SHORT)>},   // already full
-    {WALL_SPOT, ITEM_BEETROOT, ItemAnswer<Line(102, SHOWN_LONG)>},        // it would fall apart
+    {GUIDE_SPOT, ITEM_EMPTY_OILCAN, ItemLines<OILCAN_LINES, TradedFor<ITEM_FULL_OILCAN>>},
+    {GUIDE_SPOT, ITEM_FULL_OILCAN, AnswerWith<Line(101, SHOWN_SHORT)>},   // already full
+    {WALL_SPOT, ITEM_BEETROOT, AnswerWith<Line(102, SHOWN_LONG)>},        // it would fall apart
 };
 
-constexpr LocationScript SCRIPT_GATE_SHUT = {
-    Hero,      HOTSPOTS_GATE_SHUT, static_cast<int>(std::size(HOTSPOTS_GATE_SHUT)),
-    ITEM_ROWS, static_cast<int>(std::size(ITEM_ROWS)),
-};
-constexpr LocationScript SCRIPT_GATE_OPEN = {
-    Hero,      HOTSPOTS_GATE_OPEN, static_cast<int>(std::size(HOTSPOTS_GATE_OPEN)),
-    ITEM_ROWS, static_cast<int>(std::size(ITEM_ROWS)),
-};
+constexpr LocationScript SCRIPT_GATE_SHUT = Location(UsualHero<SHOWN_SHORT>, HOTSPOTS_GATE_SHUT, ITEM_ROWS);
+constexpr LocationScript SCRIPT_GATE_OPEN = Location(UsualHero<SHOWN_SHORT>, HOTSPOTS_GATE_OPEN, ITEM_ROWS);
 
 }  // namespace outside
 
@@ -336,8 +318,6 @@ enum Entry : int {
 constexpr int HERO_LABEL = 2, BROTHER_LABEL = 3, HEROINE_LABEL = 30;
 constexpr int QUESTION_OPEN = 9;
 constexpr int16_t BROTHER_SPOT = 2, HEROINE_SPOT = 3;
-
-void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, SHOWN_SHORT); }
 
 // The two talks of the hall: an opening exchange of one line a run, each
 // scoring, up to the question; each answer's lines lead back to it.
@@ -424,13 +404,11 @@ constexpr SequenceLine DUEL_LINES[] = {
 void DuelBegins(const ScriptRun& run) { StoryJump(run, SCREEN_DUEL); }
 
 constexpr LocationItemRow ITEM_ROWS[] = {
-    {HEROINE_SPOT, ITEM_SHARP_SWORD, ItemAnswer<Line(61, SHOWN_LONG)>},   // women are not killed
+    {HEROINE_SPOT, ITEM_SHARP_SWORD, AnswerWith<Line(61, SHOWN_LONG)>},   // women are not killed
     {BROTHER_SPOT, ITEM_SHARP_SWORD, ItemLines<DUEL_LINES, DuelBegins>},
 };
 
-constexpr LocationScript SCRIPT = {
-    Hero, HOTSPOTS, static_cast<int>(std::size(HOTSPOTS)), ITEM_ROWS, static_cast<int>(std::size(ITEM_ROWS)),
-};
+constexpr LocationScript SCRIPT = Location(UsualHero<SHOWN_SHORT>, HOTSPOTS, ITEM_ROWS);
 
 }  // namespace inside
 

@@ -26,43 +26,45 @@
 
 namespace {
 
-using steps::HandOver;
+using steps::Act;
+using steps::AskAndReply;
+using steps::Asking;
+using steps::Asks;
+using steps::HandsOver;
+using steps::Hurt;
 using steps::ItemStep;
+using steps::ItemStepRow;
+using steps::ItemUse;
 using steps::KEEP;
 using steps::Line;
 using steps::LineBack;
 using steps::LineThen;
+using steps::Location;
+using steps::LookBy;
 using steps::MoveHero;
 using steps::NO_REPLY;
-using steps::PLAIN;
+using steps::Object;
+using steps::Position;
 using steps::Question;
 using steps::Reply;
 using steps::RunOf;
 using steps::Say;
+using steps::SayByPlace;
 using steps::SayByState;
+using steps::Says;
+using steps::Sequence;
+using steps::Sets;
 using steps::SetState;
+using steps::Shows;
+using steps::SoundAfter;
 using steps::Speak;
 using steps::State;
-using steps::SoundAfter;
-using steps::Then;
-using steps::Hurt;
 using steps::Step;
-using steps::Says;
-using steps::Asks;
-using steps::HandsOver;
-using steps::Act;
-using steps::LookBy;
+using steps::Then;
+using steps::TradedFor;
 using steps::UseBy;
-using steps::Object;
-using steps::ItemStepRow;
-using steps::Shows;
-using steps::Asking;
-using steps::Sequence;
-using steps::ItemUse;
-using steps::AskAndReply;
 
-// Where the hero is in the cell (screenStep).
-int16_t& Position() { return gameStatus.screenStep; }
+// Where the hero is in the cell (Position).
 constexpr int16_t ON_FLOOR = 0;
 constexpr int16_t ON_LADDER = 1;
 constexpr int16_t ESCAPING = 2;
@@ -87,16 +89,6 @@ void SetOut(const ScriptRun&) { Position() = ESCAPING; }
 constexpr Reply Escapes(int slot, int time) { return Then(LineThen(slot, time, KEEP), SetOut); }
 constexpr Reply ClimbsUp(int slot, int time) { return Then(Line(slot, time), StandOnTheLadder); }
 constexpr Reply ClimbsDown(int slot, int time) { return Then(Line(slot, time), StandOnTheFloor); }
-
-// The reply of the hero's place (row k for screenStep k); false, having done
-// nothing, for a place without one.
-template <int N>
-bool ByPosition(const ScriptRun& run, const Reply (&byPlace)[N]) {
-    const int place = Position();
-    if (place < 0 || place >= N || byPlace[place].slot < 0) return false;
-    Say(run, 0, byPlace[place]);
-    return true;
-}
 
 // ================================================================ screen 10: the prison cell
 
@@ -265,7 +257,7 @@ void LooseBrick(const ScriptRun& run, int) {
 
 void HoleInTheWall(const ScriptRun& run, int) {
     if (Looking()) {
-        if (!ByPosition(run, HOLE_LOOKS)) ShowRemark(run, REMARK_NOTHING_THERE);
+        if (!SayByPlace(run, 0, HOLE_LOOKS)) ShowRemark(run, REMARK_NOTHING_THERE);
     } else if (Position() == ON_FLOOR) {
         ShowScreenLineAndEnd(run, 45, SHOWN_BRIEF);
     } else if (Position() == ON_LADDER) {
@@ -357,10 +349,6 @@ bool NeedsTheFloor(const ScriptRun& run) {
 
 // The ladder set against the wall under the hole.
 constexpr ItemStepRow LADDER_ON_THE_WALL[] = {Shows(LineThen(95, SHOWN_SHORT, 1, 1))};
-void LadderSetUp(const ScriptRun& run) {
-    SetState(run, WALL_LADDER, 1);
-    EndItemSequence(run);
-}
 
 // The bars sawn from the ladder.
 constexpr ItemStepRow SAW_ON_THE_BARS[] = {Shows(SoundAfter(LineThen(98, SHOWN_SHORT, 1, 2), SOUND_SAWING))};
@@ -373,10 +361,6 @@ void BarsSawn(const ScriptRun& run) {
 constexpr ItemStepRow CROWBAR_ON_THE_LOOSE_BRICK[] = {
     Shows(SoundAfter(LineThen(99, SHOWN_MEDIUM, 1, 2), SOUND_CROWBAR)),
 };
-void LooseBrickOut(const ScriptRun& run) {
-    SetState(run, LOOSE_BRICK, 2);
-    EndItemSequence(run);
-}
 
 constexpr ItemStepRow SPOON_ON_THE_SMALL_BRICK[] = {
     Asking({101, {102, 103}, 2, {Hurt(104, SHOWN_LONGER), Line(105, SHOWN_SHORT)}}),
@@ -418,10 +402,10 @@ constexpr ItemStepRow CANNOT_STRETCH_THAT_FAR[] = {Shows(Line(115, SHOWN_LONG))}
 constexpr ItemStepRow ANOTHER_TOOL_NEEDED[] = {Shows(Line(116, SHOWN_LONG))};
 
 constexpr LocationItemRow ITEM_ROWS[] = {
-    {7, ITEM_LADDER, ItemUse<LADDER_ON_THE_WALL, LadderSetUp>},
-    {13, ITEM_LADDER, ItemUse<LADDER_ON_THE_WALL, LadderSetUp>},
+    {7, ITEM_LADDER, ItemUse<LADDER_ON_THE_WALL, Sets<WALL_LADDER, 1>>},
+    {13, ITEM_LADDER, ItemUse<LADDER_ON_THE_WALL, Sets<WALL_LADDER, 1>>},
     {12, ITEM_SAW, SawOnTheBars},
-    {4, ITEM_CROWBAR, AtTheFloor<CROWBAR_ON_THE_LOOSE_BRICK, LooseBrickOut>},
+    {4, ITEM_CROWBAR, AtTheFloor<CROWBAR_ON_THE_LOOSE_BRICK, Sets<LOOSE_BRICK, 2>>},
     {3, ITEM_SPOON, AtTheFloor<SPOON_ON_THE_SMALL_BRICK>},
     {3, ITEM_SHOVEL, AtTheFloor<SHOVEL_ON_THE_SMALL_BRICK, TunnelDug>},
     {10, ITEM_CROWBAR, AtTheFloor<AFRAID_OF_LOSING_IT>},
@@ -432,9 +416,7 @@ constexpr LocationItemRow ITEM_ROWS[] = {
     {4, ITEM_SHOVEL, AtTheFloor<ANOTHER_TOOL_NEEDED>},
 };
 
-constexpr LocationScript SCRIPT = {
-    Hero, HOTSPOTS, static_cast<int>(std::size(HOTSPOTS)), ITEM_ROWS, static_cast<int>(std::size(ITEM_ROWS)),
-};
+constexpr LocationScript SCRIPT = Location(Hero, HOTSPOTS, ITEM_ROWS);
 
 }  // namespace cell
 
@@ -544,10 +526,6 @@ void OutOfThePrison(const ScriptRun& run) {
 }
 
 constexpr ItemStepRow BUCKET_IN_THE_PUDDLE[] = {Shows(LineThen(52, SHOWN_SHORT, 1, 1))};
-void BucketFilled(const ScriptRun& run) {
-    EndItemSequence(run);
-    GiveItem(ITEM_BUCKET_DIRTY_WATER);
-}
 
 constexpr ItemStepRow FULL_BUCKET_IN_THE_PUDDLE[] = {Shows(Line(53, SHOWN_BRIEF))};
 
@@ -573,14 +551,12 @@ void KnifeOnTheRope(const ScriptRun& run, int) {
 
 constexpr LocationItemRow ITEM_ROWS[] = {
     {3, ITEM_LOG, ItemUse<LOG_ON_THE_ROOTS, OutOfThePrison>},
-    {5, ITEM_BUCKET, ItemUse<BUCKET_IN_THE_PUDDLE, BucketFilled>},
+    {5, ITEM_BUCKET, ItemUse<BUCKET_IN_THE_PUDDLE, TradedFor<ITEM_BUCKET_DIRTY_WATER>>},
     {5, ITEM_BUCKET_DIRTY_WATER, ItemUse<FULL_BUCKET_IN_THE_PUDDLE>},
     {4, ITEM_KNIFE, KnifeOnTheRope},
 };
 
-constexpr LocationScript SCRIPT = {
-    Hero, HOTSPOTS, static_cast<int>(std::size(HOTSPOTS)), ITEM_ROWS, static_cast<int>(std::size(ITEM_ROWS)),
-};
+constexpr LocationScript SCRIPT = Location(Hero, HOTSPOTS, ITEM_ROWS);
 
 }  // namespace tunnel
 

@@ -204,20 +204,6 @@ void EndItemSequence(const ScriptRun& run) {
     EndSilentStep();
 }
 
-void AnswerTheItem(const ScriptRun& run, int slot, int displayTime) {
-    if (interactionState.interactionStep == 0)
-        ShowScreenLineAndEnd(run, slot, displayTime);
-    else
-        EndSilentStep();
-}
-
-void AnswerTheItemBySpeaker(const ScriptRun& run, int labelSlot, int textSlot, int displayTime) {
-    if (interactionState.interactionStep == 0)
-        ShowSpeakerLineAndEnd(run, labelSlot, textSlot, displayTime);
-    else
-        EndSilentStep();
-}
-
 void DamageWithLine(const ScriptRun& run, int slot, int displayTime) {
     const char16_t* line = InTable(slot) ? Slot(localizedTexts.textTableS, slot) : nullptr;
     scriptHost.damagePlayer(run.dc, 1);
@@ -232,63 +218,6 @@ void DamageWithSpeakerLine(const ScriptRun& run, int labelSlot, int textSlot, in
     scriptHost.damagePlayer(run.dc, 1);
     if (line != nullptr && TakeTextTurn()) scriptHost.showSpeakerText(run.dc, label, line, displayTime);
     scriptHost.endInteraction();
-}
-
-bool FirstLook(const ScriptRun& run, int entry, int slot, int displayTime) {
-    const int16_t state = ObjectState(run.screen, entry);
-    if (state != 0 && state != 1) return false;
-    ShowScreenLine(run, slot, displayTime);
-    if (state == 0) {
-        scriptHost.addScore(1);
-        SetObjectState(run.screen, entry, 1);
-    }
-    scriptHost.endInteraction();
-    return true;
-}
-
-bool TwoLineLook(const ScriptRun& run, int entry, int firstSlot, int firstTime, int secondSlot, int secondTime,
-                 int reminderSlot, int reminderTime) {
-    switch (ObjectState(run.screen, entry)) {
-        case 0:
-            ShowScreenLine(run, firstSlot, firstTime);
-            scriptHost.addScore(1);
-            SetObjectState(run.screen, entry, 1);
-            return true;
-        case 1:
-            ShowScreenLine(run, secondSlot, secondTime);
-            scriptHost.endInteraction();
-            SetObjectState(run.screen, entry, 2);
-            return true;
-        case 2:
-            ShowScreenLineAndEnd(run, reminderSlot, reminderTime);
-            return true;
-        default:
-            return false;
-    }
-}
-
-void TakeObjectWithQuestion(const ScriptRun& run, const TakeWithQuestion& take) {
-    const int16_t state = ObjectState(run.screen, take.entry);
-    if (state < 2) {
-        switch (AskScreenQuestion(run, take.prompt, take.yes, take.no)) {
-            case 1:
-                ShowScreenLine(run, take.takenSlot, take.takenTime);
-                scriptHost.addScore(2);
-                SetObjectState(run.screen, take.entry, 2);
-                break;
-            case 2:
-                ShowScreenLineAndEnd(run, take.refusedSlot, take.refusedTime);
-                break;
-            default:
-                break;
-        }
-    } else if (state == 2) {
-        SetObjectState(run.screen, take.entry, 3);
-        RedrawLocation(run);
-        GiveItem(take.item);
-    } else if (state == 3) {
-        ShowRemark(run, REMARK_USELESS_ACTION);
-    }
 }
 
 bool Looking() { return interactionState.verb == VERB_LOOK; }
@@ -391,12 +320,9 @@ void MoveHero(Point place) {
 int16_t State(const ScriptRun& run, int entry) { return ObjectState(run.screen, entry); }
 void SetState(const ScriptRun& run, int entry, int value) { SetObjectState(run.screen, entry, value); }
 int16_t& ItemStep() { return interactionState.interactionStep; }
+int16_t& Position() { return gameStatus.screenStep; }
 bool OneOf(int value, int a, int b) { return value == a || value == b; }
 void NothingWithTheItem() { EndSilentStep(); }
-
-void LookOnce(const ScriptRun& run, int entry, int slot, int time) {
-    if (!FirstLook(run, entry, slot, time)) ShowRemark(run, REMARK_NOTHING_THERE);
-}
 
 void Say(const ScriptRun& run, int entry, const Reply& reply) {
     if (reply.sound != 0) scriptHost.playSound(reply.sound);
@@ -495,8 +421,6 @@ void TryPlainObject(const ScriptRun& run, int hotspot, const PlainObject* rows, 
     else
         ShowRemark(run, REMARK_USELESS_ACTION);
 }
-
-// ---- palace.cpp, kingdom_map.cpp: one-line item answers as rows
 
 void AnswerTheItemWith(const ScriptRun& run, const Reply& reply) {
     if (ItemStep() == 0)

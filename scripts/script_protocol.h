@@ -1,7 +1,7 @@
 // How a screen script performs one step: what a run is given, the helpers
 // that show the run's one text or question, change the screen, give items
-// and redraw, the recurring object patterns, and the location template that
-// decides what a tap on a location means.
+// and redraw, the location template that decides what a tap on a location
+// means, and the vocabulary the location tables are written in (steps).
 //
 // One text per run: the first text or question a run shows is drawn; any
 // further one in the same run is refused (nothing drawn, false returned), so
@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <iterator>
 
 #include "engine/location_rules.h"
 #include "platform/platform.h"
@@ -106,34 +107,6 @@ bool NextItemLine(const ScriptRun& run, const SequenceLine* lines, int count);
 // The last step: the location composed again, the held item gone, the
 // interaction back to the verb mode.
 void EndItemSequence(const ScriptRun& run);
-// A held item answered with one line that ends the interaction, unless an
-// item sequence is running: then only the item use ends.
-void AnswerTheItem(const ScriptRun& run, int slot, int displayTime);
-void AnswerTheItemBySpeaker(const ScriptRun& run, int labelSlot, int textSlot, int displayTime);
-
-// ---------------------------------------------------------------- object patterns
-
-// First look at an object (entry is an objectStates index of the screen's
-// block): 0 → the line, +1, entry := 1, End; 1 → the line, End. Returns
-// false, having done nothing, for any later value (the location decides).
-bool FirstLook(const ScriptRun& run, int entry, int slot, int displayTime);
-// Two-line look: 0 → first line, +1, entry := 1 (the close continues);
-// 1 → second line, entry := 2, End; 2 → the reminder, End. False for any
-// other value.
-bool TwoLineLook(const ScriptRun& run, int entry, int firstSlot, int firstTime, int secondSlot, int secondTime,
-                 int reminderSlot, int reminderTime);
-
-// Take with a question, by the object's entry: below 2 the question (answer 1
-// → the taking line, +2, entry := 2; answer 2 → the refusal, End); 2 → entry
-// := 3, redraw, give the item, no text; 3 → the useless-action remark.
-struct TakeWithQuestion {
-    int entry;
-    int prompt, yes, no;        // question slots
-    int takenSlot, takenTime;   // after answer 1
-    int refusedSlot, refusedTime;
-    uint32_t item;
-};
-void TakeObjectWithQuestion(const ScriptRun& run, const TakeWithQuestion& take);
 
 // ---------------------------------------------------------------- the location template
 
@@ -206,27 +179,21 @@ void SetState(const ScriptRun& run, int entry, int value);
 void MoveHero(Point place);
 // The step of the running item sequence (interactionStep).
 int16_t& ItemStep();
+// Where the hero stands on a screen where he may stand in several places
+// (screenStep).
+int16_t& Position();
 bool OneOf(int value, int a, int b);
 // A held item that does nothing here still ends the item use.
 void NothingWithTheItem();
-// The first-look pattern, else the nothing-there remark.
-void LookOnce(const ScriptRun& run, int entry, int slot, int time);
-
-// The item sequence's lines, one a run; then its last step, or nothing once
-// past it.
-template <int N>
-void ItemSequence(const ScriptRun& run, const SequenceLine (&lines)[N], void (*lastStep)(const ScriptRun&)) {
-    if (NextItemLine(run, lines, N)) return;
-    if (ItemStep() == N)
-        lastStep(run);
-    else
-        NothingWithTheItem();
-}
 
 // ---------------------------------------------------------------- replies and questions by table
 
 constexpr int16_t PLAIN = -1;   // no speaker label: a plain line
 constexpr int16_t KEEP = -1;    // the entry stays as it is
+
+// The ends of a range for rows that read "up to" or "from" a value: they hold
+// for every value beyond it too, also for one the story never writes.
+constexpr int16_t LOWEST_VALUE = INT16_MIN, HIGHEST_VALUE = INT16_MAX;
 
 // What else a row does, run after its line and before the interaction
 // ends (the hero moved, the place changed): a function of the location's own,
@@ -269,8 +236,24 @@ constexpr Reply LineBack(int slot, int time, int next, int points = 0) {
 constexpr Reply SpeakBack(int label, int slot, int time, int next, int points = 0) {
     return {int16_t(label), int16_t(slot), int16_t(time), int16_t(points), int16_t(next), true};
 }
+
+// A row that says nothing (slot -1) and leaves the interaction open: the
+// row of a table that has no line at that value, and, with its `next`,
+// `points` or an effect (Then), a row that only makes a change.
+constexpr Reply NO_REPLY = {PLAIN, -1, 0, 0, KEEP, false};
+constexpr Reply Silently(int next = KEEP, int points = 0) {
+    Reply reply = NO_REPLY;
+    reply.next = int16_t(next);
+    reply.points = int16_t(points);
+    return reply;
+}
+
 constexpr Reply WithSound(Reply reply, int sound) {
     reply.sound = int16_t(sound);
+    return reply;
+}
+constexpr Reply SoundAfter(Reply reply, int sound) {
+    reply.soundAfter = int16_t(sound);
     return reply;
 }
 constexpr Reply AlsoSetting(Reply reply, int entry, int value) {
@@ -278,25 +261,19 @@ constexpr Reply AlsoSetting(Reply reply, int entry, int value) {
     reply.otherValue = int16_t(value);
     return reply;
 }
-// A line that costs a point of health, and ends.
-constexpr Reply Hurt(int slot, int time) {
-    Reply reply = Line(slot, time);
-    reply.hurts = true;
-    return reply;
-}
-constexpr Reply SpeakHurt(int label, int slot, int time) {
-    Reply reply = Speak(label, slot, time);
-    reply.hurts = true;
-    return reply;
-}
-constexpr Reply SoundAfter(Reply reply, int sound) {
-    reply.soundAfter = int16_t(sound);
-    return reply;
-}
 constexpr Reply Then(Reply reply, Effect effect) {
     reply.effect = effect;
     return reply;
 }
+// The row's line taken with a point of damage (it then always ends), its
+// entries set as the row says.
+constexpr Reply Hurting(Reply reply) {
+    reply.hurts = true;
+    return reply;
+}
+// A line that costs a point of health, and ends.
+constexpr Reply Hurt(int slot, int time) { return Hurting(Line(slot, time)); }
+constexpr Reply SpeakHurt(int label, int slot, int time) { return Hurting(Speak(label, slot, time)); }
 
 // The row's line said, its points scored, the entries set, and the
 // interaction ended when the row says so.
@@ -340,15 +317,23 @@ bool ReplyInRange(const ScriptRun& run, int entry, const RangeReply (&rows)[N]) 
 }
 
 // A chain of replies by the entry's value: row k answers value first + k,
-// and a row whose slot is -1 (NO_REPLY) says nothing. False, having done
-// nothing, for a value outside the chain or an empty row.
-constexpr Reply NO_REPLY = {PLAIN, -1, 0, 0, KEEP, false};
-
+// and a NO_REPLY row (slot -1) says nothing. False, having done nothing, for
+// a value outside the chain or an empty row.
 template <int N>
 bool SayByState(const ScriptRun& run, int entry, const Reply (&chain)[N], int first = 0) {
     const int state = State(run, entry) - first;
     if (state < 0 || state >= N || chain[state].slot < 0) return false;
     Say(run, entry, chain[state]);
+    return true;
+}
+
+// The same by where the hero stands: row k answers Position k, said as the
+// entry's.
+template <int N>
+bool SayByPlace(const ScriptRun& run, int entry, const Reply (&byPlace)[N]) {
+    const int place = Position();
+    if (place < 0 || place >= N || byPlace[place].slot < 0) return false;
+    Say(run, entry, byPlace[place]);
     return true;
 }
 
@@ -390,6 +375,8 @@ constexpr Step Asks(int from, int to, Question ask) { return {int16_t(from), int
 constexpr Step HandsOver(int from, int to, int next, uint32_t item) {
     return {int16_t(from), int16_t(to), NO_REPLY, {}, item, int16_t(next)};
 }
+// A Use row for every value of the entry.
+constexpr Step Always(Reply reply) { return Says(LOWEST_VALUE, HIGHEST_VALUE, reply); }
 
 // The step done; its row is the caller's.
 void DoStep(const ScriptRun& run, int entry, const Step& row);
@@ -407,11 +394,20 @@ bool Act(const ScriptRun& run, int entry, const Step (&rows)[N]) {
     return false;
 }
 
-// Look: the reply of the entry's value (row k for value k), else the
-// nothing-there remark.
+// Look: the reply of the entry's value, else the nothing-there remark. The
+// looks are a chain (row k for value k), rows at a few scattered values, or
+// rows of value ranges (for lines that belong to values far apart).
 template <int N>
 void LookBy(const ScriptRun& run, int entry, const Reply (&looks)[N]) {
     if (!SayByState(run, entry, looks)) ShowRemark(run, REMARK_NOTHING_THERE);
+}
+template <int N>
+void LookBy(const ScriptRun& run, int entry, const StateReply (&looks)[N]) {
+    if (!ReplyByState(run, entry, looks)) ShowRemark(run, REMARK_NOTHING_THERE);
+}
+template <int N>
+void LookBy(const ScriptRun& run, int entry, const RangeReply (&looks)[N]) {
+    if (!ReplyInRange(run, entry, looks)) ShowRemark(run, REMARK_NOTHING_THERE);
 }
 
 // Use: the first row for the entry's value, else the useless-action remark.
@@ -420,7 +416,8 @@ void UseBy(const ScriptRun& run, int entry, const Step (&uses)[N]) {
     if (!Act(run, entry, uses)) ShowRemark(run, REMARK_USELESS_ACTION);
 }
 
-// An object that is only its two tables: Look by LOOKS, Use by USES.
+// An object that is only its two tables: Look by LOOKS (any kind of look
+// table), Use by USES.
 template <int ENTRY, const auto& LOOKS, const auto& USES>
 void Object(const ScriptRun& run, int) {
     if (Looking())
@@ -428,6 +425,18 @@ void Object(const ScriptRun& run, int) {
     else
         UseBy(run, ENTRY, USES);
 }
+
+// The same for an object whose Use has no else row: a value without a row
+// does nothing.
+template <int ENTRY, const auto& LOOKS, const auto& USES>
+void ObjectWithoutElse(const ScriptRun& run, int) {
+    if (Looking())
+        LookBy(run, ENTRY, LOOKS);
+    else
+        Act(run, ENTRY, USES);
+}
+
+// ---------------------------------------------------------------- item rows
 
 // An item sequence, one row a run by its step (interactionStep): the row's
 // line, or its question and the reply to the answer. A reply's `next` is
@@ -447,10 +456,104 @@ void Sequence(const ScriptRun& run, const ItemStepRow (&rows)[N], Effect change)
     SequenceStep(run, rows, N, change);
 }
 
-// An item row that is only its sequence.
+// An item row that is only its sequence; at a step outside it nothing
+// happens.
 template <const auto& ROWS, Effect CHANGE = nullptr>
 void ItemUse(const ScriptRun& run, int) {
     Sequence(run, ROWS, CHANGE);
+}
+
+// An item row that is only its steps, as ItemUse, except that at a step the
+// rows do not hold (nor the change past them) nothing is shown and the item
+// use ends, as a one-line answer does when it comes in while another item's
+// steps are under way.
+template <int N>
+void StepOrEnd(const ScriptRun& run, const ItemStepRow (&rows)[N], Effect change) {
+    const int step = ItemStep();
+    if ((step >= 0 && step < N) || (step == N && change != nullptr))
+        Sequence(run, rows, change);
+    else
+        NothingWithTheItem();
+}
+
+template <const auto& ROWS, Effect CHANGE = nullptr>
+void ItemSteps(const ScriptRun& run, int) {
+    StepOrEnd(run, ROWS, CHANGE);
+}
+
+// A held item answered with the row's one line (a plain one or under a
+// speaker label, with whatever else the row does), which ends the
+// interaction; while an item sequence is running only the item use ends.
+void AnswerTheItemWith(const ScriptRun& run, const Reply& reply);
+template <Reply REPLY>
+void AnswerWith(const ScriptRun& run, int) {
+    AnswerTheItemWith(run, REPLY);
+}
+
+// The item's action while the entry is below VALUE; from then on its first
+// step is the wrong-use remark (what it was for is done).
+template <int ENTRY, int VALUE, HotspotAction ACTION>
+void WhileBelow(const ScriptRun& run, int hotspot) {
+    if (ItemStep() == 0 && State(run, ENTRY) >= VALUE)
+        ShowRemark(run, REMARK_WRONG_ITEM_USE);
+    else
+        ACTION(run, hotspot);
+}
+
+// The item sequence's lines, one a run; then its last step, or nothing once
+// past it.
+template <int N>
+void ItemSequence(const ScriptRun& run, const SequenceLine (&lines)[N], void (*lastStep)(const ScriptRun&)) {
+    if (NextItemLine(run, lines, N)) return;
+    if (ItemStep() == N)
+        lastStep(run);
+    else
+        NothingWithTheItem();
+}
+
+// An item row that is only its item sequence of lines and its last step.
+template <const auto& LINES, Effect LAST>
+void ItemLines(const ScriptRun& run, int) {
+    ItemSequence(run, LINES, LAST);
+}
+
+// The same, refused at its first step with the line of the row whose range
+// holds the entry's value.
+template <int ENTRY, const auto& REFUSALS, const auto& LINES, Effect LAST>
+void ItemLinesUnless(const ScriptRun& run, int) {
+    if (ItemStep() == 0 && ReplyInRange(run, ENTRY, REFUSALS)) return;
+    ItemSequence(run, LINES, LAST);
+}
+
+// The last steps of an item sequence: the held item taken with the object's
+// entry set, then the item it gives, if any; or the held item taken and ITEM
+// given in its place.
+template <int ENTRY, int VALUE, uint32_t GIVES = 0>
+void Sets(const ScriptRun& run) {
+    SetState(run, ENTRY, VALUE);
+    EndItemSequence(run);
+    if constexpr (GIVES != 0) GiveItem(GIVES);
+}
+template <uint32_t ITEM>
+void TradedFor(const ScriptRun& run) {
+    EndItemSequence(run);
+    GiveItem(ITEM);
+}
+
+// ---------------------------------------------------------------- the location
+
+// The usual hero: Look shows the screen's line 0 for TIME, Use the common
+// line for the hero.
+template <int TIME>
+void UsualHero(const ScriptRun& run, int) {
+    LookOrUseHero(run, 0, TIME);
+}
+
+// A location's script from its tables.
+template <int H, int R>
+constexpr LocationScript Location(HotspotAction hero, const LocationHotspot (&hotspots)[H],
+                                  const LocationItemRow (&itemRows)[R]) {
+    return {hero, hotspots, H, itemRows, R};
 }
 
 // ---------------------------------------------------------------- objects only looked at and tried
@@ -478,91 +581,10 @@ void LookAtPlainObject(const ScriptRun& run, const PlainObject& object);
 // and End (else the useless-action remark). Nothing without such a row.
 void TryPlainObject(const ScriptRun& run, int hotspot, const PlainObject* rows, int count);
 
-// ---- palace.cpp, kingdom_map.cpp: looks by the values a row names, objects
-// whose Use has no else row, one-line item answers and item lines as rows
-
-// The ends of a range for rows that read "up to" or "from" a value: they hold
-// for every value beyond it too, also for one the story never writes.
-constexpr int16_t LOWEST_VALUE = INT16_MIN, HIGHEST_VALUE = INT16_MAX;
-
-// Look: the row of the entry's value, else the nothing-there remark (for
-// looks at a few scattered values).
-template <int N>
-void LookBy(const ScriptRun& run, int entry, const StateReply (&looks)[N]) {
-    if (!ReplyByState(run, entry, looks)) ShowRemark(run, REMARK_NOTHING_THERE);
-}
-
-// An object whose Use has no else row: a value without a row does nothing.
-template <int ENTRY, const auto& LOOKS, const auto& USES>
-void ObjectWithoutElse(const ScriptRun& run, int) {
-    if (Looking())
-        LookBy(run, ENTRY, LOOKS);
-    else
-        Act(run, ENTRY, USES);
-}
-
-// A held item answered with the row's one line, which ends the interaction;
-// while an item sequence is running only the item use ends.
-void AnswerTheItemWith(const ScriptRun& run, const Reply& reply);
-template <Reply REPLY>
-void ItemAnswer(const ScriptRun& run, int) {
-    AnswerTheItemWith(run, REPLY);
-}
-
-// ---- cemetery, wizard_garden: a row that hurts, item rows by their action alone
-
-// The row's line taken with a point of damage (it then always ends), its
-// entries set as the row says.
-constexpr Reply Hurting(Reply reply) {
-    reply.hurts = true;
-    return reply;
-}
-
-// A held item answered with one line (a plain one or under a speaker label),
-// the interaction then ended; while an item sequence is running only the
-// item use ends.
-template <Reply LINE>
-void AnswerWith(const ScriptRun& run, int) {
-    if (LINE.label == PLAIN)
-        AnswerTheItem(run, LINE.slot, LINE.time);
-    else
-        AnswerTheItemBySpeaker(run, LINE.label, LINE.slot, LINE.time);
-}
-
-// An item row that is only its item sequence of lines and its last step.
-template <const auto& LINES, Effect LAST>
-void ItemLines(const ScriptRun& run, int) {
-    ItemSequence(run, LINES, LAST);
-}
-
-// The item's action while the entry is below VALUE; from then on its first
-// step is the wrong-use remark.
-template <int ENTRY, int VALUE, HotspotAction ACTION>
-void WhileBelow(const ScriptRun& run, int hotspot) {
-    if (ItemStep() == 0 && State(run, ENTRY) >= VALUE)
-        ShowRemark(run, REMARK_WRONG_ITEM_USE);
-    else
-        ACTION(run, hotspot);
-}
-
-// ---- mansion_temple: item rows that end the item use at a step they do not hold
-
-// An item row that is only its steps, as ItemUse, except that at a step the
-// rows do not hold (nor the change past them) nothing is shown and the item
-// use ends, as a one-line answer does when it comes in while another item's
-// steps are under way.
-template <int N>
-void StepOrEnd(const ScriptRun& run, const ItemStepRow (&rows)[N], Effect change) {
-    const int step = ItemStep();
-    if ((step >= 0 && step < N) || (step == N && change != nullptr))
-        Sequence(run, rows, change);
-    else
-        NothingWithTheItem();
-}
-
-template <const auto& ROWS, Effect CHANGE = nullptr>
-void ItemSteps(const ScriptRun& run, int) {
-    StepOrEnd(run, ROWS, CHANGE);
+// The hotspot's action for the objects of a PlainObject table.
+template <const auto& ROWS>
+void Plain(const ScriptRun& run, int hotspot) {
+    TryPlainObject(run, hotspot, ROWS, static_cast<int>(std::size(ROWS)));
 }
 
 }  // namespace steps

@@ -39,14 +39,18 @@
 
 namespace {
 
+using steps::AnswerWith;
 using steps::Asks;
-using steps::Effect;
 using steps::HandsOver;
-using steps::ItemSequence;
+using steps::HIGHEST_VALUE;
+using steps::ItemLines;
+using steps::ItemLinesUnless;
 using steps::ItemStep;
 using steps::Line;
 using steps::LineBack;
 using steps::LineThen;
+using steps::Location;
+using steps::LOWEST_VALUE;
 using steps::NO_REPLY;
 using steps::NothingWithTheItem;
 using steps::Object;
@@ -54,66 +58,21 @@ using steps::PLAIN;
 using steps::PlainObject;
 using steps::RangeReply;
 using steps::Reply;
-using steps::ReplyInRange;
 using steps::RunOf;
 using steps::Say;
 using steps::Says;
 using steps::SetState;
+using steps::Silently;
 using steps::Speak;
 using steps::SpeakBack;
+using steps::SpeakHurt;
 using steps::SpeakThen;
 using steps::State;
 using steps::Step;
 using steps::Then;
-using steps::TryPlainObject;
+using steps::TradedFor;
+using steps::UsualHero;
 using steps::WithSound;
-
-// The ends of an entry's range, for a row that holds from a value on or up
-// to one.
-constexpr int16_t LEAST = INT16_MIN, MOST = INT16_MAX;
-
-// ---------------------------------------------------------------- what the rows do
-
-// A speaker line that costs a point of health, and ends.
-constexpr Reply HurtSpeaking(int label, int slot, int time) {
-    Reply reply = Speak(label, slot, time);
-    reply.hurts = true;
-    return reply;
-}
-
-// A Use row that shows nothing and only makes its change.
-constexpr Step Does(int from, int to, Effect change) { return Says(from, to, Then(NO_REPLY, change)); }
-
-// The held item answered with one line that ends the interaction; while an
-// item sequence is running only the item use ends.
-template <Reply LINE>
-void Answers(const ScriptRun& run, int) {
-    if (LINE.label == PLAIN)
-        AnswerTheItem(run, LINE.slot, LINE.time);
-    else
-        AnswerTheItemBySpeaker(run, LINE.label, LINE.slot, LINE.time);
-}
-
-// An item sequence: its lines, one a run, then the change.
-template <const auto& LINES, Effect CHANGE>
-void Lines(const ScriptRun& run, int) {
-    ItemSequence(run, LINES, CHANGE);
-}
-
-// The same, refused at its first step with the line of the row whose range
-// holds the entry's value.
-template <int ENTRY, const auto& REFUSALS, const auto& LINES, Effect CHANGE>
-void LinesUnless(const ScriptRun& run, int) {
-    if (ItemStep() == 0 && ReplyInRange(run, ENTRY, REFUSALS)) return;
-    ItemSequence(run, LINES, CHANGE);
-}
-
-// The held item taken and ITEM given in its place.
-template <uint32_t ITEM>
-void TradedFor(const ScriptRun& run) {
-    EndItemSequence(run);
-    GiveItem(ITEM);
-}
 
 // An object that is only looked at and tried: the first look scores, and Use
 // answers with one line while the object is untouched or looked at.
@@ -123,9 +82,7 @@ constexpr PlainObject PLAIN_OBJECTS[] = {
     {SCREEN_TOWN_CENTRE, 9, 127, 59, SHOWN_MEDIUM, 60, SHOWN_LONG},      // the town ahead
 };
 
-void Plain(const ScriptRun& run, int hotspot) {
-    TryPlainObject(run, hotspot, PLAIN_OBJECTS, static_cast<int>(std::size(PLAIN_OBJECTS)));
-}
+constexpr HotspotAction Plain = steps::Plain<PLAIN_OBJECTS>;
 
 // ================================================================ screen 29: the town entrance
 
@@ -145,8 +102,6 @@ enum Entry : int {
 
 constexpr int SWORD_IS_SHARP = 2;
 constexpr int HERO_LABEL = 7, SMITH = 8, LAZY_MAN = 56;   // the speaker labels
-
-void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, SHOWN_SHORT); }
 
 // The rope is earned once: whichever of the two thanks ends first sets both
 // entries to their last values.
@@ -185,7 +140,7 @@ constexpr Step BLACKSMITH_USES[] = {
 constexpr Reply ANVIL_LOOKS[] = {LineBack(25, SHOWN_LONG, 1, 1), Line(25, SHOWN_LONG)};
 constexpr Step ANVIL_USES[] = {
     Asks(0, 1, {26, {27, 28, 29}, 3,
-                {Line(30, SHOWN_MEDIUM), WithSound(HurtSpeaking(HERO_LABEL, 31, SHOWN_SHORT), SOUND_PAIN),
+                {Line(30, SHOWN_MEDIUM), WithSound(SpeakHurt(HERO_LABEL, 31, SHOWN_SHORT), SOUND_PAIN),
                  Line(32, SHOWN_SHORT)}}),
 };
 
@@ -226,7 +181,7 @@ constexpr Step LAZY_MAN_USES[] = {
                 {SpeakThen(LAZY_MAN, 58, SHOWN_LONG, 3, 1), A_WIZARDS_LIQUID, TIRED_OF_IDLING, WHY_GIVE_IT}}),
     Says(3, 3, SpeakThen(HERO_LABEL, 59, SHOWN_SHORT, 4, 1)),
     Says(4, 4, SpeakThen(LAZY_MAN, 60, SHOWN_MEDIUM, 5, 1)),
-    Does(5, 5, RopeGiven),
+    Says(5, 5, Then(Silently(), RopeGiven)),
     Asks(6, 6, {50, {53, 54}, 2, {A_WIZARDS_LIQUID, TIRED_OF_IDLING}}),
 };
 
@@ -245,7 +200,7 @@ constexpr Step FLOWERS_USES[] = {
     Says(5, 5, SpeakThen(LAZY_MAN, 58, SHOWN_MEDIUM, 6, 1)),
     Says(6, 6, SpeakThen(HERO_LABEL, 59, SHOWN_SHORT, 7, 1)),
     Says(7, 7, SpeakThen(LAZY_MAN, 60, SHOWN_MEDIUM, 8, 1)),
-    Does(8, 8, RopeGiven),
+    Says(8, 8, Then(Silently(), RopeGiven)),
     Says(9, 9, Speak(LAZY_MAN, 78, SHOWN_LONG)),
 };
 
@@ -285,9 +240,9 @@ constexpr SequenceLine SWORD_LINES[] = {
 
 // By the flowers' entry: no more digging once dug, no more filling once
 // watered, no watering before the digging.
-constexpr RangeReply DUG_ALREADY[] = {{3, MOST, Line(89, SHOWN_SHORT)}};
-constexpr RangeReply WATERED_ALREADY[] = {{4, MOST, Line(91, SHOWN_MEDIUM)}};
-constexpr RangeReply NOT_DUG_YET[] = {{LEAST, 2, Line(97, SHOWN_MEDIUM)}};
+constexpr RangeReply DUG_ALREADY[] = {{3, HIGHEST_VALUE, Line(89, SHOWN_SHORT)}};
+constexpr RangeReply WATERED_ALREADY[] = {{4, HIGHEST_VALUE, Line(91, SHOWN_MEDIUM)}};
+constexpr RangeReply NOT_DUG_YET[] = {{LOWEST_VALUE, 2, Line(97, SHOWN_MEDIUM)}};
 
 void HeadTraded(const ScriptRun& run) {
     SetState(run, PICKAX_HEAD, 4);
@@ -335,27 +290,25 @@ void StonesAtTheWindow(const ScriptRun& run, int) {
 }
 
 constexpr LocationItemRow ITEM_ROWS[] = {
-    {4, ITEM_STEEL_SCREW, Lines<SCREW_LINES, HeadTraded>},
-    {4, ITEM_IRON_BAR, Lines<BAR_LINES, TradedFor<ITEM_CRANK>>},
-    {4, ITEM_CRANK, Answers<Speak(SMITH, 87, SHOWN_SHORT)>},   // already fixed it
-    {10, ITEM_PICKAX_HEAD, LinesUnless<FLOWERS, DUG_ALREADY, DIG_LINES, SoilDug>},
-    {11, ITEM_COW_BUCKET, LinesUnless<FLOWERS, WATERED_ALREADY, FILL_LINES, TradedFor<ITEM_BUCKET_OF_WATER>>},
-    {11, ITEM_BUCKET_OF_WATER, Answers<Line(92, SHOWN_SHORT)>},
-    {5, ITEM_BUCKET_OF_WATER, Answers<Line(93, SHOWN_MEDIUM)>},
-    {4, ITEM_BUCKET_OF_WATER, Answers<Line(94, SHOWN_SHORT)>},
-    {11, ITEM_BUCKET_ON_ROPE, Answers<Line(95, SHOWN_SHORT)>},
-    {10, ITEM_BUCKET_OF_WATER, LinesUnless<FLOWERS, NOT_DUG_YET, WATERING_LINES, FlowersWatered>},
+    {4, ITEM_STEEL_SCREW, ItemLines<SCREW_LINES, HeadTraded>},
+    {4, ITEM_IRON_BAR, ItemLines<BAR_LINES, TradedFor<ITEM_CRANK>>},
+    {4, ITEM_CRANK, AnswerWith<Speak(SMITH, 87, SHOWN_SHORT)>},   // already fixed it
+    {10, ITEM_PICKAX_HEAD, ItemLinesUnless<FLOWERS, DUG_ALREADY, DIG_LINES, SoilDug>},
+    {11, ITEM_COW_BUCKET, ItemLinesUnless<FLOWERS, WATERED_ALREADY, FILL_LINES, TradedFor<ITEM_BUCKET_OF_WATER>>},
+    {11, ITEM_BUCKET_OF_WATER, AnswerWith<Line(92, SHOWN_SHORT)>},
+    {5, ITEM_BUCKET_OF_WATER, AnswerWith<Line(93, SHOWN_MEDIUM)>},
+    {4, ITEM_BUCKET_OF_WATER, AnswerWith<Line(94, SHOWN_SHORT)>},
+    {11, ITEM_BUCKET_ON_ROPE, AnswerWith<Line(95, SHOWN_SHORT)>},
+    {10, ITEM_BUCKET_OF_WATER, ItemLinesUnless<FLOWERS, NOT_DUG_YET, WATERING_LINES, FlowersWatered>},
     {7, ITEM_STONES, StonesAtTheWindow},
-    {4, ITEM_DUNG_WEDGE, Answers<Speak(SMITH, 102, SHOWN_MEDIUM)>},
-    {9, ITEM_DUNG_WEDGE, Answers<Speak(LAZY_MAN, 103, SHOWN_SHORT)>},
-    {4, ITEM_GOLD, Answers<Speak(SMITH, 104, SHOWN_LONG)>},
-    {9, ITEM_GOLD, Answers<Speak(LAZY_MAN, 105, SHOWN_MEDIUM)>},
-    {4, ITEM_SWORD, Lines<SWORD_LINES, SwordSharpened>},
+    {4, ITEM_DUNG_WEDGE, AnswerWith<Speak(SMITH, 102, SHOWN_MEDIUM)>},
+    {9, ITEM_DUNG_WEDGE, AnswerWith<Speak(LAZY_MAN, 103, SHOWN_SHORT)>},
+    {4, ITEM_GOLD, AnswerWith<Speak(SMITH, 104, SHOWN_LONG)>},
+    {9, ITEM_GOLD, AnswerWith<Speak(LAZY_MAN, 105, SHOWN_MEDIUM)>},
+    {4, ITEM_SWORD, ItemLines<SWORD_LINES, SwordSharpened>},
 };
 
-constexpr LocationScript SCRIPT = {
-    Hero, HOTSPOTS, static_cast<int>(std::size(HOTSPOTS)), ITEM_ROWS, static_cast<int>(std::size(ITEM_ROWS)),
-};
+constexpr LocationScript SCRIPT = Location(UsualHero<SHOWN_SHORT>, HOTSPOTS, ITEM_ROWS);
 
 }  // namespace entrance
 
@@ -373,8 +326,6 @@ enum Entry : int {
 };
 
 constexpr int BRUNETTE = 8, BLONDE = 20, HERO_LABEL = 21, GROCER = 35;   // the speaker labels
-
-void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, SHOWN_SHORT); }
 
 // ---------------------------------------------------------------- mode 0
 
@@ -457,7 +408,7 @@ constexpr SequenceLine APPLE_LINES[] = {
 constexpr SequenceLine GOLD_LINES[] = {{BRUNETTE, 77, SHOWN_SHORT, 5}};
 
 // The flowers at the town entrance decide: once watered, no more filling.
-constexpr RangeReply WATERED_ALREADY[] = {{4, MOST, Line(62, SHOWN_MEDIUM)}};
+constexpr RangeReply WATERED_ALREADY[] = {{4, HIGHEST_VALUE, Line(62, SHOWN_MEDIUM)}};
 
 // The gold stays held: the brunette's screen takes it.
 void IntoTheBackRoom(const ScriptRun& run) {
@@ -467,39 +418,38 @@ void IntoTheBackRoom(const ScriptRun& run) {
 }
 
 constexpr LocationItemRow ITEM_ROWS[] = {
-    {8, ITEM_COW_BUCKET, LinesUnless<ENTRANCE_FLOWERS, WATERED_ALREADY, FILL_LINES, TradedFor<ITEM_BUCKET_OF_WATER>>},
-    {8, ITEM_BUCKET_OF_WATER, Answers<Line(63, SHOWN_SHORT)>},
-    {3, ITEM_TORCH, Answers<Speak(BRUNETTE, 64, SHOWN_MEDIUM)>},
-    {3, ITEM_TORCH_WITH_CLOTH, Answers<Speak(BRUNETTE, 64, SHOWN_MEDIUM)>},
-    {3, ITEM_OILED_TORCH, Answers<Speak(BRUNETTE, 64, SHOWN_MEDIUM)>},
-    {4, ITEM_TORCH, Answers<Speak(BLONDE, 65, SHOWN_MEDIUM)>},
-    {4, ITEM_TORCH_WITH_CLOTH, Answers<Speak(BLONDE, 65, SHOWN_MEDIUM)>},
-    {4, ITEM_OILED_TORCH, Answers<Speak(BLONDE, 65, SHOWN_MEDIUM)>},
-    {5, ITEM_TORCH, Answers<Speak(GROCER, 66, SHOWN_MEDIUM)>},
-    {5, ITEM_TORCH_WITH_CLOTH, Answers<Speak(GROCER, 66, SHOWN_MEDIUM)>},
-    {5, ITEM_OILED_TORCH, Answers<Speak(GROCER, 66, SHOWN_MEDIUM)>},
-    {6, ITEM_FLINTS, Answers<Line(67, SHOWN_MEDIUM)>},
-    {5, ITEM_FLINTS, Answers<Speak(GROCER, 68, SHOWN_LONG)>},
-    {4, ITEM_GOLD, Answers<Speak(BLONDE, 69, SHOWN_LONG)>},
-    {4, ITEM_RED_APPLE, Answers<Speak(BLONDE, 70, SHOWN_SHORT)>},
-    {3, ITEM_RED_APPLE, Answers<Speak(BRUNETTE, 71, SHOWN_MEDIUM)>},
-    {5, ITEM_GOLD, Answers<Speak(GROCER, 72, SHOWN_MEDIUM)>},
-    {5, ITEM_RED_APPLE, Lines<APPLE_LINES, TradedFor<ITEM_IRON_BAR>>},
-    {5, ITEM_CRANK, Answers<Speak(GROCER, 76, SHOWN_MEDIUM)>},
-    {3, ITEM_GOLD, Lines<GOLD_LINES, IntoTheBackRoom>},
-    {5, ITEM_STONE_BALL, Answers<Speak(GROCER, 78, SHOWN_SHORT)>},
-    {4, ITEM_STONE_BALL, Answers<Speak(BLONDE, 79, SHOWN_MEDIUM)>},
-    {3, ITEM_STONE_BALL, Answers<Speak(BRUNETTE, 80, SHOWN_SHORT)>},
-    {3, ITEM_BUCKET_OF_WATER, Answers<Speak(BRUNETTE, 81, SHOWN_MEDIUM)>},
-    {4, ITEM_BUCKET_OF_WATER, Answers<Speak(BLONDE, 82, SHOWN_SHORT)>},
-    {4, ITEM_DUNG_WEDGE, Answers<Speak(BLONDE, 83, SHOWN_MEDIUM)>},
-    {3, ITEM_DUNG_WEDGE, Answers<Speak(BRUNETTE, 84, SHOWN_MEDIUM)>},
-    {5, ITEM_DUNG_WEDGE, Answers<Speak(GROCER, 85, SHOWN_SHORT)>},
+    {8, ITEM_COW_BUCKET,
+     ItemLinesUnless<ENTRANCE_FLOWERS, WATERED_ALREADY, FILL_LINES, TradedFor<ITEM_BUCKET_OF_WATER>>},
+    {8, ITEM_BUCKET_OF_WATER, AnswerWith<Line(63, SHOWN_SHORT)>},
+    {3, ITEM_TORCH, AnswerWith<Speak(BRUNETTE, 64, SHOWN_MEDIUM)>},
+    {3, ITEM_TORCH_WITH_CLOTH, AnswerWith<Speak(BRUNETTE, 64, SHOWN_MEDIUM)>},
+    {3, ITEM_OILED_TORCH, AnswerWith<Speak(BRUNETTE, 64, SHOWN_MEDIUM)>},
+    {4, ITEM_TORCH, AnswerWith<Speak(BLONDE, 65, SHOWN_MEDIUM)>},
+    {4, ITEM_TORCH_WITH_CLOTH, AnswerWith<Speak(BLONDE, 65, SHOWN_MEDIUM)>},
+    {4, ITEM_OILED_TORCH, AnswerWith<Speak(BLONDE, 65, SHOWN_MEDIUM)>},
+    {5, ITEM_TORCH, AnswerWith<Speak(GROCER, 66, SHOWN_MEDIUM)>},
+    {5, ITEM_TORCH_WITH_CLOTH, AnswerWith<Speak(GROCER, 66, SHOWN_MEDIUM)>},
+    {5, ITEM_OILED_TORCH, AnswerWith<Speak(GROCER, 66, SHOWN_MEDIUM)>},
+    {6, ITEM_FLINTS, AnswerWith<Line(67, SHOWN_MEDIUM)>},
+    {5, ITEM_FLINTS, AnswerWith<Speak(GROCER, 68, SHOWN_LONG)>},
+    {4, ITEM_GOLD, AnswerWith<Speak(BLONDE, 69, SHOWN_LONG)>},
+    {4, ITEM_RED_APPLE, AnswerWith<Speak(BLONDE, 70, SHOWN_SHORT)>},
+    {3, ITEM_RED_APPLE, AnswerWith<Speak(BRUNETTE, 71, SHOWN_MEDIUM)>},
+    {5, ITEM_GOLD, AnswerWith<Speak(GROCER, 72, SHOWN_MEDIUM)>},
+    {5, ITEM_RED_APPLE, ItemLines<APPLE_LINES, TradedFor<ITEM_IRON_BAR>>},
+    {5, ITEM_CRANK, AnswerWith<Speak(GROCER, 76, SHOWN_MEDIUM)>},
+    {3, ITEM_GOLD, ItemLines<GOLD_LINES, IntoTheBackRoom>},
+    {5, ITEM_STONE_BALL, AnswerWith<Speak(GROCER, 78, SHOWN_SHORT)>},
+    {4, ITEM_STONE_BALL, AnswerWith<Speak(BLONDE, 79, SHOWN_MEDIUM)>},
+    {3, ITEM_STONE_BALL, AnswerWith<Speak(BRUNETTE, 80, SHOWN_SHORT)>},
+    {3, ITEM_BUCKET_OF_WATER, AnswerWith<Speak(BRUNETTE, 81, SHOWN_MEDIUM)>},
+    {4, ITEM_BUCKET_OF_WATER, AnswerWith<Speak(BLONDE, 82, SHOWN_SHORT)>},
+    {4, ITEM_DUNG_WEDGE, AnswerWith<Speak(BLONDE, 83, SHOWN_MEDIUM)>},
+    {3, ITEM_DUNG_WEDGE, AnswerWith<Speak(BRUNETTE, 84, SHOWN_MEDIUM)>},
+    {5, ITEM_DUNG_WEDGE, AnswerWith<Speak(GROCER, 85, SHOWN_SHORT)>},
 };
 
-constexpr LocationScript SCRIPT = {
-    Hero, HOTSPOTS, static_cast<int>(std::size(HOTSPOTS)), ITEM_ROWS, static_cast<int>(std::size(ITEM_ROWS)),
-};
+constexpr LocationScript SCRIPT = Location(UsualHero<SHOWN_SHORT>, HOTSPOTS, ITEM_ROWS);
 
 }  // namespace centre
 

@@ -36,17 +36,21 @@
 
 namespace {
 
+using steps::AnswerWith;
 using steps::Asks;
-using steps::Effect;
 using steps::HandOver;
 using steps::HandsOver;
-using steps::Hurt;
-using steps::ItemSequence;
+using steps::HIGHEST_VALUE;
+using steps::Hurting;
+using steps::ItemLines;
+using steps::ItemLinesUnless;
 using steps::ItemStep;
 using steps::KEEP;
 using steps::Line;
 using steps::LineBack;
 using steps::LineThen;
+using steps::Location;
+using steps::LOWEST_VALUE;
 using steps::MoveHero;
 using steps::NO_REPLY;
 using steps::NothingWithTheItem;
@@ -59,7 +63,9 @@ using steps::ReplyInRange;
 using steps::RunOf;
 using steps::Say;
 using steps::Says;
+using steps::Sets;
 using steps::SetState;
+using steps::Silently;
 using steps::SoundAfter;
 using steps::Speak;
 using steps::SpeakBack;
@@ -67,77 +73,21 @@ using steps::SpeakThen;
 using steps::State;
 using steps::Step;
 using steps::Then;
+using steps::TradedFor;
+using steps::UsualHero;
 using steps::WithSound;
-
-// The ends of a range that is open on one side: "[k] <= 1" is the range
-// LOWEST..1, "[k] >= 2" the range 2..HIGHEST.
-constexpr int16_t LOWEST = INT16_MIN, HIGHEST = INT16_MAX;
 
 // ---------------------------------------------------------------- what the rows do
 
-// A row that costs a point of health and sets the entry back, so that the
-// next try asks again.
-constexpr Reply HurtBack(int slot, int time, int next) {
-    Reply reply = Hurt(slot, time);
-    reply.next = int16_t(next);
-    return reply;
-}
-
-// A step that shows nothing (the line of NO_REPLY draws nothing): the
-// entry moves on and the object's picture changes with it.
-void Redraw(const ScriptRun& run) { RedrawLocation(run); }
-constexpr Reply Redrawn(int next) {
-    Reply reply = Then(NO_REPLY, Redraw);
-    reply.next = int16_t(next);
-    return reply;
-}
-
-// A held item answered with one line (a plain one or a speaker's); inside a
-// running item sequence only the item use ends.
-template <Reply ANSWER>
-void Answer(const ScriptRun& run, int) {
-    if (ItemStep() == 0)
-        Say(run, 0, ANSWER);
-    else
-        NothingWithTheItem();
-}
-
-// The same with the line chosen by the value of ENTRY; a value without a
-// row gets the wrong-use remark.
+// A held item answered with one line chosen by the value of ENTRY (inside a
+// running item sequence only the item use ends); a value without a row gets
+// the wrong-use remark.
 template <int ENTRY, const auto& ANSWERS>
 void AnswerBy(const ScriptRun& run, int) {
     if (ItemStep() != 0)
         NothingWithTheItem();
     else if (!ReplyInRange(run, ENTRY, ANSWERS))
         ShowRemark(run, REMARK_WRONG_ITEM_USE);
-}
-
-// An item sequence: its lines one a run, then its last step.
-template <const auto& LINES, Effect LAST>
-void Lines(const ScriptRun& run, int) {
-    ItemSequence(run, LINES, LAST);
-}
-
-// The same, unless the value of ENTRY refuses it at the first step with a
-// line of its own.
-template <int ENTRY, const auto& REFUSED, const auto& LINES, Effect LAST>
-void LinesUnless(const ScriptRun& run, int) {
-    if (ItemStep() == 0 && ReplyInRange(run, ENTRY, REFUSED)) return;
-    ItemSequence(run, LINES, LAST);
-}
-
-// The last steps of an item sequence: the held item taken with the entry
-// set, or in exchange for another item.
-template <int ENTRY, int VALUE>
-void TakenWith(const ScriptRun& run) {
-    SetState(run, ENTRY, VALUE);
-    EndItemSequence(run);
-}
-
-template <uint32_t ITEM>
-void Exchanged(const ScriptRun& run) {
-    EndItemSequence(run);
-    GiveItem(ITEM);
 }
 
 // ================================================================ screen 31: the town end
@@ -156,8 +106,6 @@ enum Entry : int {
 
 constexpr int COW_LABEL = 5, HERO_LABEL = 8, HEN_LABEL = 39, CHICKENS_LABEL = 51;
 
-void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, SHOWN_SHORT); }
-
 // ---------------------------------------------------------------- mode 0
 
 // The bucket: the first answer is the cow's, which lets it go only once
@@ -165,11 +113,11 @@ void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, SHOWN_SHORT); }
 constexpr Reply BUCKET_LOOKS[] = {LineBack(1, SHOWN_MEDIUM, 1, 1), Line(1, SHOWN_MEDIUM)};
 constexpr Reply THE_HERO_DECLINES = Speak(HERO_LABEL, 9, SHOWN_SHORT);
 constexpr Step BUCKET_USES_WITH_FLIES[] = {
-    Asks(LOWEST, 1, {2, {3, 4}, 2, {WithSound(Speak(COW_LABEL, 6, SHOWN_LONG), SOUND_COW), THE_HERO_DECLINES}}),
+    Asks(LOWEST_VALUE, 1, {2, {3, 4}, 2, {WithSound(Speak(COW_LABEL, 6, SHOWN_LONG), SOUND_COW), THE_HERO_DECLINES}}),
     HandsOver(2, 2, 3, ITEM_COW_BUCKET),
 };
 constexpr Step BUCKET_USES_WITHOUT_FLIES[] = {
-    Asks(LOWEST, 1, {2, {3, 4}, 2, {SpeakThen(COW_LABEL, 7, SHOWN_LONG, 2, 2), THE_HERO_DECLINES}}),
+    Asks(LOWEST_VALUE, 1, {2, {3, 4}, 2, {SpeakThen(COW_LABEL, 7, SHOWN_LONG, 2, 2), THE_HERO_DECLINES}}),
     HandsOver(2, 2, 3, ITEM_COW_BUCKET),
 };
 
@@ -188,14 +136,14 @@ constexpr Reply INSECT_REPELLENT = WithSound(Speak(COW_LABEL, 18, SHOWN_MEDIUM),
 constexpr Reply MOCKS_THE_JOKE = WithSound(Speak(COW_LABEL, 19, SHOWN_SHORT), SOUND_COW);
 constexpr Reply COW_LOOKS[] = {LineBack(10, SHOWN_SHORT, 1, 1), Line(10, SHOWN_SHORT), Line(10, SHOWN_SHORT)};
 constexpr Step COW_USES[] = {
-    Asks(LOWEST, 1,
+    Asks(LOWEST_VALUE, 1,
          {11, {12, 13, 14, 15}, 4, {COW_BLAMES_ITS_LINES, ONLY_THE_FARMER, INSECT_REPELLENT, MOCKS_THE_JOKE}}),
     Asks(2, 2, {11, {12, 13, 15}, 3, {COW_BLAMES_ITS_LINES, ONLY_THE_FARMER, MOCKS_THE_JOKE}}),
 };
 constexpr auto Cow = Object<COW, COW_LOOKS, COW_USES>;
 
 constexpr Reply DUNG_LOOKS[] = {LineBack(20, SHOWN_MEDIUM, 1, 1), Line(20, SHOWN_MEDIUM)};
-constexpr Step DUNG_USES[] = {Says(LOWEST, 1, Line(21, SHOWN_MEDIUM))};   // the stench
+constexpr Step DUNG_USES[] = {Says(LOWEST_VALUE, 1, Line(21, SHOWN_MEDIUM))};   // the stench
 constexpr auto DungHeap = Object<DUNG, DUNG_LOOKS, DUNG_USES>;
 
 // The mill grinds the flower; the oil is in its container once the handle
@@ -204,10 +152,10 @@ constexpr Reply THE_HERO_LEAVES_THE_MILL = Line(30, SHOWN_SHORT);
 constexpr Reply MILL_LOOKS[] = {LineBack(22, SHOWN_SHORT, 1, 1), Line(22, SHOWN_SHORT), Line(22, SHOWN_SHORT), NO_REPLY,
                                 Line(23, SHOWN_MEDIUM)};
 constexpr Step MILL_USES[] = {
-    Asks(LOWEST, 1,
+    Asks(LOWEST_VALUE, 1,
          {24, {25, 26, 27}, 3, {Line(28, SHOWN_MEDIUM), Line(29, SHOWN_MEDIUM), THE_HERO_LEAVES_THE_MILL}}),
     Asks(2, 2, {24, {25, 27}, 2, {LineThen(31, SHOWN_LONGER, 3, 1), THE_HERO_LEAVES_THE_MILL}}),   // ground
-    Says(3, 3, Redrawn(4)),                                                                     // the oil
+    Says(3, 3, Then(Silently(4), RedrawLocation)),   // the oil
     Says(4, 4, Line(32, SHOWN_LONG)),
 };
 constexpr auto Mill = Object<MILL, MILL_LOOKS, MILL_USES>;
@@ -218,7 +166,7 @@ constexpr Reply ON_HOLIDAY = Speak(HEN_LABEL, 40, SHOWN_LONG);
 constexpr Reply TAKES_OFFENCE = Speak(HEN_LABEL, 45, SHOWN_SHORT);
 constexpr Reply HEN_LOOKS[] = {LineBack(33, SHOWN_SHORT, 1, 1), Line(33, SHOWN_SHORT)};
 constexpr Step HEN_USES[] = {
-    Asks(LOWEST, 1,
+    Asks(LOWEST_VALUE, 1,
          {34,
           {35, 36, 37, 38},
           4,
@@ -231,7 +179,7 @@ constexpr auto WhiteHen = Object<HEN, HEN_LOOKS, HEN_USES>;
 
 constexpr Reply CHICKENS_LOOKS[] = {LineBack(46, SHOWN_MEDIUM, 1, 1), Line(46, SHOWN_MEDIUM)};
 constexpr Step CHICKENS_USES[] = {
-    Asks(LOWEST, 1,
+    Asks(LOWEST_VALUE, 1,
          {47,
           {48, 49, 50},
           3,
@@ -241,7 +189,7 @@ constexpr Step CHICKENS_USES[] = {
 constexpr auto Chickens = Object<CHICKENS, CHICKENS_LOOKS, CHICKENS_USES>;
 
 constexpr Reply FARM_LOOKS[] = {LineBack(55, SHOWN_SHORT, 1, 1), Line(55, SHOWN_SHORT)};
-constexpr Step FARM_USES[] = {Says(LOWEST, 1, Line(56, SHOWN_MEDIUM))};   // no wish to climb up there
+constexpr Step FARM_USES[] = {Says(LOWEST_VALUE, 1, Line(56, SHOWN_MEDIUM))};   // no wish to climb up there
 constexpr auto Farm = Object<FARM, FARM_LOOKS, FARM_USES>;
 
 // The hero first, then the hotspots in ascending order.
@@ -260,34 +208,32 @@ constexpr SequenceLine WEDGE_INTO_THE_DUNG[] = {{PLAIN, 71, SHOWN_MEDIUM, 2}};
 // What the torches and the cloth meet at the mill, before and after the oil.
 constexpr Reply A_TORCH_CANNOT_BE_GROUND = Line(64, SHOWN_SHORT);
 constexpr RangeReply TORCH_AT_THE_MILL[] = {
-    {LOWEST, 3, A_TORCH_CANNOT_BE_GROUND},
-    {4, HIGHEST, Line(65, SHOWN_LONGER)},   // it needs a cloth to hold the oil
+    {LOWEST_VALUE, 3, A_TORCH_CANNOT_BE_GROUND},
+    {4, HIGHEST_VALUE, Line(65, SHOWN_LONGER)},   // it needs a cloth to hold the oil
 };
-constexpr RangeReply NO_OIL_YET[] = {{LOWEST, 3, A_TORCH_CANNOT_BE_GROUND}};
+constexpr RangeReply NO_OIL_YET[] = {{LOWEST_VALUE, 3, A_TORCH_CANNOT_BE_GROUND}};
 constexpr RangeReply CLOTH_AT_THE_MILL[] = {
-    {LOWEST, 3, Line(68, SHOWN_SHORT)},     // the container is empty
-    {4, HIGHEST, Line(69, SHOWN_MEDIUM)},   // not with bare hands
+    {LOWEST_VALUE, 3, Line(68, SHOWN_SHORT)},     // the container is empty
+    {4, HIGHEST_VALUE, Line(69, SHOWN_MEDIUM)},   // not with bare hands
 };
 
 constexpr LocationItemRow ITEM_ROWS[] = {
-    {4, ITEM_WHITE_HEN, Answer<Line(57, SHOWN_MEDIUM)>},
-    {4, ITEM_BLUE_FLOWER, Answer<Line(58, SHOWN_LONG)>},
-    {4, ITEM_FROG, Lines<FROG_ON_THE_COW, TakenWith<COW, 2>>},
-    {6, ITEM_WHITE_HEN, Answer<Line(61, SHOWN_LONG)>},
-    {6, ITEM_FROG, Answer<Line(62, SHOWN_SHORT)>},
-    {6, ITEM_BLUE_FLOWER, Lines<FLOWER_INTO_THE_MILL, TakenWith<MILL, 2>>},
+    {4, ITEM_WHITE_HEN, AnswerWith<Line(57, SHOWN_MEDIUM)>},
+    {4, ITEM_BLUE_FLOWER, AnswerWith<Line(58, SHOWN_LONG)>},
+    {4, ITEM_FROG, ItemLines<FROG_ON_THE_COW, Sets<COW, 2>>},
+    {6, ITEM_WHITE_HEN, AnswerWith<Line(61, SHOWN_LONG)>},
+    {6, ITEM_FROG, AnswerWith<Line(62, SHOWN_SHORT)>},
+    {6, ITEM_BLUE_FLOWER, ItemLines<FLOWER_INTO_THE_MILL, Sets<MILL, 2>>},
     {6, ITEM_TORCH, AnswerBy<MILL, TORCH_AT_THE_MILL>},
-    {6, ITEM_TORCH_WITH_CLOTH, LinesUnless<MILL, NO_OIL_YET, CLOTH_SOAKED_IN_THE_OIL, Exchanged<ITEM_OILED_TORCH>>},
-    {6, ITEM_OILED_TORCH, Answer<Line(67, SHOWN_MEDIUM)>},
+    {6, ITEM_TORCH_WITH_CLOTH, ItemLinesUnless<MILL, NO_OIL_YET, CLOTH_SOAKED_IN_THE_OIL, TradedFor<ITEM_OILED_TORCH>>},
+    {6, ITEM_OILED_TORCH, AnswerWith<Line(67, SHOWN_MEDIUM)>},
     {6, ITEM_CLOTH, AnswerBy<MILL, CLOTH_AT_THE_MILL>},
-    {5, ITEM_WHITE_HEN, Answer<Line(70, SHOWN_LONG)>},
-    {5, ITEM_WOODEN_WEDGE, Lines<WEDGE_INTO_THE_DUNG, Exchanged<ITEM_DUNG_WEDGE>>},
-    {4, ITEM_DUNG_WEDGE, Answer<Speak(COW_LABEL, 72, SHOWN_MEDIUM)>},
+    {5, ITEM_WHITE_HEN, AnswerWith<Line(70, SHOWN_LONG)>},
+    {5, ITEM_WOODEN_WEDGE, ItemLines<WEDGE_INTO_THE_DUNG, TradedFor<ITEM_DUNG_WEDGE>>},
+    {4, ITEM_DUNG_WEDGE, AnswerWith<Speak(COW_LABEL, 72, SHOWN_MEDIUM)>},
 };
 
-constexpr LocationScript SCRIPT = {
-    Hero, HOTSPOTS, static_cast<int>(std::size(HOTSPOTS)), ITEM_ROWS, static_cast<int>(std::size(ITEM_ROWS)),
-};
+constexpr LocationScript SCRIPT = Location(UsualHero<SHOWN_SHORT>, HOTSPOTS, ITEM_ROWS);
 
 }  // namespace town_end
 
@@ -309,8 +255,6 @@ constexpr int HERO_LABEL = 27;
 constexpr int16_t WAY_IN = 8;
 constexpr Point BEHIND_THE_WELL = {183, 232}, START = {111, 192};
 
-void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, SHOWN_SHORT); }
-
 // ---------------------------------------------------------------- mode 0
 
 // The screw comes out only once it is greased.
@@ -318,7 +262,7 @@ constexpr Reply SCREW_LEFT_FOR_LATER = Line(9, SHOWN_SHORT);
 constexpr Reply SCREW_LOOKS[] = {LineBack(1, SHOWN_SHORT, 1, 1), Line(1, SHOWN_SHORT), Line(2, SHOWN_SHORT), NO_REPLY,
                                  Line(3, SHOWN_MEDIUM)};
 constexpr Step SCREW_USES[] = {
-    Asks(LOWEST, 1, {4, {5, 6}, 2, {Line(7, SHOWN_LONG), SCREW_LEFT_FOR_LATER}}),              // rusty
+    Asks(LOWEST_VALUE, 1, {4, {5, 6}, 2, {Line(7, SHOWN_LONG), SCREW_LEFT_FOR_LATER}}),              // rusty
     Asks(2, 2, {4, {5, 6}, 2, {LineThen(8, SHOWN_LONG, 3, 2), SCREW_LEFT_FOR_LATER}}),         // greased
     HandsOver(3, 3, 4, ITEM_STEEL_SCREW),
     Says(4, 4, Line(10, SHOWN_MEDIUM)),
@@ -327,7 +271,7 @@ constexpr auto Screw = Object<SCREW, SCREW_LOOKS, SCREW_USES>;
 
 constexpr Reply PLOUGH_LOOKS[] = {LineBack(11, SHOWN_LONG, 1, 1), Line(11, SHOWN_LONG)};
 constexpr Step PLOUGH_USES[] = {
-    Asks(LOWEST, 1,
+    Asks(LOWEST_VALUE, 1,
          {12,
           {13, 14, 15, 16},
           4,
@@ -343,7 +287,7 @@ constexpr Reply STONES_LOOKS[] = {LineBack(21, SHOWN_SHORT, 1, 1), Line(21, SHOW
                                   Line(21, SHOWN_SHORT), NO_REPLY, Line(21, SHOWN_SHORT),
                                   NO_REPLY, Line(21, SHOWN_SHORT)};
 constexpr Step STONES_USES[] = {
-    Asks(LOWEST, 1, TakeAStone(2)),
+    Asks(LOWEST_VALUE, 1, TakeAStone(2)),
     HandsOver(2, 2, 3, ITEM_STONES),
     Asks(3, 3, TakeAStone(4)),
     HandsOver(4, 4, 5, ITEM_STONES),
@@ -358,12 +302,12 @@ constexpr auto Stones = Object<STONES, STONES_LOOKS, STONES_USES>;
 constexpr Reply ENTRANCE_LOOKS[] = {LineBack(29, SHOWN_LONG, 1, 1), Line(29, SHOWN_LONG), NO_REPLY,
                                     Line(30, SHOWN_MEDIUM), Line(31, SHOWN_MEDIUM), Line(32, SHOWN_SHORT)};
 constexpr Step ENTRANCE_USES[] = {
-    Asks(LOWEST, 1,
+    Asks(LOWEST_VALUE, 1,
          {33,
           {34, 35, 36, 37},
           4,
           {Line(38, SHOWN_MEDIUM), Line(39, SHOWN_LONG), LineThen(40, SHOWN_LONG, 2), Line(42, SHOWN_SHORT)}}),
-    Says(2, 2, WithSound(HurtBack(41, SHOWN_LONG, 1), SOUND_PAIN)),
+    Says(2, 2, WithSound(Hurting(LineBack(41, SHOWN_LONG, 1)), SOUND_PAIN)),
     Says(3, 3, Line(43, SHOWN_MEDIUM)),
     Says(4, 4, Line(44, SHOWN_LONG)),
     Says(5, 5, Line(45, SHOWN_SHORT)),
@@ -373,7 +317,7 @@ constexpr auto Entrance = Object<ENTRANCE, ENTRANCE_LOOKS, ENTRANCE_USES>;
 constexpr Reply WELL_LOOKS[] = {LineBack(46, SHOWN_SHORT, 1, 1), Line(46, SHOWN_SHORT), Line(47, SHOWN_MEDIUM),
                                 Line(48, SHOWN_MEDIUM), NO_REPLY, NO_REPLY, Line(49, SHOWN_SHORT)};
 constexpr Step WELL_USES[] = {
-    Asks(LOWEST, 1,
+    Asks(LOWEST_VALUE, 1,
          {50,
           {51, 52, 53, 54},
           4,
@@ -389,7 +333,7 @@ constexpr auto Well = Object<WELL, WELL_LOOKS, WELL_USES>;
 constexpr Reply POTHOLE_LOOKS[] = {LineBack(63, SHOWN_LONG, 1, 1), Line(63, SHOWN_LONG), Line(64, SHOWN_MEDIUM),
                                    Line(65, SHOWN_LONG), NO_REPLY, Line(66, SHOWN_MEDIUM)};
 constexpr Step POTHOLE_USES[] = {
-    Says(LOWEST, 1, Line(67, SHOWN_MEDIUM)),
+    Says(LOWEST_VALUE, 1, Line(67, SHOWN_MEDIUM)),
     Says(2, 2, Line(68, SHOWN_LONG)),
     Says(3, 3, LineThen(69, SHOWN_LONGER, 4, 1)),   // dry: taken carefully
     HandsOver(4, 4, 5, ITEM_DRY_DYNAMITE),
@@ -417,9 +361,9 @@ constexpr SequenceLine WET_DYNAMITE_LAID[] = {{PLAIN, 83, SHOWN_LONG, 1}};
 constexpr SequenceLine GLASS_ON_THE_DYNAMITE[] = {{PLAIN, 87, SHOWN_LONG, 1}};
 constexpr SequenceLine DYNAMITE_AMONG_THE_ROCKS[] = {{PLAIN, 89, SHOWN_LONG, 2}};
 
-constexpr RangeReply GREASED_ENOUGH[] = {{2, HIGHEST, Line(72, SHOWN_SHORT)}};
-constexpr RangeReply NO_CRANK_YET[] = {{LOWEST, 1, Line(80, SHOWN_LONG)}};   // nothing to tie the rope to
-constexpr RangeReply NOTHING_TO_COVER[] = {{LOWEST, 1, Line(86, SHOWN_LONG)}};
+constexpr RangeReply GREASED_ENOUGH[] = {{2, HIGHEST_VALUE, Line(72, SHOWN_SHORT)}};
+constexpr RangeReply NO_CRANK_YET[] = {{LOWEST_VALUE, 1, Line(80, SHOWN_LONG)}};   // nothing to tie the rope to
+constexpr RangeReply NOTHING_TO_COVER[] = {{LOWEST_VALUE, 1, Line(86, SHOWN_LONG)}};
 constexpr RangeReply FIRE_AT_THE_POTHOLE[] = {
     {2, 2, Line(84, SHOWN_MEDIUM)},   // still wet
     {3, 3, Line(85, SHOWN_MEDIUM)},   // not here!
@@ -449,14 +393,14 @@ void Explosion(const ScriptRun&) {
 constexpr Reply FIRE_AT_BARE_ROCKS = Line(91, SHOWN_SHORT);
 constexpr Reply THE_FUSE_BURNS = Then(LineThen(92, SHOWN_LONG, FUSE_BURNING, 1), HideBehindTheWell);
 constexpr RangeReply FLINTS_AT_THE_ROCKS[] = {
-    {LOWEST, 2, FIRE_AT_BARE_ROCKS},
+    {LOWEST_VALUE, 2, FIRE_AT_BARE_ROCKS},
     {3, 3, THE_FUSE_BURNS},
-    {4, HIGHEST, Line(93, SHOWN_SHORT)},   // sparks are not a fire
+    {4, HIGHEST_VALUE, Line(93, SHOWN_SHORT)},   // sparks are not a fire
 };
 constexpr RangeReply TORCH_AT_THE_ROCKS[] = {
-    {LOWEST, 2, FIRE_AT_BARE_ROCKS},
+    {LOWEST_VALUE, 2, FIRE_AT_BARE_ROCKS},
     {3, 3, THE_FUSE_BURNS},
-    {4, HIGHEST, LineThen(94, SHOWN_LONG, TORCH_LEFT, 2)},   // the torch left in the mine lights it
+    {4, HIGHEST_VALUE, LineThen(94, SHOWN_LONG, TORCH_LEFT, 2)},   // the torch left in the mine lights it
 };
 constexpr Reply THE_BLAST = Then(LineThen(95, SHOWN_LONG, BLAST), Explosion);
 
@@ -504,34 +448,29 @@ void FireAtTheRocks(const ScriptRun& run, int) {
 }
 
 constexpr LocationItemRow ITEM_ROWS[] = {
-    {2, ITEM_OILED_TORCH, LinesUnless<SCREW, GREASED_ENOUGH, GREASE_THE_SCREW, ScrewGreased>},
-    {2, ITEM_TORCH_WITH_CLOTH, Answer<Line(73, SHOWN_MEDIUM)>},   // the cloth is dry
-    {3, ITEM_ROPE, Answer<Line(74, SHOWN_SHORT)>},
-    {6, ITEM_ROPE, Answer<Line(75, SHOWN_MEDIUM)>},
-    {6, ITEM_COW_BUCKET, Answer<Line(76, SHOWN_LONG)>},
-    {6, ITEM_BUCKET_OF_WATER, Answer<Line(77, SHOWN_LONG)>},
-    {6, ITEM_IRON_BAR, Answer<Line(78, SHOWN_LONGER)>},
-    {6, ITEM_CRANK, Lines<CRANK_ON_THE_WELL, TakenWith<WELL, 2>>},
-    {6, ITEM_BUCKET_ON_ROPE, LinesUnless<WELL, NO_CRANK_YET, BUCKET_INTO_THE_WELL, TakenWith<WELL, 3>>},
-    {7, ITEM_DRY_DYNAMITE, Answer<Line(82, SHOWN_LONG)>},
-    {7, ITEM_WET_DYNAMITE, Lines<WET_DYNAMITE_LAID, TakenWith<POTHOLE, 2>>},
+    {2, ITEM_OILED_TORCH, ItemLinesUnless<SCREW, GREASED_ENOUGH, GREASE_THE_SCREW, ScrewGreased>},
+    {2, ITEM_TORCH_WITH_CLOTH, AnswerWith<Line(73, SHOWN_MEDIUM)>},   // the cloth is dry
+    {3, ITEM_ROPE, AnswerWith<Line(74, SHOWN_SHORT)>},
+    {6, ITEM_ROPE, AnswerWith<Line(75, SHOWN_MEDIUM)>},
+    {6, ITEM_COW_BUCKET, AnswerWith<Line(76, SHOWN_LONG)>},
+    {6, ITEM_BUCKET_OF_WATER, AnswerWith<Line(77, SHOWN_LONG)>},
+    {6, ITEM_IRON_BAR, AnswerWith<Line(78, SHOWN_LONGER)>},
+    {6, ITEM_CRANK, ItemLines<CRANK_ON_THE_WELL, Sets<WELL, 2>>},
+    {6, ITEM_BUCKET_ON_ROPE, ItemLinesUnless<WELL, NO_CRANK_YET, BUCKET_INTO_THE_WELL, Sets<WELL, 3>>},
+    {7, ITEM_DRY_DYNAMITE, AnswerWith<Line(82, SHOWN_LONG)>},
+    {7, ITEM_WET_DYNAMITE, ItemLines<WET_DYNAMITE_LAID, Sets<POTHOLE, 2>>},
     {7, ITEM_FLINTS, AnswerBy<POTHOLE, FIRE_AT_THE_POTHOLE>},
     {7, ITEM_LIT_TORCH, AnswerBy<POTHOLE, FIRE_AT_THE_POTHOLE>},
-    {7, ITEM_BLUE_GLASS, LinesUnless<POTHOLE, NOTHING_TO_COVER, GLASS_ON_THE_DYNAMITE, TakenWith<POTHOLE, 3>>},
-    {6, ITEM_DRY_DYNAMITE, Answer<Line(88, SHOWN_LONGER)>},
-    {5, ITEM_DRY_DYNAMITE, Lines<DYNAMITE_AMONG_THE_ROCKS, TakenWith<ENTRANCE, 3>>},
-    {5, ITEM_WET_DYNAMITE, Answer<Line(90, SHOWN_LONG)>},
+    {7, ITEM_BLUE_GLASS, ItemLinesUnless<POTHOLE, NOTHING_TO_COVER, GLASS_ON_THE_DYNAMITE, Sets<POTHOLE, 3>>},
+    {6, ITEM_DRY_DYNAMITE, AnswerWith<Line(88, SHOWN_LONGER)>},
+    {5, ITEM_DRY_DYNAMITE, ItemLines<DYNAMITE_AMONG_THE_ROCKS, Sets<ENTRANCE, 3>>},
+    {5, ITEM_WET_DYNAMITE, AnswerWith<Line(90, SHOWN_LONG)>},
     {5, ITEM_FLINTS, FireAtTheRocks<FLINTS_AT_THE_ROCKS>},
     {5, ITEM_LIT_TORCH, FireAtTheRocks<TORCH_AT_THE_ROCKS>},
 };
 
-constexpr LocationScript SCRIPT = {
-    Hero, HOTSPOTS, static_cast<int>(std::size(HOTSPOTS)), ITEM_ROWS, static_cast<int>(std::size(ITEM_ROWS)),
-};
-constexpr LocationScript SCRIPT_WITH_THE_WAY_IN = {
-    Hero,      HOTSPOTS_WITH_THE_WAY_IN, static_cast<int>(std::size(HOTSPOTS_WITH_THE_WAY_IN)),
-    ITEM_ROWS, static_cast<int>(std::size(ITEM_ROWS)),
-};
+constexpr LocationScript SCRIPT = Location(UsualHero<SHOWN_SHORT>, HOTSPOTS, ITEM_ROWS);
+constexpr LocationScript SCRIPT_WITH_THE_WAY_IN = Location(UsualHero<SHOWN_SHORT>, HOTSPOTS_WITH_THE_WAY_IN, ITEM_ROWS);
 
 }  // namespace mine_entrance
 
@@ -551,8 +490,6 @@ enum Entry : int {
 
 constexpr int HERO_LABEL = 72;
 
-void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, SHOWN_MEDIUM); }
-
 // ---------------------------------------------------------------- mode 0
 
 // The writing: too faded at the second look, read once cleaned (the
@@ -560,7 +497,7 @@ void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, SHOWN_MEDIUM); }
 constexpr Reply STALAGMITE_LOOKS[] = {LineBack(1, SHOWN_LONG, 1, 1), LineBack(2, SHOWN_LONG, 2, 1),
                                       Line(2, SHOWN_LONG), LineThen(3, SHOWN_SHORT, 4, 2), Line(4, SHOWN_LONG)};
 constexpr Step STALAGMITE_USES[] = {
-    Asks(LOWEST, 2,
+    Asks(LOWEST_VALUE, 2,
          {5,
           {6, 7, 8, 9},
           4,
@@ -573,7 +510,7 @@ constexpr auto Stalagmite = Object<STALAGMITE, STALAGMITE_LOOKS, STALAGMITE_USES
 constexpr Reply POTHOLE_LOOKS[] = {LineBack(15, SHOWN_MEDIUM, 1, 1), Line(15, SHOWN_MEDIUM), Line(16, SHOWN_SHORT),
                                    Line(16, SHOWN_SHORT)};
 constexpr Step POTHOLE_USES[] = {
-    Says(LOWEST, 1, Line(17, SHOWN_LONG)),
+    Says(LOWEST_VALUE, 1, Line(17, SHOWN_LONG)),
     Says(2, 3, Line(18, SHOWN_SHORT)),   // the stone stays there
 };
 constexpr auto SmallPothole = Object<POTHOLE, POTHOLE_LOOKS, POTHOLE_USES>;
@@ -583,7 +520,8 @@ constexpr auto SmallPothole = Object<POTHOLE, POTHOLE_LOOKS, POTHOLE_USES>;
 constexpr Reply CART_LOOKS[] = {LineBack(19, SHOWN_MEDIUM, 1, 1), Line(19, SHOWN_MEDIUM), NO_REPLY,
                                 Line(20, SHOWN_SHORT)};
 constexpr Step CART_USES[] = {
-    Asks(LOWEST, 1, {21, {22, 23, 24}, 3, {Line(25, SHOWN_LONG), Line(26, SHOWN_LONG), LineThen(27, SHOWN_LONG, 2)}}),
+    Asks(LOWEST_VALUE, 1,
+         {21, {22, 23, 24}, 3, {Line(25, SHOWN_LONG), Line(26, SHOWN_LONG), LineThen(27, SHOWN_LONG, 2)}}),
     Says(2, 2, LineBack(28, SHOWN_SHORT, 1)),
     Says(3, 3, Line(29, SHOWN_SHORT)),
 };
@@ -595,7 +533,7 @@ constexpr Reply STILL_STUCK = Line(39, SHOWN_SHORT);
 constexpr Reply WOOD_LOOKS[] = {LineBack(30, SHOWN_MEDIUM, 1, 1), Line(30, SHOWN_MEDIUM), NO_REPLY, NO_REPLY, NO_REPLY,
                                 Line(31, SHOWN_SHORT)};
 constexpr Step WOOD_USES[] = {
-    Asks(LOWEST, 1, {32, {33, 34, 35}, 3, {Line(36, SHOWN_LONG), LineBack(37, SHOWN_MEDIUM, 2, 1), STILL_STUCK}}),
+    Asks(LOWEST_VALUE, 1, {32, {33, 34, 35}, 3, {Line(36, SHOWN_LONG), LineBack(37, SHOWN_MEDIUM, 2, 1), STILL_STUCK}}),
     Asks(2, 2, {32, {33, 34, 35}, 3, {LineBack(40, SHOWN_LONG, 3, 1), LOOSE_ALREADY, STILL_STUCK}}),
     Asks(3, 3, {32, {33, 34, 35}, 3, {Line(41, SHOWN_MEDIUM), LOOSE_ALREADY, LineThen(42, SHOWN_LONG, 4, 1)}}),
     HandsOver(4, 4, 5, ITEM_STICK),
@@ -607,19 +545,19 @@ constexpr auto Wood = Object<WOOD, WOOD_LOOKS, WOOD_USES>;
 constexpr Reply GOLD_LOOKS[] = {LineBack(44, SHOWN_SHORT, 1, 1), Line(44, SHOWN_SHORT), NO_REPLY,
                                 Line(45, SHOWN_MEDIUM)};
 constexpr Step GOLD_USES[] = {
-    Asks(LOWEST, 1,
+    Asks(LOWEST_VALUE, 1,
          {46, {47, 48, 49}, 3, {Line(50, SHOWN_MEDIUM), LineThen(51, SHOWN_MEDIUM, 2), Line(53, SHOWN_MEDIUM)}}),
-    Says(2, 2, SoundAfter(HurtBack(52, SHOWN_SHORT, 1), SOUND_PAIN)),
+    Says(2, 2, SoundAfter(Hurting(LineBack(52, SHOWN_SHORT, 1)), SOUND_PAIN)),
     Says(3, 3, Line(54, SHOWN_MEDIUM)),
 };
 constexpr auto Gold = Object<GOLD, GOLD_LOOKS, GOLD_USES>;
 
 constexpr Reply RAIL_LOOKS[] = {LineBack(55, SHOWN_LONG, 1, 1), Line(55, SHOWN_LONG)};
-constexpr Step RAIL_USES[] = {Says(LOWEST, 1, Line(56, SHOWN_SHORT))};
+constexpr Step RAIL_USES[] = {Says(LOWEST_VALUE, 1, Line(56, SHOWN_SHORT))};
 constexpr auto Rail = Object<RAIL, RAIL_LOOKS, RAIL_USES>;
 
 constexpr Reply CEILING_LOOKS[] = {LineBack(57, SHOWN_LONG, 1, 1), Line(57, SHOWN_LONG)};
-constexpr Step CEILING_USES[] = {Says(LOWEST, 1, Line(58, SHOWN_MEDIUM))};
+constexpr Step CEILING_USES[] = {Says(LOWEST_VALUE, 1, Line(58, SHOWN_MEDIUM))};
 constexpr auto Ceiling = Object<CEILING, CEILING_LOOKS, CEILING_USES>;
 
 // The hero first, then the hotspots in ascending order.
@@ -638,10 +576,10 @@ constexpr SequenceLine BREAK_OFF_THE_GOLD[] = {{PLAIN, 69, SHOWN_LONG, 1}, {HERO
 // The stick or the pickax as a lever needs the stone in the pothole to rest
 // on, and lifts the cart once.
 constexpr RangeReply NO_LEVER_HERE[] = {
-    {LOWEST, 1, Line(61, SHOWN_LONG)},      // nothing to rest on
-    {3, HIGHEST, Line(63, SHOWN_MEDIUM)},   // lifted already
+    {LOWEST_VALUE, 1, Line(61, SHOWN_LONG)},      // nothing to rest on
+    {3, HIGHEST_VALUE, Line(63, SHOWN_MEDIUM)},   // lifted already
 };
-constexpr RangeReply NO_MORE_GOLD[] = {{3, HIGHEST, Line(70, SHOWN_LONG)}};
+constexpr RangeReply NO_MORE_GOLD[] = {{3, HIGHEST_VALUE, Line(70, SHOWN_LONG)}};
 
 // The lever stays with the hero.
 void CartLifted(const ScriptRun& run) {
@@ -658,25 +596,23 @@ void GoldBrokenOff(const ScriptRun& run) {
     EndSilentStep();
 }
 
-constexpr auto LeverTheCart = LinesUnless<POTHOLE, NO_LEVER_HERE, LEVER_THE_CART, CartLifted>;
+constexpr auto LeverTheCart = ItemLinesUnless<POTHOLE, NO_LEVER_HERE, LEVER_THE_CART, CartLifted>;
 
 constexpr LocationItemRow ITEM_ROWS[] = {
-    {2, ITEM_PICKAX_HEAD, Answer<Line(59, SHOWN_LONG)>},   // clean the writing, do not destroy it
-    {2, ITEM_HAMMER_CHISEL, Lines<LETTERS_FRESHENED_UP, TakenWith<STALAGMITE, 3>>},
+    {2, ITEM_PICKAX_HEAD, AnswerWith<Line(59, SHOWN_LONG)>},   // clean the writing, do not destroy it
+    {2, ITEM_HAMMER_CHISEL, ItemLines<LETTERS_FRESHENED_UP, Sets<STALAGMITE, 3>>},
     {3, ITEM_STICK, LeverTheCart},
     {3, ITEM_MENDED_PICKAX, LeverTheCart},
     {4, ITEM_STICK, LeverTheCart},
     {4, ITEM_MENDED_PICKAX, LeverTheCart},
-    {3, ITEM_PICKAX_HEAD, Answer<Line(65, SHOWN_SHORT)>},
-    {3, ITEM_STONES, Lines<STONE_INTO_THE_POTHOLE, TakenWith<POTHOLE, 2>>},
-    {6, ITEM_PICKAX_HEAD, Answer<Line(67, SHOWN_LONG)>},
-    {6, ITEM_HAMMER_CHISEL, Answer<Line(68, SHOWN_MEDIUM)>},
-    {6, ITEM_MENDED_PICKAX, LinesUnless<GOLD, NO_MORE_GOLD, BREAK_OFF_THE_GOLD, GoldBrokenOff>},
+    {3, ITEM_PICKAX_HEAD, AnswerWith<Line(65, SHOWN_SHORT)>},
+    {3, ITEM_STONES, ItemLines<STONE_INTO_THE_POTHOLE, Sets<POTHOLE, 2>>},
+    {6, ITEM_PICKAX_HEAD, AnswerWith<Line(67, SHOWN_LONG)>},
+    {6, ITEM_HAMMER_CHISEL, AnswerWith<Line(68, SHOWN_MEDIUM)>},
+    {6, ITEM_MENDED_PICKAX, ItemLinesUnless<GOLD, NO_MORE_GOLD, BREAK_OFF_THE_GOLD, GoldBrokenOff>},
 };
 
-constexpr LocationScript SCRIPT = {
-    Hero, HOTSPOTS, static_cast<int>(std::size(HOTSPOTS)), ITEM_ROWS, static_cast<int>(std::size(ITEM_ROWS)),
-};
+constexpr LocationScript SCRIPT = Location(UsualHero<SHOWN_MEDIUM>, HOTSPOTS, ITEM_ROWS);
 
 }  // namespace mine_cave
 

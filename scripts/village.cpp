@@ -38,101 +38,57 @@
 namespace {
 
 using steps::Act;
+using steps::Always;
 using steps::AskAndReply;
 using steps::Asks;
 using steps::Effect;
 using steps::HandsOver;
-using steps::Hurt;
+using steps::HIGHEST_VALUE;
+using steps::Hurting;
 using steps::ItemStep;
 using steps::ItemStepRow;
+using steps::ItemSteps;
 using steps::Line;
 using steps::LineBack;
 using steps::LineThen;
+using steps::Location;
 using steps::LookBy;
+using steps::LOWEST_VALUE;
 using steps::MoveHero;
 using steps::NO_REPLY;
 using steps::NothingWithTheItem;
 using steps::Object;
+using steps::ObjectWithoutElse;
 using steps::OneOf;
 using steps::PlainObject;
 using steps::Question;
 using steps::RangeReply;
-using steps::ReplyInRange;
 using steps::Reply;
 using steps::RunOf;
 using steps::Say;
 using steps::Says;
-using steps::Sequence;
+using steps::Sets;
 using steps::SetState;
 using steps::Shows;
 using steps::SoundAfter;
 using steps::Speak;
 using steps::SpeakBack;
+using steps::SpeakHurt;
 using steps::SpeakThen;
 using steps::State;
 using steps::Step;
 using steps::Then;
-using steps::TryPlainObject;
-using steps::UseBy;
+using steps::TradedFor;
+using steps::UsualHero;
 using steps::WithSound;
 
 // ---------------------------------------------------------------- the rows' own words
-
-// A Use row for every value of the entry.
-constexpr Step Always(Reply reply) { return Says(INT16_MIN, INT16_MAX, reply); }
-
-// A speaker's line that costs a point of health, and ends.
-constexpr Reply HurtBy(int label, int slot, int time) {
-    Reply reply = Speak(label, slot, time);
-    reply.hurts = true;
-    return reply;
-}
-// The row puts its entry back to `next`.
-constexpr Reply BackTo(Reply reply, int next) {
-    reply.next = int16_t(next);
-    return reply;
-}
-
-// Look where the lines belong to a few values far apart: the row whose range
-// holds the entry's value, else the nothing-there remark.
-template <int N>
-void LookBy(const ScriptRun& run, int entry, const RangeReply (&looks)[N]) {
-    if (!ReplyInRange(run, entry, looks)) ShowRemark(run, REMARK_NOTHING_THERE);
-}
-
-// What Use does at a value without a row.
-enum UseElse : bool { USELESS_ACTION, NOTHING };
-
-// An object that is only its tables, like Object, where the looks may be
-// rows of value ranges and the Use rows may end without an else (a value
-// without a row then does nothing).
-template <int ENTRY, const auto& LOOKS, const auto& USES, UseElse ELSE = USELESS_ACTION>
-void ObjectByRows(const ScriptRun& run, int) {
-    if (Looking())
-        LookBy(run, ENTRY, LOOKS);
-    else if (ELSE == NOTHING)
-        Act(run, ENTRY, USES);
-    else
-        UseBy(run, ENTRY, USES);
-}
-
-// A held item used on an object: its sequence, one row a run by the item
-// step, then its change (none: the rows alone). At any other step the item
-// use ends with nothing done.
-template <const auto& ROWS, Effect CHANGE = nullptr>
-void Using(const ScriptRun& run, int) {
-    constexpr int LAST = static_cast<int>(std::size(ROWS)) - (CHANGE == nullptr ? 1 : 0);
-    if (ItemStep() >= 0 && ItemStep() <= LAST)
-        Sequence(run, ROWS, CHANGE);
-    else
-        NothingWithTheItem();
-}
 
 // A held item that a row of the entry's value refuses at any step; else its
 // sequence.
 template <int ENTRY, const auto& REFUSED, const auto& ROWS, Effect CHANGE>
 void UnlessRefused(const ScriptRun& run, int hotspot) {
-    if (!Act(run, ENTRY, REFUSED)) Using<ROWS, CHANGE>(run, hotspot);
+    if (!Act(run, ENTRY, REFUSED)) ItemSteps<ROWS, CHANGE>(run, hotspot);
 }
 
 // An object that is only looked at and tried: the first look scores, and Use
@@ -144,9 +100,7 @@ constexpr PlainObject PLAIN_OBJECTS[] = {
     {SCREEN_MANSION_OUTSIDE, 10, 97, 74, SHOWN_LONG, 75, SHOWN_SHORT, false}, // mountains
 };
 
-void Plain(const ScriptRun& run, int hotspot) {
-    TryPlainObject(run, hotspot, PLAIN_OBJECTS, static_cast<int>(std::size(PLAIN_OBJECTS)));
-}
+constexpr HotspotAction Plain = steps::Plain<PLAIN_OBJECTS>;
 
 // ================================================================ screen 20: the quarry
 
@@ -161,8 +115,6 @@ constexpr int INNKEEPER = 60;   // the inn's innkeeper: 2 and up, the assistant 
 constexpr int HUNGRY = 9;       // the worker's value while he wants food
 
 constexpr int HERO_LABEL = 17, WORKER_LABEL = 27, MINER_LABEL = 42, STARTLED_LABEL = 64;
-
-void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, SHOWN_SHORT); }
 
 // ---------------------------------------------------------------- mode 0
 
@@ -214,9 +166,9 @@ constexpr Step MINER_USES[] = {
 
 constexpr LocationHotspot HOTSPOTS[] = {
     {1, nullptr, SCREEN_WORKSITE},
-    {2, ObjectByRows<PILE, PILE_LOOKS, PILE_USES, NOTHING>, 0},
-    {3, ObjectByRows<WORKER, WORKER_LOOKS, WORKER_USES>, 0},
-    {4, ObjectByRows<MINER, MINER_LOOKS, MINER_USES, NOTHING>, 0},
+    {2, ObjectWithoutElse<PILE, PILE_LOOKS, PILE_USES>, 0},
+    {3, Object<WORKER, WORKER_LOOKS, WORKER_USES>, 0},
+    {4, ObjectWithoutElse<MINER, MINER_LOOKS, MINER_USES>, 0},
     {5, Plain, 0},
     {6, Plain, 0},
     {7, Plain, 0},
@@ -228,21 +180,12 @@ constexpr ItemStepRow ROCKS_AT_THE_SLEEPER[] = {
     Shows(LineThen(53, SHOWN_LONG, 1)),
     Shows(LineThen(22, SHOWN_LONG, 2)),   // no response
 };
-// The rocks lie back on the pile.
-void RocksThrown(const ScriptRun& run) {
-    SetState(run, PILE, 4);
-    EndItemSequence(run);
-}
 
 // The trumpet wakes him whatever he was doing.
 constexpr ItemStepRow TRUMPET_AT_THE_WORKER[] = {
     Shows(SoundAfter(LineThen(54, SHOWN_LONGER, 1), SOUND_TRUMPET)),
     Shows(SpeakThen(STARTLED_LABEL, 55, SHOWN_LONGER, 2)),
 };
-void WorkerWoken(const ScriptRun& run) {
-    SetState(run, WORKER, 3);
-    EndItemSequence(run);
-}
 
 constexpr ItemStepRow FISH_FOR_THE_HUNGRY_WORKER[] = {
     Shows(SpeakThen(WORKER_LABEL, 56, SHOWN_LONG, 1)),   // hates fish
@@ -252,18 +195,13 @@ constexpr ItemStepRow CHICKEN_FOR_THE_HUNGRY_WORKER[] = {
     Shows(SpeakThen(WORKER_LABEL, 59, SHOWN_MEDIUM, 1)),
     Shows(SoundAfter(SpeakThen(HERO_LABEL, 61, SHOWN_LONG, 2), SOUND_EATING)),   // mind the bones
 };
-void WorkerFed(const ScriptRun& run) {
-    SetState(run, WORKER, 10);
-    EndItemSequence(run);
-    GiveItem(ITEM_LAZY_WORKER);
-}
 
 // The rocks only go at the sleeper.
 void RocksAtTheWorker(const ScriptRun& run, int hotspot) {
     if (ItemStep() == 0 && !OneOf(State(run, WORKER), 0, 1))
         ShowRemark(run, REMARK_WRONG_ITEM_USE);
     else
-        Using<ROCKS_AT_THE_SLEEPER, RocksThrown>(run, hotspot);
+        ItemSteps<ROCKS_AT_THE_SLEEPER, Sets<PILE, 4>>(run, hotspot);   // the rocks lie back on the pile
 }
 
 // Food offered while he wants none.
@@ -275,7 +213,7 @@ constexpr Step CHICKEN_NOT_WANTED[] = {Says(3, 8, Speak(WORKER_LABEL, 60, SHOWN_
 template <const auto& NOT_WANTED, const auto& ROWS, Effect CHANGE = nullptr>
 void FoodForTheWorker(const ScriptRun& run, int hotspot) {
     if (ItemStep() != 0 || State(run, WORKER) == HUNGRY)
-        Using<ROWS, CHANGE>(run, hotspot);
+        ItemSteps<ROWS, CHANGE>(run, hotspot);
     else if (!Act(run, WORKER, NOT_WANTED))
         ShowRemark(run, REMARK_WRONG_ITEM_USE);
 }
@@ -285,19 +223,18 @@ constexpr ItemStepRow FOOD_FOR_THE_MINER[] = {Shows(Speak(MINER_LABEL, 62, SHOWN
 
 constexpr LocationItemRow ITEM_ROWS[] = {
     {3, ITEM_SMALL_ROCKS, RocksAtTheWorker},
-    {3, ITEM_TRUMPET, Using<TRUMPET_AT_THE_WORKER, WorkerWoken>},
+    {3, ITEM_TRUMPET, ItemSteps<TRUMPET_AT_THE_WORKER, Sets<WORKER, 3>>},
     {3, ITEM_FISH, FoodForTheWorker<FISH_NOT_WANTED, FISH_FOR_THE_HUNGRY_WORKER>},
     {3, ITEM_COOKED_FISH, FoodForTheWorker<FISH_NOT_WANTED, FISH_FOR_THE_HUNGRY_WORKER>},
-    {3, ITEM_ROAST_CHICKEN, FoodForTheWorker<CHICKEN_NOT_WANTED, CHICKEN_FOR_THE_HUNGRY_WORKER, WorkerFed>},
-    {4, ITEM_LAZY_WORKER, Using<WORKER_FOR_THE_MINER>},
-    {4, ITEM_FISH, Using<FOOD_FOR_THE_MINER>},
-    {4, ITEM_COOKED_FISH, Using<FOOD_FOR_THE_MINER>},
-    {4, ITEM_ROAST_CHICKEN, Using<FOOD_FOR_THE_MINER>},
+    {3, ITEM_ROAST_CHICKEN,
+     FoodForTheWorker<CHICKEN_NOT_WANTED, CHICKEN_FOR_THE_HUNGRY_WORKER, Sets<WORKER, 10, ITEM_LAZY_WORKER>>},
+    {4, ITEM_LAZY_WORKER, ItemSteps<WORKER_FOR_THE_MINER>},
+    {4, ITEM_FISH, ItemSteps<FOOD_FOR_THE_MINER>},
+    {4, ITEM_COOKED_FISH, ItemSteps<FOOD_FOR_THE_MINER>},
+    {4, ITEM_ROAST_CHICKEN, ItemSteps<FOOD_FOR_THE_MINER>},
 };
 
-constexpr LocationScript SCRIPT = {
-    Hero, HOTSPOTS, static_cast<int>(std::size(HOTSPOTS)), ITEM_ROWS, static_cast<int>(std::size(ITEM_ROWS)),
-};
+constexpr LocationScript SCRIPT = Location(UsualHero<SHOWN_SHORT>, HOTSPOTS, ITEM_ROWS);
 
 }  // namespace quarry
 
@@ -373,8 +310,8 @@ constexpr RangeReply KNIGHT_LOOKS[] = {
 };
 // Standing, by his meal.
 constexpr Step KNIGHT_AT_HIS_MEAL[] = {
-    Says(2, INT16_MAX, Speak(KNIGHT_LABEL, 29, SHOWN_SHORT)),   // the fish was excellent
-    Says(INT16_MIN, 1, Speak(KNIGHT_LABEL, 28, SHOWN_LONG)),    // the chicken is hard as rock
+    Says(2, HIGHEST_VALUE, Speak(KNIGHT_LABEL, 29, SHOWN_SHORT)),   // the fish was excellent
+    Says(LOWEST_VALUE, 1, Speak(KNIGHT_LABEL, 28, SHOWN_LONG)),    // the chicken is hard as rock
 };
 // At his table: the knight's story, one line a run. He is a knight and the
 // king's twin, the king took his girl and jailed him, war is vowed, and the
@@ -475,9 +412,9 @@ constexpr Step RIGHT_PLAYER_USES[] = {
 // Take the wine, hit the table, or nothing.
 constexpr Reply CARD_TABLE_LOOKS[] = {LineBack(76, SHOWN_LONG, 1, 1), Line(76, SHOWN_LONG)};
 constexpr Step CARD_TABLE_USES[] = {
-    Says(2, 2, SoundAfter(BackTo(Hurt(83, SHOWN_SHORT), 1), SOUND_PAIN)),   // a black eye
+    Says(2, 2, SoundAfter(Hurting(LineBack(83, SHOWN_SHORT, 1)), SOUND_PAIN)),   // a black eye
     Asks(0, 1, {77, {78, 79, 80}, 3,
-                {SoundAfter(HurtBy(RIGHT_LABEL, 81, SHOWN_LONGER), SOUND_PAIN),   // punished for the wine
+                {SoundAfter(SpeakHurt(RIGHT_LABEL, 81, SHOWN_LONGER), SOUND_PAIN),   // punished for the wine
                  SpeakThen(RIGHT_LABEL, 82, SHOWN_LONGER, 2),                      // the game wrecked
                  Speak(HERO_LABEL, 84, SHOWN_MEDIUM)}}),
 };
@@ -490,12 +427,12 @@ constexpr LocationHotspot HOTSPOTS[] = {
     {1, nullptr, SCREEN_KINGDOM_MAP},
     {2, Object<MEAL, BOTTLE_LOOKS, BOTTLE_USES>, 0},
     {3, Object<SHIELD, SHIELD_LOOKS, SHIELD_USES>, 0},
-    {4, ObjectByRows<INNKEEPER, INNKEEPER_LOOKS, INNKEEPER_USES, NOTHING>, 0},
+    {4, ObjectWithoutElse<INNKEEPER, INNKEEPER_LOOKS, INNKEEPER_USES>, 0},
     {5, Knight, 0},
     {6, Chair, 0},
-    {7, ObjectByRows<LEFT_PLAYER, LEFT_PLAYER_LOOKS, LEFT_PLAYER_USES, NOTHING>, 0},
-    {8, ObjectByRows<RIGHT_PLAYER, RIGHT_PLAYER_LOOKS, RIGHT_PLAYER_USES, NOTHING>, 0},
-    {9, ObjectByRows<CARD_TABLE, CARD_TABLE_LOOKS, CARD_TABLE_USES, NOTHING>, 0},
+    {7, ObjectWithoutElse<LEFT_PLAYER, LEFT_PLAYER_LOOKS, LEFT_PLAYER_USES>, 0},
+    {8, ObjectWithoutElse<RIGHT_PLAYER, RIGHT_PLAYER_LOOKS, RIGHT_PLAYER_USES>, 0},
+    {9, ObjectWithoutElse<CARD_TABLE, CARD_TABLE_LOOKS, CARD_TABLE_USES>, 0},
     {10, Object<COUPLE, COUPLE_LOOKS, COUPLE_USES>, 0},
 };
 
@@ -508,10 +445,6 @@ constexpr ItemStepRow FISH_FOR_THE_INNKEEPER[] = {
     Shows(SpeakThen(INNKEEPER_LABEL, 91, SHOWN_LONG, 2)),
     Shows(SpeakThen(INNKEEPER_LABEL, 92, SHOWN_BRIEF, 3)),   // ready
 };
-void FishCooked(const ScriptRun& run) {
-    EndItemSequence(run);
-    GiveItem(ITEM_COOKED_FISH);
-}
 
 constexpr ItemStepRow WORKER_FOR_THE_INNKEEPER[] = {
     Shows(SpeakThen(HERO_LABEL, 93, SHOWN_LONGER, 1, 1)),   // a tireless assistant
@@ -530,11 +463,6 @@ constexpr ItemStepRow COOKED_FISH_FOR_THE_KNIGHT[] = {
     Shows(SpeakThen(HERO_LABEL, 100, SHOWN_MEDIUM, 1)),   // fish for your chicken?
     Shows(SpeakThen(KNIGHT_LABEL, 101, SHOWN_SHORT, 2)),
 };
-void ChickenSwapped(const ScriptRun& run) {
-    SetState(run, MEAL, 2);
-    EndItemSequence(run);
-    GiveItem(ITEM_ROAST_CHICKEN);
-}
 
 // The knight looks the shield over and takes it for a fake.
 constexpr ItemStepRow SHIELD_FOR_THE_KNIGHT[] = {
@@ -544,19 +472,17 @@ constexpr ItemStepRow SHIELD_FOR_THE_KNIGHT[] = {
 constexpr ItemStepRow ARMOUR_FOR_THE_KNIGHT[] = {Shows(Speak(KNIGHT_LABEL, 104, SHOWN_SHORT))};
 
 constexpr LocationItemRow ITEM_ROWS[] = {
-    {5, ITEM_FISH, Using<RAW_FISH_FOR_THE_KNIGHT>},
-    {4, ITEM_FISH, Using<FISH_FOR_THE_INNKEEPER, FishCooked>},
-    {4, ITEM_LAZY_WORKER, Using<WORKER_FOR_THE_INNKEEPER, AssistantDelivered>},
-    {4, ITEM_COOKED_FISH, Using<COOKED_FISH_FOR_THE_INNKEEPER>},
-    {4, ITEM_SHIELD, Using<SHIELD_FOR_THE_INNKEEPER>},
-    {5, ITEM_COOKED_FISH, Using<COOKED_FISH_FOR_THE_KNIGHT, ChickenSwapped>},
-    {5, ITEM_SHIELD, Using<SHIELD_FOR_THE_KNIGHT>},
-    {5, ITEM_ARMOR, Using<ARMOUR_FOR_THE_KNIGHT>},
+    {5, ITEM_FISH, ItemSteps<RAW_FISH_FOR_THE_KNIGHT>},
+    {4, ITEM_FISH, ItemSteps<FISH_FOR_THE_INNKEEPER, TradedFor<ITEM_COOKED_FISH>>},
+    {4, ITEM_LAZY_WORKER, ItemSteps<WORKER_FOR_THE_INNKEEPER, AssistantDelivered>},
+    {4, ITEM_COOKED_FISH, ItemSteps<COOKED_FISH_FOR_THE_INNKEEPER>},
+    {4, ITEM_SHIELD, ItemSteps<SHIELD_FOR_THE_INNKEEPER>},
+    {5, ITEM_COOKED_FISH, ItemSteps<COOKED_FISH_FOR_THE_KNIGHT, Sets<MEAL, 2, ITEM_ROAST_CHICKEN>>},
+    {5, ITEM_SHIELD, ItemSteps<SHIELD_FOR_THE_KNIGHT>},
+    {5, ITEM_ARMOR, ItemSteps<ARMOUR_FOR_THE_KNIGHT>},
 };
 
-constexpr LocationScript SCRIPT = {
-    Hero, HOTSPOTS, static_cast<int>(std::size(HOTSPOTS)), ITEM_ROWS, static_cast<int>(std::size(ITEM_ROWS)),
-};
+constexpr LocationScript SCRIPT = Location(Hero, HOTSPOTS, ITEM_ROWS);
 
 }  // namespace inn
 
@@ -579,8 +505,6 @@ constexpr int BARS_MELTED = 3, ROOF_HIT = 2;
 
 constexpr int HERO_LABEL = 18, HORSE_LABEL = 27;
 constexpr int16_t WAY_IN_SIGN = 11;
-
-void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, SHOWN_BRIEF); }
 
 // ---------------------------------------------------------------- mode 0
 
@@ -611,7 +535,7 @@ constexpr RangeReply HORSESHOE_LOOKS[] = {
 };
 constexpr Step HORSESHOE_USES[] = {
     Asks(0, 1, {22, {23, 24}, 2, {LineThen(25, SHOWN_LONGER, 2), Line(26, SHOWN_SHORT)}}),   // the horse lashes out
-    Says(2, 2, SoundAfter(BackTo(HurtBy(HORSE_LABEL, 28, SHOWN_LONGER), 1), SOUND_HORSE)),   // thief!
+    Says(2, 2, SoundAfter(Hurting(SpeakBack(HORSE_LABEL, 28, SHOWN_LONGER, 1)), SOUND_HORSE)),   // thief!
     Asks(3, 3, {22, {23, 24}, 2, {SpeakThen(HORSE_LABEL, 29, SHOWN_LONGER, 4, 2), Line(30, SHOWN_SHORT)}}),
     Says(4, 4, LineThen(31, SHOWN_MEDIUM, 5, 1)),   // you take the shoe off
     HandsOver(5, 5, 6, ITEM_HORSESHOE),
@@ -681,8 +605,8 @@ constexpr LocationHotspot HOTSPOTS[] = {
     {1, nullptr, SCREEN_KINGDOM_MAP},
     {2, Object<ROCKS, ROCK_LOOKS, ROCK_USES>, 0},
     {3, Object<MAILBOX, MAILBOX_LOOKS, MAILBOX_USES>, 0},
-    {4, ObjectByRows<HORSESHOE, HORSESHOE_LOOKS, HORSESHOE_USES>, 0},
-    {5, ObjectByRows<HORSE, HORSE_LOOKS, HORSE_USES>, 0},
+    {4, Object<HORSESHOE, HORSESHOE_LOOKS, HORSESHOE_USES>, 0},
+    {5, Object<HORSE, HORSE_LOOKS, HORSE_USES>, 0},
     {6, Door, 0},
     {7, Object<TILES, TILE_LOOKS, TILE_USES>, 0},
     {8, Object<ROOF, ROOF_LOOKS, ROOF_USES>, 0},
@@ -697,17 +621,12 @@ constexpr ItemStepRow ACID_ON_THE_DOOR[] = {
     Shows(LineThen(76, SHOWN_MEDIUM, 1, 1)),
     Shows(LineThen(77, SHOWN_LONG, 2, 1)),   // the bars melt and are thrown away
 };
-void BarsMelted(const ScriptRun& run) {
-    SetState(run, DOOR, BARS_MELTED);
-    EndItemSequence(run);
-    GiveItem(ITEM_EMPTY_BOWL);
-}
 
 constexpr ItemStepRow VINEGAR_ON_THE_DOOR[] = {Shows(Line(78, SHOWN_MEDIUM))};   // not strong enough
 constexpr ItemStepRow HOLY_WATER_ON_THE_DOOR[] = {Shows(Line(79, SHOWN_LONG))};   // it would take ages
 
 // The tiles only crack once the roof has been hit.
-constexpr Step TILES_NOT_READY[] = {Says(INT16_MIN, ROOF_HIT - 1, Line(82, SHOWN_SHORT))};
+constexpr Step TILES_NOT_READY[] = {Says(LOWEST_VALUE, ROOF_HIT - 1, Line(82, SHOWN_SHORT))};
 constexpr ItemStepRow ROCK_AT_THE_TILES[] = {
     Shows(WithSound(LineThen(80, SHOWN_LONG, 1, 1), SOUND_ROCK_THROW)),
     Shows(LineThen(81, SHOWN_LONGER, 2, 1)),   // one whole tile falls
@@ -720,7 +639,7 @@ void TilesKnockedDown(const ScriptRun& run) {
     EndItemSequence(run);
 }
 
-constexpr Step ROOF_HIT_ALREADY[] = {Says(ROOF_HIT, INT16_MAX, Line(85, SHOWN_LONG))};   // stop wrecking the roof
+constexpr Step ROOF_HIT_ALREADY[] = {Says(ROOF_HIT, HIGHEST_VALUE, Line(85, SHOWN_LONG))};   // stop wrecking the roof
 constexpr ItemStepRow ROCK_AT_THE_ROOF[] = {
     Shows(WithSound(LineThen(83, SHOWN_LONG, 1, 1), SOUND_ROCK_THROW)),
     Shows(LineThen(84, SHOWN_LONG, 2, 1)),   // something cracked, nothing fell
@@ -737,10 +656,6 @@ constexpr ItemStepRow APPLE_FOR_THE_HORSE[] = {
     Shows(SpeakThen(HERO_LABEL, 86, SHOWN_MEDIUM, 1, 1)),
     Shows(SpeakThen(HORSE_LABEL, 87, SHOWN_LONGER, 2, 2)),   // its favourite
 };
-void HorseCalmed(const ScriptRun& run) {
-    SetState(run, HORSESHOE, 3);
-    EndItemSequence(run);
-}
 
 constexpr ItemStepRow CROWBAR_ON_THE_DOOR[] = {
     Shows(LineThen(89, SHOWN_MEDIUM, 1, 1)),
@@ -757,24 +672,22 @@ void DoorSmashed(const ScriptRun& run) {
 constexpr Step CROWBAR_REFUSED[] = {Says(0, 1, Line(88, SHOWN_LONG))};   // the five bars do not budge
 void CrowbarOnTheDoor(const ScriptRun& run, int hotspot) {
     if (ItemStep() != 0 || State(run, DOOR) == BARS_MELTED)
-        Using<CROWBAR_ON_THE_DOOR, DoorSmashed>(run, hotspot);
+        ItemSteps<CROWBAR_ON_THE_DOOR, DoorSmashed>(run, hotspot);
     else if (!Act(run, DOOR, CROWBAR_REFUSED))
         NothingWithTheItem();
 }
 
 constexpr LocationItemRow ITEM_ROWS[] = {
-    {6, ITEM_ACID, Using<ACID_ON_THE_DOOR, BarsMelted>},
-    {6, ITEM_VINEGAR_SOLUTION, Using<VINEGAR_ON_THE_DOOR>},
-    {6, ITEM_HOLY_WATER, Using<HOLY_WATER_ON_THE_DOOR>},
+    {6, ITEM_ACID, ItemSteps<ACID_ON_THE_DOOR, Sets<DOOR, BARS_MELTED, ITEM_EMPTY_BOWL>>},
+    {6, ITEM_VINEGAR_SOLUTION, ItemSteps<VINEGAR_ON_THE_DOOR>},
+    {6, ITEM_HOLY_WATER, ItemSteps<HOLY_WATER_ON_THE_DOOR>},
     {7, ITEM_ROCK, UnlessRefused<ROOF, TILES_NOT_READY, ROCK_AT_THE_TILES, TilesKnockedDown>},
     {8, ITEM_ROCK, UnlessRefused<ROOF, ROOF_HIT_ALREADY, ROCK_AT_THE_ROOF, RoofHit>},
-    {5, ITEM_GREEN_APPLE, Using<APPLE_FOR_THE_HORSE, HorseCalmed>},
+    {5, ITEM_GREEN_APPLE, ItemSteps<APPLE_FOR_THE_HORSE, Sets<HORSESHOE, 3>>},
     {6, ITEM_LIBRARIAN_CROWBAR, CrowbarOnTheDoor},
 };
 
-constexpr LocationScript SCRIPT = {
-    Hero, HOTSPOTS, static_cast<int>(std::size(HOTSPOTS)), ITEM_ROWS, static_cast<int>(std::size(ITEM_ROWS)),
-};
+constexpr LocationScript SCRIPT = Location(UsualHero<SHOWN_BRIEF>, HOTSPOTS, ITEM_ROWS);
 
 }  // namespace mansion
 

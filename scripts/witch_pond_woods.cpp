@@ -39,22 +39,26 @@ namespace {
 
 using steps::Act;
 using steps::AlsoSetting;
+using steps::AnswerWith;
 using steps::Ask;
 using steps::Asks;
 using steps::DoStep;
-using steps::Effect;
 using steps::HandsOver;
-using steps::Hurt;
+using steps::HIGHEST_VALUE;
+using steps::Hurting;
 using steps::ItemStep;
 using steps::ItemStepRow;
+using steps::ItemSteps;
 using steps::KEEP;
 using steps::Line;
 using steps::LineBack;
 using steps::LineThen;
+using steps::Location;
+using steps::LOWEST_VALUE;
 using steps::NO_REPLY;
-using steps::NothingWithTheItem;
 using steps::Object;
 using steps::PlainObject;
+using steps::Position;
 using steps::Question;
 using steps::RangeReply;
 using steps::Reply;
@@ -64,9 +68,10 @@ using steps::Say;
 using steps::SayAnswer;
 using steps::SayByState;
 using steps::Says;
-using steps::Sequence;
+using steps::Sets;
 using steps::SetState;
 using steps::Shows;
+using steps::Silently;
 using steps::SoundAfter;
 using steps::Speak;
 using steps::SpeakBack;
@@ -74,35 +79,16 @@ using steps::SpeakThen;
 using steps::State;
 using steps::Step;
 using steps::Then;
-using steps::TryPlainObject;
+using steps::TradedFor;
+using steps::UsualHero;
+using steps::WhileBelow;
 using steps::WithSound;
-
-int16_t& Position() { return gameStatus.screenStep; }
-
-// Every value an entry may hold, for a row that holds whatever it is.
-constexpr int LOWEST = INT16_MIN, HIGHEST = INT16_MAX;
 
 // ---------------------------------------------------------------- rows that show nothing themselves
 
 // The row only ends the interaction: where a row by the hero's place finds
 // him nowhere it knows.
 constexpr Reply JUST_ENDS = {steps::PLAIN, -1, 0, 0, KEEP, true};
-
-// The row shows nothing itself: the entry set, then the effect (the hero
-// lands where he jumped to, another object answers).
-constexpr Reply Silently(Effect effect, int next = KEEP) {
-    Reply reply = NO_REPLY;
-    reply.next = int16_t(next);
-    reply.effect = effect;
-    return reply;
-}
-
-// A line that costs a point of health and sets the entry.
-constexpr Reply HurtBack(int slot, int time, int next) {
-    Reply reply = Hurt(slot, time);
-    reply.next = int16_t(next);
-    return reply;
-}
 
 // ---------------------------------------------------------------- rows by where the hero stands
 
@@ -176,40 +162,7 @@ void HeroByPlace(const ScriptRun& run, int) {
         scriptHost.endInteraction();
 }
 
-// The hero of a screen where he stands in one place.
-void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, SHOWN_SHORT); }
-
 // ---------------------------------------------------------------- item rows
-
-// A held item answered with one line that ends the interaction; while an
-// item sequence runs it only ends the item use.
-template <Reply LINE>
-void Answers(const ScriptRun& run, int) {
-    if (ItemStep() == 0)
-        Say(run, 0, LINE);
-    else
-        NothingWithTheItem();
-}
-
-// An item sequence, one row a run by its step, and its change at the step
-// past the rows; at any other step the item use only ends.
-template <const auto& ROWS, Effect CHANGE>
-void ItemRows(const ScriptRun& run, int) {
-    if (ItemStep() < 0 || ItemStep() > int(std::size(ROWS)))
-        NothingWithTheItem();
-    else
-        Sequence(run, ROWS, CHANGE);
-}
-
-// At its first step, the item gets the wrong-use remark once the entry has
-// reached GONE (what it was for is done); else USE.
-template <int ENTRY, int GONE, HotspotAction USE>
-void Until(const ScriptRun& run, int hotspot) {
-    if (ItemStep() == 0 && State(run, ENTRY) >= GONE)
-        ShowRemark(run, REMARK_WRONG_ITEM_USE);
-    else
-        USE(run, hotspot);
-}
 
 // At its first step, the item is answered with REFUSAL while REFUSED holds
 // (the hero is too far away, it was done once); else USE.
@@ -235,9 +188,7 @@ constexpr PlainObject PLAIN_OBJECTS[] = {
     {SCREEN_WOODS_MIDDLE, 7, 190, 47, SHOWN_SHORT, 48, SHOWN_MEDIUM, false, -1},    // thick woods
 };
 
-void Plain(const ScriptRun& run, int hotspot) {
-    TryPlainObject(run, hotspot, PLAIN_OBJECTS, static_cast<int>(std::size(PLAIN_OBJECTS)));
-}
+constexpr HotspotAction Plain = steps::Plain<PLAIN_OBJECTS>;
 
 // ================================================================ screen 34: the witch's house
 
@@ -334,30 +285,17 @@ constexpr ItemStepRow COMB_ON_THE_CARPET[] = {
     Shows(LineThen(78, SHOWN_SHORT, 1, 1)),
     Shows(LineThen(79, SHOWN_LONG, 2, 1)),   // a live mouse comes out
 };
-// The carpet keeps no state: the comb goes, the mouse comes.
-void MouseCombedOut(const ScriptRun& run) {
-    EndItemSequence(run);
-    GiveItem(ITEM_MOUSE);
-}
 
 constexpr ItemStepRow COBRA_FOR_THE_WITCH[] = {
     Shows(SpeakThen(WITCH_LABEL, 83, SHOWN_LONG, 1, 1)),
     Shows(SpeakThen(WITCH_LABEL, 84, SHOWN_LONG, 2, 1)),   // how to repay him
 };
-void SnakeReturned(const ScriptRun& run) {
-    SetState(run, BALL, 3);
-    EndItemSequence(run);
-}
 
 constexpr ItemStepRow PIRANHA_ON_THE_BOX[] = {
     Shows(LineThen(86, SHOWN_LONG, 1, 1)),
     Shows(LineThen(87, SHOWN_LONG, 2, 1)),                 // munching
     Shows(SpeakThen(WITCH_LABEL, 88, SHOWN_LONG, 3, 1)),   // she wants it brought to her
 };
-void SawFreed(const ScriptRun& run) {
-    SetState(run, MAGIC_BOX, 2);
-    EndItemSequence(run);
-}
 
 constexpr ItemStepRow DUCK_FOR_THE_WITCH[] = {
     Shows(SpeakThen(WITCH_LABEL, 89, SHOWN_LONGER, 1, 1)),   // a duck for dinner
@@ -365,34 +303,27 @@ constexpr ItemStepRow DUCK_FOR_THE_WITCH[] = {
     Shows(SpeakThen(HERO_LABEL, 92, SHOWN_LONG, 3, 1)),
     Shows(SpeakThen(WITCH_LABEL, 93, SHOWN_MEDIUM, 4, 1)),   // a wand as thanks
 };
-void WandForTheDuck(const ScriptRun& run) {
-    SetState(run, WANDS, 3);
-    EndItemSequence(run);
-    GiveItem(ITEM_WITCH_WAND);
-}
 
 constexpr LocationItemRow ITEM_ROWS[] = {
-    {2, ITEM_WITCH_WAND, Answers<Speak(WITCH_LABEL, 71, SHOWN_MEDIUM)>},
-    {5, ITEM_WITCH_WAND, Answers<Speak(WITCH_LABEL, 72, SHOWN_SHORT)>},
-    {6, ITEM_WITCH_WAND, Answers<Line(73, SHOWN_MEDIUM)>},
-    {8, ITEM_WITCH_WAND, Answers<Line(74, SHOWN_LONGER)>},
-    {10, ITEM_WITCH_WAND, Answers<Line(75, SHOWN_SHORT)>},
-    {5, ITEM_COMB, Answers<Speak(WITCH_LABEL, 76, SHOWN_LONG)>},
-    {8, ITEM_COMB, Answers<Speak(ASSISTANT_LABEL, 77, SHOWN_SHORT)>},
-    {10, ITEM_COMB, ItemRows<COMB_ON_THE_CARPET, MouseCombedOut>},
-    {5, ITEM_MOUSE, Answers<Speak(WITCH_LABEL, 80, SHOWN_SHORT)>},
-    {8, ITEM_MOUSE, Answers<Speak(ASSISTANT_LABEL, 81, SHOWN_MEDIUM)>},
-    {8, ITEM_COBRA, Answers<Speak(ASSISTANT_LABEL, 82, SHOWN_SHORT)>},
-    {5, ITEM_COBRA, ItemRows<COBRA_FOR_THE_WITCH, SnakeReturned>},
-    {5, ITEM_PIRANHA, Answers<Speak(WITCH_LABEL, 85, SHOWN_SHORT)>},
-    {8, ITEM_PIRANHA, ItemRows<PIRANHA_ON_THE_BOX, SawFreed>},
-    {6, ITEM_PIRANHA, ItemRows<PIRANHA_ON_THE_BOX, SawFreed>},
-    {5, ITEM_DUCK, ItemRows<DUCK_FOR_THE_WITCH, WandForTheDuck>},
+    {2, ITEM_WITCH_WAND, AnswerWith<Speak(WITCH_LABEL, 71, SHOWN_MEDIUM)>},
+    {5, ITEM_WITCH_WAND, AnswerWith<Speak(WITCH_LABEL, 72, SHOWN_SHORT)>},
+    {6, ITEM_WITCH_WAND, AnswerWith<Line(73, SHOWN_MEDIUM)>},
+    {8, ITEM_WITCH_WAND, AnswerWith<Line(74, SHOWN_LONGER)>},
+    {10, ITEM_WITCH_WAND, AnswerWith<Line(75, SHOWN_SHORT)>},
+    {5, ITEM_COMB, AnswerWith<Speak(WITCH_LABEL, 76, SHOWN_LONG)>},
+    {8, ITEM_COMB, AnswerWith<Speak(ASSISTANT_LABEL, 77, SHOWN_SHORT)>},
+    {10, ITEM_COMB, ItemSteps<COMB_ON_THE_CARPET, TradedFor<ITEM_MOUSE>>},   // the carpet keeps no state
+    {5, ITEM_MOUSE, AnswerWith<Speak(WITCH_LABEL, 80, SHOWN_SHORT)>},
+    {8, ITEM_MOUSE, AnswerWith<Speak(ASSISTANT_LABEL, 81, SHOWN_MEDIUM)>},
+    {8, ITEM_COBRA, AnswerWith<Speak(ASSISTANT_LABEL, 82, SHOWN_SHORT)>},
+    {5, ITEM_COBRA, ItemSteps<COBRA_FOR_THE_WITCH, Sets<BALL, 3>>},
+    {5, ITEM_PIRANHA, AnswerWith<Speak(WITCH_LABEL, 85, SHOWN_SHORT)>},
+    {8, ITEM_PIRANHA, ItemSteps<PIRANHA_ON_THE_BOX, Sets<MAGIC_BOX, 2>>},
+    {6, ITEM_PIRANHA, ItemSteps<PIRANHA_ON_THE_BOX, Sets<MAGIC_BOX, 2>>},
+    {5, ITEM_DUCK, ItemSteps<DUCK_FOR_THE_WITCH, Sets<WANDS, 3, ITEM_WITCH_WAND>>},
 };
 
-constexpr LocationScript SCRIPT = {
-    Hero, HOTSPOTS, static_cast<int>(std::size(HOTSPOTS)), ITEM_ROWS, static_cast<int>(std::size(ITEM_ROWS)),
-};
+constexpr LocationScript SCRIPT = Location(UsualHero<SHOWN_SHORT>, HOTSPOTS, ITEM_ROWS);
 
 }  // namespace witch
 
@@ -446,7 +377,7 @@ constexpr PlaceRow STONES_USES[] = {
     {ANYWHERE, Says(0, 1, Speak(HERO_LABEL, 16, SHOWN_LONG))},   // too slimy
     {CONTRAPTION, Says(2, 2, Line(18, SHOWN_LONG))},             // on it already
     {DOCK | SHORE, Says(2, 2, LineThen(17, SHOWN_LONG, 3))},     // the jump onto it
-    {ANYWHERE, Says(3, 3, Silently(OntoTheContraption, 2))},
+    {ANYWHERE, Says(3, 3, Then(Silently(2), OntoTheContraption))},
 };
 
 constexpr Reply COBRA_LOOKS[] = {LineBack(19, SHOWN_MEDIUM, 1, 1), Line(19, SHOWN_MEDIUM), NO_REPLY, NO_REPLY,
@@ -475,7 +406,7 @@ constexpr PlaceRow PLATFORM_USES[] = {
     {CONTRAPTION, Says(0, 1, LineThen(32, SHOWN_MEDIUM, 2))},   // the jump back
     {SHORE, Says(0, 1, Line(33, SHOWN_LONG))},               // too far
     {ELSEWHERE, Says(0, 1, JUST_ENDS)},
-    {ANYWHERE, Says(2, 2, Silently(OntoTheDock, 1))},
+    {ANYWHERE, Says(2, 2, Then(Silently(1), OntoTheDock))},
 };
 
 constexpr PlaceRow PIRANHAS_LOOKS[] = {
@@ -515,9 +446,9 @@ constexpr PlaceRow TRAP_USES[] = {
     {CONTRAPTION, Says(0, 1, LineThen(46, SHOWN_MEDIUM, 2))},   // the jump to the shore
     {CONTRAPTION, Says(3, 3, LineThen(46, SHOWN_MEDIUM, 4))},
     {CONTRAPTION, Says(6, 6, LineThen(46, SHOWN_MEDIUM, 7))},
-    {DOCK | CONTRAPTION, Says(2, 2, Silently(OntoTheShore, 1))},
-    {DOCK | CONTRAPTION, Says(4, 4, Silently(OntoTheShore, 3))},
-    {DOCK | CONTRAPTION, Says(7, 7, Silently(OntoTheShore, 6))},
+    {DOCK | CONTRAPTION, Says(2, 2, Then(Silently(1), OntoTheShore))},
+    {DOCK | CONTRAPTION, Says(4, 4, Then(Silently(3), OntoTheShore))},
+    {DOCK | CONTRAPTION, Says(7, 7, Then(Silently(6), OntoTheShore))},
     {SHORE, Asks(0, 2, {47, {48, 49, 50}, 3,
                         {Speak(SQUIRREL_LABEL, 52, SHOWN_LONG), Speak(SQUIRREL_LABEL, 53, SHOWN_MEDIUM),
                          Speak(SQUIRREL_LABEL, 54, SHOWN_SHORT)}})},
@@ -526,7 +457,7 @@ constexpr PlaceRow TRAP_USES[] = {
                          Speak(SQUIRREL_LABEL, 54, SHOWN_SHORT)}})},
     {SHORE, HandsOver(5, 5, 6, ITEM_SQUIRREL)},
     {SHORE, Says(6, 6, Line(56, SHOWN_SHORT))},   // the trap stays
-    {ELSEWHERE, Says(LOWEST, HIGHEST, JUST_ENDS)},
+    {ELSEWHERE, Says(LOWEST_VALUE, HIGHEST_VALUE, JUST_ENDS)},
 };
 
 constexpr LocationHotspot HOTSPOTS[] = {
@@ -555,10 +486,6 @@ void DuckKnockedOut(const ScriptRun& run) {
 }
 
 constexpr ItemStepRow CONTRAPTION_ON_THE_STONES[] = {Shows(LineThen(62, SHOWN_LONGER, 1, 2))};
-void ContraptionLaid(const ScriptRun& run) {
-    SetState(run, STONES, 2);
-    EndItemSequence(run);
-}
 
 // Only from the left shore.
 bool OffTheShore(const ScriptRun&) { return Position() != ON_THE_SHORE; }
@@ -566,43 +493,28 @@ constexpr ItemStepRow BROKEN_KNIFE_ON_THE_TRAP[] = {
     Shows(LineThen(65, SHOWN_LONG, 1, 1)),   // a screwdriver
     Shows(LineThen(66, SHOWN_LONG, 2, 1)),   // the squirrel free
 };
-void TrapUnscrewed(const ScriptRun& run) {
-    SetState(run, TRAP, 3);
-    EndItemSequence(run);
-}
 
 constexpr ItemStepRow FLUTE_FOR_THE_COBRA[] = {Shows(WithSound(LineThen(67, SHOWN_LONG, 1, 2), SOUND_FLUTE))};
-void CobraInATrance(const ScriptRun& run) {
-    SetState(run, COBRA, 4);
-    EndItemSequence(run);
-}
 
 constexpr ItemStepRow BOWL_IN_THE_POND[] = {Shows(LineThen(70, SHOWN_LONG, 1, 2))};
-void PiranhaCaught(const ScriptRun& run) {
-    SetState(run, PIRANHAS, 2);
-    EndItemSequence(run);
-    GiveItem(ITEM_PIRANHA);
-}
 
 constexpr LocationItemRow ITEM_ROWS[] = {
-    {4, ITEM_JUNGLE_KNIFE, Until<COBRA, COBRA_TAKEN, Answers<Line(57, SHOWN_MEDIUM)>>},   // needed alive
-    {4, ITEM_BROKEN_KNIFE, Until<COBRA, COBRA_TAKEN, Answers<Line(57, SHOWN_MEDIUM)>>},
-    {6, ITEM_JUNGLE_KNIFE, Answers<Line(58, SHOWN_LONG)>},
-    {6, ITEM_BROKEN_KNIFE, Answers<Line(58, SHOWN_LONG)>},
-    {4, ITEM_REED, Answers<Line(59, SHOWN_LONG)>},
-    {2, ITEM_REED, Until<DUCK, DUCK_TAKEN, ItemRows<REED_ON_THE_DUCK, DuckKnockedOut>>},
-    {3, ITEM_WOODEN_CONTRAPTION, ItemRows<CONTRAPTION_ON_THE_STONES, ContraptionLaid>},
-    {8, ITEM_JUNGLE_KNIFE, Answers<Line(63, SHOWN_LONG)>},   // too pointed
-    {8, ITEM_BROKEN_KNIFE, Unless<OffTheShore, Line(64, SHOWN_SHORT), ItemRows<BROKEN_KNIFE_ON_THE_TRAP, TrapUnscrewed>>},
-    {4, ITEM_FLUTE, ItemRows<FLUTE_FOR_THE_COBRA, CobraInATrance>},
-    {6, ITEM_FLUTE, Answers<WithSound(Speak(PIRANHA_LABEL, 69, SHOWN_LONG), SOUND_FLUTE)>},   // the flute kept
-    {6, ITEM_GLASS_BOWL, ItemRows<BOWL_IN_THE_POND, PiranhaCaught>},
+    {4, ITEM_JUNGLE_KNIFE, WhileBelow<COBRA, COBRA_TAKEN, AnswerWith<Line(57, SHOWN_MEDIUM)>>},   // needed alive
+    {4, ITEM_BROKEN_KNIFE, WhileBelow<COBRA, COBRA_TAKEN, AnswerWith<Line(57, SHOWN_MEDIUM)>>},
+    {6, ITEM_JUNGLE_KNIFE, AnswerWith<Line(58, SHOWN_LONG)>},
+    {6, ITEM_BROKEN_KNIFE, AnswerWith<Line(58, SHOWN_LONG)>},
+    {4, ITEM_REED, AnswerWith<Line(59, SHOWN_LONG)>},
+    {2, ITEM_REED, WhileBelow<DUCK, DUCK_TAKEN, ItemSteps<REED_ON_THE_DUCK, DuckKnockedOut>>},
+    {3, ITEM_WOODEN_CONTRAPTION, ItemSteps<CONTRAPTION_ON_THE_STONES, Sets<STONES, 2>>},
+    {8, ITEM_JUNGLE_KNIFE, AnswerWith<Line(63, SHOWN_LONG)>},   // too pointed
+    {8, ITEM_BROKEN_KNIFE,
+     Unless<OffTheShore, Line(64, SHOWN_SHORT), ItemSteps<BROKEN_KNIFE_ON_THE_TRAP, Sets<TRAP, 3>>>},
+    {4, ITEM_FLUTE, ItemSteps<FLUTE_FOR_THE_COBRA, Sets<COBRA, 4>>},
+    {6, ITEM_FLUTE, AnswerWith<WithSound(Speak(PIRANHA_LABEL, 69, SHOWN_LONG), SOUND_FLUTE)>},   // the flute kept
+    {6, ITEM_GLASS_BOWL, ItemSteps<BOWL_IN_THE_POND, Sets<PIRANHAS, 2, ITEM_PIRANHA>>},
 };
 
-constexpr LocationScript SCRIPT = {
-    HeroByPlace<HERO_LOOKS>, HOTSPOTS, static_cast<int>(std::size(HOTSPOTS)),
-    ITEM_ROWS,               static_cast<int>(std::size(ITEM_ROWS)),
-};
+constexpr LocationScript SCRIPT = Location(HeroByPlace<HERO_LOOKS>, HOTSPOTS, ITEM_ROWS);
 
 }  // namespace pond
 
@@ -644,9 +556,9 @@ constexpr Reply MAN_LOOKS[] = {
 // while its trunk is tied, names another king until it has granted the
 // favour, and then hails the man.
 constexpr RangeReply WHO_IS_KING[] = {
-    {LOWEST, 1, AlsoSetting(Speak(ELEPHANT_LABEL, 21, SHOWN_SHORT), MAN, 4)},
+    {LOWEST_VALUE, 1, AlsoSetting(Speak(ELEPHANT_LABEL, 21, SHOWN_SHORT), MAN, 4)},
     {2, FAVOUR_GRANTED - 1, AlsoSetting(Speak(ELEPHANT_LABEL, 22, SHOWN_MEDIUM), MAN, 4)},
-    {FAVOUR_GRANTED, HIGHEST, AlsoSetting(SpeakBack(ELEPHANT_LABEL, 23, SHOWN_MEDIUM, KEEP, 1), MAN, 7)},
+    {FAVOUR_GRANTED, HIGHEST_VALUE, AlsoSetting(SpeakBack(ELEPHANT_LABEL, 23, SHOWN_MEDIUM, KEEP, 1), MAN, 7)},
 };
 void TheElephantSaysWhoIsKing(const ScriptRun& run) { ReplyInRange(run, ELEPHANT, WHO_IS_KING); }
 
@@ -662,7 +574,7 @@ constexpr Step MAN_USES[] = {
                 {SpeakThen(MAN_LABEL, 18, SHOWN_LONG, 5), Speak(MAN_LABEL, 28, SHOWN_MEDIUM),
                  Speak(MAN_LABEL, 29, SHOWN_MEDIUM)}}),
     Says(5, 5, SpeakThen(MAN_LABEL, 19, SHOWN_MEDIUM, 6)),
-    Says(6, 6, Silently(TheElephantSaysWhoIsKing)),
+    Says(6, 6, Then(Silently(), TheElephantSaysWhoIsKing)),
     Says(7, 7, SpeakThen(HERO_LABEL, 24, SHOWN_LONGER, 8, 1)),   // a gift asked for
     Says(8, 8, SpeakThen(MAN_LABEL, 25, SHOWN_MEDIUM, 9, 1)),    // his comb
     HandsOver(9, 9, 10, ITEM_COMB),
@@ -702,7 +614,7 @@ constexpr Step ELEPHANT_USES[] = {
     Says(7, 7, SpeakThen(ELEPHANT_LABEL, 42, SHOWN_SHORT, 8, 1)),
     Says(8, 8, SpeakThen(HERO_LABEL, 43, SHOWN_LONG, 9, 1)),          // he pleads for the man
     Says(9, 9, SpeakBack(ELEPHANT_LABEL, 44, SHOWN_SHORT, FAVOUR_GRANTED, 1)),
-    Says(FAVOUR_GRANTED, FAVOUR_GRANTED, Silently(AskTheGrantedElephant)),
+    Says(FAVOUR_GRANTED, FAVOUR_GRANTED, Then(Silently(), AskTheGrantedElephant)),
 };
 
 // The way in (hotspot 2, inside the elephant's rectangle) is there only once
@@ -743,10 +655,6 @@ void KnifeBewitched(const ScriptRun& run) {
 }
 
 constexpr ItemStepRow KNIFE_ON_THE_ROCK[] = {Shows(LineThen(55, SHOWN_LONGER, 1, 1))};   // the tip breaks off
-void KnifeBroken(const ScriptRun& run) {
-    EndItemSequence(run);
-    GiveItem(ITEM_BROKEN_KNIFE);
-}
 
 // Only while the bow is on its trunk.
 constexpr ItemStepRow KNIFE_ON_THE_BOW[] = {Shows(LineThen(57, SHOWN_MEDIUM, 1, 1))};
@@ -769,25 +677,20 @@ void ElephantFled(const ScriptRun& run) {
 }
 
 constexpr LocationItemRow ITEM_ROWS[] = {
-    {3, ITEM_WITCH_WAND, Unless<KnifeBewitchedOnce, Line(50, SHOWN_LONG), ItemRows<WAND_ON_THE_SHEATH, KnifeBewitched>>},
-    {4, ITEM_WITCH_WAND, Answers<Speak(MAN_LABEL, 53, SHOWN_MEDIUM)>},
-    {5, ITEM_WITCH_WAND, Answers<Line(54, SHOWN_MEDIUM)>},
-    {6, ITEM_JUNGLE_KNIFE, ItemRows<KNIFE_ON_THE_ROCK, KnifeBroken>},
-    {6, ITEM_BROKEN_KNIFE, Answers<Line(56, SHOWN_SHORT)>},
-    {5, ITEM_JUNGLE_KNIFE, Until<ELEPHANT, BOW_CUT, ItemRows<KNIFE_ON_THE_BOW, BowCut>>},
-    {5, ITEM_BROKEN_KNIFE, Until<ELEPHANT, BOW_CUT, ItemRows<KNIFE_ON_THE_BOW, BowCut>>},
-    {5, ITEM_MOUSE, ItemRows<MOUSE_FOR_THE_ELEPHANT, ElephantFled>},
-    {7, ITEM_FLINTS, Answers<Line(61, SHOWN_LONG)>},   // caught setting fire to the woods
+    {3, ITEM_WITCH_WAND,
+     Unless<KnifeBewitchedOnce, Line(50, SHOWN_LONG), ItemSteps<WAND_ON_THE_SHEATH, KnifeBewitched>>},
+    {4, ITEM_WITCH_WAND, AnswerWith<Speak(MAN_LABEL, 53, SHOWN_MEDIUM)>},
+    {5, ITEM_WITCH_WAND, AnswerWith<Line(54, SHOWN_MEDIUM)>},
+    {6, ITEM_JUNGLE_KNIFE, ItemSteps<KNIFE_ON_THE_ROCK, TradedFor<ITEM_BROKEN_KNIFE>>},
+    {6, ITEM_BROKEN_KNIFE, AnswerWith<Line(56, SHOWN_SHORT)>},
+    {5, ITEM_JUNGLE_KNIFE, WhileBelow<ELEPHANT, BOW_CUT, ItemSteps<KNIFE_ON_THE_BOW, BowCut>>},
+    {5, ITEM_BROKEN_KNIFE, WhileBelow<ELEPHANT, BOW_CUT, ItemSteps<KNIFE_ON_THE_BOW, BowCut>>},
+    {5, ITEM_MOUSE, ItemSteps<MOUSE_FOR_THE_ELEPHANT, ElephantFled>},
+    {7, ITEM_FLINTS, AnswerWith<Line(61, SHOWN_LONG)>},   // caught setting fire to the woods
 };
 
-constexpr LocationScript SCRIPT_ELEPHANT_THERE = {
-    Hero,      HOTSPOTS_ELEPHANT_THERE, static_cast<int>(std::size(HOTSPOTS_ELEPHANT_THERE)),
-    ITEM_ROWS, static_cast<int>(std::size(ITEM_ROWS)),
-};
-constexpr LocationScript SCRIPT_WAY_OPEN = {
-    Hero, HOTSPOTS_WAY_OPEN, static_cast<int>(std::size(HOTSPOTS_WAY_OPEN)), ITEM_ROWS,
-    static_cast<int>(std::size(ITEM_ROWS)),
-};
+constexpr LocationScript SCRIPT_ELEPHANT_THERE = Location(UsualHero<SHOWN_SHORT>, HOTSPOTS_ELEPHANT_THERE, ITEM_ROWS);
+constexpr LocationScript SCRIPT_WAY_OPEN = Location(UsualHero<SHOWN_SHORT>, HOTSPOTS_WAY_OPEN, ITEM_ROWS);
 
 const LocationScript& Script(const ScriptRun& run) {
     return State(run, ELEPHANT) >= ELEPHANT_FLED ? SCRIPT_WAY_OPEN : SCRIPT_ELEPHANT_THERE;
@@ -856,7 +759,7 @@ constexpr PlaceRow TREE_HOUSE_USES[] = {
     {UP_THE_LADDER,
      Asks(0, 1, {33, {34, 35, 36}, 3, {Line(37, SHOWN_LONG), Line(38, SHOWN_LONG), LineThen(39, SHOWN_SHORT, 2)}})},
     {ELSEWHERE, Says(0, 1, JUST_ENDS)},
-    {ANYWHERE, Says(2, 2, SoundAfter(HurtBack(40, SHOWN_LONG, 1), SOUND_PAIN))},   // the hatch butted
+    {ANYWHERE, Says(2, 2, SoundAfter(Hurting(LineBack(40, SHOWN_LONG, 1)), SOUND_PAIN))},   // the hatch butted
     {ANYWHERE, Says(3, 3, Line(41, SHOWN_LONG))},                                  // bad memories
 };
 
@@ -880,11 +783,6 @@ constexpr LocationHotspot HOTSPOTS[] = {
 // ---------------------------------------------------------------- mode 1
 
 constexpr ItemStepRow SAW_ON_THE_WOOD[] = {Shows(LineThen(51, SHOWN_LONG, 1, 2))};
-void SticksCut(const ScriptRun& run) {
-    SetState(run, WOOD, 3);
-    EndItemSequence(run);
-    GiveItem(ITEM_STICKS);
-}
 
 // The hatch is reached only from the rope ladder.
 bool OffTheLadder(const ScriptRun&) { return Position() != ON_THE_LADDER; }
@@ -908,20 +806,17 @@ void HatchOpened(const ScriptRun& run) {
 }
 
 constexpr LocationItemRow ITEM_ROWS[] = {
-    {2, ITEM_JUNGLE_KNIFE, Until<WELL, ROPE_TAKEN, Answers<Line(49, SHOWN_LONG)>>},   // untie it rather
-    {2, ITEM_BROKEN_KNIFE, Until<WELL, ROPE_TAKEN, Answers<Line(49, SHOWN_LONG)>>},
-    {3, ITEM_JUNGLE_KNIFE, Answers<Line(50, SHOWN_LONG)>},   // a saw is needed
-    {3, ITEM_BROKEN_KNIFE, Answers<Line(50, SHOWN_LONG)>},
-    {3, ITEM_MAGIC_BOX_SAW, ItemRows<SAW_ON_THE_WOOD, SticksCut>},
-    {4, ITEM_JUNGLE_KNIFE, Unless<OffTheLadder, CLIMB_FIRST, Answers<Line(53, SHOWN_LONG)>>},
-    {4, ITEM_BROKEN_KNIFE, Unless<OffTheLadder, CLIMB_FIRST, Answers<Line(53, SHOWN_LONG)>>},
-    {4, ITEM_SQUIRREL, Unless<OffTheLadder, CLIMB_FIRST, ItemRows<SQUIRREL_AT_THE_HATCH, HatchOpened>>},
+    {2, ITEM_JUNGLE_KNIFE, WhileBelow<WELL, ROPE_TAKEN, AnswerWith<Line(49, SHOWN_LONG)>>},   // untie it rather
+    {2, ITEM_BROKEN_KNIFE, WhileBelow<WELL, ROPE_TAKEN, AnswerWith<Line(49, SHOWN_LONG)>>},
+    {3, ITEM_JUNGLE_KNIFE, AnswerWith<Line(50, SHOWN_LONG)>},   // a saw is needed
+    {3, ITEM_BROKEN_KNIFE, AnswerWith<Line(50, SHOWN_LONG)>},
+    {3, ITEM_MAGIC_BOX_SAW, ItemSteps<SAW_ON_THE_WOOD, Sets<WOOD, 3, ITEM_STICKS>>},
+    {4, ITEM_JUNGLE_KNIFE, Unless<OffTheLadder, CLIMB_FIRST, AnswerWith<Line(53, SHOWN_LONG)>>},
+    {4, ITEM_BROKEN_KNIFE, Unless<OffTheLadder, CLIMB_FIRST, AnswerWith<Line(53, SHOWN_LONG)>>},
+    {4, ITEM_SQUIRREL, Unless<OffTheLadder, CLIMB_FIRST, ItemSteps<SQUIRREL_AT_THE_HATCH, HatchOpened>>},
 };
 
-constexpr LocationScript SCRIPT = {
-    HeroByPlace<HERO_LOOKS>, HOTSPOTS, static_cast<int>(std::size(HOTSPOTS)),
-    ITEM_ROWS,               static_cast<int>(std::size(ITEM_ROWS)),
-};
+constexpr LocationScript SCRIPT = Location(HeroByPlace<HERO_LOOKS>, HOTSPOTS, ITEM_ROWS);
 
 }  // namespace middle
 

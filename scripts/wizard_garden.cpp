@@ -36,6 +36,7 @@ namespace {
 
 using steps::Act;
 using steps::AlsoSetting;
+using steps::AnswerTheItemWith;
 using steps::AnswerWith;
 using steps::AskAndReply;
 using steps::Asks;
@@ -48,6 +49,7 @@ using steps::ItemStep;
 using steps::Line;
 using steps::LineBack;
 using steps::LineThen;
+using steps::Location;
 using steps::LookBy;
 using steps::NO_REPLY;
 using steps::Object;
@@ -59,6 +61,7 @@ using steps::Reply;
 using steps::RunOf;
 using steps::Say;
 using steps::Says;
+using steps::Sets;
 using steps::SetState;
 using steps::Speak;
 using steps::SpeakBack;
@@ -66,7 +69,8 @@ using steps::SpeakThen;
 using steps::State;
 using steps::Step;
 using steps::Then;
-using steps::TryPlainObject;
+using steps::TradedFor;
+using steps::UsualHero;
 using steps::WithSound;
 
 // An object that is only looked at and tried: the first look scores, and Use
@@ -82,9 +86,7 @@ constexpr PlainObject PLAIN_OBJECTS[] = {
     {SCREEN_TOOL_SHED, 10, 226, 52, SHOWN_LONGER, 53, SHOWN_LONG},      // rake and strange tools
 };
 
-void Plain(const ScriptRun& run, int hotspot) {
-    TryPlainObject(run, hotspot, PLAIN_OBJECTS, static_cast<int>(std::size(PLAIN_OBJECTS)));
-}
+constexpr HotspotAction Plain = steps::Plain<PLAIN_OBJECTS>;
 
 // The hotspots of a location with some of them tested only while a gate
 // holds: the open ones make the location's script of the run.
@@ -241,7 +243,7 @@ constexpr LocationHotspot HOTSPOTS[] = {
 // Any other bottle or mixture: no potion without the recipe, and not the one
 // the recipe wants.
 void OtherBottleInTheBlender(const ScriptRun& run, int) {
-    AnswerTheItem(run, State(run, SCROLL) < SCROLL_READ ? 71 : 72, SHOWN_LONG);
+    AnswerTheItemWith(run, Line(State(run, SCROLL) < SCROLL_READ ? 71 : 72, SHOWN_LONG));
 }
 
 constexpr SequenceLine PURPLE_LINES[] = {{HERO_LABEL, 73, SHOWN_LONG, 2}, {HERO_LABEL, 74, SHOWN_LONG, 2}};
@@ -256,11 +258,6 @@ constexpr SequenceLine HAT_LINES[] = {
 void PurpleInTheBlender(const ScriptRun& run) {
     SetState(run, BLENDER, 3);
     SetState(run, BOTTLES, 7);
-    EndItemSequence(run);
-}
-
-void HandParalysed(const ScriptRun& run) {
-    SetState(run, HAND, 3);
     EndItemSequence(run);
 }
 
@@ -283,7 +280,7 @@ void SwordOnTheHat(const ScriptRun& run, int) {
     if (ItemStep() != 0)
         ItemSequence(run, HAT_LINES, BlackCrystal);
     else if (State(run, HAT) >= 4)
-        AnswerTheItem(run, 90, SHOWN_MEDIUM);   // nothing else in the hat
+        AnswerTheItemWith(run, Line(90, SHOWN_MEDIUM));   // nothing else in the hat
     else
         AskAndReply(run, HAT, SWORD_AT_THE_HAT);
 }
@@ -315,7 +312,7 @@ constexpr LocationItemRow ITEM_ROWS[] = {
     {4, ITEM_PURPLE_MIXTURE, ItemLines<PURPLE_LINES, PurpleInTheBlender>},
     {7, ITEM_PARALYSIS_POTION, AnswerWith<Line(75, SHOWN_LONG)>},     // only the wand is wanted
     {6, ITEM_PARALYSIS_POTION, AnswerWith<Line(76, SHOWN_MEDIUM)>},   // not for washing his hair
-    {5, ITEM_PARALYSIS_POTION, ItemLines<POTION_LINES, HandParalysed>},
+    {5, ITEM_PARALYSIS_POTION, ItemLines<POTION_LINES, Sets<HAND, 3>>},
     {5, ITEM_WIZARD_WAND, AnswerWith<Line(80, SHOWN_MEDIUM)>},        // he will not give it back
     {5, ITEM_WIZARD_WAND, WAND_ON_THE_WIZARD},
     {7, ITEM_WIZARD_WAND, WAND_ON_THE_WIZARD},
@@ -330,9 +327,7 @@ constexpr LocationItemRow ITEM_ROWS[] = {
 #undef WIZARD_BOTTLE_ROWS
 
 // No hero: the item-on-the-hero step is never reached here.
-constexpr LocationScript SCRIPT = {
-    nullptr, HOTSPOTS, static_cast<int>(std::size(HOTSPOTS)), ITEM_ROWS, static_cast<int>(std::size(ITEM_ROWS)),
-};
+constexpr LocationScript SCRIPT = Location(nullptr, HOTSPOTS, ITEM_ROWS);
 
 }  // namespace wizard
 
@@ -354,8 +349,6 @@ enum Entry : int {
 };
 
 constexpr int RABBIT_LABEL = 14, HERO_LABEL = 43;
-
-void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, SHOWN_SHORT); }
 
 bool MazeKnown(const ScriptRun& run) { return State(run, MAZE_KNOWN) > 0; }
 bool SwordInTheRock(const ScriptRun& run) { return State(run, SWORD) >= 1 && State(run, SWORD) <= 6; }
@@ -462,36 +455,10 @@ constexpr SequenceLine GREASE_LINES[] = {{PLAIN, 65, SHOWN_LONG, 1}, {PLAIN, 66,
 constexpr SequenceLine CARROT_LINES[] = {
     {RABBIT_LABEL, 69, SHOWN_LONG, 1}, {HERO_LABEL, 70, SHOWN_LONG, 1}, {RABBIT_LABEL, 71, SHOWN_LONGEST, 1}};
 
-void PotFilled(const ScriptRun& run) {
-    SetState(run, SOIL, 2);
-    EndItemSequence(run);
-    GiveItem(ITEM_POT_WITH_SOIL);
-}
-
-void MapMemorised(const ScriptRun& run) {
-    SetState(run, MAZE_KNOWN, 1);
-    EndItemSequence(run);
-}
-
-void SwordAppears(const ScriptRun& run) {
-    SetState(run, SWORD, 1);
-    EndItemSequence(run);
-}
-
-void SwordGreased(const ScriptRun& run) {
-    SetState(run, SWORD, 3);
-    EndItemSequence(run);
-}
-
-void CanOpenerGiven(const ScriptRun& run) {
-    EndItemSequence(run);
-    GiveItem(ITEM_CAN_OPENER);
-}
-
 // The magic words come with the frog's spell.
 void WandOnTheFrog(const ScriptRun& run, int) {
     if (ItemStep() == 1) scriptHost.playSound(SOUND_SPELL_FROG);
-    ItemSequence(run, FROG_LINES, SwordAppears);
+    ItemSequence(run, FROG_LINES, Sets<SWORD, 1>);
 }
 
 // Bring it back full of carrots.
@@ -504,17 +471,17 @@ constexpr GatedItemRow ITEM_ROWS[] = {
     {{4, ITEM_POT_WITH_PESTICIDE, POT_FOR_THE_RABBIT}, nullptr},
     {{4, ITEM_POT_WITH_SEEDS, POT_FOR_THE_RABBIT}, nullptr},
     {{5, ITEM_EMPTY_CAN, AnswerWith<Line(54, SHOWN_MEDIUM)>}, nullptr},   // the can is too small
-    {{5, ITEM_FLOWER_POT, ItemLines<SOIL_LINES, PotFilled>}, nullptr},
+    {{5, ITEM_FLOWER_POT, ItemLines<SOIL_LINES, Sets<SOIL, 2, ITEM_POT_WITH_SOIL>>}, nullptr},
     {{5, ITEM_POT_WITH_SOIL, AnswerWith<Line(56, SHOWN_SHORT)>}, nullptr},   // no more soil needed
     {{4, ITEM_WIZARD_WAND, AnswerWith<Speak(RABBIT_LABEL, 57, SHOWN_LONG)>}, nullptr},   // a hat trick needs a hat
     {{8, ITEM_WIZARD_WAND, AnswerWith<Line(58, SHOWN_MEDIUM)>}, nullptr},   // the wand does nothing here
-    {{10, ITEM_MAZE_MAP, ItemLines<MAP_LINES, MapMemorised>}, nullptr},
+    {{10, ITEM_MAZE_MAP, ItemLines<MAP_LINES, Sets<MAZE_KNOWN, 1>>}, nullptr},
     {{7, ITEM_WIZARD_WAND, WandOnTheFrog}, nullptr},
     {{6, ITEM_EMPTY_OILCAN, AnswerWith<Line(64, SHOWN_MEDIUM)>}, SwordAppeared},   // the oilcan is empty
-    {{6, ITEM_FULL_OILCAN, ItemLines<GREASE_LINES, SwordGreased>}, SwordAppeared},
+    {{6, ITEM_FULL_OILCAN, ItemLines<GREASE_LINES, Sets<SWORD, 3>>}, SwordAppeared},
     {{5, ITEM_CARROT_SEEDS, AnswerWith<Line(67, SHOWN_LONG)>}, nullptr},     // they would grow next year
     {{5, ITEM_PESTICIDE_POT, AnswerWith<Line(68, SHOWN_MEDIUM)>}, nullptr},  // not there
-    {{4, ITEM_POT_OF_CARROTS, ItemLines<CARROT_LINES, CanOpenerGiven>}, nullptr},
+    {{4, ITEM_POT_OF_CARROTS, ItemLines<CARROT_LINES, TradedFor<ITEM_CAN_OPENER>>}, nullptr},
 };
 
 }  // namespace garden
@@ -535,8 +502,6 @@ enum Entry : int {
 };
 
 constexpr int HERO_LABEL = 35;
-
-void Hero(const ScriptRun& run, int) { LookOrUseHero(run, 0, SHOWN_MEDIUM); }
 
 // ---------------------------------------------------------------- mode 0
 
@@ -644,28 +609,16 @@ constexpr LocationHotspot HOTSPOTS[] = {
 constexpr SequenceLine GROWING_LINES[] = {{PLAIN, 58, SHOWN_LONG, 1}, {PLAIN, 59, SHOWN_LONG, 1}};
 constexpr SequenceLine OPENER_LINES[] = {{PLAIN, 60, SHOWN_LONG, 1}, {PLAIN, 61, SHOWN_LONG, 1}};
 
-void CarrotsGrowing(const ScriptRun& run) {
-    SetState(run, SUNNY_SPOT, 2);
-    EndItemSequence(run);
-}
-
-void HatchOpened(const ScriptRun& run) {
-    SetState(run, HATCH, 2);
-    EndItemSequence(run);
-}
-
 constexpr LocationItemRow ITEM_ROWS[] = {
     {2, ITEM_FLOWER_POT, AnswerWith<Line(54, SHOWN_MEDIUM)>},       // why put an empty pot in the sun?
     {2, ITEM_CARROT_SEEDS, AnswerWith<Line(55, SHOWN_SHORT)>},      // seeds need soil
     {2, ITEM_POT_WITH_SOIL, AnswerWith<Line(56, SHOWN_LONG)>},      // nothing planted yet
     {2, ITEM_POT_WITH_SEEDS, AnswerWith<Line(57, SHOWN_LONGER)>},   // it needs a pesticide first
-    {2, ITEM_POT_WITH_PESTICIDE, ItemLines<GROWING_LINES, CarrotsGrowing>},
-    {5, ITEM_CAN_OPENER, ItemLines<OPENER_LINES, HatchOpened>},
+    {2, ITEM_POT_WITH_PESTICIDE, ItemLines<GROWING_LINES, Sets<SUNNY_SPOT, 2>>},
+    {5, ITEM_CAN_OPENER, ItemLines<OPENER_LINES, Sets<HATCH, 2>>},
 };
 
-constexpr LocationScript SCRIPT = {
-    Hero, HOTSPOTS, static_cast<int>(std::size(HOTSPOTS)), ITEM_ROWS, static_cast<int>(std::size(ITEM_ROWS)),
-};
+constexpr LocationScript SCRIPT = Location(UsualHero<SHOWN_MEDIUM>, HOTSPOTS, ITEM_ROWS);
 
 }  // namespace shed
 
@@ -676,7 +629,7 @@ void WizardHouseScript(uint32_t screen, uint32_t arg, WindowHandle window, DcHan
 }
 
 void PalaceGardenScript(uint32_t screen, uint32_t arg, WindowHandle window, DcHandle dc) {
-    RunGatedLocation(RunOf(screen, arg, window, dc), garden::Hero, garden::HOTSPOTS, garden::ITEM_ROWS);
+    RunGatedLocation(RunOf(screen, arg, window, dc), UsualHero<SHOWN_SHORT>, garden::HOTSPOTS, garden::ITEM_ROWS);
 }
 
 void ToolShedScript(uint32_t screen, uint32_t arg, WindowHandle window, DcHandle dc) {

@@ -217,49 +217,57 @@ TEST_F(ScriptTest, GivingAnItemPutsTheStripOnTheDisplay) {
 }
 
 TEST_F(ScriptTest, TheFirstLookScoresOnce) {
+    using namespace steps;
     const ScriptRun run = Run(10);
-    EXPECT_TRUE(FirstLook(run, 0, 2, 3));
+    constexpr Reply looks[] = {LineBack(2, 3, 1, 1), Line(2, 3)};
+    EXPECT_TRUE(SayByState(run, 0, looks));
     EXPECT_EQ(Calls(), (Log{"text S2 3", "score 1", "end"}));
     EXPECT_EQ(gameStatus.objectStates[0], 1);
 
     Calls().clear();
     BeginScriptRun();
-    EXPECT_TRUE(FirstLook(run, 0, 2, 3));
+    EXPECT_TRUE(SayByState(run, 0, looks));
     EXPECT_EQ(Calls(), (Log{"text S2 3", "end"}));
 
     gameStatus.objectStates[0] = 3;
     Calls().clear();
     BeginScriptRun();
-    EXPECT_FALSE(FirstLook(run, 0, 2, 3));
+    EXPECT_FALSE(SayByState(run, 0, looks));
     EXPECT_TRUE(Calls().empty());
 
     // Another location's entry is not touched.
     BeginScriptRun();
-    FirstLook(run, 14, 2, 3);
+    SayByState(run, 14, looks);
     EXPECT_EQ(gameStatus.objectStates[14], 0);
 }
 
 TEST_F(ScriptTest, ATwoLineLookContinuesOnTheFirstLinesClose) {
+    using namespace steps;
     const ScriptRun run = Run(13);
+    constexpr Reply looks[] = {LineThen(1, 4, 1, 1), LineBack(2, 5, 2), Line(3, 3)};
     const Log expected[] = {{"text S1 4", "score 1"}, {"text S2 5", "end"}, {"text S3 3", "end"}};
     for (const Log& step : expected) {
         Calls().clear();
         BeginScriptRun();
-        EXPECT_TRUE(TwoLineLook(run, 20, 1, 4, 2, 5, 3, 3));
+        EXPECT_TRUE(SayByState(run, 20, looks));
         EXPECT_EQ(Calls(), step);
     }
     EXPECT_EQ(gameStatus.objectStates[20], 2);
 }
 
 TEST_F(ScriptTest, TakingWithAQuestion) {
+    using namespace steps;
     const ScriptRun run = Run(10);
-    const TakeWithQuestion crowbar = {1, 6, 7, 8, 9, 3, 10, 3, ITEM_CROWBAR};
-    struct Step {
+    constexpr steps::Step crowbar[] = {
+        Asks(0, 1, {6, {7, 8}, 2, {LineThen(9, 3, 2, 2), Line(10, 3)}}),
+        HandsOver(2, 2, 3, ITEM_CROWBAR),
+    };
+    struct Case {
         int16_t answer;
         Log expected;
         int16_t entryAfter;
     };
-    const Step steps[] = {
+    const Case cases[] = {
         {CHOICE_NONE, {"ask S6 S7 S8"}, 0},
         {2, {"text S10 3", "end"}, 0},
         {CHOICE_NONE, {"ask S6 S7 S8"}, 0},
@@ -267,11 +275,11 @@ TEST_F(ScriptTest, TakingWithAQuestion) {
         {CHOICE_NONE, {"compose 0", "view", "give 2", "strip"}, 3},
         {CHOICE_NONE, {"remark 0"}, 3},
     };
-    for (const Step& step : steps) {
+    for (const Case& step : cases) {
         if (step.answer != CHOICE_NONE) choiceState.choiceAnswer = step.answer;
         Calls().clear();
         BeginScriptRun();
-        TakeObjectWithQuestion(run, crowbar);
+        UseBy(run, 1, crowbar);
         EXPECT_EQ(Calls(), step.expected);
         EXPECT_EQ(gameStatus.objectStates[1], step.entryAfter);
         if (step.answer != CHOICE_NONE) {
