@@ -24,6 +24,7 @@ class StoryTest : public ScriptTest {
 protected:
     void SetUp() override {
         ScriptTest::SetUp();
+        script_test::soundsRecorded = true;
         ConnectGameLayers();
         std::memset(&appState, 0, sizeof appState);
         std::memset(&highScoreTable, 0, sizeof highScoreTable);

@@ -29,7 +29,6 @@ void RecordHurt(DcHandle, int amount) {
         timerState.autoRunRequest = 1;
     }
 }
-void RecordSound(int32_t sound) { Log("sound " + std::to_string(sound)); }
 void RecordTake() { Log("take"); }
 void RecordQueue(uint16_t code) { Log("queue " + std::to_string(code)); }
 void RecordContinue(WindowHandle) { Log("continue"); }
@@ -61,7 +60,6 @@ namespace {
 
 void InstallStoryRecorders(ScriptHost& host) {
     host.damagePlayerInStory = RecordHurt;
-    host.playSound = RecordSound;
     host.removeHeldItem = RecordTake;
     host.queueAction = RecordQueue;
     host.continueGame = RecordContinue;

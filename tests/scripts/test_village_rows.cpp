@@ -569,20 +569,8 @@ const Row SOUND_ROWS[] = {
      .itemStep = 1, .calls = {"text S84 6", "score 1"}, .itemStepAfter = 2},
 };
 
-void RecordSound(int32_t sound) { script_test::calls.push_back("sound " + std::to_string(sound)); }
-
-class VillageSounds : public VillageRows {
-protected:
-    void SetUp() override {
-        VillageRows::SetUp();   // also run before each row
-        if (scriptHost.playSound != RecordSound) played = scriptHost.playSound;
-        scriptHost.playSound = RecordSound;
-    }
-    void TearDown() override { scriptHost.playSound = played; }
-
-private:
-    void (*played)(int32_t) = nullptr;
-};
+// Every row's sounds are recorded where they play (the row fixture's log).
+class VillageSounds : public VillageRows {};
 
 TEST_F(VillageSounds, EachInItsPlace) {
     for (const Row& c : SOUND_ROWS) Check(c);

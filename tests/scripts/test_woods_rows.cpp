@@ -746,7 +746,6 @@ TEST_F(WoodsRows, TheMiddleOfTheWoods) {
 
 // The rows that play a sound, with the sound in the log where it plays:
 // before the line, or (the bump) after everything else.
-void RecordSound(int32_t sound) { script_test::calls.push_back("sound " + std::to_string(sound)); }
 
 const Row SOUND_ROWS[] = {
     {.what = "the flute for the cobra", .screen = 35, .mode = ITEM, .item = ITEM_FLUTE, .hits = {4},
@@ -764,10 +763,7 @@ const Row SOUND_ROWS[] = {
 };
 
 TEST_F(WoodsRows, TheSoundsPlayWhereTheRowsSay) {
-    auto* const playSound = scriptHost.playSound;
-    scriptHost.playSound = RecordSound;
     for (const Row& c : SOUND_ROWS) Check(c);
-    scriptHost.playSound = playSound;
 }
 
 // The squirrel's last step: it leaves the inventory without the strip being
