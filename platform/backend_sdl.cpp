@@ -17,6 +17,7 @@
 #include "core.h"
 #include "replay.h"
 #include "surface.h"
+#include "x_connection.h"
 
 namespace {
 
@@ -36,12 +37,38 @@ constexpr uint32_t kPresentSpacingMs = 15;
 // on a key or a tap goes unnoticed.
 constexpr uint32_t kPumpSpacingMs = 4;
 uint32_t lastPump = 0;
-constexpr uint32_t kMinimumSleepMs = 10;
+// While a short timer runs the loop sleeps this long at a time, taking the
+// ticks that fell due in one wake-up (they keep their count up to ten
+// periods, 20 ms of the game's 2 ms timer): no change waits longer than a
+// frame of the screen.
+constexpr uint32_t kMinimumSleepMs = 16;
+
+// On X the loop sleeps on the server's connection and asks SDL for events
+// only when the server has sent something, when Xlib or SDL hold events
+// already, after a call that may have read some (a present waits for the
+// server), and at least every kQuietPumpMs for whatever SDL does on its own
+// (a signal becoming a quit, a delayed focus change).
+XConnection xServer;
+bool pumpNext = true;
+uint32_t lastLook = 0;
+constexpr uint32_t kQuietPumpMs = 100;
 
 bool PumpDue() {
     uint32_t now = SDL_GetTicks();
-    if (now - lastPump < kPumpSpacingMs) return false;
-    lastPump = now;
+    if (xServer.fd < 0) {
+        if (now - lastPump < kPumpSpacingMs) return false;
+        lastPump = now;
+        return true;
+    }
+    if (!pumpNext && now - lastLook >= kPumpSpacingMs) {
+        lastLook = now;
+        pumpNext = XWaitReadable(xServer, 0);
+    }
+    if (!pumpNext && XEventsRead(xServer) == 0 && !SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) &&
+        now - lastPump < kQuietPumpMs)
+        return false;
+    pumpNext = false;
+    lastPump = lastLook = now;
     return true;
 }
 
@@ -156,6 +183,7 @@ void Present() {
     else PresentThroughWindowSurface();
     dirty = false;
     lastPresent = SDL_GetTicks();
+    pumpNext = true;
 }
 
 void Handle(const SDL_Event& e) {
@@ -285,6 +313,7 @@ bool SdlStart(const PlatformOptions& options) {
     }
     SDL_SetWindowMinimumSize(window, s->width, s->height);
     SetWindowIcon();
+    xServer = FindXConnection(window);
     LayOut(s->width * scale, s->height * scale);
     if (options.accelerated) {
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
@@ -302,6 +331,7 @@ void SdlStop() {
     texture = nullptr;
     renderer = nullptr;
     window = nullptr;
+    xServer = XConnection{};
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
@@ -316,7 +346,10 @@ void SdlSleep(uint32_t ms) {
 void SdlPoll() {
     SDL_Event e;
     if (PumpDue())
-        while (SDL_PollEvent(&e)) Handle(e);
+        while (SDL_PollEvent(&e)) {
+            Handle(e);
+            pumpNext = true;   // input comes in bursts: look again at the next turn
+        }
     if (dirty && SDL_GetTicks() - lastPresent >= kPresentSpacingMs) Present();
 }
 
@@ -339,12 +372,17 @@ bool SdlWait(bool hasDue, uint32_t due) {
     int timeout = static_cast<int32_t>(deadline - now) > 0 ? static_cast<int>(deadline - now) : 0;
     SDL_Event e;
     if (timeout <= static_cast<int>(kPumpSpacingMs)) {
-        // The next tick is close: sleep without asking the host, and long
-        // enough to take a few ticks in one wake-up (they keep their count).
-        SDL_Delay(kMinimumSleepMs);
+        // The next tick is close: sleep without asking the host (on X,
+        // until the server sends something).
+        if (xServer.fd >= 0) {
+            if (XWaitReadable(xServer, static_cast<int>(kMinimumSleepMs))) pumpNext = true;
+            lastLook = SDL_GetTicks();
+        } else {
+            SDL_Delay(kMinimumSleepMs);
+        }
         return true;
     }
-    lastPump = now;
+    lastPump = lastLook = now;
     if (SDL_WaitEventTimeout(&e, timeout)) {
         Handle(e);
         while (SDL_PollEvent(&e)) Handle(e);
@@ -360,5 +398,6 @@ void SdlRaise() {
     if (window) {
         SDL_ShowWindow(window);
         SDL_RaiseWindow(window);
+        pumpNext = true;
     }
 }
