@@ -37,11 +37,15 @@ constexpr uint32_t kPresentSpacingMs = 15;
 // on a key or a tap goes unnoticed.
 constexpr uint32_t kPumpSpacingMs = 4;
 uint32_t lastPump = 0;
-// While a short timer runs the loop sleeps this long at a time, taking the
-// ticks that fell due in one wake-up (they keep their count up to ten
-// periods, 20 ms of the game's 2 ms timer): no change waits longer than a
-// frame of the screen.
-constexpr uint32_t kMinimumSleepMs = 16;
+// While a short timer runs the loop sleeps a frame at a time and takes the
+// ticks that fell due in one wake-up. Once nothing has been shown or pressed
+// for a second (a text box being read, the music playing on) it sleeps
+// longer: input still wakes it at once, and a change the timer brings comes
+// at most that much late.
+constexpr uint32_t kFrameSleepMs = 16;
+constexpr uint32_t kQuietSleepMs = 50;
+constexpr uint32_t kQuietAfterMs = 1000;
+uint32_t lastActivity = 0;   // the last present or event from the host
 
 // On X the loop sleeps on the server's connection and asks SDL for events
 // only when the server has sent something, when Xlib or SDL hold events
@@ -182,7 +186,7 @@ void Present() {
     if (renderer) PresentThroughRenderer();
     else PresentThroughWindowSurface();
     dirty = false;
-    lastPresent = SDL_GetTicks();
+    lastPresent = lastActivity = SDL_GetTicks();
     pumpNext = true;
 }
 
@@ -349,6 +353,7 @@ void SdlPoll() {
         while (SDL_PollEvent(&e)) {
             Handle(e);
             pumpNext = true;   // input comes in bursts: look again at the next turn
+            lastActivity = SDL_GetTicks();
         }
     if (dirty && SDL_GetTicks() - lastPresent >= kPresentSpacingMs) Present();
 }
@@ -375,10 +380,11 @@ bool SdlWait(bool hasDue, uint32_t due) {
         // The next tick is close: sleep without asking the host (on X,
         // until the server sends something).
         if (xServer.fd >= 0) {
-            if (XWaitReadable(xServer, static_cast<int>(kMinimumSleepMs))) pumpNext = true;
+            uint32_t sleep = now - lastActivity >= kQuietAfterMs ? kQuietSleepMs : kFrameSleepMs;
+            if (XWaitReadable(xServer, static_cast<int>(sleep))) pumpNext = true;
             lastLook = SDL_GetTicks();
         } else {
-            SDL_Delay(kMinimumSleepMs);
+            SDL_Delay(kFrameSleepMs);
         }
         return true;
     }
@@ -386,6 +392,7 @@ bool SdlWait(bool hasDue, uint32_t due) {
     if (SDL_WaitEventTimeout(&e, timeout)) {
         Handle(e);
         while (SDL_PollEvent(&e)) Handle(e);
+        lastActivity = SDL_GetTicks();
     }
     return true;
 }
