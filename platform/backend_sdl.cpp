@@ -2,9 +2,11 @@
 // a whole factor and centred when the window is larger; the keyboard stands
 // in for the keypad and the mouse for the stylus. Presenting never waits for
 // the screen's refresh, and is spaced out so that a 2 ms game timer costs next
-// to nothing. The picture goes straight into the window's own surface (no GPU
-// renderer to load for a few hundred pixels scaled by whole numbers); --gpu
-// asks for SDL's accelerated renderer instead.
+// to nothing; between ticks the loop sleeps on the X server's connection, so
+// that an idle window neither spins nor asks the server for nothing. The
+// picture goes straight into the window's own surface (no GPU renderer to
+// load for a few hundred pixels scaled by whole numbers); --gpu asks for
+// SDL's accelerated renderer instead.
 #include <SDL.h>
 
 #include <algorithm>
@@ -380,8 +382,8 @@ bool SdlWait(bool hasDue, uint32_t due) {
         // The next tick is close: sleep without asking the host (on X,
         // until the server sends something).
         if (xServer.fd >= 0) {
-            uint32_t sleep = now - lastActivity >= kQuietAfterMs ? kQuietSleepMs : kFrameSleepMs;
-            if (XWaitReadable(xServer, static_cast<int>(sleep))) pumpNext = true;
+            const uint32_t nap = now - lastActivity >= kQuietAfterMs ? kQuietSleepMs : kFrameSleepMs;
+            if (XWaitReadable(xServer, static_cast<int>(nap))) pumpNext = true;
             lastLook = SDL_GetTicks();
         } else {
             SDL_Delay(kFrameSleepMs);
