@@ -2,9 +2,11 @@
 // a whole factor and centred when the window is larger; the keyboard stands
 // in for the keypad and the mouse for the stylus. Presenting never waits for
 // the screen's refresh, and is spaced out so that a 2 ms game timer costs next
-// to nothing. The picture goes straight into the window's own surface (no GPU
-// renderer to load for a few hundred pixels scaled by whole numbers); --gpu
-// asks for SDL's accelerated renderer instead.
+// to nothing; between ticks the loop sleeps on the X server's connection, so
+// that an idle window neither spins nor asks the server for nothing. The
+// picture goes straight into the window's own surface (no GPU renderer to
+// load for a few hundred pixels scaled by whole numbers); --gpu asks for
+// SDL's accelerated renderer instead.
 #include <SDL.h>
 
 #include <algorithm>
@@ -17,6 +19,7 @@
 #include "core.h"
 #include "replay.h"
 #include "surface.h"
+#include "x_connection.h"
 
 namespace {
 
@@ -36,12 +39,42 @@ constexpr uint32_t kPresentSpacingMs = 15;
 // on a key or a tap goes unnoticed.
 constexpr uint32_t kPumpSpacingMs = 4;
 uint32_t lastPump = 0;
-constexpr uint32_t kMinimumSleepMs = 10;
+// While a short timer runs the loop sleeps a frame at a time and takes the
+// ticks that fell due in one wake-up. Once nothing has been shown or pressed
+// for a second (a text box being read, the music playing on) it sleeps
+// longer: input still wakes it at once, and a change the timer brings comes
+// at most that much late.
+constexpr uint32_t kFrameSleepMs = 16;
+constexpr uint32_t kQuietSleepMs = 50;
+constexpr uint32_t kQuietAfterMs = 1000;
+uint32_t lastActivity = 0;   // the last present or event from the host
+
+// On X the loop sleeps on the server's connection and asks SDL for events
+// only when the server has sent something, when Xlib or SDL hold events
+// already, after a call that may have read some (a present waits for the
+// server), and at least every kQuietPumpMs for whatever SDL does on its own
+// (a signal becoming a quit, a delayed focus change).
+XConnection xServer;
+bool pumpNext = true;
+uint32_t lastLook = 0;
+constexpr uint32_t kQuietPumpMs = 100;
 
 bool PumpDue() {
     uint32_t now = SDL_GetTicks();
-    if (now - lastPump < kPumpSpacingMs) return false;
-    lastPump = now;
+    if (xServer.fd < 0) {
+        if (now - lastPump < kPumpSpacingMs) return false;
+        lastPump = now;
+        return true;
+    }
+    if (!pumpNext && now - lastLook >= kPumpSpacingMs) {
+        lastLook = now;
+        pumpNext = XWaitReadable(xServer, 0);
+    }
+    if (!pumpNext && XEventsRead(xServer) == 0 && !SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) &&
+        now - lastPump < kQuietPumpMs)
+        return false;
+    pumpNext = false;
+    lastPump = lastLook = now;
     return true;
 }
 
@@ -155,7 +188,8 @@ void Present() {
     if (renderer) PresentThroughRenderer();
     else PresentThroughWindowSurface();
     dirty = false;
-    lastPresent = SDL_GetTicks();
+    lastPresent = lastActivity = SDL_GetTicks();
+    pumpNext = true;
 }
 
 void Handle(const SDL_Event& e) {
@@ -285,6 +319,7 @@ bool SdlStart(const PlatformOptions& options) {
     }
     SDL_SetWindowMinimumSize(window, s->width, s->height);
     SetWindowIcon();
+    xServer = FindXConnection(window);
     LayOut(s->width * scale, s->height * scale);
     if (options.accelerated) {
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
@@ -302,6 +337,7 @@ void SdlStop() {
     texture = nullptr;
     renderer = nullptr;
     window = nullptr;
+    xServer = XConnection{};
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
@@ -316,7 +352,11 @@ void SdlSleep(uint32_t ms) {
 void SdlPoll() {
     SDL_Event e;
     if (PumpDue())
-        while (SDL_PollEvent(&e)) Handle(e);
+        while (SDL_PollEvent(&e)) {
+            Handle(e);
+            pumpNext = true;   // input comes in bursts: look again at the next turn
+            lastActivity = SDL_GetTicks();
+        }
     if (dirty && SDL_GetTicks() - lastPresent >= kPresentSpacingMs) Present();
 }
 
@@ -339,15 +379,22 @@ bool SdlWait(bool hasDue, uint32_t due) {
     int timeout = static_cast<int32_t>(deadline - now) > 0 ? static_cast<int>(deadline - now) : 0;
     SDL_Event e;
     if (timeout <= static_cast<int>(kPumpSpacingMs)) {
-        // The next tick is close: sleep without asking the host, and long
-        // enough to take a few ticks in one wake-up (they keep their count).
-        SDL_Delay(kMinimumSleepMs);
+        // The next tick is close: sleep without asking the host (on X,
+        // until the server sends something).
+        if (xServer.fd >= 0) {
+            const uint32_t nap = now - lastActivity >= kQuietAfterMs ? kQuietSleepMs : kFrameSleepMs;
+            if (XWaitReadable(xServer, static_cast<int>(nap))) pumpNext = true;
+            lastLook = SDL_GetTicks();
+        } else {
+            SDL_Delay(kFrameSleepMs);
+        }
         return true;
     }
-    lastPump = now;
+    lastPump = lastLook = now;
     if (SDL_WaitEventTimeout(&e, timeout)) {
         Handle(e);
         while (SDL_PollEvent(&e)) Handle(e);
+        lastActivity = SDL_GetTicks();
     }
     return true;
 }
@@ -360,5 +407,6 @@ void SdlRaise() {
     if (window) {
         SDL_ShowWindow(window);
         SDL_RaiseWindow(window);
+        pumpNext = true;
     }
 }

@@ -8,6 +8,7 @@
 // folder only holds the socket, so two values of XDG_RUNTIME_DIR still find
 // each other.
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -161,6 +162,10 @@ bool InstanceRaiseOther(const char16_t* className, const char16_t* title) {
 
 bool InstancePollRaise() {
     if (listenFd < 0) return false;
+    // Nearly every look finds nobody knocking; accept would build a socket
+    // only to throw it away.
+    pollfd knock = {listenFd, POLLIN, 0};
+    if (poll(&knock, 1, 0) <= 0) return false;
     bool raised = false;
     for (;;) {
         int c = accept4(listenFd, nullptr, nullptr, SOCK_CLOEXEC);

@@ -12,6 +12,7 @@
 // A call that is not listed here fails at link time; add its forwarder.
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <SDL_syswm.h>
 #include <dlfcn.h>
 #include <fontconfig/fontconfig.h>
 #include <nettle/hmac.h>
@@ -78,6 +79,10 @@ const char* SDL_GetError(void) { FORWARD(LIB_SDL, SDL_GetError, "SDL2 is missing
 Uint32 SDL_GetTicks(void) { FORWARD(LIB_SDL, SDL_GetTicks, 0); }
 void SDL_Delay(Uint32 ms) { FORWARD_VOID(LIB_SDL, SDL_Delay, ms); }
 int SDL_PollEvent(SDL_Event* event) { FORWARD(LIB_SDL, SDL_PollEvent, 0, event); }
+SDL_bool SDL_HasEvents(Uint32 minType, Uint32 maxType) { FORWARD(LIB_SDL, SDL_HasEvents, SDL_FALSE, minType, maxType); }
+SDL_bool SDL_GetWindowWMInfo(SDL_Window* window, SDL_SysWMinfo* info) {
+    FORWARD(LIB_SDL, SDL_GetWindowWMInfo, SDL_FALSE, window, info);
+}
 int SDL_WaitEventTimeout(SDL_Event* event, int timeout) {
     FORWARD(LIB_SDL, SDL_WaitEventTimeout, 0, event, timeout);
 }

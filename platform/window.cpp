@@ -70,6 +70,10 @@ std::deque<Message> posted;
 std::deque<InputEvent> input;
 std::vector<TimerRecord> timers;
 constexpr uint32_t kTimerCatchUpPeriods = 10;
+// Ticks that fell due while the loop itself slept (the window sleeps a frame
+// or more at a time) are all delivered, up to this long.
+constexpr uint32_t kSleptCatchUpMs = 100;
+uint32_t lastWaitFrom = 0, lastWaitUntil = 0;   // the loop's last wait for something to do
 bool quitPosted = false;
 int quitCode = 0;
 bool runOver = false;
@@ -373,16 +377,28 @@ bool FindPaint(Message* m) {
     return false;
 }
 
+}  // namespace
+
+uint32_t NextTickDue(uint32_t due, uint32_t period, uint32_t now, uint32_t waitFrom, uint32_t waitUntil) {
+    // Ticks keep to their schedule, so a late wake-up delivers the few ticks
+    // it missed one after another (each after the paint the one before asked
+    // for); after a longer stall (a handler that ran long) the schedule
+    // starts afresh instead of making up for it.
+    const int32_t late = static_cast<int32_t>(now - due);
+    const bool duringWait = static_cast<int32_t>(due - waitFrom) >= 0 && static_cast<int32_t>(waitUntil - due) >= 0;
+    if (late < static_cast<int32_t>(kTimerCatchUpPeriods * period) ||
+        (duringWait && late < static_cast<int32_t>(kSleptCatchUpMs)))
+        return due + period;
+    return now + period;
+}
+
+namespace {
+
 bool FindTimer(Message* m) {
     uint32_t now = NowMs();
     for (TimerRecord& t : timers) {
         if (static_cast<int32_t>(now - t.due) < 0) continue;
-        // Ticks keep to their schedule, so a late wake-up delivers the few
-        // ticks it missed one after another (each after the paint the one
-        // before asked for); after a longer stall the schedule starts afresh
-        // instead of making up for it.
-        if (static_cast<int32_t>(now - t.due) < static_cast<int32_t>(kTimerCatchUpPeriods * t.period)) t.due += t.period;
-        else t.due = now + t.period;
+        t.due = NextTickDue(t.due, t.period, now, lastWaitFrom, lastWaitUntil);
         std::memset(m, 0, sizeof(*m));
         m->window = t.window;
         m->message = MSG_TIMER;
@@ -809,7 +825,9 @@ bool GetNextMessage(Message* message) {
         if (FindTimer(message)) return true;
         uint32_t due = 0;
         bool hasDue = NextTimerDue(&due);
+        lastWaitFrom = NowMs();
         if (!BackendWait(hasDue, due)) runOver = true;
+        lastWaitUntil = NowMs();
     }
 }
 

@@ -7,8 +7,11 @@
 void ResetWindowManager();
 void EndRun();            // GetNextMessage returns the quit message from now on
 bool RunIsOver();
-void ResumeRun();
-void WakeModalLoop();   // an open box has its answer       // a test hands the loop more to do
+void ResumeRun();        // a test hands the loop more to do
+// A timer's next due, its tick that fell due at `due` being delivered at
+// `now`, after the loop's last wait for something to do (waitFrom to waitUntil).
+uint32_t NextTickDue(uint32_t due, uint32_t period, uint32_t now, uint32_t waitFrom, uint32_t waitUntil);
+void WakeModalLoop();   // an open box has its answer
 WindowHandle MainAppWindow();
 
 // Message boxes cover part of the display; windows are clipped around them.

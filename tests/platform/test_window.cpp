@@ -154,6 +154,28 @@ TEST_F(WindowTest, TimerTicksFollowTheVirtualClockWithoutCatchingUp) {
     EXPECT_EQ(ticks, 1);
 }
 
+// The window's loop sleeps a frame or more while a 2 ms timer runs: what it
+// slept through is made up, a handler's stall or a machine's suspend is not.
+TEST(TimerSchedule, TicksMissedInTheLoopsOwnWaitAreMadeUpAndAStallIsNot) {
+    struct Case {
+        const char* what;
+        uint32_t due, period, now, waitFrom, waitUntil, next;
+    };
+    const Case cases[] = {
+        {"on time", 1000, 2, 1000, 990, 1000, 1002},
+        {"a little late after a handler", 1000, 2, 1018, 900, 990, 1002},
+        {"a handler's stall of 30 ms", 1000, 2, 1030, 900, 990, 1032},
+        {"slept through, 48 ms late", 1000, 2, 1048, 996, 1050, 1002},
+        {"slept through, the last tick of the wait", 1050, 2, 1052, 996, 1050, 1052},
+        {"due just after the wait, handlers since", 1051, 2, 1075, 996, 1050, 1077},
+        {"a suspended machine, an hour in one wait", 1000, 2, 3601000, 996, 3601000, 3601002},
+        {"a slow timer, three periods late", 1000, 500, 2500, 0, 10, 1500},
+        {"slept through across the clock's wrap", 0xFFFFFFF0u, 2, 0x20, 0xFFFFFFE0u, 0x20, 0xFFFFFFF2u},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(NextTickDue(c.due, c.period, c.now, c.waitFrom, c.waitUntil), c.next) << c.what;
+}
+
 TEST_F(WindowTest, RestartingATimerResetsItAndStoppingEndsIt) {
     WindowHandle w = MakeMain();
     Pump();
