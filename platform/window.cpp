@@ -814,7 +814,9 @@ bool GetNextMessage(Message* message) {
             return false;
         }
         BackendPoll();
-        if (!posted.empty()) continue;
+        // What the host had may have ended the run (the desktop closing the
+        // window): no waiting for the next wake-up then.
+        if (!posted.empty() || quitPosted || runOver || modalWake) continue;
         if (!input.empty()) {
             InputEvent e = input.front();
             input.pop_front();

@@ -13,6 +13,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -305,6 +306,22 @@ TEST_F(RealWindow, KeysAndClicksArriveAsTheKeypadAndTheStylus) {
     if (err.find("no sound device") != std::string::npos) {
         EXPECT_EQ(err, "tarnhold: no sound device found; playing without sound\n");
     }
+}
+
+// The desktop asks the game to close (at log-out, by a signal) while nothing
+// else is coming: here a replay's minute-long wait, the longest the loop
+// sleeps. The game saves and ends at once rather than at its next wake-up.
+TEST_F(RealWindow, AskedToCloseWhileWaitingTheGameSavesAndEndsAtOnce) {
+    const std::string replay = folder.path + "/wait.replay";
+    {
+        std::ofstream out(replay);
+        out << "key 2\nwait 40\nkey Enter\nwait 300\nwait 60000\n";   // Greek, a new game, then a minute
+    }
+    StartGame({"--replay", replay});
+    ASSERT_EQ(kill(game, SIGTERM), 0);
+    EXPECT_EQ(WaitForExit(5000), 0);
+    std::string state = State();
+    EXPECT_EQ(StateField(state, "language"), 1) << state;
 }
 
 TEST_F(RealWindow, ALargerWindowKeepsWholeZoomsWithThePictureCentred) {
