@@ -292,6 +292,48 @@ inline __attribute__((always_inline)) void KeyedRowOf(uint32_t* __restrict out, 
 void KeyedRowPlain(uint32_t* __restrict out, const uint32_t* __restrict in, size_t count, uint32_t key) {
     KeyedRowOf(out, in, count, key);
 }
+// Rows of a plain copy, source and destination apart. A row is a kilobyte or
+// so, where the library's memcpy spends as long choosing its way as copying;
+// with AVX2 the rows are copied inline, eight pixels at a time.
+void CopyRowsPlain(uint32_t* __restrict out, size_t outStride, const uint32_t* __restrict in, size_t inStride,
+                   size_t count, int rows) {
+    for (int r = 0; r < rows; ++r, out += outStride, in += inStride) std::memcpy(out, in, count * sizeof(uint32_t));
+}
+#if TARNHOLD_X86_VECTORS
+template <typename V>
+inline __attribute__((always_inline)) void CopyRowsOf(uint32_t* __restrict out, size_t outStride,
+                                                      const uint32_t* __restrict in, size_t inStride, size_t count,
+                                                      int rows) {
+    constexpr size_t n = sizeof(V) / sizeof(uint32_t);
+    for (int r = 0; r < rows; ++r, out += outStride, in += inStride) {
+        size_t i = 0;
+        for (; i + 4 * n <= count; i += 4 * n) {
+            V a, b, c, d;
+            std::memcpy(&a, in + i, sizeof a);
+            std::memcpy(&b, in + i + n, sizeof b);
+            std::memcpy(&c, in + i + 2 * n, sizeof c);
+            std::memcpy(&d, in + i + 3 * n, sizeof d);
+            std::memcpy(out + i, &a, sizeof a);
+            std::memcpy(out + i + n, &b, sizeof b);
+            std::memcpy(out + i + 2 * n, &c, sizeof c);
+            std::memcpy(out + i + 3 * n, &d, sizeof d);
+        }
+        for (; i + n <= count; i += n) {
+            V a;
+            std::memcpy(&a, in + i, sizeof a);
+            std::memcpy(out + i, &a, sizeof a);
+        }
+        for (; i < count; ++i) out[i] = in[i];
+    }
+}
+__attribute__((target("avx2"), optimize("no-tree-loop-distribute-patterns"))) void CopyRowsAvx2(
+    uint32_t* __restrict out, size_t outStride, const uint32_t* __restrict in, size_t inStride, size_t count,
+    int rows) {
+    CopyRowsOf<Pixels8>(out, outStride, in, inStride, count, rows);
+}
+#else
+constexpr auto CopyRowsAvx2 = CopyRowsPlain;
+#endif
 #if TARNHOLD_X86_VECTORS
 __attribute__((target("avx2"))) void KeyedRowAvx2(uint32_t* __restrict out, const uint32_t* __restrict in,
                                                   size_t count, uint32_t key) {
@@ -329,16 +371,20 @@ bool DirectTransfer(DcHandle dst, int x, int y, int width, int height, DcHandle 
         box.sy = 0;
     }
     static const auto keyedRow = ProcessorHasAvx2() ? KeyedRowAvx2 : KeyedRowPlain;
+    static const auto copyRows = ProcessorHasAvx2() ? CopyRowsAvx2 : CopyRowsPlain;
     ForEachClipPiece(to, Rect{box.dx, box.dy, box.dx + box.w, box.dy + box.h}, [&](const Rect& piece) {
         size_t count = static_cast<size_t>(piece.right - piece.left);
         int sx = box.sx + (piece.left - box.dx);
+        if (!useKey) {
+            const uint32_t* in = srcPixels + static_cast<size_t>(box.sy + (piece.top - box.dy)) * srcStride + sx;
+            uint32_t* out = d.pixels + static_cast<size_t>(piece.top) * d.width + piece.left;
+            copyRows(out, static_cast<size_t>(d.width), in, static_cast<size_t>(srcStride), count,
+                     piece.bottom - piece.top);
+            return;
+        }
         for (int py = piece.top; py < piece.bottom; ++py) {
             const uint32_t* in = srcPixels + static_cast<size_t>(box.sy + (py - box.dy)) * srcStride + sx;
             uint32_t* out = d.pixels + static_cast<size_t>(py) * d.width + piece.left;
-            if (!useKey) {
-                std::memcpy(out, in, count * sizeof(uint32_t));
-                continue;
-            }
             keyedRow(out, in, count, key);
         }
     });
