@@ -90,8 +90,10 @@ void BackendPoll() {
     if (!headless) SdlPoll();
 }
 
-bool BackendWait(bool hasDue, uint32_t due) {
-    return headless ? HeadlessWait(hasDue, due) : SdlWait(hasDue, due);
+bool BackendWait(bool hasDue, uint32_t due, uint32_t* wokeAt) {
+    const bool more = headless ? HeadlessWait(hasDue, due) : SdlWait(hasDue, due);
+    *wokeAt = headless ? virtualNow : SdlNow();
+    return more;
 }
 
 void BackendDisplayChanged() {

@@ -517,15 +517,23 @@ bool InputPending() {
     return !input.empty() || !posted.empty();
 }
 
-bool NextTimerDue(uint32_t* due) {
+namespace {
+
+// The next due of any timer, no earlier than `now`.
+bool NextTimerDueFrom(uint32_t now, uint32_t* due) {
     bool any = false;
-    uint32_t now = NowMs();
     for (const TimerRecord& t : timers) {
         if (!any || static_cast<int32_t>(t.due - *due) < 0) *due = t.due;
         any = true;
     }
     if (any && static_cast<int32_t>(*due - now) < 0) *due = now;
     return any;
+}
+
+}  // namespace
+
+bool NextTimerDue(uint32_t* due) {
+    return NextTimerDueFrom(NowMs(), due);
 }
 
 // ---------------------------------------------------------------- classes and windows
@@ -826,10 +834,9 @@ bool GetNextMessage(Message* message) {
         if (FindPaint(message)) return true;
         if (FindTimer(message)) return true;
         uint32_t due = 0;
-        bool hasDue = NextTimerDue(&due);
         lastWaitFrom = NowMs();
-        if (!BackendWait(hasDue, due)) runOver = true;
-        lastWaitUntil = NowMs();
+        const bool hasDue = NextTimerDueFrom(lastWaitFrom, &due);
+        if (!BackendWait(hasDue, due, &lastWaitUntil)) runOver = true;
     }
 }
 
