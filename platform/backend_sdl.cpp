@@ -285,6 +285,9 @@ bool SdlStart(const PlatformOptions& options) {
     // megabytes and threads to show a few hundred pixels. The desktop's own
     // shared-memory images do it for nothing.
     if (!options.accelerated) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // A window like any other: the desktop's screen saver and blanking still
+    // come on while the game waits for the player (SDL would hold them off).
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     // The names by which docks and task bars match the window to the
     // desktop entry (its StartupWMClass, and its file name on Wayland).
     setenv("SDL_VIDEO_X11_WMCLASS", "tarnhold", 0);

@@ -10,7 +10,7 @@ packages=(
   nettle-dev   # the high-score export code's hash
   librsvg2-dev
   googletest libgtest-dev libbenchmark-dev
-  libx11-dev xvfb xdotool
+  libx11-dev libxss-dev xvfb xdotool   # the window tests
   desktop-file-utils appstream dpkg-dev
   python3   # tools/bench.py
 )

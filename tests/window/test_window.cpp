@@ -23,6 +23,7 @@
 // Last: Xlib's macros (None, Bool, Status) would trouble the headers above.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/scrnsaver.h>
 
 namespace {
 
@@ -322,6 +323,24 @@ TEST_F(RealWindow, AskedToCloseWhileWaitingTheGameSavesAndEndsAtOnce) {
     EXPECT_EQ(WaitForExit(5000), 0);
     std::string state = State();
     EXPECT_EQ(StateField(state, "language"), 1) << state;
+}
+
+// A window like any other: the desktop's screen saver still comes on while
+// the game waits for the player.
+TEST_F(RealWindow, TheScreenSaverStillComesOnWhileTheGameWaits) {
+    int eventBase = 0, errorBase = 0;
+    if (!XScreenSaverQueryExtension(x, &eventBase, &errorBase)) GTEST_SKIP() << "no screen saver extension here";
+    XSetScreenSaver(x, 1, 0, DontPreferBlanking, AllowExposures);   // after a second without input
+    XSync(x, False);
+    StartGame();
+    Pause(2000);
+    XScreenSaverInfo* info = XScreenSaverAllocInfo();
+    ASSERT_NE(info, nullptr);
+    ASSERT_TRUE(XScreenSaverQueryInfo(x, DefaultRootWindow(x), info));
+    EXPECT_EQ(info->state, ScreenSaverOn);
+    XFree(info);
+    XSetScreenSaver(x, 0, 0, DontPreferBlanking, AllowExposures);
+    XSync(x, False);
 }
 
 TEST_F(RealWindow, ALargerWindowKeepsWholeZoomsWithThePictureCentred) {
