@@ -300,15 +300,14 @@ void CopyRowsPlain(uint32_t* __restrict out, size_t outStride, const uint32_t* _
     for (int r = 0; r < rows; ++r, out += outStride, in += inStride) std::memcpy(out, in, count * sizeof(uint32_t));
 }
 #if TARNHOLD_X86_VECTORS
-template <typename V>
-inline __attribute__((always_inline)) void CopyRowsOf(uint32_t* __restrict out, size_t outStride,
-                                                      const uint32_t* __restrict in, size_t inStride, size_t count,
-                                                      int rows) {
-    constexpr size_t n = sizeof(V) / sizeof(uint32_t);
+__attribute__((target("avx2"), optimize("no-tree-loop-distribute-patterns"))) void CopyRowsAvx2(
+    uint32_t* __restrict out, size_t outStride, const uint32_t* __restrict in, size_t inStride, size_t count,
+    int rows) {
+    constexpr size_t n = sizeof(Pixels8) / sizeof(uint32_t);
     for (int r = 0; r < rows; ++r, out += outStride, in += inStride) {
         size_t i = 0;
-        for (; i + 4 * n <= count; i += 4 * n) {
-            V a, b, c, d;
+        for (; i + 4 * n <= count; i += 4 * n) {   // four groups loaded, then stored
+            Pixels8 a, b, c, d;
             std::memcpy(&a, in + i, sizeof a);
             std::memcpy(&b, in + i + n, sizeof b);
             std::memcpy(&c, in + i + 2 * n, sizeof c);
@@ -319,27 +318,19 @@ inline __attribute__((always_inline)) void CopyRowsOf(uint32_t* __restrict out, 
             std::memcpy(out + i + 3 * n, &d, sizeof d);
         }
         for (; i + n <= count; i += n) {
-            V a;
+            Pixels8 a;
             std::memcpy(&a, in + i, sizeof a);
             std::memcpy(out + i, &a, sizeof a);
         }
         for (; i < count; ++i) out[i] = in[i];
     }
 }
-__attribute__((target("avx2"), optimize("no-tree-loop-distribute-patterns"))) void CopyRowsAvx2(
-    uint32_t* __restrict out, size_t outStride, const uint32_t* __restrict in, size_t inStride, size_t count,
-    int rows) {
-    CopyRowsOf<Pixels8>(out, outStride, in, inStride, count, rows);
-}
-#else
-constexpr auto CopyRowsAvx2 = CopyRowsPlain;
-#endif
-#if TARNHOLD_X86_VECTORS
 __attribute__((target("avx2"))) void KeyedRowAvx2(uint32_t* __restrict out, const uint32_t* __restrict in,
                                                   size_t count, uint32_t key) {
     KeyedRowOf(out, in, count, key);
 }
 #else
+constexpr auto CopyRowsAvx2 = CopyRowsPlain;
 constexpr auto KeyedRowAvx2 = KeyedRowPlain;
 #endif
 

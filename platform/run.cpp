@@ -257,7 +257,7 @@ void PrepareHeap() {
     const auto after = reinterpret_cast<uintptr_t>(sbrk(0));
     if (!step || after == static_cast<uintptr_t>(-1) || after <= from) return;
     const uintptr_t to = after & ~(HUGE_PAGE - 1);
-    if (to > from && !getenv("TNOHUGE")) madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+    if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
 }
 
 int RunProgram(int argc, char** argv, WinMainFunction entry) {
